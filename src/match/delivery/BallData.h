@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+/// One delivery: the frames that time it, which side hits it, and the animations of each way it can end.
+/// Frames count from the first of the delivery's sequence. Each read of a list draws one of its names at random.
+class BallData : public engine::Object {
+public:
+    using Names = std::vector<std::string>;
+
+    /// Null when a list that play needs is missing or empty.
+    static BallData* create(const engine::Dictionary* a_ptrDefinition);
+
+    int getBallCode() const { return m_iBallCode; }
+    int getBallBounce() const { return m_iBounce; }
+    int getBallToStumps() const { return m_iToStumps; }
+    int getSweetSpot() const { return m_iSweetSpot; }
+    int getTimingWindowStart() const { return m_iWindowStart; }
+    /// The frame on which the ball reaches the bat. A tap counts only before it.
+    int getTimingWindowEnd() const { return m_iWindowEnd; }
+    bool isBallGoingToHitStumps() const { return m_bHitsStumps; }
+
+    const std::string& getShotOnLeftButton() const { return draw(m_leftButton); }
+    const std::string& getShotOnRightButton() const { return draw(m_rightButton); }
+    const std::string& getBallAnimaitonOnNoButton() const { return draw(m_noButton); }
+    const std::string& getShotOnIncorrectButton() const { return draw(m_incorrectButton); }
+    const std::string& getShotOnBadTiming() const { return draw(m_badTiming); }
+    const std::string& getShotOnWrongButton() const { return draw(m_wrongButton); }
+    const std::string& getLoftedShot() const { return draw(m_lofted); }
+    const std::string& getGroundShot() const { return draw(m_ground); }
+    const std::string& getTailEnderShot() const { return draw(m_tailEnder); }
+    const Names& getLoftedStylishShotsArray() const { return m_loftedStylish; }
+
+    /// Whether that button, as the batsman sees it, always hits this delivery. Draws nothing.
+    bool isHitByLeftButton() const;
+    bool isHitByRightButton() const;
+
+    static const std::string& draw(const Names& a_names);
+
+private:
+    Names m_leftButton;
+    Names m_rightButton;
+    Names m_noButton;
+    Names m_incorrectButton;
+    Names m_badTiming;
+    Names m_wrongButton;
+    Names m_lofted;
+    Names m_loftedStylish;
+    Names m_ground;
+    Names m_tailEnder;
+    int m_iBallCode = 0;
+    int m_iBounce = 0;
+    int m_iToStumps = 0;
+    int m_iSweetSpot = 0;
+    int m_iWindowStart = 0;
+    int m_iWindowEnd = 0;
+    bool m_bHitsStumps = false;
+};
