@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/Engine.h"
+#include "services/Lifetime.h"
+#include "services/cloud/CloudRecords.h"
+
+/// The special bat that an outside service holds for the player's Facebook account: signs in, reads the bat, decides
+/// which popup is due and adds what the captain does with the bat to its figures on the server.
+class BlockchainAccountController {
+public:
+    /// The captain's bat when he has no special one.
+    static constexpr int kOrdinaryBatId = 2;
+
+    static BlockchainAccountController* getInstance();
+    static bool isValidBlockchainBatId(const std::string& a_strBatId);
+    static bool isBlockchainFeatureFlagEnabled();
+
+    /// The callback shows the popup that the user record says is due.
+    void initialize(std::function<void()> a_popupCallback);
+    void loginFacebook();
+    void logout();
+    bool getIsUserSignedIn() const { return m_bSignedIn; }
+
+    void requestBatData();
+    void uploadBatStatsToFirebase();
+    /// Takes the bat from the captain. The caller saves.
+    void resetBatData();
+
+    // The account's bat. The id is empty when there is none.
+    std::string getBatId() const { return m_bat.batId != 0 ? std::to_string(m_bat.batId) : ""; }
+    int getBatttingSkillModifier() const { return m_bat.batSkill; }
+    const std::string& getBatName() const { return m_bat.itemName; }
+    const std::string& getItemId() const { return m_bat.itemId; }
+    const std::string& getTypeId() const { return m_bat.typeId; }
+    const std::string& getWalletAdress() const { return m_bat.address; }
+
+private:
+    BlockchainAccountController();
+
+    void authenticateFirebaseUsingFacebookLogin(const char* a_strCaller);
+    void onFirebaseUserAuthenticated(bool a_bSuccess);
+    void onReceivedBatDataCallback(const std::optional<SpecialBatData>& a_bat, bool a_bSuccess);
+    void onReceivedBatStatsDataCallback(const std::optional<SpecialBatStats>& a_stats);
+    void scheduleShowBlockchainBatPopup();
+    void scheduleShowNoBatPopup();
+
+    SpecialBatData m_bat;
+    std::optional<SpecialBatStats> m_serverStats;
+    bool m_bSignedIn = false;
+    bool m_bResendBatDataRequest = false;
+    bool m_bUploadingStats = false;
+    std::function<void()> m_popupCallback;
+    engine::Subscription m_facebookListener;
+    engine::Timers m_timers;
+    Lifetime m_pendingAnswers; ///< Cancelled on logout.
+};
