@@ -1,0 +1,153 @@
+#pragma once
+
+#include "data/records/DivisionResult.h"
+#include "data/records/DivisionState.h"
+#include "data/records/Lists.h"
+#include "match/MatchTypes.h"
+#include "season/Fixture.h"
+
+class ActiveTeamsDataController;
+class MatchEndData;
+class MatchPredictionManager;
+class MOXActiveDivisionData;
+class MOXDivisionData;
+class MOXGoalsDataController;
+class MOXHelpHUDData;
+class MOXPostDivisionData;
+class MOXPostMatchScreensModel;
+class MOXRewardSummaryData;
+class MOXSeasonHomePresentationModel;
+class MOXUserDataController;
+enum class animation_type;
+
+/// Runs one season of one division: pool matches, semi-finals, final and relegation match. It plays every match
+/// between computer teams at once, and stops when the player's own is next.
+///
+/// The player's result is taken in two steps. At the end of the match it is only kept, because he may still buy a
+/// rematch; `updateDivisionAfterMatchEnd` enters it in the table.
+class MOXDivisionController {
+public:
+    MOXDivisionController();
+    ~MOXDivisionController();
+
+    /// Wiring, all before `initializeMOXDivisionController`. Each refuses a missing argument, except that there need
+    /// be no goals and no help. The controllers must outlive this one.
+    bool setControllerObjects(ActiveTeamsDataController* a_ptrTeams, MOXUserDataController* a_ptrUser,
+                              MOXGoalsDataController* a_ptrGoals);
+    bool setDataModels(MOXActiveDivisionData* a_ptrDivision, MOXRewardSummaryData* a_ptrRewardRules,
+                       MOXHelpHUDData* a_ptrHelp);
+    bool setSaveActiveDataCallback(std::function<bool(bool saveUserData)> a_fnSave);
+    /// The first is called once the computer matches after the player's are played; its model is null after a forfeit.
+    bool setInitiatePostMatchUIFlowCallback(std::function<void(MOXPostMatchScreensModel*)> a_fnPostMatchUI,
+                                            std::function<void()> a_fnUpdateStatesOnMatchEnd);
+    bool setShowMatchEndAnimation(std::function<void(animation_type)> a_fnShow);
+    bool setInitiateSeasonEndUIFlowCallback(std::function<void()> a_fnSeasonEndUI);
+    bool setDeductEnergyCallback(std::function<void()> a_fnDeduct);
+
+    /// Finds the place in the season from the saved fixtures, and plays on to the player's next match.
+    bool initializeMOXDivisionController();
+
+    DivisionState getCurrentDivisionState() const { return m_eState; }
+    MOXHelpHUDData* getHelpHUDData() const;
+    MOXSeasonHomePresentationModel* getSeasonHomeModel() const;
+    /// Null unless the player is in the next match.
+    CTeamData* getOppositionTeam() const;
+    /// The table as last sorted.
+    const TeamList& getLeagueRankingList() const { return m_ranking; }
+    void sortTeamRankingList();
+
+    /// Starts the next match, or resumes the saved one. False when there is no match to start, or the saved file is
+    /// damaged or holds only the toss (which is left as it is).
+    bool dispatchMatchStartEvent(coin_toss_result a_eToss, bool a_bResume);
+    /// Enters the kept result, saves it as one transaction and plays on. Open no save transaction around it: it ends
+    /// by opening the post-match screens.
+    void updateDivisionAfterMatchEnd();
+    /// Forgets the kept result and its post-match model.
+    void destroyMatchEndData();
+
+    /// See MatchPredictionManager.
+    void startSimulationForMatchPrediction();
+    int getBattingTeamWinningChances(bool a_bUserIsBatting, float a_fBattingRate, float a_fOtherRate);
+
+    bool isDivisionCompleted() const;
+    SeasonResult getSeasonResultForUserTeam() const;
+    /// Null before the last match of the season.
+    MOXPostDivisionData* getPostDivisionData();
+
+private:
+    MOXDivisionData& division() const;
+    const std::string& userTeamId() const;
+    CTeamData* teamWithId(const std::string& a_strId) const;
+    MatchPredictionManager& predictor();
+
+    bool initializeKnockoutMatchupsList();
+    void restorePlaceInSeason();
+    bool selectNextMatch();
+    bool setTeamsModels(const std::string& a_strId1, const std::string& a_strId2);
+    void divisionLoop();
+    bool advanceStage();
+    std::optional<Fixture> currentFixture() const;
+
+    bool initializeTeamRankingsList();
+    bool isPoolStageCompleted() const;
+    bool isSemiFinalsStageCompleted() const;
+    std::size_t finalIndex() const;
+    std::optional<Fixture> relegationFixture() const;
+    bool setupTeamIdsForSemiFinals();
+    bool setupTeamIdsForFinals();
+    bool setupTeamIds(std::size_t a_iFirst, std::size_t a_iEnd);
+    bool setTeamIdForKnockoutStageTeam(engine::Dictionary* a_ptrSide);
+    std::string getTeamIdOfPoolTeam(const engine::Dictionary& a_dependency) const;
+    std::string getTeamIdOfWinningSemiFinalist(const engine::Dictionary& a_dependency) const;
+    int totalPoolMatchesPerTeam() const;
+    void updateSeasonHomeModel();
+
+    void matchEndEventListener(MatchEndData* a_ptrResult);
+    void matchForfeitedEventListener(MatchEndData* a_ptrResult);
+    void holdUserResult(MatchEndData& a_result);
+    void deductEnergyOnce();
+    bool isRelegationMatch() const;
+    bool isFinal() const;
+    bool recordResult(MatchEndData& a_result);
+    void recordCaptainsKnockoutResult(MatchEndData& a_result);
+    bool recordForfeit(MatchEndData& a_result);
+    void recordWinner(CTeamData& a_winner, CTeamData& a_loser);
+    bool setWinningTeamIdInDivisionData(const std::string& a_strTeamId);
+    void playOnAfterResult(bool a_bRecorded);
+
+    ActiveTeamsDataController* m_ptrTeams = nullptr;
+    MOXUserDataController* m_ptrUser = nullptr;
+    MOXGoalsDataController* m_ptrGoals = nullptr;
+    engine::Ref<MOXActiveDivisionData> m_ptrActiveDivision;
+    engine::Ref<MOXRewardSummaryData> m_ptrRewardRules;
+    engine::Ref<MOXHelpHUDData> m_ptrHelp;
+
+    std::function<bool(bool)> m_fnSaveActiveData;
+    std::function<void(MOXPostMatchScreensModel*)> m_fnPostMatchUI;
+    std::function<void()> m_fnUpdateStatesOnMatchEnd;
+    std::function<void(animation_type)> m_fnShowMatchEndAnimation;
+    std::function<void()> m_fnSeasonEndUI;
+    std::function<void()> m_fnDeductEnergy;
+
+    DivisionState m_eState = DivisionState::SeasonOver;
+    std::vector<Fixture> m_poolMatches;
+    /// Both semi-finals if the division has them, the final, then the relegation match if there is one.
+    std::vector<Fixture> m_knockouts;
+    bool m_bHasSemiFinals = false;
+    /// The next match: in the pool matches during the pool stage, after that in the knock-outs.
+    std::size_t m_iMatchIndex = 0;
+    /// The teams of the next match. The player's is always the first.
+    engine::Ref<CTeamData> m_ptrTeam1;
+    engine::Ref<CTeamData> m_ptrTeam2;
+    bool m_bAIMatch = true;
+    /// False while catching up after a launch, when no match of the player's has ended.
+    bool m_bPostMatchUIArmed = false;
+    TeamList m_ranking;
+
+    engine::Ref<MatchEndData> m_ptrKeptResult;
+    engine::Ref<MOXPostMatchScreensModel> m_ptrPostMatchModel;
+    engine::Ref<MOXSeasonHomePresentationModel> m_ptrSeasonHome;
+    std::unique_ptr<MatchPredictionManager> m_ptrPredictor;
+    engine::Subscription m_matchEnded;
+    engine::Subscription m_matchForfeited;
+};
