@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Small values that outlive the game. Changes are written by `flush`, and at the latest at the end of the frame.
+class Settings {
+public:
+    /// Loads the store. A damaged one is kept under another name, and the defaults apply.
+    void open(std::filesystem::path file);
+    bool flush();
+
+    bool contains(std::string_view key) const { return values_.contains(key); }
+    std::string text(std::string_view key, std::string_view fallback = {}) const;
+    bool flag(std::string_view key, bool fallback = false) const;
+    int integer(std::string_view key, int fallback = 0) const;
+    double number(std::string_view key, double fallback = 0) const;
+
+    void setText(std::string_view key, std::string_view value);
+    void setFlag(std::string_view key, bool value);
+    void setInteger(std::string_view key, int value);
+    void setNumber(std::string_view key, double value);
+    void remove(std::string_view key);
+
+    /// `flush`, unless it has already failed for these very values.
+    void flushChanges();
+
+private:
+    std::filesystem::path file_;
+    std::map<std::string, std::string, std::less<>> values_;
+    bool unsaved_ = false;
+    bool changedSinceFlush_ = false;
+};
+
+Settings& settings();
+
+} // namespace engine

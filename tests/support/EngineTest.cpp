@@ -1,0 +1,109 @@
+#include "support/EngineTest.h"
+
+#include <cstdlib>
+#include <fstream>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> resourceFolders(const fs::path& root) {
+    std::vector<std::string> folders;
+    std::error_code ignored;
+    for (const auto& entry : fs::recursive_directory_iterator(root, ignored)) {
+        const std::string folder = entry.path().lexically_relative(root);
+        if (entry.is_directory() && folder.find("/hdr") == std::string::npos) folders.push_back(folder);
+    }
+    std::ranges::sort(folders);
+    return folders;
+}
+
+} // namespace
+
+fs::path buildFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = fs::temp_directory_path() / "sweetspot-test-XXXXXX";
+    path_ = mkdtemp(pattern.data());
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+EngineTest::EngineTest() {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    watchLog([this](std::string_view line) { logLines.emplace_back(line); });
+    engine::clock().simulate(kStartTime);
+    engine::random().seed(1);
+    files().setResourceRoot(buildFolder() / "resources");
+    files().setSearchPaths(resourceFolders(files().resourceRoot()));
+    files().setWritableFolder(saveFolder.path());
+    files().setSyncing(false);
+    settings().open(files().writablePath("settings.json"));
+    director().setFrameSize({540, 960});
+    director().setDesignResolution({1536, 2048}, FitPolicy::NoBorder);
+    director().setContentScale(0.56F);
+    director().replaceScene(Layer::create());
+    director().step();
+    engine::clock().simulate(kStartTime);
+    takeProblems();
+}
+
+EngineTest::~EngineTest() {
+    files().setStepHook(nullptr);
+    http().cancelAll();
+    director().clear();
+    audio().watch(nullptr);
+    watchLog(nullptr);
+}
+
+void EngineTest::runFrames(int frames) {
+    while (frames-- > 0) director().step();
+}
+
+void EngineTest::runSeconds(double seconds) {
+    runFrames(static_cast<int>(std::lround(seconds * kFramesPerSecond)));
+}
+
+void EngineTest::tap(Vec2 point) {
+    drag(point, point, 1);
+}
+
+void EngineTest::tap(const Node* node) {
+    ASSERT_NE(node, nullptr);
+    tap(node->toScene(node->size().centre()));
+}
+
+void EngineTest::drag(Vec2 from, Vec2 to, int frames) {
+    input().touchBegan(0, from);
+    for (int frame = 1; frame <= frames; ++frame) {
+        input().touchMoved(0, from + (to - from) * (static_cast<float>(frame) / static_cast<float>(frames)));
+        runFrames(1);
+    }
+    input().touchEnded(0, to);
+    runFrames(1);
+}
+
+void EngineTest::pressKey(Key key) {
+    input().keyPressed(key);
+    input().keyReleased(key);
+    runFrames(1);
+}
+
+bool EngineTest::logged(const std::string& text) const {
+    return std::ranges::any_of(logLines, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+void EngineTest::writeSave(const std::string& name, const std::string& text) const {
+    std::ofstream(saveFolder.path() / name, std::ios::binary) << text;
+}
+
+std::string EngineTest::readSave(const std::string& name) const {
+    return files().read(saveFolder.path() / name).value_or("");
+}

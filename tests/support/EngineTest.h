@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+
+/// The folder that holds the built programs and `resources/`.
+std::filesystem::path buildFolder();
+
+/// A folder of its own under the system's temporary folder, removed with everything in it.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+/// The engine with no window: a 540 x 960 frame over a 1536 x 2048 design, an empty scene, an empty save folder, a
+/// simulated clock, seeded chance, and every folder of the built resources (small pictures) on the search path.
+class EngineTest : public testing::Test {
+protected:
+    /// Noon UTC on 15 June 2026.
+    static constexpr double kStartTime = 1781524800;
+
+    EngineTest();
+    ~EngineTest() override;
+
+    static engine::Node* scene() { return engine::director().scene(); }
+    static void runFrames(int frames);
+    static void runSeconds(double seconds);
+    /// Real touches through the dispatcher, in scene coordinates; each takes a few frames.
+    static void tap(engine::Vec2 point);
+    static void tap(const engine::Node* node);
+    static void drag(engine::Vec2 from, engine::Vec2 to, int frames);
+    static void pressKey(engine::Key key);
+
+    /// Whether any line logged during this test contains `text`.
+    bool logged(const std::string& text) const;
+    void writeSave(const std::string& name, const std::string& text) const;
+    /// Empty when the file is missing.
+    std::string readSave(const std::string& name) const;
+
+    TemporaryFolder saveFolder;
+    std::vector<std::string> logLines;
+};
