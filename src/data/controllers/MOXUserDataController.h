@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "data/controllers/SaveFile.h"
 #include "data/records/CTeamData.h"
 #include "data/records/MOXUserData.h"
 #include "engine/Engine.h"

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/records/Lists.h"
+#include "data/records/PlayerSkillType.h"
 #include "data/records/SeasonStatsModel.h"
 #include "data/records/TeamKit.h"
 #include "engine/Engine.h"
@@ -73,6 +74,8 @@ public:
     bool setBattingSkill(int a_iLevel) { return changeSkill(m_iBattingSkill, a_iLevel); }
     bool setBowlingSkill(int a_iLevel) { return changeSkill(m_iBowlingSkill, a_iLevel); }
     bool setFieldingSkill(int a_iLevel) { return changeSkill(m_iFieldingSkill, a_iLevel); }
+    int getSkill(PlayerSkillType a_eSkill) const;
+    bool setSkill(PlayerSkillType a_eSkill, int a_iLevel);
     /// The bonus of a special bat.
     int getBattingSkillModifier() const { return m_iBattingSkillModifier; }
     void setBattingSkillModifier(int a_iBonus) { m_iBattingSkillModifier = a_iBonus; }

@@ -9,6 +9,7 @@
 #include "data/records/Lists.h"
 #include "data/records/SingleSeasonStar.h"
 #include "engine/Engine.h"
+#include "services/special_bat/BatPopupState.h"
 
 class AllStarPlayerData;
 class MOXPostDivisionData;
@@ -87,12 +88,12 @@ public:
     void setIsThirdRatingPromptShown(bool a_bShown) { m_bThirdRatingPromptShown = a_bShown; }
     void setHasUserAlreadyRated(bool a_bRated) { m_bRated = a_bRated; }
 
-    int getBatPopupState() const { return m_iBatPopupState; }
+    BatPopupState getBatPopupState() const { return m_eBatPopupState; }
     const std::string& getBatItemId() const { return m_strBatItemId; }
     const std::string& getBatTypeId() const { return m_strBatTypeId; }
     const std::string& getBatWalletAdress() const { return m_strBatWalletAddress; }
     const std::string& getBatName() const { return m_strBatName; }
-    void setBatPopupState(int a_iState) { m_iBatPopupState = a_iState; }
+    void setBatPopupState(BatPopupState a_eState) { m_eBatPopupState = a_eState; }
     void setBatItemId(const std::string& a_strId) { m_strBatItemId = a_strId; }
     void setBatTypeId(const std::string& a_strId) { m_strBatTypeId = a_strId; }
     void setBatWalletAdress(const std::string& a_strAddress) { m_strBatWalletAddress = a_strAddress; }
@@ -151,7 +152,7 @@ private:
     bool m_bThirdRatingPromptShown = false;
     bool m_bRated = false;
     bool m_bEngageRequestFired = false;
-    int m_iBatPopupState = 0;
+    BatPopupState m_eBatPopupState = BatPopupState::Undecided;
     std::string m_strBatItemId;
     std::string m_strBatTypeId;
     std::string m_strBatWalletAddress;
