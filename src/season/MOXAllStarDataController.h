@@ -2,7 +2,7 @@
 
 #include "data/economy/CurrencyType.h"
 #include "data/records/Lists.h"
-#include "data/records/MOXUserData.h"
+#include "data/records/SingleSeasonStar.h"
 #include "data/records/StarLists.h"
 #include "data/staff/MOXUserStaffData.h"
 #include "season/PlayerType.h"
@@ -41,9 +41,9 @@ public:
     static void sortAllStarsListByAgentLevel(StarList& a_stars);
 
     /// Last season's signings, each priced at what was paid for him.
-    StarList setupAndGetPlayersForReSign(const StarContractList& a_contracts);
+    StarList setupAndGetPlayersForReSign(const SingleSeasonStarList& a_contracts);
     /// Puts everybody back on the market, and the re-signed players back in the player's team.
-    void setupInitialStateForStarPlayers(const StarContractList& a_contracts);
+    void setupInitialStateForStarPlayers(const SingleSeasonStarList& a_contracts);
     bool getIsRecruitmentInProgress() const { return m_bRecruitmentInProgress; }
     void startRecruitmentProcess() { m_bRecruitmentInProgress = true; }
     void endRecruitmentProcess() { m_bRecruitmentInProgress = false; }
