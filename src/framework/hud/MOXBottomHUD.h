@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "framework/screens/MOXBaseLayer.h"
+
+/// What the bottom bar can ask the shell about. Only achieved goals have a light.
+enum class HUDIndicatorType { General = 1, GoalsAchieved };
+
+/// The navigation bar at the foot of the shell's screens: team, captain, goals and ranks.
+class MOXBottomHUD : public MOXBaseLayer {
+public:
+    using IndicatorQuery = std::function<bool(HUDIndicatorType)>;
+
+    static MOXBottomHUD* create(NavigationCallback a_navigation, IndicatorQuery a_isLit);
+    bool init(NavigationCallback a_navigation, IndicatorQuery a_isLit);
+
+    /// Shows the bar on the shell's overlay stack, adapted to a screen.
+    void showBottomHUD(e_ScreenName a_eScreen);
+    /// The same on any layer.
+    void showOn(engine::Node* a_ptrLayer, e_ScreenName a_eScreen);
+    void hideBottomHUD() { setVisible(false); }
+
+private:
+    void checkAndSetIndicators();
+    void modifyBottomHUDForScreen(e_ScreenName a_eScreen);
+
+    IndicatorQuery m_isLit;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "framework/screens/ScreenCallbacks.h"
+
+class MOXCurrencyHUDModel;
+class MOXCurrencyHUDView;
+class MOXUserCurrencyData;
+
+/// Owns the currency bar, keeps it up with the wallet, and shows it when a screen asks.
+class MOXCurrencyHUDController : public engine::Object {
+public:
+    /// Without a wallet the controller has no bar to show.
+    static MOXCurrencyHUDController* create(NavigationCallback a_navigation, MOXUserCurrencyData* a_ptrWallet);
+
+    /// Shows the bar on the shell's overlay stack.
+    void showCurrencyHUD(bool a_bStoreAvailable, bool a_bSettingsAvailable);
+    /// The same on any layer.
+    void showOn(engine::Node* a_ptrLayer, bool a_bStoreAvailable, bool a_bSettingsAvailable);
+    void hideCurrencyHUD();
+    bool isCurrencyHUDVisible() const;
+    bool isStoreBtnEnabled() const;
+
+private:
+    engine::Ref<MOXCurrencyHUDModel> m_ptrModel;
+    engine::Ref<MOXCurrencyHUDView> m_ptrView;
+    engine::Subscription m_walletListener;
+};

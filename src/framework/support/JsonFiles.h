@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Engine.h"
+
+// Every table and save is read and written through these. Names are bare file names. A save's "upload copy" is the
+// duplicate that a cloud backup leaves beside it. Inside a `SaveTransaction` they all work on its pending state.
+
+/// The text before the last ".".
+std::string removeExtension(const std::string& a_strName);
+std::string uploadCopyName(const std::string& a_strName);
+
+/// Looks in the writable folder or among the resources; only the former has upload copies.
+bool doesFileExist(const std::string& a_strName, bool a_bWritable, bool a_bAlsoUploadCopy);
+void deleteFileAtWritablePath(const std::string& a_strName, bool a_bAlsoUploadCopy);
+/// Moves a save that cannot be read, and its upload copy, out of the game's way to a name ending in ".damaged".
+bool setDamagedSaveAside(const std::string& a_strName);
+
+/// The writable file; with `a_bFallBack`, else its upload copy, else the resource. Empty when it cannot be read.
+std::string getDataFromJson(const std::string& a_strResourceName, const std::string& a_strWritableName,
+                            bool a_bFallBack);
+std::string getDataFromJson(const std::string& a_strResourceName);
+
+/// Read with every fallback, or from the resources alone when there is no writable name. Null when the file is missing,
+/// damaged or of the other kind.
+engine::Dictionary* parseJSONFileAsDict(const std::string& a_strResourceName,
+                                        const std::string& a_strWritableName = "");
+engine::Array* parseJSONFileAsArray(const std::string& a_strResourceName, const std::string& a_strWritableName = "");
+/// A packaged table that the game cannot do without: a parse error is shown in a message box. Never null.
+engine::Dictionary* parseEssentialResource(const std::string& a_strResourceName);
+
+engine::Dictionary* convertJsonStringToDictionary(const std::string& a_strText);
+engine::Array* convertJsonStringToArray(const std::string& a_strText);
+/// A dictionary or array of texts as indented JSON; empty for null.
+std::string getStyledJsonStringForData(const engine::Object* a_ptrData);
+
+/// Replaces a save in one step: after a failure or a crash the old file is still whole.
+bool writeDataToJSONFile(const std::string& a_strText, const std::string& a_strFileName);

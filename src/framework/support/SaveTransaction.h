@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+/// While one of these lives, the saves and deletions of JsonFiles.h and the values of `saveSetting` are held back, and
+/// reads see them as done. When the outermost one ends they reach the disk together: after a crash at any point, the
+/// next launch finds all of them or none. Changes that could not be written stay pending and go with the next save.
+class SaveTransaction {
+public:
+    SaveTransaction();
+    SaveTransaction(const SaveTransaction&) = delete;
+    SaveTransaction& operator=(const SaveTransaction&) = delete;
+    ~SaveTransaction() { commit(); }
+
+    /// Ends the transaction early, to learn whether it was written. A nested one leaves that to the outermost.
+    bool commit();
+
+private:
+    bool m_bOpen = true;
+};
+
+/// A text setting that changes together with the saves of the open transaction, or at once without one.
+void saveSetting(const std::string& a_strKey, const std::string& a_strValue);
+std::string savedSetting(const std::string& a_strKey, const std::string& a_strFallback = "");
+
+/// Finishes a transaction that the last run had committed, and discards one that it had not. Call it at launch, after
+/// the settings are open and before any save is read.
+bool finishInterruptedSave();
