@@ -1,0 +1,172 @@
+"""Every delivery, from one model of pace, length, line, swing and turn. The tables that judge a tap and the flight
+that the player sees both come from here, so they cannot disagree."""
+
+import math
+from dataclasses import dataclass
+
+from art.figure.vector import V
+from art.match.camera import FRAME_RATE, RELEASE, STUMPS_HEIGHT, STUMPS_Z
+from assetkit import json_file
+from data.match import strokes
+
+GRAVITY = 9.8 / FRAME_RATE**2
+SPEED_KEPT_AT_BOUNCE = 0.8
+STUMPS_HALF_WIDTH = 0.15
+# The stumps' animations wait this long before they fly, which lets a ball that is played on reach them.
+STUMPS_LEAD_FRAMES = 2
+HARMLESS, BOWLED, LBW, BODY, HEAD = "harmless", "bowled", "lbw", "body", "head"
+
+
+@dataclass
+class Delivery:
+    zone: str
+    frames: int  # from the hand to the bat
+    length: float  # metres from the crease to where it pitches
+    swing: float = 0  # metres it curves in the air, positive towards the off side
+    turn: float = 0  # metres it deviates for each metre after pitching
+    unplayed: str = HARMLESS
+    code: int = 0
+    style: str = ""
+
+    def __post_init__(self):
+        self.contact = contact = strokes.ZONES[self.zone].contact
+        before, after = RELEASE.z - self.length, (self.length - contact.z) / SPEED_KEPT_AT_BOUNCE
+        self.bounce = round(self.frames * before / (before + after))
+        self._speed = (self.length - contact.z) / (self.frames - self.bounce)
+        self.at_stumps = self.frames + (contact.z - STUMPS_Z) / self._speed
+        self._drift = (contact.x - RELEASE.x) / (RELEASE.z - contact.z) * 0.5 + self.turn
+        self._fall = GRAVITY
+        if self.unplayed == BOWLED:
+            self._drift = (math.copysign(0.1, contact.x) - contact.x) / (contact.z - STUMPS_Z)
+            rise, reach = self.frames - self.bounce, self.at_stumps - self.bounce
+            self._fall = 2 * (contact.y / rise - 0.55 / reach) / (reach - rise)
+        elif self.unplayed == HARMLESS:
+            passing = self._after_pitching(self.at_stumps)
+            assert abs(passing.x) > STUMPS_HALF_WIDTH + 0.06 or passing.y > STUMPS_HEIGHT + 0.1, f"{self} hits"
+
+    def _after_pitching(self, frame):
+        rise, since = self.frames - self.bounce, frame - self.bounce
+        past_bat = (frame - self.frames) * self._speed
+        height = (self.contact.y / rise + self._fall * (rise - since) / 2) * since
+        return V(self.contact.x + self._drift * past_bat, abs(height), self.contact.z - past_bat)
+
+    def position(self, frame):
+        """Where the ball is, if nothing gets in its way."""
+        if frame >= self.bounce:
+            return self._after_pitching(frame)
+        share, pitch = frame / self.bounce, self._after_pitching(self.bounce)
+        # It finds its line early, so that the player can tell the side in good time.
+        line = 1 - (1 - share) ** 1.5
+        arc = 4 * share * (1 - share)
+        return V(RELEASE.x + (pitch.x - RELEASE.x) * line - self.swing * arc * share,
+                 RELEASE.y * (1 - share) + arc * GRAVITY * self.bounce**2 / 8, RELEASE.z + (pitch.z - RELEASE.z) * share)
+
+
+def _spinner(turn, straight_on):
+    """A stock ball that turns by `turn`, at several flights and lengths, and the variations round it."""
+    into_pads = turn < 0
+    return [
+        Delivery("off full", 40, 3.4, turn=abs(turn) * 0.15 if into_pads else turn),
+        Delivery("off full", 44, 2.8, swing=-turn * 2, turn=0.02 if into_pads else turn),
+        Delivery("off full", 35, 3.8, turn=straight_on),
+        Delivery("off short", 37, 5.6, turn=turn * 0.6),
+        Delivery("off short", 41, 5.0, turn=turn * 0.8),
+        Delivery("leg full", 42, 3.0, swing=-turn * 2, turn=turn if into_pads else -0.04),
+        Delivery("leg full", 37, 3.6, turn=turn * 0.7 if into_pads else -0.08),
+        Delivery("leg short", 36, 5.8, turn=turn * 0.5),
+        Delivery("leg short", 40, 5.2, turn=turn * 0.7),
+        Delivery("off full" if into_pads else "leg full", 43, 3.2, swing=-turn * 2, unplayed=BOWLED),
+        Delivery("off full" if into_pads else "leg full", 38, 3.5, unplayed=BOWLED),
+        Delivery("leg full" if into_pads else "off full", 39, 3.0, unplayed=BOWLED),  # the one that goes the other way
+        Delivery("leg full", 34, 3.9, unplayed=LBW),
+    ]
+
+
+def _seamer(quickest, swing):
+    """`quickest` is the frames of his fastest ball; the slower balls are what break a batsman's rhythm."""
+    f = quickest
+    return [
+        Delivery("off full", f + 1, 3.6, swing, 0.02),
+        Delivery("off full", f + 3, 4.6, swing * 0.6, 0.04),
+        Delivery("off full", f + 7, 3.2, -swing * 0.5),
+        Delivery("off short", f, 7.5, swing * 0.4, 0.02),
+        Delivery("off short", f + 4, 6.6, swing, 0.03),
+        Delivery("leg full", f + 2, 3.8, -swing, -0.02),
+        Delivery("leg full", f + 6, 3.0, -swing * 0.6, -0.03),
+        Delivery("leg short", f + 1, 7.8, -swing * 0.4),
+        Delivery("leg short", f + 5, 7.0, -swing * 0.7),
+        Delivery("off full", f, 2.6, -swing, unplayed=BOWLED),
+        Delivery("leg full", f + 4, 2.8, swing * 0.5, unplayed=BOWLED),
+        Delivery("leg full", f + 2, 4.0, -swing, unplayed=LBW),
+        Delivery("leg short", f + 3, 7.4, unplayed=BODY),
+    ]
+
+
+def _bouncers(quickest):
+    return [Delivery("bouncer", quickest + 1, 9.5), Delivery("bouncer", quickest + 6, 8.8),
+            Delivery("bouncer", quickest, 9.2, unplayed=HEAD)]
+
+
+# Style: display name, first code, deliveries. The thousand of a code is its pace band.
+STYLES = {
+    "Fast_T20": ("FAST", 3101, _seamer(23, 0.12) + _bouncers(23)),
+    "FastSwing_T20": ("FAST SWING", 3201, _seamer(25, 0.7) + _bouncers(25)[:2]),
+    "Medium_T20": ("MEDIUM", 2101, _seamer(28, 0.35) + _bouncers(28)[:1]),
+    "Slow_T20": ("SLOW", 1101, _seamer(33, 0.2)),
+    "FingerSpin_T20": ("FINGER SPIN", 1301, _spinner(-0.12, 0.03)),
+    "WristSpin_T20": ("WRIST SPIN", 1401, _spinner(0.16, 0.0)),
+}
+# From the other arm a spinner turns the ball the other way.
+OPPOSITE_HAND = {"FingerSpin_T20": "WristSpin_T20", "WristSpin_T20": "FingerSpin_T20"}
+
+TUTORIAL = [Delivery("leg full", 36, 3.8, turn=-0.03, code=1222, style="Slow_T20"),
+            Delivery("off full", 36, 3.8, turn=0.03, code=1232, style="Slow_T20")]
+
+for _style, (_, _first_code, _deliveries) in STYLES.items():
+    for _code, _delivery in enumerate(_deliveries, _first_code):
+        _delivery.code, _delivery.style = _code, _style
+DELIVERIES = [delivery for _, _, some in STYLES.values() for delivery in some] + TUTORIAL
+
+
+def pace_of(delivery):
+    return {1: "slow", 2: "medium", 3: "fast"}[delivery.code // 1000]
+
+
+def _matrix_entry(delivery):
+    zone, unplayed = strokes.ZONES[delivery.zone], delivery.unplayed
+    sweet_spot = delivery.frames - strokes.CONTACT_FRAME
+    # The tutorial names the button to press whichever way round the striker stands.
+    left, right = ("hit" if side == zone.side or delivery in TUTORIAL else "miss" for side in ("left", "right"))
+
+    def playable(names):
+        return [name for name in names if "Spin" in delivery.style or name not in strokes.ONLY_AGAINST_SPIN]
+
+    movement = "swing" if abs(delivery.swing) > 0.3 else "turn" if abs(delivery.turn) > 0.05 else "straight"
+    return {
+        "BALL_CODE": delivery.code, "STYLE": delivery.style, "PACE": pace_of(delivery), "MOVEMENT": movement,
+        "LENGTH": "full" if delivery.length < 4 else "good" if delivery.length < 6 else "short",
+        "LINE": "off" if zone.side == "right" else "leg",
+        "LEFT_BUTTON": [left], "RIGHT_BUTTON": [strokes.HEAD_BLOW if unplayed == HEAD else right],
+        "NO_BUTTON": [strokes.BLOWS[delivery.zone] if unplayed in (LBW, BODY) else "miss"],
+        "WRONG_BUTTON": ["lbw" if unplayed == LBW else "not_out"],
+        "INCORRECT_BUTTON": [zone.wrong], "DEFENSIVE": [zone.wrong], "FLAIR": zone.stylish,
+        "BAD_TIMING": [zone.mistimed], "TAIL_ENDER": [zone.mistimed],
+        "GROUND": playable(zone.ground), "LOFTED": playable(zone.lofted), "LOFTED_STYLISH": zone.stylish,
+        "BALL_BOUNCE": delivery.bounce, "BALL_WINDOW": sweet_spot - 5, "BALL_SIX": sweet_spot,
+        "BALL_TO_BAT": delivery.frames,
+        "BALL_TO_STUMPS": max(delivery.frames + 1, round(delivery.at_stumps) - STUMPS_LEAD_FRAMES),
+        "BALL_HIT_STUMPS": "TRUE" if unplayed == BOWLED else "FALSE",
+    }
+
+
+def _bowl_codes(allowed):
+    return [{"id": style, "name": name, "codes": [delivery.code for delivery in some if allowed(delivery)]}
+            for style, (name, _, some) in STYLES.items()]
+
+
+for _matrix in ("HittingMatrix", "HittingMatrixLeft", "HittingMatrixRight"):
+    json_file(f"{_matrix}.json", [_matrix_entry(delivery) for delivery in DELIVERIES])
+json_file("bowlcodes.json", _bowl_codes(lambda delivery: True))
+json_file("bowlcodes_zero.json", _bowl_codes(lambda delivery: delivery.unplayed == HARMLESS))
+json_file("bowlingHands.json", OPPOSITE_HAND)
+json_file("StylishShotsSkillsData.json", strokes.STYLISH_SKILLS)

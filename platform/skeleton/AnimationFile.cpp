@@ -1,0 +1,58 @@
+#include "skeleton/AnimationFile.h"
+
+#include <json/reader.h>
+
+#include <stdexcept>
+
+namespace engine::animation_file {
+
+void require(bool condition, const std::string& complaint) {
+    if (!condition) throw std::runtime_error(complaint);
+}
+
+Json::Value readJson(const std::string& file) {
+    const auto text = files().readResource(file);
+    require(text.has_value(), "it is missing");
+    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    Json::Value json;
+    require(reader->parse(text->data(), text->data() + text->size(), &json, nullptr) && json.isObject(),
+            "it is not a JSON object");
+    return json;
+}
+
+const SpriteSheet& readSheet(const std::string& file) {
+    const SpriteSheet* sheet = textures().loadSheet(file);
+    require(sheet != nullptr, "its sheet " + file + " is missing or damaged");
+    return *sheet;
+}
+
+Placement readPlacement(const Json::Value& json) {
+    return {json["x"].asFloat(),
+            json["y"].asFloat(),
+            json["rotation"].asFloat(),
+            json.get("scale_x", 1).asFloat(),
+            json.get("scale_y", 1).asFloat(),
+            json.get("opacity", 1).asFloat()};
+}
+
+PlacementKeys readPlacementKeys(const Json::Value& json) {
+    const auto keys = [&](const char* channel) { return Keys(json[channel].asString()); };
+    return {keys("x"), keys("y"), keys("rotation"), keys("scale_x"), keys("scale_y"), keys("opacity")};
+}
+
+Picture readPicture(const Json::Value& json, const SpriteSheet& sheet) {
+    const std::string image = json["image"].asString();
+    Picture picture{sheet.frame(image),
+                    {json["x"].asFloat(), json["y"].asFloat()},
+                    {json["width"].asFloat(), json["height"].asFloat()},
+                    json["rotation"].asFloat(),
+                    json["ends"][0].asFloat(),
+                    json["ends"][1].asFloat()};
+    require(static_cast<bool>(picture.frame), "its sheet has no picture " + image);
+    require(picture.size.width != 0, "the picture " + image + " has no width");
+    return picture;
+}
+
+Blend readBlend(const Json::Value& json) { return json["additive"].asBool() ? Blend::Additive : Blend::Normal; }
+
+} // namespace engine::animation_file
