@@ -53,6 +53,8 @@ Picture readPicture(const Json::Value& json, const SpriteSheet& sheet) {
     return picture;
 }
 
-Blend readBlend(const Json::Value& json) { return json["additive"].asBool() ? Blend::Additive : Blend::Normal; }
+Blend readBlend(const Json::Value& json) {
+    return json["additive"].asBool() ? Blend::Additive : Blend::Normal;
+}
 
 } // namespace engine::animation_file

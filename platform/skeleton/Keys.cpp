@@ -45,8 +45,8 @@ Keys::Keys(std::string_view text) {
         std::string_view fields = takeUntil(text, ' ');
         const float time = toNumber(takeUntil(fields, ':'));
         const float value = toNumber(takeUntil(fields, ':'));
-        const auto* curve = std::ranges::find(kCurves, fields.empty() ? "linear" : fields,
-                                              &decltype(kCurves)::value_type::first);
+        const auto* curve =
+            std::ranges::find(kCurves, fields.empty() ? "linear" : fields, &decltype(kCurves)::value_type::first);
         if (curve == kCurves.end()) throw std::runtime_error("no curve \"" + std::string(fields) + "\"");
         if (!keys_.empty() && time < keys_.back().time) throw std::runtime_error("keys are out of order");
         keys_.push_back({time, value, curve->second});

@@ -6,7 +6,8 @@ namespace engine {
 namespace {
 
 Color faded(Color color, float opacity) {
-    return color.withAlpha(static_cast<int>(std::lround(static_cast<float>(color.a) * std::clamp(opacity, 0.0F, 1.0F))));
+    return color.withAlpha(
+        static_cast<int>(std::lround(static_cast<float>(color.a) * std::clamp(opacity, 0.0F, 1.0F))));
 }
 
 } // namespace

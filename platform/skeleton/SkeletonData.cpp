@@ -44,7 +44,8 @@ SkeletonData::Skin readSkin(const Json::Value& json, const SkeletonData& data, c
     SkeletonData::Skin skin(data.slots.size());
     for (const std::string& slot : json.getMemberNames()) {
         auto& pictures = skin[requiredIndex(data.slots, slot)];
-        for (const std::string& name : json[slot].getMemberNames()) pictures[name] = readPicture(json[slot][name], sheet);
+        for (const std::string& name : json[slot].getMemberNames())
+            pictures[name] = readPicture(json[slot][name], sheet);
     }
     return skin;
 }
@@ -102,8 +103,12 @@ std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& dataFi
                                     [&](const Json::Value& json) { return readSkeleton(json, readSheet(atlasFile)); });
 }
 
-std::optional<std::size_t> SkeletonData::findBone(const std::string& name) const { return indexNamed(bones, name); }
+std::optional<std::size_t> SkeletonData::findBone(const std::string& name) const {
+    return indexNamed(bones, name);
+}
 
-std::optional<std::size_t> SkeletonData::findSlot(const std::string& name) const { return indexNamed(slots, name); }
+std::optional<std::size_t> SkeletonData::findSlot(const std::string& name) const {
+    return indexNamed(slots, name);
+}
 
 } // namespace engine

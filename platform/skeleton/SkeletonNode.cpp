@@ -47,7 +47,9 @@ void SkeletonNode::clearTracks() {
     for (int track = 0; track < SkeletonTracks::kTracks; ++track) clearTrack(track);
 }
 
-void SkeletonNode::setTimeScale(float scale) { timeScale_ = std::clamp(scale, 0.0F, kFastest); }
+void SkeletonNode::setTimeScale(float scale) {
+    timeScale_ = std::clamp(scale, 0.0F, kFastest);
+}
 
 void SkeletonNode::setToSetupPose() {
     tracks_->releaseHeldPoses();

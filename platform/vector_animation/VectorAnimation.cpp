@@ -6,7 +6,9 @@
 
 namespace engine {
 
-VectorAnimation* VectorAnimation::create(const std::string& file) { return makeInitialised<VectorAnimation>(file); }
+VectorAnimation* VectorAnimation::create(const std::string& file) {
+    return makeInitialised<VectorAnimation>(file);
+}
 
 bool VectorAnimation::init(const std::string& file) {
     data_ = SequenceData::load(file);
