@@ -11,6 +11,8 @@ public:
     Object() = default;
     virtual ~Object() = default;
 
+    /// False for an object that lives on the stack or as a member.
+    bool isOwned() const { return owners_ > 0; }
     /// Whether a `Ref` or the release pool holds it besides the caller's one `Ref`.
     bool isShared() const { return owners_ > 1; }
     /// Whether its destructor is running.

@@ -18,7 +18,7 @@ enum class Blend { Normal, Additive };
 class Renderer {
 public:
     explicit Renderer(Graphics& graphics) : graphics_(graphics) {}
-    ~Renderer() { flush(); }
+    ~Renderer();
 
     /// Stretches `frame` over `area`, which `transform` places. Skips transparent margins, and filters well when
     /// drawn small.
@@ -28,6 +28,8 @@ public:
     void fillQuad(const Quad& corners, Color color);
     void fillRect(const Rect& area, const Transform& transform, Color color);
 
+    /// Whether any of `area` falls inside the clip.
+    bool canShow(const Rect& area, const Transform& transform) const;
     void setClip(const std::optional<Rect>& pixels);
     void flush();
     int drawCalls() const { return drawCalls_; }

@@ -33,6 +33,7 @@ public:
 
 protected:
     bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchLost() override;
     void onScrolled() override;

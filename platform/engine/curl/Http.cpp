@@ -1,0 +1,115 @@
+#include "engine/device/Http.h"
+
+#include <curl/curl.h>
+
+#include <map>
+#include <memory>
+#include <thread>
+
+#include "engine/base/Scheduler.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kLargestBody = 32 << 20;
+constexpr long kMostRedirects = 5;
+
+struct Transfer {
+    Http::Completion completion;
+    std::jthread worker;
+};
+
+/// Main thread only: a worker hands its answer back by id.
+std::map<long, Transfer>& transfers() {
+    static auto* underWay = new std::map<long, Transfer>;
+    return *underWay;
+}
+
+std::size_t append(const char* bytes, std::size_t size, std::size_t count, void* target) {
+    auto& text = *static_cast<std::string*>(target);
+    if (text.size() > kLargestBody) return 0;
+    text.append(bytes, size * count);
+    return size * count;
+}
+
+int abortWhenStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<std::stop_token*>(stop)->stop_requested() ? 1 : 0;
+}
+
+HttpResponse perform(const HttpRequest& request, std::stop_token stop) {
+    HttpResponse response;
+    const std::unique_ptr<CURL, void (*)(CURL*)> handle(curl_easy_init(), curl_easy_cleanup);
+    CURL* curl = handle.get();
+    if (!curl) return {.error = "the HTTP library could not start"};
+
+    curl_slist* headers = nullptr;
+    for (const std::string& header : request.headers) headers = curl_slist_append(headers, header.c_str());
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https") ? "https" : "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, append);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, append);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response.headers);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopped);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop);
+    if (request.method != "GET") {
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+    }
+
+    const CURLcode result = curl_easy_perform(curl);
+    curl_slist_free_all(headers);
+    if (result != CURLE_OK) return {.error = curl_easy_strerror(result)};
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    response.status = static_cast<int>(status);
+    return response;
+}
+
+void finish(long id, HttpResponse response) {
+    scheduler().post([id, response = std::move(response)] {
+        const auto transfer = transfers().extract(id);
+        if (transfer && transfer.mapped().completion) transfer.mapped().completion(response);
+    });
+}
+
+} // namespace
+
+void Http::send(HttpRequest request, Completion completion) {
+    static long lastId = 0;
+    const long id = ++lastId;
+    Transfer& transfer = transfers()[id];
+    transfer.completion = std::move(completion);
+    if (!request.url.starts_with("http://") && !request.url.starts_with("https://")) {
+        finish(id, {.error = "not a web address"});
+        return;
+    }
+    [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    transfer.worker = std::jthread(
+        [id, request = std::move(request)](std::stop_token stop) { finish(id, perform(request, std::move(stop))); });
+}
+
+bool Http::busy() const {
+    return !transfers().empty();
+}
+
+void Http::cancelAll() {
+    for (auto& [id, transfer] : transfers()) transfer.worker.request_stop();
+    transfers().clear();
+}
+
+Http& http() {
+    static Http instance;
+    return instance;
+}
+
+} // namespace engine

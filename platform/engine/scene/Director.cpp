@@ -1,0 +1,135 @@
+#include "engine/scene/Director.h"
+
+#include <algorithm>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/device/Application.h"
+#include "engine/device/Settings.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/ScenePainter.h"
+
+namespace engine {
+namespace {
+
+/// From `area`, whose y runs up, onto `pixels`, whose y runs down.
+Transform mapping(const Rect& area, const Rect& pixels) {
+    const Vec2 scale{pixels.size.width / area.size.width, -pixels.size.height / area.size.height};
+    return Transform::from({pixels.minX() - area.minX() * scale.x, pixels.maxY() - area.minY() * scale.y}, 0, scale);
+}
+
+std::optional<Image> capture(Node& node, const Rect& area) {
+    Graphics* target = graphicsForCapture();
+    const Size size = area.size * director().contentScale();
+    const Rect pixels{0, 0, std::round(size.width), std::round(size.height)};
+    if (!target || pixels.empty()) return std::nullopt;
+    Image image = target->drawToImage(static_cast<int>(pixels.size.width), static_cast<int>(pixels.size.height),
+                                      kBlack.withAlpha(0), [&] {
+                                          Renderer renderer(*target);
+                                          ScenePainter::paint(node, mapping(area, pixels), pixels, renderer);
+                                      });
+    return image.pixels.empty() ? std::nullopt : std::optional(std::move(image));
+}
+
+} // namespace
+
+Director::Director() : topLayer_(Node::create()) {
+    topLayer_->enter();
+}
+
+void Director::setFrameSize(Size pixels) {
+    frameSize_ = winSize_ = pixels;
+    visible_ = {{}, pixels};
+}
+
+void Director::setDesignResolution(Size size, FitPolicy policy) {
+    const float widthScale = frameSize_.width / size.width;
+    const float scale = policy == FitPolicy::NoBorder ? std::max(widthScale, frameSize_.height / size.height) : widthScale;
+    const Size visible = frameSize_ * (1 / scale);
+    winSize_ = policy == FitPolicy::NoBorder ? size : Size{size.width, visible.height};
+    visible_ = {winSize_.centre() - visible.centre(), visible};
+}
+
+Transform Director::sceneToPixels(const Rect& viewport) const {
+    return mapping(visible_, viewport);
+}
+
+bool Director::launch(Application& application) {
+    application_ = &application;
+    return application.launch();
+}
+
+void Director::enterBackground() {
+    if (std::exchange(inBackground_, true)) return;
+    input().cancelTouches();
+    if (application_) application_->enterBackground();
+    settings().flushChanges();
+    flushLog();
+}
+
+void Director::enterForeground() {
+    if (std::exchange(inBackground_, false) && application_) application_->enterForeground();
+}
+
+void Director::step() {
+    if (!animating_) return;
+    ++frameCount_;
+    engine::clock().advance(1.0 / kFramesPerSecond);
+    if (nextScene_) switchScene();
+    input().deliverMoves();
+    scheduler().step();
+    drainReleasePool();
+    textures().trim();
+    settings().flushChanges();
+}
+
+void Director::switchScene() {
+    if (const Ref<Node> old = std::exchange(scene_, nullptr)) {
+        keepUntilFrameEnd(old);
+        old->exit();
+        old->stopActivity();
+    }
+    scene_ = std::exchange(nextScene_, nullptr);
+    if (scene_) scene_->enter();
+}
+
+int Director::draw(Graphics& graphics, const Rect& viewport) {
+    Renderer renderer(graphics);
+    if (scene_) ScenePainter::paint(*scene_, sceneToPixels(viewport), viewport, renderer);
+    ScenePainter::paint(*topLayer_, sceneToPixels(viewport), viewport, renderer);
+    renderer.flush();
+    return renderer.drawCalls();
+}
+
+std::optional<Image> Director::screenshot() {
+    Graphics* target = graphicsForCapture();
+    if (!target) return std::nullopt;
+    return target->drawToImage(static_cast<int>(frameSize_.width), static_cast<int>(frameSize_.height), kBlack, [&] {
+        draw(*target, {{}, frameSize_});
+    });
+}
+
+void Director::clear() {
+    input().cancelTouches();
+    nextScene_ = nullptr;
+    switchScene();
+    topLayer_->removeAllChildren();
+    drainReleasePool();
+}
+
+Director& director() {
+    static auto* instance = new Director;
+    return *instance;
+}
+
+Texture* captureToTexture(Node& node, const Rect& area) {
+    auto image = capture(node, area);
+    return image ? Texture::fromImage(std::move(*image), director().contentScale()) : nullptr;
+}
+
+bool captureToPng(Node& node, const Rect& area, const std::filesystem::path& file) {
+    const auto image = capture(node, area);
+    return image && image->savePng(file);
+}
+
+} // namespace engine
