@@ -31,7 +31,8 @@ std::string formatList(const char* pattern, std::va_list arguments) {
     std::va_list again;
     va_copy(again, arguments);
     char buffer[256];
-    const auto length = static_cast<std::size_t>(std::max(0, std::vsnprintf(buffer, sizeof buffer, pattern, arguments)));
+    const auto length =
+        static_cast<std::size_t>(std::max(0, std::vsnprintf(buffer, sizeof buffer, pattern, arguments)));
     std::string text(buffer, std::min(length, sizeof buffer - 1));
     if (length >= sizeof buffer) {
         text.resize(length);

@@ -39,7 +39,8 @@ void Files::setResourceRoot(Path root) {
 
 void Files::setSearchPaths(std::vector<std::string> folders) {
     std::error_code ignored;
-    std::erase_if(folders, [&](const auto& name) { return !std::filesystem::is_directory(resourceRoot_ / name, ignored); });
+    std::erase_if(folders,
+                  [&](const auto& name) { return !std::filesystem::is_directory(resourceRoot_ / name, ignored); });
     searchPaths_ = std::move(folders);
     found_.clear();
 }

@@ -18,7 +18,8 @@ void Settings::open(std::filesystem::path file) {
         return;
     }
     for (auto member = root->begin(); member != root->end(); ++member)
-        if (member->isConvertibleTo(Json::stringValue) && !member->isNull()) values_[member.name()] = member->asString();
+        if (member->isConvertibleTo(Json::stringValue) && !member->isNull())
+            values_[member.name()] = member->asString();
 }
 
 bool Settings::flush() {

@@ -18,7 +18,8 @@ std::optional<Size> sizeInPngHeader(const std::filesystem::path& file) {
     if (std::string_view(header, kSignature.size()) != kSignature) return std::nullopt;
     const auto numberAt = [&](int offset) {
         std::uint32_t number = 0;
-        for (int index = 0; index < 4; ++index) number = number << 8 | static_cast<std::uint8_t>(header[offset + index]);
+        for (int index = 0; index < 4; ++index)
+            number = number << 8 | static_cast<std::uint8_t>(header[offset + index]);
         return number;
     };
     const std::uint32_t width = numberAt(16);

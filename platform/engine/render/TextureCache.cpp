@@ -21,9 +21,11 @@ SpriteSheet* readSheet(const std::filesystem::path& file) {
     auto* sheet = make<SpriteSheet>();
     const Json::Value& frames = (*root)["frames"];
     for (auto box = frames.begin(); box != frames.end(); ++box) {
-        if (!box->isArray() || box->size() != 4 || !std::all_of(box->begin(), box->end(), std::mem_fn(&Json::Value::isInt)))
+        if (!box->isArray() || box->size() != 4 ||
+            !std::all_of(box->begin(), box->end(), std::mem_fn(&Json::Value::isInt)))
             return nullptr;
-        sheet->frames[box.name()] = {texture, {(*box)[0].asInt(), (*box)[1].asInt(), (*box)[2].asInt(), (*box)[3].asInt()}};
+        sheet->frames[box.name()] = {texture,
+                                     {(*box)[0].asInt(), (*box)[1].asInt(), (*box)[2].asInt(), (*box)[3].asInt()}};
     }
     return sheet;
 }

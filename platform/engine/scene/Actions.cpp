@@ -123,7 +123,8 @@ Action curveTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
     return timed(seconds, [=](Node& start) {
         return [=, from = start.position()](Node& node, float t) {
             const float u = 1 - t;
-            node.setPosition(from * (u * u * u) + control1 * (3 * u * u * t) + control2 * (3 * u * t * t) + end * (t * t * t));
+            node.setPosition(from * (u * u * u) + control1 * (3 * u * u * t) + control2 * (3 * u * t * t) +
+                             end * (t * t * t));
         };
     });
 }
@@ -197,7 +198,8 @@ Action together(std::vector<Action> actions) {
     float duration = 0;
     for (const Action& action : actions) duration = std::max(duration, action.duration);
     for (Action& action : actions)
-        if (action.duration < duration || action.duration == 0) action = sequence({action, delay(duration - action.duration)});
+        if (action.duration < duration || action.duration == 0)
+            action = sequence({action, delay(duration - action.duration)});
     return {duration, [actions = std::move(actions)](Run& run) -> Step {
                 std::vector<Step> steps;
                 for (const Action& action : actions) steps.push_back(action.start(run));

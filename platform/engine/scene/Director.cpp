@@ -44,7 +44,8 @@ void Director::setFrameSize(Size pixels) {
 
 void Director::setDesignResolution(Size size, FitPolicy policy) {
     const float widthScale = frameSize_.width / size.width;
-    const float scale = policy == FitPolicy::NoBorder ? std::max(widthScale, frameSize_.height / size.height) : widthScale;
+    const float scale =
+        policy == FitPolicy::NoBorder ? std::max(widthScale, frameSize_.height / size.height) : widthScale;
     const Size visible = frameSize_ * (1 / scale);
     winSize_ = policy == FitPolicy::NoBorder ? size : Size{size.width, visible.height};
     visible_ = {winSize_.centre() - visible.centre(), visible};

@@ -38,7 +38,8 @@ void DrawNode::addDot(Vec2 centre, float radius, Color color) {
 
 void DrawNode::addRoundedRect(const Rect& area, float radius, Color color) {
     radius = std::min({radius, area.size.width / 2, area.size.height / 2});
-    const Rect inner{area.minX() + radius, area.minY() + radius, area.size.width - 2 * radius, area.size.height - 2 * radius};
+    const Rect inner{area.minX() + radius, area.minY() + radius, area.size.width - 2 * radius,
+                     area.size.height - 2 * radius};
     std::vector<Vec2> outline;
     float heading = 2 * kQuarterTurn;
     for (const Vec2 corner : cornersOf(inner, {})) {
@@ -51,7 +52,8 @@ void DrawNode::addRoundedRect(const Rect& area, float radius, Color color) {
 void DrawNode::addPolygon(const std::vector<Vec2>& convexOutline, Color color) {
     // A strip of quads that works inwards from both ends of the outline.
     for (std::size_t low = 0, high = convexOutline.size() - 1; low + 1 < high; ++low, --high)
-        shapes_.push_back({{convexOutline[low], convexOutline[low + 1], convexOutline[high - 1], convexOutline[high]}, color});
+        shapes_.push_back(
+            {{convexOutline[low], convexOutline[low + 1], convexOutline[high - 1], convexOutline[high]}, color});
 }
 
 void DrawNode::draw(Renderer& renderer, const Transform& transform) {

@@ -149,7 +149,8 @@ void Label::layOut() {
         lines_ = wrap(text_, *font, box_.width / fittedFontSize_);
         const float lineHeight = font->lineHeight() * fittedFontSize_;
         extent = {0, lineHeight * static_cast<float>(lines_.size())};
-        for (const std::string& line : lines_) extent.width = std::max(extent.width, font->widthOf(line) * fittedFontSize_);
+        for (const std::string& line : lines_)
+            extent.width = std::max(extent.width, font->widthOf(line) * fittedFontSize_);
         const bool tooWide = box_.width > 0 && extent.width > box_.width + 1;
         const bool tooTall = box_.height > 0 && extent.height > box_.height + lineHeight * kLineSlack;
         if (!(tooWide || tooTall) || fittedFontSize_ < fontSize_ * kSmallestFit) break;
@@ -165,7 +166,8 @@ void Label::rasterise(float pixelsPerPoint, Color ink) {
 
     std::vector<Coverage> rows;
     int widest = 0;
-    for (const std::string& line : lines_) widest = std::max(widest, rows.emplace_back(font.rasterise(line, pixelSize)).width);
+    for (const std::string& line : lines_)
+        widest = std::max(widest, rows.emplace_back(font.rasterise(line, pixelSize)).width);
     const float textHeight = lineHeight * static_cast<float>(rows.size());
     Mask mask(widest + 2 * margin, rounded(textHeight) + 2 * margin);
     float baseline = font.ascent() * pixelSize;
@@ -199,7 +201,8 @@ void Label::draw(Renderer& renderer, const Transform& transform) {
     if (lines_.empty() || color.a == 0 || !renderer.canShow({{}, size()}, transform)) return;
 
     // Text is set again for a new scale once that holds still, or when it has grown or shrunk by far.
-    const float magnification = std::min(transform.magnification(), kLargestTextureSide / std::max({width(), height(), 1.0F}));
+    const float magnification =
+        std::min(transform.magnification(), kLargestTextureSide / std::max({width(), height(), 1.0F}));
     if (magnification * fittedFontSize_ < 2) return;
     const bool steady = std::exchange(lastMagnification_, magnification) == magnification;
     const float stretch = texture_ ? magnification / texture_->pixelsPerPoint() : 0;

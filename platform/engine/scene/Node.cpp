@@ -86,7 +86,8 @@ void Node::removeFromParent() {
 }
 
 Node* Node::childNamed(std::string_view name) const {
-    const auto found = std::ranges::find(children_, name, [](const auto& child) -> auto& { return child->name_; });
+    const auto found = std::ranges::find(
+        children_, name, [](const auto& child) -> auto& { return child->name_; });
     return found == children_.end() ? nullptr : found->get();
 }
 
@@ -161,7 +162,8 @@ void Node::stopAllActions() {
 
 int Node::runningActions() const {
     if (!activity_) return 0;
-    return static_cast<int>(std::ranges::count_if(activity_->actions, [](const auto& each) { return !each->run.stopped; }));
+    return static_cast<int>(
+        std::ranges::count_if(activity_->actions, [](const auto& each) { return !each->run.stopped; }));
 }
 
 Timers& Node::timers() {

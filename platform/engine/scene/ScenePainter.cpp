@@ -30,7 +30,12 @@ void ScenePainter::gather(Node& node, const Transform& parent, const Rect& clip,
     const auto onChild = [&](Node& child) {
         if (!inner.empty()) gather(child, transform, inner, items);
     };
-    inTreeOrder(node, [&] { items.push_back({&node, transform, clip}); }, onChild);
+    inTreeOrder(
+        node,
+        [&] {
+            items.push_back({&node, transform, clip});
+        },
+        onChild);
 }
 
 void ScenePainter::paint(Node& root, const Transform& parentToPixels, const Rect& bounds, Renderer& renderer) {

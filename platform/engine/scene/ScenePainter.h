@@ -11,7 +11,8 @@ namespace engine {
 /// Puts a tree of nodes into back-to-front order, for drawing and for touches.
 class ScenePainter {
 public:
-    /// Draws the visible nodes under `root`. `parentToPixels` places the root's parent, `bounds` are the pixels to fill.
+    /// Draws the visible nodes under `root`. `parentToPixels` places the root's parent, `bounds` are the pixels to
+    /// fill.
     static void paint(Node& root, const Transform& parentToPixels, const Rect& bounds, Renderer& renderer);
     /// The nodes under `root` that `wanted` picks, visible or not, front-most first.
     static std::vector<Ref<Node>> frontToBack(Node& root, bool (Node::*wanted)() const);

@@ -55,12 +55,15 @@ void NineSlice::draw(Renderer& renderer, const Transform& transform) {
     if (!frame()) return;
     const Rect& pixels = frame().pixels;
     const Size third = pixels.size * (1.0F / 3);
-    const Size corner{std::min(frame().size().width / 3, width() / 2), std::min(frame().size().height / 3, height() / 2)};
+    const Size corner{std::min(frame().size().width / 3, width() / 2),
+                      std::min(frame().size().height / 3, height() / 2)};
     const float xs[] = {0, corner.width, width() - corner.width, width()};
     const float ys[] = {0, corner.height, height() - corner.height, height()};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const Frame part{frame().texture, {pixels.origin + third.at(static_cast<float>(column), static_cast<float>(2 - row)), third}};
+            const Frame part{
+                frame().texture,
+                {pixels.origin + third.at(static_cast<float>(column), static_cast<float>(2 - row)), third}};
             const Rect area{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
             renderer.drawQuad(part, cornersOf(area, transform), displayedColor());
         }

@@ -41,7 +41,8 @@ public:
     Coverage rasterise(const std::string& line, float pixelSize) override {
         TTF_Font* face = line.empty() ? nullptr : faceOfSize(stepsFor(pixelSize));
         // With white on black, each pixel's palette index is its coverage.
-        const SdlSurface surface(face ? TTF_RenderUTF8_Shaded(face, line.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}) : nullptr);
+        const SdlSurface surface(face ? TTF_RenderUTF8_Shaded(face, line.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255})
+                                      : nullptr);
         if (!surface) return {};
         Coverage coverage{surface->w, surface->h, TTF_FontAscent(face), {}};
         for (int y = 0; y < surface->h; ++y) {

@@ -30,8 +30,9 @@ std::unique_ptr<SdlTexture> makeTexture(SDL_Renderer* renderer, SDL_TextureAcces
 
 SdlGraphics::SdlGraphics(SDL_Renderer* renderer)
     : renderer_(renderer),
-      blendMode_(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)),
+      blendMode_(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                            SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)),
       premultiplied_(SDL_SetRenderDrawBlendMode(renderer, blendMode_) == 0) {
     if (!premultiplied_) blendMode_ = SDL_BLENDMODE_BLEND;
     SDL_SetRenderDrawBlendMode(renderer, blendMode_);
@@ -47,7 +48,8 @@ std::unique_ptr<GpuTexture> SdlGraphics::upload(const Image& image) {
     if (!texture) return nullptr;
     std::vector<Color> straight;
     if (!premultiplied_) std::ranges::transform(image.pixels, std::back_inserter(straight), unpremultiplied);
-    SDL_UpdateTexture(texture->handle.get(), nullptr, (premultiplied_ ? image.pixels : straight).data(), image.width * kPixelBytes);
+    SDL_UpdateTexture(texture->handle.get(), nullptr, (premultiplied_ ? image.pixels : straight).data(),
+                      image.width * kPixelBytes);
     return texture;
 }
 
@@ -68,13 +70,15 @@ void SdlGraphics::drawTriangles(GpuTexture* texture, bool blended, std::span<con
     if (handle) SDL_SetTextureBlendMode(handle, blended ? blendMode_ : SDL_BLENDMODE_NONE);
     std::vector<Vertex> straight;
     if (!premultiplied_) {
-        for (const Vertex& vertex : vertices) straight.push_back({vertex.position, unpremultiplied(vertex.color), vertex.uv});
+        for (const Vertex& vertex : vertices)
+            straight.push_back({vertex.position, unpremultiplied(vertex.color), vertex.uv});
         vertices = straight;
     }
     const Vertex& first = vertices.front();
-    SDL_RenderGeometryRaw(renderer_, handle, &first.position.x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&first.color),
-                          sizeof(Vertex), &first.uv.x, sizeof(Vertex), static_cast<int>(vertices.size()), indices.data(),
-                          static_cast<int>(indices.size()), sizeof(int));
+    SDL_RenderGeometryRaw(renderer_, handle, &first.position.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
+                          static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
+                          sizeof(int));
 }
 
 void SdlGraphics::setClip(const std::optional<Rect>& pixels) {

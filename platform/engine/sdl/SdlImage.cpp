@@ -27,8 +27,8 @@ std::optional<Image> Image::decode(const std::string& bytes) {
 bool Image::savePng(const std::filesystem::path& file) const {
     std::vector<Color> straight = pixels;
     for (Color& pixel : straight) pixel = unpremultiplied(pixel);
-    const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, 32,
-                                                                width * static_cast<int>(sizeof(Color)), SDL_PIXELFORMAT_RGBA32));
+    const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        straight.data(), width, height, 32, width * static_cast<int>(sizeof(Color)), SDL_PIXELFORMAT_RGBA32));
     // Encoded in memory, where it cannot outgrow its pixels by much, so that it is written like any other file.
     std::string encoded(sizeof(Color) * pixels.size() * 2 + 4096, '\0');
     const SdlHandle<SDL_RWops, SDL_RWclose> out(SDL_RWFromMem(encoded.data(), static_cast<int>(encoded.size())));

@@ -46,7 +46,8 @@ void handleKey(const SDL_KeyboardEvent& event) {
 
 } // namespace
 
-Window::Window(SDL_Window* window, std::unique_ptr<SdlGraphics> graphics) : window_(window), graphics_(std::move(graphics)) {}
+Window::Window(SDL_Window* window, std::unique_ptr<SdlGraphics> graphics)
+    : window_(window), graphics_(std::move(graphics)) {}
 
 Window::~Window() = default;
 
@@ -64,7 +65,8 @@ Window* Window::open(const Options& options, std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return failed();
     // SDL falls back on an invisible display by itself; a player is better told.
-    if (!options.offscreen && !SDL_getenv("SDL_VIDEODRIVER") && SDL_GetCurrentVideoDriver() == std::string("offscreen")) {
+    if (!options.offscreen && !SDL_getenv("SDL_VIDEODRIVER") &&
+        SDL_GetCurrentVideoDriver() == std::string("offscreen")) {
         error = "there is no display";
         return nullptr;
     }
@@ -73,7 +75,8 @@ Window* Window::open(const Options& options, std::string& error) {
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(size.width), static_cast<int>(size.height),
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    SDL_Renderer* renderer =
+        window ? SDL_CreateRenderer(window, -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (!renderer) return failed();
 
     // Never closed: textures are held by singletons that live as long as the process.
@@ -94,7 +97,8 @@ void Window::setIcon(const Image& icon) {
     std::vector<Color> straight;
     std::ranges::transform(icon.pixels, std::back_inserter(straight), unpremultiplied);
     const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), icon.width, icon.height, 32,
-                                                                icon.width * static_cast<int>(sizeof(Color)), SDL_PIXELFORMAT_RGBA32));
+                                                                icon.width * static_cast<int>(sizeof(Color)),
+                                                                SDL_PIXELFORMAT_RGBA32));
     if (surface) SDL_SetWindowIcon(window_, surface.get());
 }
 
@@ -141,10 +145,12 @@ void Window::handle(const SDL_Event& event) {
 
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) input().touchBegan(kMouseFinger, toScene(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                input().touchBegan(kMouseFinger, toScene(event.button.x, event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) input().touchEnded(kMouseFinger, toScene(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                input().touchEnded(kMouseFinger, toScene(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION: input().touchMoved(kMouseFinger, toScene(event.motion.x, event.motion.y)); break;
         case SDL_KEYDOWN:

@@ -69,7 +69,8 @@ void EditBox::focus() {
     if (focusedBox == this || !isInScene()) return;
     if (focusedBox) focusedBox->commit();
     focusedBox = this;
-    caret_->run(act::forever(act::sequence({act::show(), act::delay(kBlinkSeconds), act::hide(), act::delay(kBlinkSeconds)})));
+    caret_->run(
+        act::forever(act::sequence({act::show(), act::delay(kBlinkSeconds), act::hide(), act::delay(kBlinkSeconds)})));
     refresh();
     if (onFocused) onFocused();
 }

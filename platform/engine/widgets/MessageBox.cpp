@@ -91,8 +91,9 @@ private:
         const float width = std::min((kWidth - kMargin) / count - kMargin, kWidth / 2);
         for (const MessageButton& button : buttons_) {
             const ButtonColors& colors = &button == &buttons_.front() ? kMainButton : kOtherButton;
-            auto* item = MenuItem::create([this, &button] { answer(button); }, makeButtonLook(button.caption, width, colors, 0),
-                                          makeButtonLook(button.caption, width, colors, kLip * 0.7F));
+            auto* item =
+                MenuItem::create([this, &button] { answer(button); }, makeButtonLook(button.caption, width, colors, 0),
+                                 makeButtonLook(button.caption, width, colors, kLip * 0.7F));
             item->setName("message_box_" + button.caption);
             menu->addChild(item);
         }

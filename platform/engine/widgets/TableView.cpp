@@ -52,7 +52,8 @@ void TableView::letCellButtonsShareTouches(Node& node) {
 }
 
 int TableView::rowAt(Vec2 inScene) const {
-    const auto cell = std::ranges::find_if(cells_, [&](const auto& entry) { return entry.second->containsPoint(inScene); });
+    const auto cell =
+        std::ranges::find_if(cells_, [&](const auto& entry) { return entry.second->containsPoint(inScene); });
     return cell == cells_.end() ? -1 : cell->first;
 }
 
