@@ -20,7 +20,7 @@ public:
     void setupBattingOrderOfAITeams();
 
     const PlayerList& getAllPlayersPool() const { return m_allPlayers; }
-    /// Adds every squad to the pool. The user's captain must have joined his team by then.
+    /// Fills the pool with every squad. The user's captain must have joined his team by then.
     bool setupAllPlayersPool();
     void addPlayerToAllPlayersPool(CPlayerData* a_ptrPlayer) { m_allPlayers.emplace_back(a_ptrPlayer); }
     /// Gives every player of the pool an empty season.

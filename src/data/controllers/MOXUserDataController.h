@@ -27,7 +27,6 @@ class MOXUserDataController : public engine::Object {
 public:
     /// Reads the save, or the seed of a new game. After a failure `getUserDataModel()` is null and nothing is saved.
     MOXUserDataController();
-    ~MOXUserDataController() override;
     bool initializeUserData(const engine::Dictionary* a_ptrInfo);
 
     MOXUserData* getUserDataModel() const { return m_ptrUserData.get(); }
@@ -42,10 +41,10 @@ public:
     /// The squad without the captain, who is saved with the profile.
     PlayerList createTeamLineupToSave() const;
 
-    void firstRatingPromptShown();
-    void secondRatingPromptShown();
-    void thirdRatingPromptShown();
-    void userRatedApp();
+    void firstRatingPromptShown() { setFlagAndSave(&MOXUserData::setIsFirstRatingPromptShown); }
+    void secondRatingPromptShown() { setFlagAndSave(&MOXUserData::setIsSecondRatingPromptShown); }
+    void thirdRatingPromptShown() { setFlagAndSave(&MOXUserData::setIsThirdRatingPromptShown); }
+    void userRatedApp() { setFlagAndSave(&MOXUserData::setHasUserAlreadyRated); }
     void screenHelpShown(const std::string& a_strScreenName);
     void setAchievementsFlag(int a_iFlags);
     int getNumberOfSeasonsPlayed() const;
@@ -91,6 +90,7 @@ public:
 private:
     void listenForChanges();
     void saveBothFiles();
+    void setFlagAndSave(void (MOXUserData::*a_setter)(bool));
     bool addStarToSquad(AllStarPlayerData* a_ptrStar);
     int getBalance(currency_type a_eType) const;
     void changeBalance(currency_type a_eType, int a_iDelta);

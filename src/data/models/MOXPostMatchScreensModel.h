@@ -53,8 +53,6 @@ public:
                                             const std::string& a_strDivisionName, DivisionState a_eState,
                                             bool a_bRelegationMatch, MOXRewardSummaryData* a_ptrRules,
                                             MOXStaffData* a_ptrStaff);
-    MOXPostMatchScreensModel();
-    ~MOXPostMatchScreensModel() override;
 
     const std::string& getDivisionName() const { return m_strDivisionName; }
     int getDivisionLevel() const { return m_iDivisionLevel; }

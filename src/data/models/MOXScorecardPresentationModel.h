@@ -11,8 +11,6 @@ enum class CurrentInnings { First = 0, Second = 1 };
 class MOXScorecardPresentationModel : public engine::Object {
 public:
     static MOXScorecardPresentationModel* create(CurrentInnings a_eInnings, MatchStartData* a_ptrMatch);
-    MOXScorecardPresentationModel();
-    ~MOXScorecardPresentationModel() override;
 
     Team* getBattingTeam() const { return m_ptrBattingTeam.get(); }
     Team* getBowlingTeam() const { return m_ptrBowlingTeam.get(); }

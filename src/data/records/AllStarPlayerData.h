@@ -11,7 +11,6 @@ enum class OfferResult { Accepted = 0, Rejected = 1, Offended = 2, WalkedOff = 3
 class AllStarPlayerData : public CPlayerData {
 public:
     static AllStarPlayerData* create(const engine::Dictionary* a_ptrInfo);
-    bool initialize(const engine::Dictionary* a_ptrInfo);
     /// The player's keys and his market state.
     engine::Dictionary* toDictionary() const;
 

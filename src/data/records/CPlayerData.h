@@ -21,7 +21,6 @@ public:
 
     /// Missing keys take their defaults; only a null dictionary gives null.
     static CPlayerData* create(const engine::Dictionary* a_ptrInfo);
-    bool initialize(const engine::Dictionary* a_ptrInfo);
     /// Not virtual: in a squad a star is saved as a plain player, since his market state belongs to the market's file.
     engine::Dictionary* toDictionary() const;
 
@@ -114,6 +113,8 @@ public:
     void clearSeasonStats() { m_ptrSeasonStats = nullptr; }
 
 protected:
+    void initialize(const engine::Dictionary& a_info);
+
     bool m_bAllStar = false;
 
 private:

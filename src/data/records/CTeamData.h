@@ -18,7 +18,6 @@ public:
 
     /// Null when the dictionary is null or holds no readable squad.
     static CTeamData* create(const engine::Dictionary* a_ptrInfo);
-    bool initializeTeamData(const engine::Dictionary* a_ptrInfo);
     engine::Dictionary* toDictionary() const { return toDictionary(m_players); }
     /// The team with `a_lineup` in place of its squad.
     engine::Dictionary* toDictionary(const PlayerList& a_lineup) const;
@@ -82,6 +81,7 @@ public:
 
 private:
     static void bindFields(auto& a_self, auto& a_fields);
+    bool initializeTeamData(const engine::Dictionary& a_info);
     bool appendStar(AllStarPlayerData* a_ptrStar);
     void seatLastPlayerAtHisBatOrder();
 
@@ -109,5 +109,7 @@ private:
 
 /// The first team of the list with that id, or null.
 CTeamData* findTeamById(const TeamList& a_teams, const std::string& a_strTeamId);
+/// The list without the team of that id.
+TeamList teamsOtherThan(const TeamList& a_teams, const std::string& a_strTeamId);
 /// Appends a team for each dictionary of the array; false when any of them could not be read.
 bool readTeams(const engine::Array& a_teamInfos, TeamList& a_teams);

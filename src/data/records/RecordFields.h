@@ -61,7 +61,7 @@ public:
     }
 
 private:
-    const std::string* leaf(const char* a_strKey) const;
+    const engine::String* leaf(const char* a_strKey) const;
 
     const engine::Dictionary* m_ptrSource;
     bool m_bComplete = true;
@@ -84,6 +84,8 @@ public:
     FieldWriter& field(const char* a_strKey, const std::vector<std::string>& a_texts);
     /// A nested dictionary or array; null is left out.
     FieldWriter& field(const char* a_strKey, engine::Object* a_ptrContainer);
+    /// Any other pointer would silently be written as a flag.
+    FieldWriter& field(const char* a_strKey, const void* a_ptrValue) = delete;
     FieldWriter& signedField(const char* a_strKey, int a_iValue) { return field(a_strKey, std::to_string(a_iValue)); }
 
     void required(const char* a_strKey, const auto& a_value) { field(a_strKey, a_value); }
@@ -104,12 +106,9 @@ private:
 /// The elements of an array, each null unless it is a dictionary. A null array has none.
 std::vector<engine::Dictionary*> dictionariesIn(const engine::Array* a_ptrArray);
 
-/// A new array of the given dictionaries or arrays.
-engine::Array* toArray(const std::vector<engine::Object*>& a_elements);
-
 /// A new array with the `toDictionary()` of each record that a list points to.
 engine::Array* toDictionaries(const auto& a_records) {
-    std::vector<engine::Object*> dictionaries;
-    for (const auto& record : a_records) dictionaries.push_back(record->toDictionary());
-    return toArray(dictionaries);
+    auto* dictionaries = engine::Array::create();
+    for (const auto& record : a_records) dictionaries->add(record->toDictionary());
+    return dictionaries;
 }

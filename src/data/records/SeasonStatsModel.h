@@ -7,6 +7,8 @@
 /// One player's figures for one season in one division.
 class SeasonStatsModel : public engine::Object {
 public:
+    static constexpr int kCentury = 100;
+
     /// An empty season; null without a division id.
     static SeasonStatsModel* create(const std::string& a_strDivisionId, const std::string& a_strDivisionLogo,
                                     const std::string& a_strTeamName);

@@ -9,7 +9,6 @@ class TeamOwnerData : public engine::Object {
 public:
     /// Missing keys take their defaults; only a null dictionary gives null.
     static TeamOwnerData* create(const engine::Dictionary* a_ptrInfo);
-    bool initialize(const engine::Dictionary* a_ptrInfo);
     engine::Dictionary* toDictionary() const;
 
     const std::string& getLastName() const { return m_strLastName; }

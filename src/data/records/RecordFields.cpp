@@ -1,0 +1,117 @@
+#include "data/records/RecordFields.h"
+
+#include <algorithm>
+#include <limits>
+
+using namespace engine;
+
+namespace {
+
+constexpr std::int64_t kUnsignedMinusOne = std::numeric_limits<std::uint32_t>::max();
+/// The last second of the year 9999: later moments have no calendar date.
+constexpr std::int64_t kLatestTime = 253'402'300'799;
+
+} // namespace
+
+const String* FieldReader::leaf(const char* a_strKey) const {
+    return m_ptrSource ? m_ptrSource->get<String>(std::string_view(a_strKey)) : nullptr;
+}
+
+std::string FieldReader::text(const char* a_strKey, const std::string& a_strDefault) const {
+    const String* value = leaf(a_strKey);
+    return value ? value->text() : a_strDefault;
+}
+
+int FieldReader::number(const char* a_strKey, int a_iDefault) const {
+    const String* value = leaf(a_strKey);
+    if (!value) return a_iDefault;
+    return value->asInt64() == kUnsignedMinusOne ? -1 : value->asInt();
+}
+
+int FieldReader::count(const char* a_strKey, int a_iDefault) const {
+    const int value = number(a_strKey, -1);
+    return value < 0 ? a_iDefault : std::min(value, kMaxCount);
+}
+
+float FieldReader::real(const char* a_strKey, float a_fDefault) const {
+    const String* value = leaf(a_strKey);
+    return value ? value->asFloat() : a_fDefault;
+}
+
+bool FieldReader::flag(const char* a_strKey, bool a_bDefault) const {
+    const String* value = leaf(a_strKey);
+    return value ? value->asBool() : a_bDefault;
+}
+
+std::int64_t FieldReader::time(const char* a_strKey, std::int64_t a_iDefault) const {
+    const String* value = leaf(a_strKey);
+    if (!value || value->text().empty()) return a_iDefault;
+    return std::clamp<std::int64_t>(value->asInt64(), 0, kLatestTime);
+}
+
+Dictionary* FieldReader::dictionary(const char* a_strKey) const {
+    return m_ptrSource ? m_ptrSource->dictionary(a_strKey) : nullptr;
+}
+
+Array* FieldReader::array(const char* a_strKey) const {
+    return m_ptrSource ? m_ptrSource->array(a_strKey) : nullptr;
+}
+
+std::optional<std::vector<std::string>> FieldReader::texts(const char* a_strKey) const {
+    std::vector<std::string> found;
+    const Array* elements = array(a_strKey);
+    if (!elements) return found;
+    for (const auto& element : *elements) {
+        const auto* value = cast<String>(element);
+        if (!value) return std::nullopt;
+        found.push_back(value->text());
+    }
+    return found;
+}
+
+void FieldReader::required(const char* a_strKey, std::string& a_strValue) {
+    a_strValue = text(a_strKey);
+    if (a_strValue.empty()) m_bComplete = false;
+}
+
+void FieldReader::required(const char* a_strKey, int& a_iValue) {
+    const int value = count(a_strKey);
+    if (value < 0)
+        m_bComplete = false;
+    else
+        a_iValue = value;
+}
+
+void FieldReader::requiredSigned(const char* a_strKey, int& a_iValue) {
+    signedField(a_strKey, a_iValue);
+    if (!has(a_strKey)) m_bComplete = false;
+}
+
+FieldWriter::FieldWriter(Dictionary* a_ptrTarget) : m_ptrTarget(a_ptrTarget ? a_ptrTarget : Dictionary::create()) {}
+
+FieldWriter& FieldWriter::field(const char* a_strKey, const std::string& a_strValue) {
+    m_ptrTarget->setText(a_strKey, a_strValue);
+    return *this;
+}
+
+FieldWriter& FieldWriter::field(const char* a_strKey, int a_iCount) {
+    return field(a_strKey, std::to_string(static_cast<std::uint32_t>(a_iCount)));
+}
+
+FieldWriter& FieldWriter::field(const char* a_strKey, const std::vector<std::string>& a_texts) {
+    Array* elements = Array::create();
+    for (const std::string& text : a_texts) elements->addText(text);
+    return field(a_strKey, elements);
+}
+
+FieldWriter& FieldWriter::field(const char* a_strKey, Object* a_ptrContainer) {
+    m_ptrTarget->set(a_strKey, a_ptrContainer);
+    return *this;
+}
+
+std::vector<Dictionary*> dictionariesIn(const Array* a_ptrArray) {
+    std::vector<Dictionary*> dictionaries;
+    if (a_ptrArray)
+        for (const auto& element : *a_ptrArray) dictionaries.push_back(cast<Dictionary>(element));
+    return dictionaries;
+}

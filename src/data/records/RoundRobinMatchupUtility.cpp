@@ -1,0 +1,20 @@
+#include "data/records/RoundRobinMatchupUtility.h"
+
+#include <algorithm>
+
+std::vector<matchUp> RoundRobinMatchupUtility::getRoundRobinMatchups(std::vector<std::string> a_teamIds) {
+    // An odd number of teams all turn round the circle, and whoever stands first rests. Of an even number the last
+    // stays outside the circle and plays that team.
+    const std::size_t teams = a_teamIds.size();
+    if (teams < 2) return {};
+    const bool even = teams % 2 == 0;
+    const std::size_t circle = even ? teams - 1 : teams;
+
+    std::vector<matchUp> matchUps;
+    for (std::size_t round = 0; round < circle; ++round) {
+        if (even) matchUps.emplace_back(a_teamIds.front(), a_teamIds.back());
+        for (std::size_t i = 1; i <= circle / 2; ++i) matchUps.emplace_back(a_teamIds[i], a_teamIds[circle - i]);
+        std::rotate(a_teamIds.begin(), a_teamIds.begin() + circle - 1, a_teamIds.begin() + circle);
+    }
+    return matchUps;
+}

@@ -1,0 +1,85 @@
+#include "data/records/SeasonStatsModel.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "data/records/RecordFields.h"
+
+using namespace engine;
+
+void SeasonStatsModel::bindFields(auto& a_self, auto& a_fields) {
+    a_fields.required("division_id", a_self.m_strDivisionId);
+    a_fields.field("division_logo", a_self.m_strDivisionLogo);
+    a_fields.required("team_name", a_self.m_strTeamName);
+    a_fields.group("batting_stats", [&](auto& a_batting) {
+        a_batting.required("highest_score", a_self.m_iHighestScore);
+        a_batting.required("fours_hit", a_self.m_iFoursHit);
+        a_batting.required("sixes_hit", a_self.m_iSixesHit);
+        a_batting.required("runs_scored", a_self.m_iRunsScored);
+        a_batting.required("balls_faced", a_self.m_iBallsFaced);
+        a_batting.required("wickets_lost", a_self.m_iWicketsLost);
+        a_batting.required("innings_played", a_self.m_iBattingInnings);
+        a_batting.required("centuries_scored", a_self.m_iCenturies);
+    });
+    a_fields.group("bowling_stats", [&](auto& a_bowling) {
+        a_bowling.required("balls_bowled", a_self.m_iBallsBowled);
+        a_bowling.required("wickets_taken", a_self.m_iWicketsTaken);
+        a_bowling.required("runs_conceded", a_self.m_iRunsConceded);
+        a_bowling.required("innings_played", a_self.m_iBowlingInnings);
+        a_bowling.required("best_bowling_wickets", a_self.m_bestBowling.wickets);
+        a_bowling.required("best_bowling_runs", a_self.m_bestBowling.runs);
+    });
+    a_fields.group("man_of_the_match_stats", [&](auto& a_matches) {
+        a_matches.required("matches_played", a_self.m_iMatchesPlayed);
+        a_matches.requiredSigned("points_earned", a_self.m_iMatchPoints);
+        a_matches.required("awards_won", a_self.m_iManOfMatchAwards);
+    });
+    a_fields.field("player_of_season_award", a_self.m_iPlayerOfSeasonRank);
+    a_fields.field("most_runs_award", a_self.m_iMostRunsRank);
+    a_fields.field("most_sixes_award", a_self.m_iMostSixesRank);
+    a_fields.field("most_wickets_award", a_self.m_iMostWicketsRank);
+    a_fields.field("season_result", a_self.m_strSeasonResult);
+    a_fields.field("team_ranking", a_self.m_iTeamRanking);
+}
+
+SeasonStatsModel* SeasonStatsModel::create(const std::string& a_strDivisionId, const std::string& a_strDivisionLogo,
+                                           const std::string& a_strTeamName) {
+    if (a_strDivisionId.empty()) {
+        engine::log("FATAL ERROR: SeasonStatsModel::create(string a_strCurrentDivisionId) failed!");
+        return nullptr;
+    }
+    auto* season = make<SeasonStatsModel>();
+    season->m_strDivisionId = a_strDivisionId;
+    season->m_strDivisionLogo = a_strDivisionLogo;
+    season->m_strTeamName = a_strTeamName;
+    return season;
+}
+
+SeasonStatsModel* SeasonStatsModel::create(const Dictionary* a_ptrInfo) {
+    auto* season = make<SeasonStatsModel>();
+    FieldReader reader(a_ptrInfo);
+    bindFields(*season, reader);
+    if (reader.isComplete()) return season;
+    engine::log("ERROR: SeasonStatsModel::initialize failed.\na_ptrSeasonStatsInfo has an unknown format.");
+    return nullptr;
+}
+
+Dictionary* SeasonStatsModel::toDictionary() const {
+    FieldWriter writer;
+    bindFields(*this, writer);
+    return writer.dictionary();
+}
+
+void SeasonStatsModel::incrementRunsScoredInSeason(int a_iRuns) {
+    m_iRunsScored += a_iRuns;
+    if (a_iRuns >= kCentury) ++m_iCenturies;
+}
+
+void SeasonStatsModel::incrementMatchPointsEarnedInSeason(int a_iPoints) {
+    const std::int64_t sum = std::int64_t{m_iMatchPoints} + a_iPoints;
+    m_iMatchPoints = static_cast<int>(std::clamp<std::int64_t>(sum, -FieldReader::kMaxCount, FieldReader::kMaxCount));
+}
+
+void SeasonStatsModel::BestBowling::keepBetter(int a_iWickets, int a_iRuns) {
+    if (a_iWickets > wickets || (a_iWickets == wickets && a_iRuns < runs)) *this = {a_iWickets, a_iRuns};
+}
