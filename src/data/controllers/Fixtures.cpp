@@ -19,14 +19,22 @@ Dictionary* poolPlace(int a_iPosition) {
 }
 
 Dictionary* winnerOf(const char* a_strMatch) {
-    return FieldWriter().field(kType, kTypeMatch).field(kMatchId, a_strMatch).field(kPickCriteria, kPickWinner).dictionary();
+    return FieldWriter()
+        .field(kType, kTypeMatch)
+        .field(kMatchId, a_strMatch)
+        .field(kPickCriteria, kPickWinner)
+        .dictionary();
 }
 
 Dictionary* knockOut(Dictionary* a_ptrSource1, Dictionary* a_ptrSource2) {
     const auto side = [](Dictionary* a_ptrSource) {
         return FieldWriter().field(kId, "").field(kDependency, a_ptrSource).dictionary();
     };
-    return FieldWriter().field(kTeam1, side(a_ptrSource1)).field(kTeam2, side(a_ptrSource2)).field(kWinningTeam, "").dictionary();
+    return FieldWriter()
+        .field(kTeam1, side(a_ptrSource1))
+        .field(kTeam2, side(a_ptrSource2))
+        .field(kWinningTeam, "")
+        .dictionary();
 }
 
 Dictionary* getSingleKOMatchupDictionary(int a_iPosition1, int a_iPosition2) {

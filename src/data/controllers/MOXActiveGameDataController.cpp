@@ -66,7 +66,9 @@ bool MOXActiveGameDataController::initializeActiveGameDataController(const std::
                                                                      const std::string& a_strDivisionId,
                                                                      MOXStaticGameDataController* a_ptrLeague) {
     if (a_strUserTeamId.empty() || a_strDivisionId.empty())
-        return fail("ERROR: Invalid input argument(s) passed to MOXActiveGameDataController::initializeActiveGameDataController");
+        return fail(
+            "ERROR: Invalid input argument(s) passed to "
+            "MOXActiveGameDataController::initializeActiveGameDataController");
     if (isSaved(FileName::kDivisionActive) && isSaved(FileName::kUserTeam)) return parseActiveGameData();
     return createActiveDataForNewDivision(a_strDivisionId, a_strUserTeamId, a_ptrLeague);
 }
@@ -75,33 +77,45 @@ bool MOXActiveGameDataController::parseActiveGameData() {
     const Dictionary* season = parseSave(FileName::kDivisionActive);
     const Dictionary* parameters = parseDivisionParameters();
     if (!season || !parameters) {
-        engine::log("ERROR: MOXActiveGameDataController::parseActiveGameData failed to parse %s.", FileName::kDivisionActive);
+        engine::log("ERROR: MOXActiveGameDataController::parseActiveGameData failed to parse %s.",
+                    FileName::kDivisionActive);
         return false;
     }
     m_ptrActiveDivision = MOXActiveDivisionData::create(season, parameters);
     if (!m_ptrActiveDivision)
-        return fail("FATAL ERROR: MOXActiveGameDataController::initializeActiveGameDataController failed to create the MOXActiveDivisionData model.");
+        return fail(
+            "FATAL ERROR: MOXActiveGameDataController::initializeActiveGameDataController failed to create the "
+            "MOXActiveDivisionData model.");
 
     const Dictionary* userTeam = parseSave(FileName::kUserTeam);
     const Array* teams = parseActiveTeamsData();
     if (!userTeam || !teams) return true;
     if (setupActiveTeamsDataController(userTeam, teams)) return true;
     m_teams = {};
-    return fail("FATAL ERROR: MOXActiveGameDataController::initializeActiveGameDataController failed to setup ActiveTeamsDataController.");
+    return fail(
+        "FATAL ERROR: MOXActiveGameDataController::initializeActiveGameDataController failed to setup "
+        "ActiveTeamsDataController.");
 }
 
-bool MOXActiveGameDataController::setupActiveTeamsDataController(const Dictionary* a_ptrUserTeam, const Array* a_ptrTeams) {
+bool MOXActiveGameDataController::setupActiveTeamsDataController(const Dictionary* a_ptrUserTeam,
+                                                                 const Array* a_ptrTeams) {
     if (!m_teams.initializeActiveTeamsData(a_ptrTeams))
-        return fail("ERROR: MOXActiveGameDataController::setupActiveTeamsDataController failed to initialize active teams in ActiveTeamDataController.");
+        return fail(
+            "ERROR: MOXActiveGameDataController::setupActiveTeamsDataController failed to initialize active teams in "
+            "ActiveTeamDataController.");
     if (!m_teams.intializeUserTeamData(a_ptrUserTeam))
-        return fail("ERROR: MOXActiveGameDataController::setupActiveTeamsDataController failed to initialize user team in ActiveTeamDataController.");
+        return fail(
+            "ERROR: MOXActiveGameDataController::setupActiveTeamsDataController failed to initialize user team in "
+            "ActiveTeamDataController.");
 
     // A season that lacks one of its teams would stop for good at that team's next match.
     for (const std::string& id : m_ptrActiveDivision->getDivisionStaticData()->getTeamsList()) {
         const CTeamData* team = m_teams.getTeamById(id);
         const std::size_t captainToCome = team == m_teams.getUserTeamModel() ? 1 : 0;
         if (!team || team->getAllPlayers().size() + captainToCome < kPlayingEleven)
-            return fail("ERROR: Invalid input argument(s) passed to MOXActiveGameDataController::setupActiveTeamsDataController.");
+            return fail(
+                "ERROR: Invalid input argument(s) passed to "
+                "MOXActiveGameDataController::setupActiveTeamsDataController.");
     }
     return true;
 }
@@ -112,11 +126,17 @@ bool MOXActiveGameDataController::createActiveDataForNewDivision(const std::stri
     if (!a_ptrLeague) return false;
     const SaveTransaction together;
     if (!createNewDivision(a_strDivisionId, a_strUserTeamId, *a_ptrLeague))
-        return fail("FATAL ERROR: MOXActiveGameDataController::createActiveDataForNewDivision failed to create the active division data for the new division.");
+        return fail(
+            "FATAL ERROR: MOXActiveGameDataController::createActiveDataForNewDivision failed to create the active "
+            "division data for the new division.");
     if (!setupActiveTeamsForNewDivision(a_strDivisionId, a_strUserTeamId, *a_ptrLeague))
-        return fail("FATAL ERROR: MOXActiveGameDataController::createActiveDataForNewDivision failed to setup the active teams' data for the new division.");
+        return fail(
+            "FATAL ERROR: MOXActiveGameDataController::createActiveDataForNewDivision failed to setup the active "
+            "teams' data for the new division.");
     if (!saveActiveDivisionData() || !saveActiveTeamsData(a_strUserTeamId))
-        return fail("FATAL ERROR: MOXActiveGameDataController::createActiveDataForNewDivision failed to create the activeTeams.json for the new division.");
+        return fail(
+            "FATAL ERROR: MOXActiveGameDataController::createActiveDataForNewDivision failed to create the "
+            "activeTeams.json for the new division.");
     return true;
 }
 
@@ -128,9 +148,11 @@ bool MOXActiveGameDataController::createNewDivision(const std::string& a_strDivi
     MOXDivisionData* division = a_league.getDivisionDataForID(a_strDivisionId);
     if (!division || !division->initializeMutableDivsionParams(parameters))
         return fail("ERROR: Invalid input arugment(s) passed to MOXActiveGameDataController::setCurrentDivision");
-    m_ptrActiveDivision = MOXActiveDivisionData::create(createDictionaryForActiveData(*division, a_strUserTeamId), parameters);
+    m_ptrActiveDivision =
+        MOXActiveDivisionData::create(createDictionaryForActiveData(*division, a_strUserTeamId), parameters);
     if (!m_ptrActiveDivision)
-        return fail("ERROR: MOXActiveGameDataController::setCurrentDivision failed to create MOXActiveDivisionData model.");
+        return fail(
+            "ERROR: MOXActiveGameDataController::setCurrentDivision failed to create MOXActiveDivisionData model.");
     return true;
 }
 
@@ -141,7 +163,8 @@ bool MOXActiveGameDataController::setupActiveTeamsForNewDivision(const std::stri
         engine::log("ERROR: MOXActiveGameDataController::setupActiveTeamsForNewDivision failed to %s.", a_strStep);
         return false;
     };
-    const Array* teams = createActiveTeamsInfoList(a_league.getTeamsPlayingInDivision(a_strDivisionId), a_strUserTeamId);
+    const Array* teams =
+        createActiveTeamsInfoList(a_league.getTeamsPlayingInDivision(a_strDivisionId), a_strUserTeamId);
     if (!teams) return failTo("create the list of dictionaries of the active teams for the new division");
     if (!m_teams.initializeActiveTeamsData(teams))
         return failTo("intialize the active teams' data in the ActiveTeamsDataController");
@@ -160,23 +183,29 @@ bool MOXActiveGameDataController::setupActiveTeamsForNewDivision(const std::stri
 
 bool MOXActiveGameDataController::addPlayerToAllPlayersPool(CPlayerData* a_ptrPlayer) {
     if (!a_ptrPlayer)
-        return fail("ERROR: Invalid input argument passed to MOXActiveGameDataController::addUserCaptainToAllPlayersPool.");
+        return fail(
+            "ERROR: Invalid input argument passed to MOXActiveGameDataController::addUserCaptainToAllPlayersPool.");
     m_teams.addPlayerToAllPlayersPool(a_ptrPlayer);
     return true;
 }
 
 bool MOXActiveGameDataController::saveActiveDivisionData() const {
     if (m_ptrActiveDivision && saveAsJson(m_ptrActiveDivision->toDictionary(), FileName::kDivisionActive)) return true;
-    return fail("ERROR: MOXActiveGameDataController::saveActiveDivisionData failed to save the active divsion's info to the json file.");
+    return fail(
+        "ERROR: MOXActiveGameDataController::saveActiveDivisionData failed to save the active divsion's info to the "
+        "json file.");
 }
 
 bool MOXActiveGameDataController::saveActiveTeamsData(const std::string& a_strUserTeamId) const {
     if (a_strUserTeamId.empty())
         return fail("ERROR: Invalid input agrument passed to MOXActiveGameDataController::saveActiveTeamsData.");
     Array* teams = createActiveTeamsInfoList(m_teams.getTeamsList(), a_strUserTeamId);
-    if (teams && saveAsJson(FieldWriter().field(CTeamDataManager::kTeamsKey, teams).dictionary(), FileName::kActiveTeamsData))
+    if (teams &&
+        saveAsJson(FieldWriter().field(CTeamDataManager::kTeamsKey, teams).dictionary(), FileName::kActiveTeamsData))
         return true;
-    return fail("ERROR: MOXActiveGameDataController::saveActiveTeamsData failed to save the active divsion's info to the json file.");
+    return fail(
+        "ERROR: MOXActiveGameDataController::saveActiveTeamsData failed to save the active divsion's info to the json "
+        "file.");
 }
 
 void MOXActiveGameDataController::deleteAllActiveData() {

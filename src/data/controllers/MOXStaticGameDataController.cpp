@@ -49,7 +49,8 @@ bool tradeWithNeighbour(const std::string& a_strTeamId, MOXDivisionData& a_curre
 }
 
 void logInvalidResult() {
-    engine::log("WARNING: Invalid division result passed to MOXStaticGameDataController::updateDataBasedOnDivisionResult");
+    engine::log(
+        "WARNING: Invalid division result passed to MOXStaticGameDataController::updateDataBasedOnDivisionResult");
 }
 
 /// A null `a_ptrData` stands for a file that was not read whole.
@@ -70,7 +71,8 @@ bool MOXStaticGameDataController::initializeStaticDivisionData(const Array* a_pt
     m_divisions.clear();
     m_bDivisionsLoaded = false;
     if (!a_ptrDivisions || a_ptrDivisions->empty()) {
-        engine::log("ERROR: Invalid input argument passed to MOXStaticGameDataController::initializeStaticDivisionData");
+        engine::log(
+            "ERROR: Invalid input argument passed to MOXStaticGameDataController::initializeStaticDivisionData");
         return false;
     }
     for (const Dictionary* info : dictionariesIn(a_ptrDivisions))
@@ -137,7 +139,8 @@ bool MOXStaticGameDataController::swapUserTeamWithFloatingTeam(const std::string
     CTeamData* picked = m_teams.getTeamById(a_strTeamId);
     CTeamData* floating = m_teams.getFloatingTeam();
     if (!picked || !floating) {
-        engine::log("ERROR: Invalid input argument passed to MOXStaticGameDataController::swapUserTeamWithFloatingTeam");
+        engine::log(
+            "ERROR: Invalid input argument passed to MOXStaticGameDataController::swapUserTeamWithFloatingTeam");
         return false;
     }
     MOXDivisionData* division = findTeamsCurrentDivision(a_strTeamId);
@@ -179,8 +182,9 @@ void MOXStaticGameDataController::distributeSkillPointsToUserTeam(const std::str
     const CTeamData* team = m_teams.getTeamById(a_strTeamId);
     if (!team) return;
     PlayerList candidates = team->getAllPlayers();
-    std::erase_if(candidates,
-                  [](const CPlayerData* a_ptrPlayer) { return a_ptrPlayer->isCaptain() || a_ptrPlayer->getIsAllStarPlayer(); });
+    std::erase_if(candidates, [](const CPlayerData* a_ptrPlayer) {
+        return a_ptrPlayer->isCaptain() || a_ptrPlayer->getIsAllStarPlayer();
+    });
     engine::random().shuffle(candidates);
 
     for (const auto& player : candidates) {

@@ -19,16 +19,16 @@ MOXUserDataController::MOXUserDataController() {
     constexpr const char* kLocation = "MOXUserDataController::MOXUserDataController";
     const Dictionary* saved = parseJSONFileAsDict(FileName::kUserData, FileName::kUserData);
     if (!saved)
-        logCrashHandledEvent(kLocation, "FATAL ERROR: Failed to parse userData.json", " ");
+        logCrashHandledEvent(kLocation, "FATAL ERROR: Failed to parse userData.json");
     else if (!initializeUserData(saved))
-        logCrashHandledEvent(kLocation, "FATAL ERROR: Failed to initialize the user data model object.", " ");
+        logCrashHandledEvent(kLocation, "FATAL ERROR: Failed to initialize the user data model object.");
 }
 
 bool MOXUserDataController::initializeUserData(const Dictionary* a_ptrInfo) {
     constexpr const char* kLocation = "MOXUserDataController::initializeUserData";
     if (!a_ptrInfo) {
         engine::log("ERROR: Invalid input argument passed to MOXUserDataController::initializeUserData");
-        logCrashHandledEvent(kLocation, "ERROR: Invalid input argument passed", " ");
+        logCrashHandledEvent(kLocation, "ERROR: Invalid input argument passed");
         return false;
     }
     auto* wallet = MOXUserCurrencyDataEx::create(a_ptrInfo->dictionary(MOXUserData::kCurrencyKey));
@@ -37,7 +37,7 @@ bool MOXUserDataController::initializeUserData(const Dictionary* a_ptrInfo) {
     auto* profile = MOXUserData::create(a_ptrInfo, wallet, staff);
     if (!profile) {
         engine::log("ERROR: MOXUserDataController::initializeUserData failed to create the user data model object.");
-        logCrashHandledEvent(kLocation, "ERROR: Failed to create the user data model object.", " ");
+        logCrashHandledEvent(kLocation, "ERROR: Failed to create the user data model object.");
         return false;
     }
     m_ptrWallet = wallet;

@@ -102,15 +102,12 @@ void MOXUserDataController::setEnergyDrinksData(int a_iDrinks, std::int64_t a_iF
                                                 int a_iVideoRewardsLeft, int a_iStorageCapacity,
                                                 int a_iReplenishMinutes) {
     if (!m_ptrWallet) return;
-    const auto energy = [this] {
-        return std::tuple{m_ptrWallet->getAvailableEnergyDrinks(), m_ptrWallet->getProjectedEnergyFullTimestamp(),
-                          m_ptrWallet->getVideoRewardsLeft(), m_ptrWallet->getAvailableStorageCapacity(),
-                          m_ptrWallet->getAvailableReplenishTime()};
-    };
-    const auto before = energy();
+    const bool changed = a_iDrinks != m_ptrWallet->getAvailableEnergyDrinks() ||
+                         a_iFullTime != m_ptrWallet->getProjectedEnergyFullTimestamp() ||
+                         a_iVideoRewardsLeft != m_ptrWallet->getVideoRewardsLeft();
     m_ptrWallet->setEnergyDrinks(a_iDrinks, a_iFullTime, a_bResetVideoRewards, a_iVideoRewardsLeft, a_iStorageCapacity,
                                  a_iReplenishMinutes);
-    if (energy() != before) events().dispatch(EventName::kCurrencyUpdated);
+    if (changed) events().dispatch(EventName::kCurrencyUpdated);
 }
 
 void MOXUserDataController::setEnergyDataFileVersion(const std::string& a_strVersion) {

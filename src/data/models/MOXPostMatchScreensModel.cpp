@@ -87,14 +87,16 @@ bool MOXPostMatchScreensModel::initialize(MatchEndData* a_ptrResult, MOXRewardSu
     m_bUserWon = a_ptrResult->didUserTeamWin();
     m_bUserBattedFirst = a_ptrResult->getDidUserBatFirst();
     m_strOutcome = a_ptrResult->getMatchOutcome();
-    m_eAnimation = chooseMatchEndAnimation(m_bUserWon, a_ptrResult->didMatchTie(), m_eState, m_bRelegationMatch, m_iDivisionLevel);
+    m_eAnimation =
+        chooseMatchEndAnimation(m_bUserWon, a_ptrResult->didMatchTie(), m_eState, m_bRelegationMatch, m_iDivisionLevel);
     m_ptrManOfTheMatch = a_ptrResult->getManOfTheMatch();
     m_ptrScorecard = a_ptrResult->getScorecardData();
     if (!summariseTeams(*a_ptrResult)) return false;
     calculateSixesHitAndCenturiesScoredByUserTeam(*a_ptrResult);
 
     m_ptrRewards = MOXMatchRewardsPresentationModel::create(this, a_ptrRules, a_ptrStaff);
-    if (!m_ptrRewards) engine::log("ERROR: MOXPostMatchScreensModel::initialize failed to create the match rewards data");
+    if (!m_ptrRewards)
+        engine::log("ERROR: MOXPostMatchScreensModel::initialize failed to create the match rewards data");
     return m_ptrRewards != nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/records/RecordFields.h"
+#include "framework/support/TextUtils.h"
 
 using namespace engine;
 
@@ -124,6 +125,5 @@ OfferResult AllStarPlayerData::makeOffer(int a_iOffer) {
 /// A price from `a_iLow` up to but not including `a_iEnd`, or `a_iLow` when there is none, then rounded.
 int AllStarPlayerData::drawRoundedPrice(int a_iLow, int a_iEnd) const {
     const int price = engine::random().between(a_iLow, a_iEnd - 1);
-    const int unit = termsFor(m_iAgentLevel).roundingUnit;
-    return (price + unit / 2) / unit * unit;
+    return static_cast<int>(roundOf(price, termsFor(m_iAgentLevel).roundingUnit));
 }

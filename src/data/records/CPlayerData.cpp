@@ -1,13 +1,13 @@
 #include "data/records/CPlayerData.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "data/goals/GoalIds.h"
 #include "data/records/CTeamData.h"
 #include "data/records/RecordFields.h"
 #include "framework/EventNames.h"
 #include "framework/support/GoalEvents.h"
+#include "framework/support/TextUtils.h"
 
 using namespace engine;
 
@@ -26,14 +26,6 @@ bool startsCharacter(char a_cByte) {
 /// The whole of the first UTF-8 character of a name that is not empty.
 std::string initialOf(const std::string& a_strName) {
     return {a_strName.begin(), std::find_if(a_strName.begin() + 1, a_strName.end(), startsCharacter)};
-}
-
-std::string capitalised(std::string a_strName) {
-    for (char& letter : a_strName) {
-        const auto byte = static_cast<unsigned char>(letter);
-        letter = static_cast<char>(&letter == a_strName.data() ? std::toupper(byte) : std::tolower(byte));
-    }
-    return a_strName;
 }
 
 } // namespace
@@ -109,9 +101,9 @@ bool CPlayerData::setCaptainName(const std::string& a_strFirst, const std::strin
     m_strFirstName = a_strFirst;
     m_strLastName = a_strLast;
     if (m_strFirstName.empty() || m_strLastName.empty())
-        m_strPlayerName = capitalised(m_strFirstName + m_strLastName);
+        m_strPlayerName = formatStringToCapitalFirstAlpha(m_strFirstName + m_strLastName);
     else
-        m_strPlayerName = initialOf(m_strFirstName) + "." + capitalised(m_strLastName);
+        m_strPlayerName = initialOf(m_strFirstName) + "." + formatStringToCapitalFirstAlpha(m_strLastName);
     events().dispatch(EventName::kPlayerAvatarNameUpdated);
     return true;
 }

@@ -65,8 +65,9 @@ bool MOXDivisionData::initializeMutableDivsionParams(const Dictionary* a_ptrPara
     }
     const Dictionary* entry = a_ptrParameters->dictionary(m_strId);
     if (!entry) {
-        engine::log("ERROR: MOXDivisionData::initializeMutableDivsionParams failed to find the division against \"%s\".",
-                    m_strId.c_str());
+        engine::log(
+            "ERROR: MOXDivisionData::initializeMutableDivsionParams failed to find the division against \"%s\".",
+            m_strId.c_str());
         return false;
     }
     return readRules(entry) && readPrices(entry);

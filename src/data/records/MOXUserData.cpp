@@ -27,7 +27,7 @@ constexpr const char* kStarPriceKey = "player_price";
 
 bool failToInitialize(const char* a_strCause) {
     engine::log("%s", a_strCause);
-    logCrashHandledEvent("MOXUserData::initialize", a_strCause, " ");
+    logCrashHandledEvent("MOXUserData::initialize", a_strCause);
     return false;
 }
 

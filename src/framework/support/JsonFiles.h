@@ -37,3 +37,8 @@ std::string getStyledJsonStringForData(const engine::Object* a_ptrData);
 
 /// Replaces a save in one step: after a failure or a crash the old file is still whole.
 bool writeDataToJSONFile(const std::string& a_strText, const std::string& a_strFileName);
+
+/// Saves a dictionary or array as indented JSON.
+inline bool saveAsJson(const engine::Object* a_ptrData, const std::string& a_strFileName) {
+    return writeDataToJSONFile(getStyledJsonStringForData(a_ptrData), a_strFileName);
+}
