@@ -7,9 +7,9 @@ from assetkit import picture
 
 def mark(x, y, size):
     """A ball bursting off the middle of the bat."""
-    burst = [kit.polar(14, -10, 22 if i % 2 else 40 - i % 4 * 3, 18 * i) for i in range(20)]
-    return group(kit.bat_shape(-9, 2, 112, rotate=208), kit.polygon(burst, kit.GOLD, **outline(1.6)), kit.ball_shape(15, -11, 40),
-                 at=(x, y), scale=size / 100)
+    burst = [kit.polar(2, -8, 26 if i % 2 else 45 - i % 4 * 3, 15 * i) for i in range(24)]
+    bat = group(group(kit.bat_shape(0, 0, 112), scale=(1.3, 1)), at=(0, -2), rotate=228)
+    return group(kit.polygon(burst, kit.GOLD, **outline(1.6)), bat, kit.ball_shape(-5, -20, 34), at=(x, y), scale=size / 100)
 
 
 def word(x, y, letters, size, fill, **options):
@@ -21,14 +21,14 @@ def stacked_logo(x, y, scale=1):
     """880 x 800 points at full size."""
     return group(
         circle(0, -140, 232, kit.BLUE, **outline(14, WHITE)), kit.clipped(circle(0, -140, 225, WHITE), kit.rays_shape(50, -190, 330)),
-        mark(0, -176, 400),
+        mark(0, -160, 400),
         group(word(0, 82, "SWEET", 226, (WHITE, "#cfdaff")), word(6, 268, "SPOT", 226, kit.MAIN), rotate=-5), at=(x, y), scale=scale)
 
 
 def wide_logo(width):
-    return kit.svg(width, width / 4, circle(104, 100, 84, kit.BLUE, **outline(7, WHITE)), mark(104, 100, 164),
+    return kit.svg(width, width / 4, circle(104, 100, 84, kit.BLUE, **outline(7, WHITE)), mark(102, 108, 164),
                    word(212, 100, "SWEET", 98, WHITE, anchor="start"), word(544, 100, "SPOT", 98, kit.MAIN, anchor="start"),
-                   view=(0, 0, 800, 200))
+                   view=(6, -2, 816, 204))
 
 
 def backdrop(width, height, colours=kit.BACKGROUND, halo="#4f7dff"):
@@ -39,7 +39,7 @@ def backdrop(width, height, colours=kit.BACKGROUND, halo="#4f7dff"):
 
 def program_icon():
     return kit.svg(256, 256, kit.rect(12, 12, 232, 232, kit.BLUE, 52),
-                   kit.clipped(kit.rect(12, 12, 232, 232, WHITE, 52), kit.rays_shape(156, 106, 220)), mark(130, 128, 200))
+                   kit.clipped(kit.rect(12, 12, 232, 232, WHITE, 52), kit.rays_shape(156, 106, 220)), mark(128, 138, 208))
 
 
 picture("SplashImage", kit.svg(1536, 2720, backdrop(1536, 2720), kit.rays_shape(768, 1150, 900, opacity=0.14), stacked_logo(768, 1290, 1.1),
@@ -47,4 +47,3 @@ picture("SplashImage", kit.svg(1536, 2720, backdrop(1536, 2720), kit.rays_shape(
 picture("LOGO_MOX2_Loader", kit.svg(880, 800, stacked_logo(440, 396)))
 picture("LOGO_MOX2_horizontal_full", wide_logo(720))
 picture("LOGO_small", wide_logo(360))
-picture("ICON_program", program_icon())

@@ -88,7 +88,7 @@ void MOXAvatarAnimationLayer::setSlotAttachments(const CPlayerData* a_ptrPlayerD
 }
 
 void MOXAvatarAnimationLayer::setAttachmentForSingleSlot(const std::string& a_strSlot, const std::string& a_strAttachment) {
-    if (!m_ptrSkeleton->setAttachment(a_strSlot, a_strAttachment)) m_ptrSkeleton->setAttachment(a_strSlot, "");
+    m_ptrSkeleton->setAttachment(a_strSlot, a_strAttachment);
 }
 
 void MOXAvatarAnimationLayer::playMatchEndAnimation(animation_type a_eType) {
