@@ -31,7 +31,8 @@ def shaded_option(name, part, beneath, over, centre, scale):
 
 picture("PANEL_avatar_features_base_clr", tile(tile_shape((WHITE, "#e4e4e4"))))
 picture("PANEL_avatar_features_outline", tile(tile_shape("none", **outline(6))))
-picture("PANEL_avatar_features_highlight", tile(tile_shape("#e2ffb0", **outline(12, kit.LIME))))
+picture("PANEL_avatar_features_highlight", tile(
+    tile_shape("none", **outline(12, kit.LIME)), circle(236, 34, 30, kit.MAIN, **outline(4)), kit.icon_shape("tick", 236, 34, 36, INK)))
 picture("PANEL_avatar_features_label", tile(
     kit.clipped(tile_shape(WHITE), rect(0, 166, WIDTH, 64, kit.LIGHT, **outline(4))), tile_shape("none", **outline(6))))
 picture("IMAGE_avatar_feature_none", tile(

@@ -28,20 +28,13 @@ constexpr std::pair<animation_type, const char*> kMoods[] = {
 };
 
 constexpr std::pair<const char*, const std::string& (CPlayerData::*)() const> kSlotColours[] = {
-    {"avatar_clothes_torso", &CPlayerData::getTorsoTop},
-    {"avatar_clothes_sleeves", &CPlayerData::getSleeves},
-    {"avatar_neck", &CPlayerData::getPlayerSkin},
-    {"avatar_chest", &CPlayerData::getPlayerSkin},
-    {"avatar_head", &CPlayerData::getPlayerSkin},
-    {"avatar_hair", &CPlayerData::getPlayerHair},
-    {"avatar_beard", &CPlayerData::getPlayerBeard},
-    {"avatar_eyebrow_left", &CPlayerData::getPlayerHair},
-    {"avatar_eyebrow_right", &CPlayerData::getPlayerHair},
-    {"avatar_moustache", &CPlayerData::getPlayerMoustache},
-    {"avatar_nose", &CPlayerData::getPlayerSkin},
-    {"avatar_eyes_closed", &CPlayerData::getPlayerSkin},
-    {"avatar_eyes_skin", &CPlayerData::getPlayerSkin},
-    {"avatar_arm_left", &CPlayerData::getPlayerSkin},
+    {"avatar_clothes_torso", &CPlayerData::getTorsoTop},   {"avatar_clothes_sleeves", &CPlayerData::getSleeves},
+    {"avatar_neck", &CPlayerData::getPlayerSkin},          {"avatar_chest", &CPlayerData::getPlayerSkin},
+    {"avatar_head", &CPlayerData::getPlayerSkin},          {"avatar_hair", &CPlayerData::getPlayerHair},
+    {"avatar_beard", &CPlayerData::getPlayerBeard},        {"avatar_eyebrow_left", &CPlayerData::getPlayerHair},
+    {"avatar_eyebrow_right", &CPlayerData::getPlayerHair}, {"avatar_moustache", &CPlayerData::getPlayerMoustache},
+    {"avatar_nose", &CPlayerData::getPlayerSkin},          {"avatar_eyes_closed", &CPlayerData::getPlayerSkin},
+    {"avatar_eyes_skin", &CPlayerData::getPlayerSkin},     {"avatar_arm_left", &CPlayerData::getPlayerSkin},
     {"avatar_arm_right", &CPlayerData::getPlayerSkin},
 };
 
@@ -84,10 +77,12 @@ void MOXAvatarAnimationLayer::setSlotAttachments(const CPlayerData* a_ptrPlayerD
     setAttachmentForSingleSlot("avatar_eyes_base", "avatar_eyes_base_1");
     setAttachmentForSingleSlot("avatar_eyes_skin", format("avatar_eyes_skin_%d_clr", eyes));
     setAttachmentForSingleSlot("avatar_eyes_outline", format("avatar_eyes_outline_%d", eyes));
-    setAttachmentForSingleSlot("avatar_accessory", format("avatar_accessory_%d", a_ptrPlayerData->getAvatarAccessory()));
+    setAttachmentForSingleSlot("avatar_accessory",
+                               format("avatar_accessory_%d", a_ptrPlayerData->getAvatarAccessory()));
 }
 
-void MOXAvatarAnimationLayer::setAttachmentForSingleSlot(const std::string& a_strSlot, const std::string& a_strAttachment) {
+void MOXAvatarAnimationLayer::setAttachmentForSingleSlot(const std::string& a_strSlot,
+                                                         const std::string& a_strAttachment) {
     m_ptrSkeleton->setAttachment(a_strSlot, a_strAttachment);
 }
 
@@ -105,13 +100,18 @@ void MOXAvatarAnimationLayer::playAvatarFeatureChangeAnimation(FeatureType a_eFe
     m_ptrSkeleton->setAnimation(kBodyTrack, "idle", true);
     if (a_eFeature == FeatureType::Hair)
         playReaction("look_up", "look_down");
-    else if (a_eFeature == FeatureType::Nose || a_eFeature == FeatureType::Moustache || a_eFeature == FeatureType::Beard)
+    else if (a_eFeature == FeatureType::Nose || a_eFeature == FeatureType::Moustache ||
+             a_eFeature == FeatureType::Beard)
         playReaction("look_down", "look_down");
 }
 
-void MOXAvatarAnimationLayer::playCaptainSkillUpgradedAnimation() { playReaction("upgraded", "upgraded"); }
+void MOXAvatarAnimationLayer::playCaptainSkillUpgradedAnimation() {
+    playReaction("upgraded", "upgraded");
+}
 
-void MOXAvatarAnimationLayer::playNotEnoughCurrencyAnimation() { playReaction("no_currency", "no_currency"); }
+void MOXAvatarAnimationLayer::playNotEnoughCurrencyAnimation() {
+    playReaction("no_currency", "no_currency");
+}
 
 void MOXAvatarAnimationLayer::playReaction(const std::string& a_strNow, const std::string& a_strQueued) {
     TrackEntry* running = m_ptrSkeleton->current(kReactionTrack);
@@ -131,7 +131,9 @@ void MOXAvatarAnimationLayer::playReaction(const std::string& a_strNow, const st
     };
 }
 
-void MOXAvatarAnimationLayer::setColor(Color a_colour) { m_ptrSkeleton->tintSlots(a_colour); }
+void MOXAvatarAnimationLayer::setColor(Color a_colour) {
+    m_ptrSkeleton->tintSlots(a_colour);
+}
 
 void MOXAvatarAnimationLayer::resetColors() {
     setSlotColors(m_ptrPlayerData);

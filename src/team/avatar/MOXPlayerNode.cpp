@@ -33,15 +33,21 @@ std::vector<PortraitLayer> layersOf(const CPlayerData& a_player, bool a_bExtende
         {"beard", format("avatar_beard_%d_clr.png", a_player.getAvatarBeard()), a_player.getPlayerBeard()},
         {"beard render", format("avatar_beard_%d_render.png", a_player.getAvatarBeard())},
         {"mouth", "avatar_mouth_1.png"},
-        {"moustache", format("avatar_moustache_%d_clr.png", a_player.getAvatarMoustache()), a_player.getPlayerMoustache()},
+        {"moustache", format("avatar_moustache_%d_clr.png", a_player.getAvatarMoustache()),
+         a_player.getPlayerMoustache()},
         {"moustache render", format("avatar_moustache_%d_render.png", a_player.getAvatarMoustache())},
         {"eyes", format("avatar_eyes_%d.png", a_player.getAvatarEyes())},
         {"eyebrows", format("avatar_eyebrows_%d_clr.png", a_player.getAvatarEyebrows()), hair},
         {"eyebrows render", format("avatar_eyebrows_%d_render.png", a_player.getAvatarEyebrows())},
         {"nose", format("avatar_nose_%d_clr.png", a_player.getAvatarNose()), skin},
         {"nose render", format("avatar_nose_%d_render.png", a_player.getAvatarNose())},
-        {.part = "hair", .image = format("avatar_hair_%d_clr.png", a_player.getAvatarHair()), .tint = hair, .name = kHairName},
-        {.part = "hair render", .image = format("avatar_hair_%d_render.png", a_player.getAvatarHair()), .name = kHairRenderName},
+        {.part = "hair",
+         .image = format("avatar_hair_%d_clr.png", a_player.getAvatarHair()),
+         .tint = hair,
+         .name = kHairName},
+        {.part = "hair render",
+         .image = format("avatar_hair_%d_render.png", a_player.getAvatarHair()),
+         .name = kHairRenderName},
         {"accessory", format("avatar_accessory_%d.png", a_player.getAvatarAccessory())},
     };
     if (a_bExtended) layers.insert(layers.begin(), {"arms", "avatar_arms_ext_clr.png", skin, body});
@@ -50,7 +56,9 @@ std::vector<PortraitLayer> layersOf(const CPlayerData& a_player, bool a_bExtende
 
 } // namespace
 
-MOXPlayerNode* MOXPlayerNode::create(bool a_bExtended) { return create(nullptr, a_bExtended, false); }
+MOXPlayerNode* MOXPlayerNode::create(bool a_bExtended) {
+    return create(nullptr, a_bExtended, false);
+}
 
 MOXPlayerNode* MOXPlayerNode::create(const CPlayerData* a_ptrPlayerData, bool a_bExtended, bool a_bHighResolution) {
     return makeInitialised<MOXPlayerNode>(a_ptrPlayerData, a_bExtended, a_bHighResolution);
@@ -61,14 +69,17 @@ bool MOXPlayerNode::init(const CPlayerData* a_ptrPlayerData, bool a_bExtended, b
     m_bExtended = a_bExtended;
     m_strImageFolder = a_bHighResolution ? kHighResolutionFolder : "";
     if (a_ptrPlayerData) setupPlayerNodeForPlayer(a_ptrPlayerData);
-    listen(EventName::kPlayerAvatarFeatureUpdated, [this] { redraw(); }, kListenerPriority);
+    listen(
+        EventName::kPlayerAvatarFeatureUpdated, [this] { redraw(); }, kListenerPriority);
     return true;
 }
 
 bool MOXPlayerNode::setupPlayerNodeForPlayer(const CPlayerData* a_ptrPlayerData) {
     if (!a_ptrPlayerData) {
         if (m_ptrPlayerData)
-            engine::log("Invalid call to MOXPlayerNode::setupPlayerNodeForPlayer, This avatar is already created for a player.");
+            engine::log(
+                "Invalid call to MOXPlayerNode::setupPlayerNodeForPlayer, This avatar is already created for a "
+                "player.");
         else
             engine::log("FATAL ERROR: Invalid argument passed to MOXPlayerNode::setupPlayerNodeForPlayer.");
         return false;
@@ -84,7 +95,8 @@ void MOXPlayerNode::setAvatarHairWithHeadwear(bool a_bFullHair) {
     m_bFullHair = a_bFullHair;
     if (!m_ptrPlayerData || m_ptrPlayerData->getAvatarHair() <= kTallestHairUnderHeadwear) return;
     if (auto* hair = child<Sprite>(kHairName)) hair->setImage(m_strImageFolder + "avatar_hair_2_clr.png");
-    if (auto* render = child<Sprite>(kHairRenderName)) render->setImage(m_strImageFolder + "avatar_hair_2_render_clr.png");
+    if (auto* render = child<Sprite>(kHairRenderName))
+        render->setImage(m_strImageFolder + "avatar_hair_2_render_clr.png");
 }
 
 void MOXPlayerNode::setAvatarHeadwear(Sprite* a_ptrHeadwear) {

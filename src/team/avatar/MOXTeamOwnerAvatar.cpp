@@ -16,7 +16,9 @@ std::vector<PortraitLayer> layersOf(const TeamOwnerData& a_owner, bool a_bExtend
     return {
         {"neck", kNeckImage, skin},
         {"neck render", "owner_neck_1_render.png"},
-        {"clothes", format("owner_clothes_%d%s.png", a_owner.getAvatarClothes(), a_bExtended ? "_ext" : ""), {},
+        {"clothes",
+         format("owner_clothes_%d%s.png", a_owner.getAvatarClothes(), a_bExtended ? "_ext" : ""),
+         {},
          portraitBodyHeight(a_bExtended)},
         {"head", format("owner_head_%d_clr.png", a_owner.getAvatarHead()), skin},
         {"head render", format("owner_head_%d_render.png", a_owner.getAvatarHead())},

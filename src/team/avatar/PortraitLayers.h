@@ -18,7 +18,9 @@ struct PortraitLayer {
 };
 
 /// The height of the layers that draw the body: lower for the extended pictures, which are taller.
-constexpr float portraitBodyHeight(bool a_bExtended) { return a_bExtended ? 0.33f : 0.5f; }
+constexpr float portraitBodyHeight(bool a_bExtended) {
+    return a_bExtended ? 0.33f : 0.5f;
+}
 
 /// Adds the layers back to front, from z order `a_iFirstZ` up. One whose picture is missing is logged and skipped.
 void addPortraitLayers(engine::Sprite& a_portrait, const std::vector<PortraitLayer>& a_layers, int a_iFirstZ,
