@@ -9,7 +9,6 @@ class MOXUserData;
 class MOXBonusDataController {
 public:
     explicit MOXBonusDataController(MOXUserData* a_ptrUserData);
-    ~MOXBonusDataController();
 
     void setShowRewardPopUpCallback(std::function<bool()> a_fnShow) { m_fnShowRewardPopUp = std::move(a_fnShow); }
     /// Picks up where the profile left off. Called once the first bonus has been collected.

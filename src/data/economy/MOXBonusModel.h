@@ -19,6 +19,8 @@ public:
     void setIsCollectedOnce(bool a_bCollected) { m_bCollectedOnce = a_bCollected; }
 
 private:
+    static void bindFields(auto& a_self, auto& a_fields);
+
     int m_iDay = -1;
     BonusType m_eType = BonusType::Invalid;
     std::string m_strValue;

@@ -34,6 +34,7 @@ public:
 private:
     void store(int a_iDrinks, std::int64_t a_iFullTime, std::optional<int> a_videoRewards = {});
     void fillUp();
+    int missingDrinks() const;
     std::int64_t fullTimeWith(int a_iDrinks) const;
 
     engine::Ref<MOXUserCurrencyData> m_ptrWallet;

@@ -44,6 +44,8 @@ private:
         currency_type currency = currency_type::Invalid;
     };
 
+    /// Visits each reward with the keys of its amount and its currency in the saved file.
+    static void forEachReward(auto& a_self, auto a_fnVisit);
     void addAgentsBonus(const MOXStaffData* a_ptrStaff);
 
     Reward m_fee, m_win, m_sixes, m_centuries;

@@ -38,16 +38,18 @@ private:
     /// One entry of the list of offers already made.
     struct ShownOffer {
         std::string bundle;
-        std::optional<int> level = {};
+        int level = -1;
         std::string playerId = {};
         bool operator==(const ShownOffer&) const = default;
     };
 
-    bool inititalizeUpsellData();
+    void inititalizeUpsellData();
     void loadShownOffers();
     bool checkIfUpsellIsAlreadyShown(const ShownOffer& a_offer) const;
     bool checkStaffMemberUnlockConditions(const MOXStaffModel* a_ptrMember) const;
-    void makeOffer(MOXUpsellModel* a_ptrModel, const ShownOffer& a_offer);
+    int maxSkillLevel() const;
+    /// Always true, for the checks to return.
+    bool makeOffer(MOXUpsellModel* a_ptrModel, const ShownOffer& a_offer);
 
     engine::Ref<MOXUserCurrencyData> m_ptrWallet;
     engine::Ref<MOXCurrencyData> m_ptrCurrencyData;

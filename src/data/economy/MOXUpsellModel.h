@@ -44,7 +44,7 @@ private:
     engine::Ref<MOXStaffModel> m_ptrMember;
     engine::Ref<AllStarPlayerData> m_ptrStar;
     engine::Ref<CPlayerData> m_ptrCaptain;
-    PlayerSkillType m_eSkill = PlayerSkillType::None;
+    PlayerSkillType m_eSkill = PlayerSkillType::Batting;
     int m_iSkillCost = 0;
     int m_iMaxSkillLevel = 0;
 };

@@ -43,4 +43,7 @@ protected:
     int m_iReplenishMinutes = kUnset;
     int m_iRechargeMinutes = kUnset;
     std::string m_strEnergyVersion;
+
+private:
+    static void bindFields(auto& a_self, auto& a_fields);
 };

@@ -38,6 +38,7 @@ public:
     void resetDataInProgressDictionary();
 
 private:
+    static void bindProgress(auto& a_self, auto& a_fields);
     void trackGoalProgress(engine::Object* a_ptrEventData) override;
     void addDataToGoalTarget(bool a_bForUser, int a_iValue);
     float percentageOfTarget(int a_iScore) const;

@@ -4,6 +4,7 @@
 
 /// Who sets a goal.
 enum class GoalType { Owner, Bookmaker, AllStar };
+inline constexpr std::array kGoalTypes{GoalType::Owner, GoalType::Bookmaker, GoalType::AllStar};
 
 enum class kMissionGoalState {
     NotStarted,
@@ -16,6 +17,8 @@ enum class kMissionGoalState {
 /// A task with a reward. As it stands it is finished by one event that names its id.
 class MOXGoalModel : public engine::Object {
 public:
+    static constexpr const char* kIdKey = "id";
+
     /// Reads the goal's definition and starts to listen.
     virtual bool init(const engine::Dictionary* a_ptrDefinition);
     /// The goal's entry in the progress file, and the way back.

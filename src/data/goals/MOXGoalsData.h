@@ -7,6 +7,8 @@
 /// The goal table: each giver's goals in the order in which they are set.
 class MOXGoalsData : public engine::Object {
 public:
+    static constexpr const char* kVersionKey = "version";
+
     static MOXGoalsData* create(const engine::Dictionary* a_ptrTable);
     bool init(const engine::Dictionary* a_ptrTable);
 
@@ -18,7 +20,8 @@ public:
 
     /// The progress file, and the way back. Entries of goals that the table no longer has are passed over.
     engine::Dictionary* getProgressData() const;
-    void restoreProgress(const engine::Dictionary* a_ptrProgress);
+    /// False when a giver's list is missing.
+    bool restoreProgress(const engine::Dictionary* a_ptrProgress);
 
 private:
     std::vector<engine::Ref<MOXOwnersGoal>> m_ownerGoals;

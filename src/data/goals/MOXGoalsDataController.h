@@ -33,11 +33,11 @@ public:
 
 private:
     void extractDataFromPlayersList(const StarDictionary& a_stars, const StarList& a_rivals);
-    bool inititalizeActiveGoalsData();
+    void inititalizeActiveGoalsData();
     MOXGoalModel* getRunningGoal(GoalType a_eType) const;
     void updateActiveDataArrays(GoalType a_eType);
     void startGoalsForType(GoalType a_eType);
-    void startRace(MOXAllStarsGoal& a_race);
+    void lineUpRace(MOXAllStarsGoal& a_race, kMissionGoalState a_eState);
     void resetAllStarGoals();
     std::string getRandomizePlayerId(const std::string& a_strPlayerType) const;
     void updatePresentationModel();

@@ -19,12 +19,14 @@ public:
     int getTeamDoctorLevel() const { return m_iDoctorLevel; }
     /// The levels of the assistants bought, which is what tells them apart.
     const std::vector<int>& getAssistantsList() const { return m_assistants; }
+    bool owns(int a_iAssistantLevel) const;
     int getSelectedAssistantLevel() const { return m_iSelectedAssistant; }
 
     void upgradeStaffMember(StaffMemberTag a_eTag);
     void purchaseAndSetAssistant(int a_iLevel);
 
 private:
+    static void bindFields(auto& a_self, auto& a_fields);
     bool parseAssistantsList(const engine::Array* a_ptrAssistants);
     engine::Array* createListOfAssistantDictionaries() const;
     int* levelOf(StaffMemberTag a_eTag);

@@ -1,0 +1,35 @@
+#include "data/economy/CurrencyBundleData.h"
+
+#include "data/records/RecordFields.h"
+
+using namespace engine;
+
+CurrencyBundleData* CurrencyBundleData::create(currency_type a_eCurrency, const Dictionary* a_ptrInfo) {
+    auto* bundle = makeInitialised<CurrencyBundleData>(a_eCurrency, a_ptrInfo);
+    if (!bundle) engine::log("FAILED to create CurrencyBundleData");
+    return bundle;
+}
+
+bool CurrencyBundleData::init(currency_type a_eCurrency, const Dictionary* a_ptrInfo) {
+    FieldReader fields(a_ptrInfo);
+    m_eCurrency = a_eCurrency;
+    if (a_eCurrency == currency_type::ZeltoTokens)
+        m_tile.productId = fields.text("iap");
+    else
+        m_tile.price = std::min<float>(fields.real("price"), FieldReader::kMaxCount);
+    fields.required("quantity", m_tile.quantity);
+    fields.required("label", m_tile.label);
+    fields.required("asset", m_tile.sprite);
+    fields.required("panel", m_tile.panel);
+    fields.required("button", m_tile.button);
+    return (!m_tile.productId.empty() || m_tile.price >= 0) && fields.isComplete();
+}
+
+CurrencyBundleData* CurrencyBundleData::getCopyWithModifiedValues(currency_type a_eCurrency, float a_fPrice,
+                                                                  int a_iQuantity) const {
+    auto* copy = make<CurrencyBundleData>(*this);
+    copy->m_eCurrency = a_eCurrency;
+    copy->m_tile.price = a_fPrice;
+    copy->m_tile.quantity = a_iQuantity;
+    return copy;
+}
