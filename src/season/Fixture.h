@@ -5,7 +5,7 @@
 /// A view of one pool or knock-out match in the active division's record. What is set here is saved with that record.
 class Fixture {
 public:
-    /// A damaged entry may be null: it then has no teams and is never open.
+    /// Null stands for a match that is missing or damaged: it has no teams and is never open.
     explicit Fixture(engine::Dictionary* a_ptrInfo) : m_ptrInfo(a_ptrInfo) {}
 
     bool exists() const { return m_ptrInfo.get() != nullptr; }

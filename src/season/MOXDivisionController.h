@@ -9,6 +9,7 @@
 class ActiveTeamsDataController;
 class MatchEndData;
 class MatchPredictionManager;
+class MatchStartData;
 class MOXActiveDivisionData;
 class MOXDivisionData;
 class MOXGoalsDataController;
@@ -48,8 +49,8 @@ public:
     bool initializeMOXDivisionController();
 
     DivisionState getCurrentDivisionState() const { return m_eState; }
-    MOXHelpHUDData* getHelpHUDData() const;
-    MOXSeasonHomePresentationModel* getSeasonHomeModel() const;
+    MOXHelpHUDData* getHelpHUDData() const { return m_ptrHelp; }
+    MOXSeasonHomePresentationModel* getSeasonHomeModel() const { return m_ptrSeasonHome; }
     /// Null unless the player is in the next match.
     CTeamData* getOppositionTeam() const;
     /// The table as last sorted.
@@ -84,19 +85,26 @@ private:
     void restorePlaceInSeason();
     bool selectNextMatch();
     bool setTeamsModels(const std::string& a_strId1, const std::string& a_strId2);
-    void divisionLoop();
+    bool openStage(DivisionState a_eStage);
     bool advanceStage();
-    std::optional<Fixture> currentFixture() const;
+    Fixture currentFixture() const;
+    /// Both play on to the player's next match or the end of the season; false when damaged fixtures stop them.
+    bool divisionLoop();
+    bool playComputerMatches();
+    MatchStartData* createNewMatch(coin_toss_result a_eToss) const;
+    MatchStartData* createResumedMatch() const;
 
     bool initializeTeamRankingsList();
     bool isPoolStageCompleted() const;
     bool isSemiFinalsStageCompleted() const;
     std::size_t finalIndex() const;
-    std::optional<Fixture> relegationFixture() const;
+    Fixture semiFinal(std::size_t a_iIndex) const;
+    Fixture relegationFixture() const;
+    std::string relegatedTeamId() const;
     bool setupTeamIdsForSemiFinals();
     bool setupTeamIdsForFinals();
     bool setupTeamIds(std::size_t a_iFirst, std::size_t a_iEnd);
-    bool setTeamIdForKnockoutStageTeam(engine::Dictionary* a_ptrSide);
+    bool setTeamIdForKnockoutStageTeam(engine::Dictionary& a_side) const;
     std::string getTeamIdOfPoolTeam(const engine::Dictionary& a_dependency) const;
     std::string getTeamIdOfWinningSemiFinalist(const engine::Dictionary& a_dependency) const;
     int totalPoolMatchesPerTeam() const;
@@ -110,10 +118,9 @@ private:
     bool isFinal() const;
     bool recordResult(MatchEndData& a_result);
     void recordCaptainsKnockoutResult(MatchEndData& a_result);
-    bool recordForfeit(MatchEndData& a_result);
+    void recordForfeit(MatchEndData& a_result);
     void recordWinner(CTeamData& a_winner, CTeamData& a_loser);
-    bool setWinningTeamIdInDivisionData(const std::string& a_strTeamId);
-    void playOnAfterResult(bool a_bRecorded);
+    void setWinningTeamIdInDivisionData(const std::string& a_strTeamId);
 
     ActiveTeamsDataController* m_ptrTeams = nullptr;
     MOXUserDataController* m_ptrUser = nullptr;
@@ -140,8 +147,8 @@ private:
     engine::Ref<CTeamData> m_ptrTeam1;
     engine::Ref<CTeamData> m_ptrTeam2;
     bool m_bAIMatch = true;
-    /// False while catching up after a launch, when no match of the player's has ended.
-    bool m_bPostMatchUIArmed = false;
+    /// Results entered since the division loop last came to rest.
+    int m_iResultsThisRound = 0;
     TeamList m_ranking;
 
     engine::Ref<MatchEndData> m_ptrKeptResult;

@@ -8,6 +8,7 @@
 #include "data/records/MOXUserData.h"
 #include "data/records/RecordFields.h"
 #include "data/records/SeasonStatsModel.h"
+#include "data/staff/MOXStaffDataController.h"
 #include "framework/EventNames.h"
 #include "framework/FileNames.h"
 #include "framework/hud/MOXHelpHUDData.h"
@@ -20,7 +21,6 @@
 #include "season/SeasonStatistics.h"
 #include "services/analytics/KZEventLogger.h"
 #include "services/special_bat/BlockchainAccountController.h"
-#include "data/staff/MOXStaffDataController.h"
 #include "shell/KZShellController.h"
 
 using namespace engine;
@@ -61,7 +61,7 @@ void MOXDivisionController::matchEndEventListener(MatchEndData* a_ptrResult) {
         m_ptrPredictor->onSimulationMatchEnded(a_ptrResult);
     else if (a_ptrResult->isUserMatch())
         holdUserResult(*a_ptrResult);
-    else
+    else if (m_bAIMatch)
         recordResult(*a_ptrResult);
 }
 

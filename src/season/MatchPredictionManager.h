@@ -15,11 +15,11 @@ public:
     static constexpr float kUnknownRate = -1.0f;
 
     explicit MatchPredictionManager(int a_iOvers);
-    ~MatchPredictionManager();
 
     /// Plays all the matches in the next frame, then sends the simulation-ended event.
     void startSimulation(CTeamData* a_ptrUserTeam, CTeamData* a_ptrOpponent, const StadiumInfo& a_stadium,
                          MOXHelpHUDData* a_ptrHelp, engine::Dictionary* a_ptrScreensInfo);
+    void cancelSimulation() { m_timers.cancelAll(); }
     /// True only while the simulated matches are being played: a match that ends then is one of them.
     bool getIsSimulationRunning() const { return m_bRunning; }
     void onSimulationMatchEnded(MatchEndData* a_ptrResult);
