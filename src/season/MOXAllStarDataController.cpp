@@ -33,8 +33,9 @@ const SingleSeasonStar* findContract(const SingleSeasonStarList& a_contracts, co
 } // namespace
 
 MOXAllStarDataController::MOXAllStarDataController()
-    : m_staffUpgraded(events().listen(EventName::kStaffMemberUpgraded, [this](Object* a_ptrTag) { staffMemberUpgraded(a_ptrTag); },
-                                      kUpgradePriority)) {
+    : m_staffUpgraded(events().listen(
+          EventName::kStaffMemberUpgraded, [this](Object* a_ptrTag) { staffMemberUpgraded(a_ptrTag); },
+          kUpgradePriority)) {
     if (read(parseJSONFileAsDict(FileName::kStarPlayerData, FileName::kStarPlayerData))) return;
     setDamagedSaveAside(FileName::kStarPlayerData);
     read(parseJSONFileAsDict(FileName::kStarPlayerData));
@@ -43,7 +44,8 @@ MOXAllStarDataController::MOXAllStarDataController()
 bool MOXAllStarDataController::read(const Dictionary* a_ptrMarket) {
     const FieldReader market(a_ptrMarket);
     const StarList stars = readStars(market.array(kPlayersKey));
-    if (std::ranges::all_of(stars, [](const AllStarPlayerData* a_ptrStar) { return a_ptrStar->getPlayerPrice() == 0; })) {
+    if (std::ranges::all_of(stars,
+                            [](const AllStarPlayerData* a_ptrStar) { return a_ptrStar->getPlayerPrice() == 0; })) {
         engine::log("No data parsed into allStarPLayerPool");
         return false;
     }
@@ -66,9 +68,12 @@ bool MOXAllStarDataController::saveAllStarPlayersData() const {
     Array* players = toDictionaries(m_pool);
     for (const auto& [id, star] : m_unpriced) players->add(star->toDictionary());
     FieldWriter market;
-    market.field(kRecruitingKey, m_bRecruitmentInProgress).field(kPlayersKey, players).field(kSpecialPlayersKey, toDictionaries(m_specials));
+    market.field(kRecruitingKey, m_bRecruitmentInProgress)
+        .field(kPlayersKey, players)
+        .field(kSpecialPlayersKey, toDictionaries(m_specials));
     if (saveAsJson(market.dictionary(), FileName::kStarPlayerData)) return true;
-    engine::log("ERROR: MOXAllStarDataController::saveAllStarPlayersData failed to save the starPlayer data to the json file.");
+    engine::log(
+        "ERROR: MOXAllStarDataController::saveAllStarPlayersData failed to save the starPlayer data to the json file.");
     return false;
 }
 
@@ -133,7 +138,8 @@ void MOXAllStarDataController::setupInitialStateForStarPlayers(const SingleSeaso
     StarList reSigned;
     for (const auto& star : m_pool) {
         star->resetPlayerForRecruitment();
-        if (const SingleSeasonStar* contract = findContract(a_contracts, *star); contract && contract->reSigned) reSigned.push_back(star);
+        if (const SingleSeasonStar* contract = findContract(a_contracts, *star); contract && contract->reSigned)
+            reSigned.push_back(star);
     }
     if (!m_fnBuyStarPlayer) return;
     for (const auto& star : reSigned) m_fnBuyStarPlayer(star, 0, CurrencyTransactionType::PlainDeduction, "re-signed");
@@ -169,8 +175,10 @@ void MOXAllStarDataController::staffMemberUpgraded(Object* a_ptrTag) {
     saveAllStarPlayersData();
 }
 
-void MOXAllStarDataController::performAIRecruitment(MOXStaticGameDataController* a_ptrLeague, const std::string& a_strUserDivisionId,
-                                                    const std::string& a_strUserDivisionLogo, const TeamList& a_activeTeams,
+void MOXAllStarDataController::performAIRecruitment(MOXStaticGameDataController* a_ptrLeague,
+                                                    const std::string& a_strUserDivisionId,
+                                                    const std::string& a_strUserDivisionLogo,
+                                                    const TeamList& a_activeTeams,
                                                     const std::function<void(AllStarPlayerData*)>& a_fnAddToPool) {
     if (!a_ptrLeague) return;
     sortAllStarsListByAgentLevel(m_pool);

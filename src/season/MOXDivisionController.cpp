@@ -49,13 +49,16 @@ std::size_t firstOpenIndex(const std::vector<Fixture>& a_fixtures) {
 
 MOXDivisionController::MOXDivisionController()
     : m_ptrSeasonHome(MOXSeasonHomePresentationModel::create()),
-      m_matchEnded(events().listen(EventName::kEndMatch, [this](Object* a_ptrData) { matchEndEventListener(cast<MatchEndData>(a_ptrData)); })),
-      m_matchForfeited(events().listen(EventName::kForfeitMatch, [this](Object* a_ptrData) { matchForfeitedEventListener(cast<MatchEndData>(a_ptrData)); })) {}
+      m_matchEnded(events().listen(
+          EventName::kEndMatch, [this](Object* a_ptrData) { matchEndEventListener(cast<MatchEndData>(a_ptrData)); })),
+      m_matchForfeited(events().listen(EventName::kForfeitMatch, [this](Object* a_ptrData) {
+          matchForfeitedEventListener(cast<MatchEndData>(a_ptrData));
+      })) {}
 
 MOXDivisionController::~MOXDivisionController() = default;
 
-bool MOXDivisionController::setControllerObjects(ActiveTeamsDataController* a_ptrTeams, MOXUserDataController* a_ptrUser,
-                                                 MOXGoalsDataController* a_ptrGoals) {
+bool MOXDivisionController::setControllerObjects(ActiveTeamsDataController* a_ptrTeams,
+                                                 MOXUserDataController* a_ptrUser, MOXGoalsDataController* a_ptrGoals) {
     if (!checkArguments(a_ptrTeams && a_ptrUser, "setControllerObjects")) return false;
     m_ptrTeams = a_ptrTeams;
     m_ptrUser = a_ptrUser;
@@ -76,8 +79,8 @@ bool MOXDivisionController::setSaveActiveDataCallback(std::function<bool(bool)> 
     return setCallback(m_fnSaveActiveData, std::move(a_fnSave), __func__);
 }
 
-bool MOXDivisionController::setInitiatePostMatchUIFlowCallback(std::function<void(MOXPostMatchScreensModel*)> a_fnPostMatchUI,
-                                                               std::function<void()> a_fnUpdateStatesOnMatchEnd) {
+bool MOXDivisionController::setInitiatePostMatchUIFlowCallback(
+    std::function<void(MOXPostMatchScreensModel*)> a_fnPostMatchUI, std::function<void()> a_fnUpdateStatesOnMatchEnd) {
     if (!checkArguments(a_fnPostMatchUI && a_fnUpdateStatesOnMatchEnd, __func__)) return false;
     m_fnPostMatchUI = std::move(a_fnPostMatchUI);
     m_fnUpdateStatesOnMatchEnd = std::move(a_fnUpdateStatesOnMatchEnd);
@@ -111,7 +114,8 @@ CTeamData* MOXDivisionController::teamWithId(const std::string& a_strId) const {
 bool MOXDivisionController::initializeMOXDivisionController() {
     if (!m_ptrActiveDivision || !m_ptrUser || !initializeKnockoutMatchupsList()) return false;
     m_poolMatches.clear();
-    for (Dictionary* match : dictionariesIn(m_ptrActiveDivision->getPoolMatchupsList())) m_poolMatches.emplace_back(match);
+    for (Dictionary* match : dictionariesIn(m_ptrActiveDivision->getPoolMatchupsList()))
+        m_poolMatches.emplace_back(match);
     const bool tableIsWhole = initializeTeamRankingsList();
     sortTeamRankingList();
 
@@ -125,13 +129,16 @@ bool MOXDivisionController::initializeMOXDivisionController() {
 bool MOXDivisionController::initializeKnockoutMatchupsList() {
     const FieldReader matches(m_ptrActiveDivision->getKnockOutMatchupsDictionary());
     if (!matches.dictionary(FixtureKey::kFinal)) {
-        engine::log("ERROR: MOXDivisionController::initializeKnockoutMatchupsList received the KO matchups dictionary of an unknown format.");
+        engine::log(
+            "ERROR: MOXDivisionController::initializeKnockoutMatchupsList received the KO matchups dictionary of an "
+            "unknown format.");
         return false;
     }
     m_bHasSemiFinals = matches.dictionary(FixtureKey::kSemiFinal1) && matches.dictionary(FixtureKey::kSemiFinal2);
     m_knockouts.clear();
     if (m_bHasSemiFinals)
-        for (const char* name : {FixtureKey::kSemiFinal1, FixtureKey::kSemiFinal2}) m_knockouts.emplace_back(matches.dictionary(name));
+        for (const char* name : {FixtureKey::kSemiFinal1, FixtureKey::kSemiFinal2})
+            m_knockouts.emplace_back(matches.dictionary(name));
     for (const char* name : {FixtureKey::kFinal, FixtureKey::kRelegation})
         if (Dictionary* match = matches.dictionary(name)) m_knockouts.emplace_back(match);
     return true;
@@ -149,11 +156,14 @@ void MOXDivisionController::restorePlaceInSeason() {
         if (m_knockouts.front().hasBothTeams())
             m_eState = DivisionState::SemiFinals;
         else if (!openStage(DivisionState::SemiFinals))
-            engine::log("ERROR: Failed to setup team IDs for semi finals in MOXDivisionController::initializeMOXDivisionController");
+            engine::log(
+                "ERROR: Failed to setup team IDs for semi finals in "
+                "MOXDivisionController::initializeMOXDivisionController");
     } else if (m_knockouts[finalIndex()].hasBothTeams()) {
         m_eState = DivisionState::Finals;
     } else if (!openStage(DivisionState::Finals)) {
-        engine::log("ERROR: Failed to setup team IDs for finals in MOXDivisionController::initializeMOXDivisionController");
+        engine::log(
+            "ERROR: Failed to setup team IDs for finals in MOXDivisionController::initializeMOXDivisionController");
     }
 }
 
@@ -177,7 +187,8 @@ bool MOXDivisionController::advanceStage() {
 
 Fixture MOXDivisionController::currentFixture() const {
     const auto& fixtures = m_eState == DivisionState::Pool ? m_poolMatches : m_knockouts;
-    return m_eState != DivisionState::SeasonOver && m_iMatchIndex < fixtures.size() ? fixtures[m_iMatchIndex] : Fixture(nullptr);
+    return m_eState != DivisionState::SeasonOver && m_iMatchIndex < fixtures.size() ? fixtures[m_iMatchIndex]
+                                                                                    : Fixture(nullptr);
 }
 
 bool MOXDivisionController::selectNextMatch() {
@@ -235,14 +246,17 @@ bool MOXDivisionController::dispatchMatchStartEvent(coin_toss_result a_eToss, bo
     MatchStartData* match = a_bResume ? createResumedMatch() : createNewMatch(a_eToss);
     if (!match) return false;
     const MOXUserData& user = *m_ptrUser->getUserDataModel();
-    match->setCaptainCareerStatsModel(MOXCaptainCareerStatsModel::create(user.getSeasonStatsList(), user.getCaptainsData()));
-    match->setBattingTeamWinningChancesFunc(std::bind_front(&MOXDivisionController::getBattingTeamWinningChances, this));
+    match->setCaptainCareerStatsModel(
+        MOXCaptainCareerStatsModel::create(user.getSeasonStatsList(), user.getCaptainsData()));
+    match->setBattingTeamWinningChancesFunc(
+        std::bind_front(&MOXDivisionController::getBattingTeamWinningChances, this));
     events().dispatch(a_bResume ? EventName::kResumeMatch : EventName::kStartMatch, match);
     return true;
 }
 
 MatchStartData* MOXDivisionController::createNewMatch(coin_toss_result a_eToss) const {
-    const FirstRunState firstRun = KZCommonController::getInstance()->getFirstRunProcessController()->getFirstRunState();
+    const FirstRunState firstRun =
+        KZCommonController::getInstance()->getFirstRunProcessController()->getFirstRunState();
     const int overs = firstRun < FirstRunState::ThirdMatchPlayed ? kFirstRunOvers : division().getTotalOvers();
     return MatchStartData::create(m_ptrTeam1, m_ptrTeam2, a_eToss, StadiumInfo{}, m_ptrHelp,
                                   m_ptrUser->getUserDataModel()->getUserScreensInfo(), overs);
@@ -261,9 +275,11 @@ MatchPredictionManager& MOXDivisionController::predictor() {
 }
 
 void MOXDivisionController::startSimulationForMatchPrediction() {
-    predictor().startSimulation(m_ptrTeam1, m_ptrTeam2, StadiumInfo{}, m_ptrHelp, m_ptrUser->getUserDataModel()->getUserScreensInfo());
+    predictor().startSimulation(m_ptrTeam1, m_ptrTeam2, StadiumInfo{}, m_ptrHelp,
+                                m_ptrUser->getUserDataModel()->getUserScreensInfo());
 }
 
-int MOXDivisionController::getBattingTeamWinningChances(bool a_bUserIsBatting, float a_fBattingRate, float a_fOtherRate) {
+int MOXDivisionController::getBattingTeamWinningChances(bool a_bUserIsBatting, float a_fBattingRate,
+                                                        float a_fOtherRate) {
     return predictor().getBattingTeamWinningChances(a_bUserIsBatting, a_fBattingRate, a_fOtherRate);
 }

@@ -32,7 +32,8 @@ constexpr int kPointsForPoolWin = 3;
 constexpr const char* kEnergyChargedKey = "energy_charged";
 
 MOXStaffData* clubStaff() {
-    const auto* staff = KZShellController::hasInstance() ? KZShellController::getInstance()->getStaffDataController() : nullptr;
+    const auto* staff =
+        KZShellController::hasInstance() ? KZShellController::getInstance()->getStaffDataController() : nullptr;
     return staff ? staff->getStaffDataModel() : nullptr;
 }
 
@@ -40,8 +41,8 @@ void logTitleWonWithSpecialBat(const MOXUserData& a_user, const MatchEndData& a_
     const CPlayerData* captain = a_user.getCaptainsData();
     if (BlockchainAccountController::isValidBlockchainBatId(std::to_string(captain->getBatId())) &&
         a_result.getBallsFacedByCaptain(captain) > 0)
-        eventLogger().logSBFirstDivisionChampionsWithSpecialBatEvent(a_user.getBatName(), a_user.getBatItemId(),
-                                                                     a_user.getBatTypeId(), a_user.getBatWalletAdress());
+        eventLogger().logSBFirstDivisionChampionsWithSpecialBatEvent(
+            a_user.getBatName(), a_user.getBatItemId(), a_user.getBatTypeId(), a_user.getBatWalletAdress());
 }
 
 } // namespace
@@ -69,19 +70,22 @@ void MOXDivisionController::holdUserResult(MatchEndData& a_result) {
     m_ptrKeptResult = &a_result;
     {
         const SaveTransaction rewardsAndEnergy;
-        m_ptrPostMatchModel = MOXPostMatchScreensModel::create(&a_result, division().getDivisionLevel(), division().getDivisionImage(),
-                                                               m_eState, isRelegationMatch(), m_ptrRewardRules, clubStaff());
+        m_ptrPostMatchModel =
+            MOXPostMatchScreensModel::create(&a_result, division().getDivisionLevel(), division().getDivisionImage(),
+                                             m_eState, isRelegationMatch(), m_ptrRewardRules, clubStaff());
         deductEnergyOnce();
     }
     if (m_ptrPostMatchModel) {
         const int poolMatchNumber = m_ptrUser->getUserDataModel()->getPoolMatchesPlayed() + 1;
-        m_ptrPostMatchModel->setMatchNumber(m_eState == DivisionState::Pool ? poolMatchNumber : static_cast<int>(m_iMatchIndex));
+        m_ptrPostMatchModel->setMatchNumber(m_eState == DivisionState::Pool ? poolMatchNumber
+                                                                            : static_cast<int>(m_iMatchIndex));
         m_ptrPostMatchModel->setTotalNoOfPoolMatches(totalPoolMatchesPerTeam());
     }
     // Even without a model the animation must be shown: it is what leads on to the table.
-    m_fnShowMatchEndAnimation(m_ptrPostMatchModel ? m_ptrPostMatchModel->getMatchEndAnimationType()
-                                                  : chooseMatchEndAnimation(a_result.didUserTeamWin(), a_result.didMatchTie(), m_eState,
-                                                                            isRelegationMatch(), division().getDivisionLevel()));
+    m_fnShowMatchEndAnimation(m_ptrPostMatchModel
+                                  ? m_ptrPostMatchModel->getMatchEndAnimationType()
+                                  : chooseMatchEndAnimation(a_result.didUserTeamWin(), a_result.didMatchTie(), m_eState,
+                                                            isRelegationMatch(), division().getDivisionLevel()));
 }
 
 void MOXDivisionController::deductEnergyOnce() {
@@ -102,7 +106,9 @@ void MOXDivisionController::destroyMatchEndData() {
 void MOXDivisionController::updateDivisionAfterMatchEnd() {
     const Ref<MatchEndData> result = std::exchange(m_ptrKeptResult, nullptr);
     if (!result) {
-        engine::log("ERROR: MOXDivisionController::updateDivisionAfterMatchEnd failed to find the MatchEndData model of the last played match.\n");
+        engine::log(
+            "ERROR: MOXDivisionController::updateDivisionAfterMatchEnd failed to find the MatchEndData model of the "
+            "last played match.\n");
         return;
     }
     SaveTransaction round;
@@ -157,7 +163,9 @@ void MOXDivisionController::recordCaptainsKnockoutResult(MatchEndData& a_result)
 
 void MOXDivisionController::matchForfeitedEventListener(MatchEndData* a_ptrResult) {
     if (!a_ptrResult || !currentFixture().exists()) {
-        engine::log("ERROR: MOXDivisionController::matchForfeitedEventListener failed to get the TeamData model for the AI team from the MatchEndData");
+        engine::log(
+            "ERROR: MOXDivisionController::matchForfeitedEventListener failed to get the TeamData model for the AI "
+            "team from the MatchEndData");
         return;
     }
     // The forfeited match may be a rematch, and the first attempt must not be shown or paid.

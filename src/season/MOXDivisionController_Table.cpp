@@ -23,7 +23,10 @@ bool MOXDivisionController::initializeTeamRankingsList() {
     for (const std::string& id : division().getTeamsList()) {
         CTeamData* team = m_ptrTeams->getTeamById(id);
         if (!team) {
-            engine::log("ERROR: MOXDivisionController::initializeTeamRankingsList failed to get a TeamData model from the TeamDataManager against the team id: %s", id.c_str());
+            engine::log(
+                "ERROR: MOXDivisionController::initializeTeamRankingsList failed to get a TeamData model from the "
+                "TeamDataManager against the team id: %s",
+                id.c_str());
             return false;
         }
         m_ranking.emplace_back(team);
@@ -45,7 +48,8 @@ bool MOXDivisionController::isSemiFinalsStageCompleted() const {
 }
 
 bool MOXDivisionController::isDivisionCompleted() const {
-    return m_eState == DivisionState::SeasonOver || (m_eState == DivisionState::Finals && m_iMatchIndex >= m_knockouts.size());
+    return m_eState == DivisionState::SeasonOver ||
+           (m_eState == DivisionState::Finals && m_iMatchIndex >= m_knockouts.size());
 }
 
 std::size_t MOXDivisionController::finalIndex() const {
@@ -118,10 +122,11 @@ void MOXDivisionController::updateSeasonHomeModel() {
         const CTeamData* second = teamWithId(a_match.getTeamId(2));
         using Pairing = MOXSeasonHomePresentationModel::Pairing;
         if (!first || !second || (a_bOnlyWithUser && !a_match.involves(userTeamId()))) return Pairing{};
-        return Pairing{touppercc(first->getDisplayName()), touppercc(second->getDisplayName()), first->getCap(), second->getCap()};
+        return Pairing{touppercc(first->getDisplayName()), touppercc(second->getDisplayName()), first->getCap(),
+                       second->getCap()};
     };
-    home.setKnockouts(pairing(semiFinal(0), false), pairing(semiFinal(1), false), pairing(m_knockouts[finalIndex()], true),
-                      pairing(relegationFixture(), true));
+    home.setKnockouts(pairing(semiFinal(0), false), pairing(semiFinal(1), false),
+                      pairing(m_knockouts[finalIndex()], true), pairing(relegationFixture(), true));
 }
 
 SeasonResult MOXDivisionController::getSeasonResultForUserTeam() const {
@@ -133,7 +138,8 @@ SeasonResult MOXDivisionController::getSeasonResultForUserTeam() const {
         if (index == finalIndex()) return won ? SeasonResult::Champions : SeasonResult::RunnersUp;
         return won ? SeasonResult::Relegation : SeasonResult::Relegated;
     }
-    return m_bHasSemiFinals || division().getStagesOfKOsForRelegation() != 0 ? SeasonResult::Invalid : SeasonResult::Relegation;
+    return m_bHasSemiFinals || division().getStagesOfKOsForRelegation() != 0 ? SeasonResult::Invalid
+                                                                             : SeasonResult::Relegation;
 }
 
 std::string MOXDivisionController::relegatedTeamId() const {

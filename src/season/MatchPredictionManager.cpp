@@ -20,11 +20,13 @@ float storedAverage(const char* a_strKey) {
 } // namespace
 
 MatchPredictionManager::MatchPredictionManager(int a_iOvers)
-    : m_iOvers(a_iOvers), m_fUserAverage(storedAverage(SettingKey::kUserTeamAvgRunRate)),
+    : m_iOvers(a_iOvers),
+      m_fUserAverage(storedAverage(SettingKey::kUserTeamAvgRunRate)),
       m_fOppositionAverage(storedAverage(SettingKey::kOppositionTeamAvgRunRate)) {}
 
-void MatchPredictionManager::startSimulation(CTeamData* a_ptrUserTeam, CTeamData* a_ptrOpponent, const StadiumInfo& a_stadium,
-                                             MOXHelpHUDData* a_ptrHelp, Dictionary* a_ptrScreensInfo) {
+void MatchPredictionManager::startSimulation(CTeamData* a_ptrUserTeam, CTeamData* a_ptrOpponent,
+                                             const StadiumInfo& a_stadium, MOXHelpHUDData* a_ptrHelp,
+                                             Dictionary* a_ptrScreensInfo) {
     m_ptrUserTeam = a_ptrUserTeam;
     m_ptrOpponent = a_ptrOpponent;
     m_stadium = a_stadium;
@@ -49,10 +51,12 @@ void MatchPredictionManager::runSimulation() {
 }
 
 bool MatchPredictionManager::startNextSimulationMatch() {
-    auto* match = MatchStartData::create(m_ptrUserTeam, m_ptrOpponent, coin_toss_result::ComputerMatch, m_stadium, m_ptrHelp,
-                                         m_ptrScreensInfo, m_iOvers);
+    auto* match = MatchStartData::create(m_ptrUserTeam, m_ptrOpponent, coin_toss_result::ComputerMatch, m_stadium,
+                                         m_ptrHelp, m_ptrScreensInfo, m_iOvers);
     if (!match) {
-        engine::log("FATAL ERROR - member variables required to create MatchStartData are null in MatchPredictionManager::startNextSimulationMatch");
+        engine::log(
+            "FATAL ERROR - member variables required to create MatchStartData are null in "
+            "MatchPredictionManager::startNextSimulationMatch");
         return false;
     }
     const int playedBefore = m_iMatchesPlayed;
@@ -63,12 +67,13 @@ bool MatchPredictionManager::startNextSimulationMatch() {
 void MatchPredictionManager::onSimulationMatchEnded(MatchEndData* a_ptrResult) {
     // A chase that ended early by winning is rated over the overs it took, any other innings over all of them.
     const auto runRate = [this](bool a_bChased, int a_iRuns, int a_iWickets, const std::string& a_strOvers) {
-        const float overs = a_bChased && a_iWickets < kWicketsPerInnings ? String(a_strOvers).asFloat() : static_cast<float>(m_iOvers);
+        const float overs =
+            a_bChased && a_iWickets < kWicketsPerInnings ? String(a_strOvers).asFloat() : static_cast<float>(m_iOvers);
         return overs > 0 ? static_cast<float>(a_iRuns) / overs : 0.0f;
     };
     const MatchEndData& result = *a_ptrResult;
-    m_fUserSum += runRate(!result.getDidUserBatFirst(), result.getInningsTotalOfUserTeam(), result.getWicketsLostByUserTeam(),
-                          result.getOversPlayedByUserTeam());
+    m_fUserSum += runRate(!result.getDidUserBatFirst(), result.getInningsTotalOfUserTeam(),
+                          result.getWicketsLostByUserTeam(), result.getOversPlayedByUserTeam());
     m_fOppositionSum += runRate(result.getDidUserBatFirst(), result.getInningsTotalOfOppositionTeam(),
                                 result.getWicketsLostByOppositionTeam(), result.getOversPlayedByAITeam());
     ++m_iMatchesPlayed;
@@ -80,10 +85,15 @@ void MatchPredictionManager::saveRunratesToUserDefaults() const {
     settings().flush();
 }
 
-int MatchPredictionManager::getBattingTeamWinningChances(bool a_bUserIsBatting, float a_fBattingRate, float a_fOtherRate) const {
+int MatchPredictionManager::getBattingTeamWinningChances(bool a_bUserIsBatting, float a_fBattingRate,
+                                                         float a_fOtherRate) const {
     if (m_fUserAverage == kUnknownRate || m_fOppositionAverage == kUnknownRate) return kUnknownChance;
-    const float batting = a_fBattingRate != kUnknownRate ? a_fBattingRate : a_bUserIsBatting ? m_fUserAverage : m_fOppositionAverage;
-    const float other = a_fOtherRate != kUnknownRate ? a_fOtherRate : a_bUserIsBatting ? m_fOppositionAverage : m_fUserAverage;
+    const float batting = a_fBattingRate != kUnknownRate ? a_fBattingRate
+                          : a_bUserIsBatting             ? m_fUserAverage
+                                                         : m_fOppositionAverage;
+    const float other = a_fOtherRate != kUnknownRate ? a_fOtherRate
+                        : a_bUserIsBatting           ? m_fOppositionAverage
+                                                     : m_fUserAverage;
     if (other > kHighestRunRate) return 0;
     const float share = batting * 100 / (batting + other);
     return std::isnan(share) ? 50 : static_cast<int>(std::round(std::clamp(share, 0.0f, 100.0f)));

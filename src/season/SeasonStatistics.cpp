@@ -41,7 +41,8 @@ bool updatePlayerStats(const Player& a_player, bool a_bManOfTheMatch) {
 bool updatePlayerStatsOfTeam(const Team& a_team, const Player* a_ptrManOfTheMatch) {
     for (const Player* player : a_team.getPlayersList()) {
         if (updatePlayerStats(*player, player == a_ptrManOfTheMatch)) continue;
-        engine::log("ERROR: MOXDivisionController::updatePlayerStatsOfTeam failed to update the player stats of a player.");
+        engine::log(
+            "ERROR: MOXDivisionController::updatePlayerStatsOfTeam failed to update the player stats of a player.");
         return false;
     }
     return true;

@@ -4,7 +4,8 @@
 #include "framework/support/JsonFiles.h"
 
 MOXAppearanceDataController::MOXAppearanceDataController()
-    : m_ptrAppearanceData(MOXAppearanceData::create(parseJSONFileAsDict(FileName::kAppearanceData, FileName::kAppearanceData))) {
+    : m_ptrAppearanceData(
+          MOXAppearanceData::create(parseJSONFileAsDict(FileName::kAppearanceData, FileName::kAppearanceData))) {
     if (!m_ptrAppearanceData)
         engine::log("ERROR: Invalid input argument passed to MOXAppearanceDataController::initializeAppearanceData");
 }

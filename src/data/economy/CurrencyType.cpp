@@ -20,7 +20,8 @@ currency_type stringToCurrencyType(const std::string& a_strText) {
 }
 
 std::string currencyTypeToString(currency_type a_eCurrency) {
-    if (a_eCurrency == currency_type::Invalid) engine::log("ERROR: Invalid input argument passed to currencyTypeToString");
+    if (a_eCurrency == currency_type::Invalid)
+        engine::log("ERROR: Invalid input argument passed to currencyTypeToString");
     for (const auto& [currency, text] : kCurrencyTexts)
         if (currency == a_eCurrency) return std::string(text);
     return {};

@@ -12,7 +12,8 @@ constexpr std::array kBonusTypeTexts{"zelto_tokens", "zelto_dollars", "allstar",
 BonusType stringToBonusType(const std::string& a_strText) {
     if (a_strText.empty()) engine::log("ERROR: Invalid input argument passed to MOXBonusData::stringToBonusType");
     const auto found = std::ranges::find(kBonusTypeTexts, a_strText);
-    return found == kBonusTypeTexts.end() ? BonusType::Invalid : static_cast<BonusType>(found - kBonusTypeTexts.begin());
+    return found == kBonusTypeTexts.end() ? BonusType::Invalid
+                                          : static_cast<BonusType>(found - kBonusTypeTexts.begin());
 }
 
 } // namespace

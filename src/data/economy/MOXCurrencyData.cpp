@@ -61,6 +61,7 @@ CurrencyBundleData* MOXCurrencyData::getBundleForRequiredCurrency(currency_type 
 
     const int balance = a_ptrWallet->getAvailableZeltoDollars();
     const int missing = std::max(a_iRequired, balance) - balance;
-    const float price = std::min<float>(std::ceil(static_cast<float>(missing) / m_dollars.rate), FieldReader::kMaxCount);
+    const float price =
+        std::min<float>(std::ceil(static_cast<float>(missing) / m_dollars.rate), FieldReader::kMaxCount);
     return m_dollars.bundles[kShortfallDollarBundle]->getCopyWithModifiedValues(a_eCurrency, price, missing);
 }

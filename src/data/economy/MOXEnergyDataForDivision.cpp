@@ -38,6 +38,7 @@ PlayAgainType MOXEnergyDataForDivision::stringToPlayAgainType(const std::string&
     if (word.empty())
         engine::log("ERROR: Invalid input arugment passed to MOXEnergyDataForDivision::stringToPlayAgainType");
     else
-        engine::log("ERROR: Unknown value \"%s\" passed to MOXEnergyDataForDivision::stringToPlayAgainType", a_strText.c_str());
+        engine::log("ERROR: Unknown value \"%s\" passed to MOXEnergyDataForDivision::stringToPlayAgainType",
+                    a_strText.c_str());
     return PlayAgainType::Invalid;
 }

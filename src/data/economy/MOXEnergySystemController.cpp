@@ -31,19 +31,24 @@ int drinksBeforeFull(const MOXEnergyDataForDivision& a_rules, std::int64_t a_iSe
 } // namespace
 
 MOXEnergySystemController::MOXEnergySystemController(MOXUserCurrencyData* a_ptrWallet, EnergyUpdateCallback a_fnUpdate,
-                                                     SpendCallback a_fnSpend, const std::vector<std::string>& a_divisionIds)
+                                                     SpendCallback a_fnSpend,
+                                                     const std::vector<std::string>& a_divisionIds)
     : m_ptrWallet(a_ptrWallet), m_fnUpdate(std::move(a_fnUpdate)), m_fnSpend(std::move(a_fnSpend)) {
     if (!m_ptrWallet || !m_fnUpdate || !m_fnSpend) {
-        engine::log("ERROR: Invalid argument passed to MOXEnergySystemController(MOXUserCurrencyData *a_ptrUserCurrencyData)");
+        engine::log(
+            "ERROR: Invalid argument passed to MOXEnergySystemController(MOXUserCurrencyData *a_ptrUserCurrencyData)");
         return;
     }
     m_ptrSystemData = MOXEnergySystemData::create(a_divisionIds);
     if (!m_ptrSystemData) {
-        engine::log("ERROR: Failed to create MOXEnergySystemData in MOXEnergySystemController(MOXUserCurrencyData *a_ptrUserCurrencyData)");
+        engine::log(
+            "ERROR: Failed to create MOXEnergySystemData in MOXEnergySystemController(MOXUserCurrencyData "
+            "*a_ptrUserCurrencyData)");
         return;
     }
     m_ptrSystemData->getUpdatedDataFromRemoteConfig();
-    m_configUpdated = events().listen(EventName::kRemoteConfigUpdated, [this] { m_ptrSystemData->getUpdatedDataFromRemoteConfig(); }, 1);
+    m_configUpdated = events().listen(
+        EventName::kRemoteConfigUpdated, [this] { m_ptrSystemData->getUpdatedDataFromRemoteConfig(); }, 1);
     m_timers.every("refill", 1.0f, [this] { updateEnergyDrinks(); });
 }
 

@@ -26,7 +26,10 @@ void MOXEnergySystemData::getUpdatedDataFromRemoteConfig() {
     m_strFileVersion = read("file_version");
     for (auto& [id, rules] : m_divisions)
         if (!rules.getUpdatedDataFromRemoteConfig(id, read))
-            engine::log("ERROR: Failed to update energy data for division ID %s in MOXEnergySystemData::getUpdatedDataFromRemoteConfig", id.c_str());
+            engine::log(
+                "ERROR: Failed to update energy data for division ID %s in "
+                "MOXEnergySystemData::getUpdatedDataFromRemoteConfig",
+                id.c_str());
 }
 
 MOXEnergyDataForDivision* MOXEnergySystemData::getEnergySystemData(const std::string& a_strDivisionId) {

@@ -38,7 +38,8 @@ MOXMatchRewardsPresentationModel* MOXMatchRewardsPresentationModel::create(const
                                                                            const MOXStaffData* a_ptrStaff) {
     Performance performance;
     if (a_ptrMatch)
-        performance = {a_ptrMatch->getDivisionLevel(), a_ptrMatch->getSixesHitByUserTeam(), a_ptrMatch->getCenturiesScoredByUserTeam()};
+        performance = {a_ptrMatch->getDivisionLevel(), a_ptrMatch->getSixesHitByUserTeam(),
+                       a_ptrMatch->getCenturiesScoredByUserTeam()};
     return reportIfMissing(makeInitialised<MOXMatchRewardsPresentationModel>(performance, a_ptrRules, a_ptrStaff));
 }
 
@@ -51,11 +52,14 @@ bool MOXMatchRewardsPresentationModel::init(const Performance& a_performance, co
                                             const MOXStaffData* a_ptrStaff) {
     if (a_ptrRules) {
         const MOXRewardSummaryData& rules = *a_ptrRules;
-        m_fee = {payPerStep(rules.getApearanceFeeValue(), a_performance.divisionLevel, 1), rules.getAppearanceFeeCurrencyType()};
+        m_fee = {payPerStep(rules.getApearanceFeeValue(), a_performance.divisionLevel, 1),
+                 rules.getAppearanceFeeCurrencyType()};
         m_win.currency = rules.getWinBonusCurrencyType();
-        m_sixes = {payPerStep(rules.getSixesBonusValue(), a_performance.sixes, rules.getPerSixesHit()), rules.getSixesBonusCurrencyType()};
-        m_centuries = {payPerStep(rules.getCenturiesBonusValue(), a_performance.centuries, rules.getPerCenturiesScored()),
-                       rules.getCenturiesBonusCurrencyType()};
+        m_sixes = {payPerStep(rules.getSixesBonusValue(), a_performance.sixes, rules.getPerSixesHit()),
+                   rules.getSixesBonusCurrencyType()};
+        m_centuries = {
+            payPerStep(rules.getCenturiesBonusValue(), a_performance.centuries, rules.getPerCenturiesScored()),
+            rules.getCenturiesBonusCurrencyType()};
     } else {
         // The match then pays nothing, but its screens can still be shown.
         engine::log("ERROR: Invalid input argument passed to MOXMatchRewardsPresentationModel::setCurrencyTypes");
@@ -66,7 +70,9 @@ bool MOXMatchRewardsPresentationModel::init(const Performance& a_performance, co
 
 bool MOXMatchRewardsPresentationModel::init(const Dictionary* a_ptrSaved, const MOXStaffData* a_ptrStaff) {
     if (!a_ptrSaved) {
-        engine::log("FATAL ERROR : Invalid argument passed to MOXMatchRewardsPresentationModel::init(__Dictionary *a_ptrMatchRewardInfo)");
+        engine::log(
+            "FATAL ERROR : Invalid argument passed to MOXMatchRewardsPresentationModel::init(__Dictionary "
+            "*a_ptrMatchRewardInfo)");
         return false;
     }
     const FieldReader fields(a_ptrSaved);

@@ -36,8 +36,10 @@ void MOXUpsellDataController::inititalizeUpsellData() {
     if (!m_ptrWallet || !m_ptrCurrencyData) return;
     const std::string remote = FirebaseRemoteConfig::getInstance()->getUpsellData();
     engine::log("%s", remote.empty() ? "DEBUG: Using local upsell data" : "DEBUG: Using remote config upsell data");
-    const Array* table = remote.empty() ? parseJSONFileAsArray(FileName::kUpsellData, "") : convertJsonStringToArray(remote);
-    if (!table) engine::log("FATAL ERROR: Failed to parse upsellData.json in MOXUpsellDataController::inititalizeUpsellData");
+    const Array* table =
+        remote.empty() ? parseJSONFileAsArray(FileName::kUpsellData, "") : convertJsonStringToArray(remote);
+    if (!table)
+        engine::log("FATAL ERROR: Failed to parse upsellData.json in MOXUpsellDataController::inititalizeUpsellData");
     m_storeOffers = readRecordsSkippingFailures<MOXIAPUpsellData>(table);
 }
 
@@ -68,7 +70,9 @@ void MOXUpsellDataController::setStarPlayerPoolList(const StarList& a_specialPla
     m_starsDearestFirst = a_specialPlayers;
     std::ranges::stable_sort(m_starsDearestFirst, std::greater{}, &AllStarPlayerData::getSpecialPlayerPrice);
     if (m_starsDearestFirst.empty())
-        engine::log("ERROR: failed to copy Elements from special players pool to orderedStarPlayerList in UpsellDataController");
+        engine::log(
+            "ERROR: failed to copy Elements from special players pool to orderedStarPlayerList in "
+            "UpsellDataController");
 }
 
 bool MOXUpsellDataController::canShowUpsell() const {

@@ -28,7 +28,8 @@ MOXUpsellModel* MOXUpsellModel::create(AllStarPlayerData* a_ptrStar) {
     return model;
 }
 
-MOXUpsellModel* MOXUpsellModel::create(CPlayerData* a_ptrCaptain, PlayerSkillType a_eSkill, int a_iCost, int a_iMaxLevel) {
+MOXUpsellModel* MOXUpsellModel::create(CPlayerData* a_ptrCaptain, PlayerSkillType a_eSkill, int a_iCost,
+                                       int a_iMaxLevel) {
     if (!a_ptrCaptain) return nullptr;
     auto* model = ofType(UpsellType::CaptainSkill);
     model->m_ptrCaptain = a_ptrCaptain;

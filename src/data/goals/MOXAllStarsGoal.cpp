@@ -18,7 +18,10 @@ constexpr const char* kPlayerIdKey = "playerId";
 
 void dispatchAllStarGoalEvents(const MatchLine& a_line) {
     FieldWriter fields;
-    fields.field("runs", a_line.runs).field("wickets", a_line.wickets).field("sixes", a_line.sixes).field(kWinsKey, a_line.won);
+    fields.field("runs", a_line.runs)
+        .field("wickets", a_line.wickets)
+        .field("sixes", a_line.sixes)
+        .field(kWinsKey, a_line.won);
     fields.field(kUserCaptainKey, a_line.isUserCaptain).field(kPlayerIdKey, a_line.playerId);
     events().dispatch(EventName::kAllStarsGoal, fields.dictionary());
 }
@@ -66,7 +69,8 @@ void MOXAllStarsGoal::trackGoalProgress(Object* a_ptrEventData) {
     const bool isCaptain = line.flag(kUserCaptainKey);
     if (isCaptain || line.text(kPlayerIdKey) == m_strSelectedPlayerId) {
         m_bSelectedPlayerInDivision = !isCaptain;
-        addDataToGoalTarget(isCaptain, m_strChallengeType == kWinsKey ? line.flag(kWinsKey) : line.count(m_strChallengeType.c_str(), 0));
+        addDataToGoalTarget(isCaptain, m_strChallengeType == kWinsKey ? line.flag(kWinsKey)
+                                                                      : line.count(m_strChallengeType.c_str(), 0));
     }
     if (std::max(m_iUserScore, m_iOpponentScore) >= m_iTarget) complete(m_iUserScore >= m_iTarget);
     announceProgress();

@@ -48,7 +48,8 @@ std::string MOXGoalModel::getGoalState() const {
 
 kMissionGoalState MOXGoalModel::getGoalEnumState(const std::string& a_strState) {
     const auto found = std::ranges::find(kStateTexts, a_strState);
-    return found == kStateTexts.end() ? kMissionGoalState::NotStarted : static_cast<kMissionGoalState>(found - kStateTexts.begin());
+    return found == kStateTexts.end() ? kMissionGoalState::NotStarted
+                                      : static_cast<kMissionGoalState>(found - kStateTexts.begin());
 }
 
 void MOXGoalModel::trackGoalProgress(Object* a_ptrEventData) {

@@ -56,7 +56,8 @@ bool MOXGoalsData::restoreProgress(const Dictionary* a_ptrProgress) {
         whole = whole && entries;
         const auto goals = getGoals(type);
         for (const Dictionary* entry : dictionariesIn(entries)) {
-            const auto goal = std::ranges::find(goals, FieldReader(entry).text(MOXGoalModel::kIdKey), &MOXGoalModel::getGoalID);
+            const auto goal =
+                std::ranges::find(goals, FieldReader(entry).text(MOXGoalModel::kIdKey), &MOXGoalModel::getGoalID);
             if (goal != goals.end()) (*goal)->initializeGoalFromActiveData(entry);
         }
     }

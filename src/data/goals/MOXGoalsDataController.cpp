@@ -15,7 +15,8 @@ constexpr int kProgressPriority = 50;
 constexpr const char* kRetiredOwnerGoal = "owner11";
 
 bool isRunning(const MOXGoalModel* a_ptrGoal) {
-    return a_ptrGoal->getState() == kMissionGoalState::InProgress || a_ptrGoal->getState() == kMissionGoalState::Completed;
+    return a_ptrGoal->getState() == kMissionGoalState::InProgress ||
+           a_ptrGoal->getState() == kMissionGoalState::Completed;
 }
 
 void createGoalsDictAndDispatch(const Player& a_player, bool a_bIsUserCaptain, bool a_bWon) {
@@ -40,7 +41,8 @@ void reportStars(const Team& a_team, bool a_bWon) {
 } // namespace
 
 MOXGoalsDataController::MOXGoalsDataController()
-    : m_progressMade(events().listen(EventName::kAllStarProgress, [this] { saveActiveDataToJson(); }, kProgressPriority)) {}
+    : m_progressMade(events().listen(
+          EventName::kAllStarProgress, [this] { saveActiveDataToJson(); }, kProgressPriority)) {}
 
 bool MOXGoalsDataController::inititalizeGoalsData(const StarDictionary& a_stars, const StarList& a_rivals) {
     extractDataFromPlayersList(a_stars, a_rivals);
@@ -64,14 +66,17 @@ void MOXGoalsDataController::inititalizeActiveGoalsData() {
         engine::log("ERROR: The goals' progress could not be read; they start afresh.");
         setDamagedSaveAside(FileName::kActiveGoalData);
     }
-    const bool tableChanged = FieldReader(progress).count(MOXGoalsData::kVersionKey, 0) != m_ptrGoals->getGoalsDataVersionNumber();
+    const bool tableChanged =
+        FieldReader(progress).count(MOXGoalsData::kVersionKey, 0) != m_ptrGoals->getGoalsDataVersionNumber();
     MOXGoalModel* running = getRunningGoal(GoalType::Owner);
-    if (tableChanged && running && running->getGoalID() == kRetiredOwnerGoal) running->setState(kMissionGoalState::NotStarted);
+    if (tableChanged && running && running->getGoalID() == kRetiredOwnerGoal)
+        running->setState(kMissionGoalState::NotStarted);
 }
 
 void MOXGoalsDataController::extractDataFromPlayersList(const StarDictionary& a_stars, const StarList& a_rivals) {
     m_rivals = a_rivals;
-    std::erase_if(m_rivals, [&](const AllStarPlayerData* a_ptrStar) { return !a_stars.contains(a_ptrStar->getPlayerID()); });
+    std::erase_if(m_rivals,
+                  [&](const AllStarPlayerData* a_ptrStar) { return !a_stars.contains(a_ptrStar->getPlayerID()); });
 }
 
 MOXGoalModel* MOXGoalsDataController::getRunningGoal(GoalType a_eType) const {
@@ -142,14 +147,16 @@ void MOXGoalsDataController::lineUpRace(MOXAllStarsGoal& a_race, kMissionGoalSta
 
 std::string MOXGoalsDataController::getRandomizePlayerId(const std::string& a_strPlayerType) const {
     StarList eligible = m_rivals;
-    std::erase_if(eligible, [&](const AllStarPlayerData* a_ptrStar) { return a_ptrStar->getPlayerLabel() != a_strPlayerType; });
+    std::erase_if(eligible,
+                  [&](const AllStarPlayerData* a_ptrStar) { return a_ptrStar->getPlayerLabel() != a_strPlayerType; });
     return eligible.empty() ? std::string() : engine::random().pick(eligible)->getPlayerID();
 }
 
 void MOXGoalsDataController::setGoalsPresentationData(const StarDictionary& a_stars, const StarList& a_rivals,
                                                       CPlayerData* a_ptrCaptain, MOXStaffData* a_ptrStaff,
                                                       float a_fDollarRate, int a_iDivisionLevel) {
-    m_ptrPresentation = make<MOXGoalsPresentationModel>(a_stars, a_ptrCaptain, a_ptrStaff, a_fDollarRate, a_iDivisionLevel);
+    m_ptrPresentation =
+        make<MOXGoalsPresentationModel>(a_stars, a_ptrCaptain, a_ptrStaff, a_fDollarRate, a_iDivisionLevel);
     updatePresentationModel();
     extractDataFromPlayersList(a_stars, a_rivals);
 }

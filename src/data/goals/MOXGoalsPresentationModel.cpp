@@ -1,8 +1,12 @@
 #include "data/goals/MOXGoalsPresentationModel.h"
 
 MOXGoalsPresentationModel::MOXGoalsPresentationModel(StarDictionary a_stars, CPlayerData* a_ptrCaptain,
-                                                     MOXStaffData* a_ptrStaff, float a_fDollarRate, int a_iDivisionLevel)
-    : m_stars(std::move(a_stars)), m_ptrCaptain(a_ptrCaptain), m_ptrStaff(a_ptrStaff), m_fDollarRate(a_fDollarRate),
+                                                     MOXStaffData* a_ptrStaff, float a_fDollarRate,
+                                                     int a_iDivisionLevel)
+    : m_stars(std::move(a_stars)),
+      m_ptrCaptain(a_ptrCaptain),
+      m_ptrStaff(a_ptrStaff),
+      m_fDollarRate(a_fDollarRate),
       m_iDivisionLevel(a_iDivisionLevel) {}
 
 void MOXGoalsPresentationModel::setActiveGoals(MOXOwnersGoal* a_ptrOwners, MOXBookmakersGoal* a_ptrBookmakers,

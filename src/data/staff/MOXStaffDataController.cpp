@@ -25,12 +25,14 @@ MOXStaffDataController::MOXStaffDataController(MOXUserStaffData* a_ptrUserStaff)
 bool MOXStaffDataController::initializeStaffData(const Dictionary* a_ptrCatalogue, MOXUserStaffData* a_ptrUserStaff) {
     m_ptrStaffData = MOXStaffData::create(a_ptrCatalogue, a_ptrUserStaff);
     if (!m_ptrStaffData) {
-        constexpr const char* kCause = "ERROR: Invalid input argument passed to MOXStaffDataController::initializeStaffData";
+        constexpr const char* kCause =
+            "ERROR: Invalid input argument passed to MOXStaffDataController::initializeStaffData";
         engine::log("%s", kCause);
         logCrashHandledEvent("MOXStaffDataController::initializeStaffData", kCause, " ");
         return false;
     }
-    m_memberUpgraded = events().listen(EventName::kStaffMemberUpgraded, [this] { staffMemberUpdatedEvent(); }, kUpgradePriority);
+    m_memberUpgraded = events().listen(
+        EventName::kStaffMemberUpgraded, [this] { staffMemberUpdatedEvent(); }, kUpgradePriority);
     return true;
 }
 

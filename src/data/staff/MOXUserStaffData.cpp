@@ -62,7 +62,8 @@ Dictionary* MOXUserStaffData::toDictionary() const {
 Array* MOXUserStaffData::createListOfAssistantDictionaries() const {
     auto* assistants = Array::create();
     for (const int level : m_assistants)
-        assistants->add(FieldWriter().field(kLevelKey, level).field(kSelectedKey, level == m_iSelectedAssistant).dictionary());
+        assistants->add(
+            FieldWriter().field(kLevelKey, level).field(kSelectedKey, level == m_iSelectedAssistant).dictionary());
     return assistants;
 }
 
