@@ -11,10 +11,12 @@ from pipeline import cache, sources
 _EASINGS = {"Quad.easeOut", "Quad.easeIn", "Quad.ElasticEaseIn"}
 _HELP_CHARACTERS = {"assistant", "coach_batting", "coach_bowling", "coach_fielding", "agent", "captain", "big_wig"}
 _FILE_LITERAL = re.compile(r'(?<![+<] )"([A-Za-z][\w/-]*\.(?:png|atlas|plist|wav|mp3|aif|ogg))"')
+_SAVED_FILE_NAMES = "FileNames.h"
 _CALLS = {
     "copy": re.compile(r'\b(?:getTextFromCopyData|copyText)\("([^"]+)"\)'),
     "sound": re.compile(r'\bplaySoundEffect\("([^"]+)"\)'),
     "layout": re.compile(r'\b(?:populateBaseScreen|getAssetsInfoDict)\("([^"]+)"\)'),
+    "animation": re.compile(r'\b(?:set|add)Animation\(\w+, "([^"]+)"[,)]'),
     "help": re.compile(r'\b(?:populateHelpData|getHelpDataDictionaryForScreen)\("([^"]+)"\)'),
 }
 
@@ -31,7 +33,7 @@ class Resources:
         self._names = {
             "picture": pictures, "file": pictures | self._paths.keys() | plan.files.keys(), "copy": tables["copy"],
             "help": tables["help"], "layout": tables["layouts"], "shell sound": shell, "match sound": match,
-            "sound": shell | match,
+            "sound": shell | match, "animation": tables["animations"],
         }
 
     def has(self, kind, name):
@@ -92,6 +94,8 @@ def _data_problems(plan, resources):
 
 def _code_problems(code, resources):
     for source, text in code.items():
+        if source.name == _SAVED_FILE_NAMES:
+            continue
         for kind, pattern in [("file", _FILE_LITERAL), *_CALLS.items()]:
             for name in sorted(set(pattern.findall(text))):
                 if not resources.has(kind, name):
