@@ -186,6 +186,9 @@ class Skeleton:
         if broken := sorted(self._broken_references()):
             raise ValueError(f"skeleton {self.name} has no {', '.join(broken[:5])}")
         animations = {name: animation.data for name, animation in self.animations.items()}
+        for name, data in animations.items():
+            assetkit.entry("animations", name, True)
+            assetkit.needs("sound", *(event[4:] for _, event in data["events"] if event.startswith("sfx_")))
         assetkit.json_file(f"{self.name}.json",
                            {"bones": self.bones, "slots": self.slots, "skins": self.skins, "animations": animations})
         self._pictures.write(f"{self.name}.atlas", folder)
