@@ -1,4 +1,4 @@
-"""The Sweet Spot logo, the splash picture and the program's icon."""
+"""The Sweet Spot logo and the splash picture."""
 
 from art import kit
 from art.kit import INK, WHITE, circle, group, outline
@@ -35,11 +35,6 @@ def backdrop(width, height, colours=kit.BACKGROUND, halo="#4f7dff"):
     bands = [kit.polygon([(x, height), (x + 130, height), (x + 130 + height * 0.36, 0), (x + height * 0.36, 0)], WHITE, opacity=0.03)
              for x in range(-960, width, 320)]
     return [kit.rect(0, 0, width, height, colours), kit.glow(width / 2, height * 0.28, 900, halo, 0.5), bands]
-
-
-def program_icon():
-    return kit.svg(256, 256, kit.rect(12, 12, 232, 232, kit.BLUE, 52),
-                   kit.clipped(kit.rect(12, 12, 232, 232, WHITE, 52), kit.rays_shape(156, 106, 220)), mark(128, 138, 208))
 
 
 picture("SplashImage", kit.svg(1536, 2720, backdrop(1536, 2720), kit.rays_shape(768, 1150, 900, opacity=0.14), stacked_logo(768, 1290, 1.1),

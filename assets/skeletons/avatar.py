@@ -47,7 +47,7 @@ bone("face", "head", 0, 0)
 bone("pupils", "face", 0, 0)
 bone("mouth", "face", 0, 104)
 bone("drop", "head", 0, 0, opacity=0)
-bone("thought", "root", 0, 0, opacity=0)
+bone("thought", "root", 0, ORIGIN_Y, opacity=0)
 for side, sign in SIDES.items():
     bone(f"brow_{side}", "face", sign * (face.EYE_X + 2), face.BROW_Y)
     bone(f"arm_{side}", "body", sign * ELBOW[0], ELBOW[1], opacity=0)
@@ -73,7 +73,7 @@ slot("avatar_eyes_skin", "face", EYE_BOX, {f"avatar_eyes_skin_{n}_clr": face.eye
 slot("avatar_eyes_outline", "face", EYE_BOX, {f"avatar_eyes_outline_{n}": face.eye_outlines(n or 1) for n in range(7)})
 slot("avatar_eyes_closed", "face", EYE_BOX, {kind: face.lids(kind) for kind in face.LIDS})
 fixed("avatar_head_render", "head", HEAD_BOX, face.head().render)
-slot("flush", "head", HEAD_BOX, {"flush": kit.path(face.HEAD, ("#ff202000", "#ff202070", "#ff202040"))})
+slot("flush", "head", HEAD_BOX, {"flush": kit.path(face.HEAD, ("#ff202000", "#ff202038", "#ff202028"))})
 feature("avatar_beard", "head", (-152, -14, 304, 326), hair.beard, range(7), (-134, 46, 120, 164))
 slot("avatar_mouth", "mouth", (-72, 84, 144, 102), {kind: face.mouth(kind) for kind in face.MOUTHS}, "smile")
 feature("avatar_moustache", "face", (-100, 54, 200, 124), hair.moustache, range(7))
@@ -170,7 +170,7 @@ class Act:
         chance = random.Random(4)
         for piece in CONFETTI:
             x, start = chance.uniform(-520, 520), chance.uniform(0.1, 0.9)
-            self.move(piece, x=[(start, x * 0.2), (self.duration, x, "out")],
+            self.move(piece, x=[(start, x * 0.6), (self.duration, x, "out")],
                       y=[(start, 300), (start + 0.5, chance.uniform(520, 860), "out"), (self.duration, chance.uniform(-300, 200), "in")],
                       rotation=[(start, 0), (self.duration, chance.uniform(-900, 900))],
                       opacity=[(start, 0), (start + 0.1, 1), (self.duration - 0.3, 1), (self.duration, 0)])
@@ -203,11 +203,11 @@ act.move("head", rotation=-7, y=act.swing(4, 6, -20)).move("body", scale_y=0.96)
 act = Act("ecstatic", 2.8).face("cheer", "happy", lift=16).arms("fist", 14, 30, pump=34, cycles=4).celebrate("small")
 act.move("head", rotation=act.swing(6, 2)).move("body", scale_y=wave(2.8, 0.02, 5, 1.02))
 
-act = Act("pleased", 2).face("grin", lift=8, raised=6).arm("right", "thumb", 4, pump=10, cycles=2).think("sparkle", 330, 200, 0.35)
+act = Act("pleased", 2).face("grin", lift=8, raised=6).arm("right", "thumb", 4, pump=10, cycles=2).think("sparkle", 300, 260, 0.35)
 act.move("head", rotation=-5, y=act.swing(6, 2))
 
-act = Act("relieved", 2.6).face([(0.08, "oh"), (1.7, "content")], "closed", frown=-14, lift=10).drip(-104, 90, 110, 2)
-act.arm("right", "open", -62, inward=30).think("puff", 170, 70, 0.5).move("head", rotation=-6)
+act = Act("relieved", 2.6).face([(0.08, "oh"), (1.1, "smile")], "closed", frown=-14, lift=10).drip(-104, 90, 110, 2)
+act.arm("right", "open", -62, inward=30).think("puff", 150, 70, 0.3).move("head", rotation=-6)
 act.move("body", scale_y=[(0, 1), (0.5, 1.04, "smooth"), (1.6, 0.97, "smooth")])
 
 act = Act("win_division1", 3.6).face("cheer", [(0.08, "happy"), (1.4, None), (2.4, "happy")], lift=16).celebrate("cup")

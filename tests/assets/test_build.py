@@ -23,7 +23,6 @@ class AssetBuild(unittest.TestCase):
     def setUp(self):
         self.root = Path(self.enterContext(tempfile.TemporaryDirectory())).resolve()
         self.enterContext(mock.patch.dict(os.environ, XDG_CACHE_HOME=str(self.root / "cache")))
-        self.enterContext(mock.patch.object(sys, "dont_write_bytecode", True))
         self.out = self.root / "out"
 
     def write(self, path, text):

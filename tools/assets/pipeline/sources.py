@@ -38,6 +38,8 @@ def execute(assets, source):
     """Runs one source. Call it in a process of its own, so that the modules it imports are exactly its inputs."""
     assetkit.current = declared = assetkit.Declarations(source)
     if source.suffix == ".py":
+        # Python trusts compiled files by size and whole seconds, which would let a quick edit go unseen.
+        sys.dont_write_bytecode = True
         sys.path.insert(0, str(assets))
         runpy.run_path(str(source))
     else:
