@@ -43,8 +43,10 @@ bool Batsman::init(e_BatsmanType /*a_eType*/) {
     colorBatsmanKit();
     play("stance_idle", true);
 
-    listen(MatchEvent::kBatsmanScoredCentury, [this] { celebrate("celebration", "celebration_alt"); }, 1);
-    listen(MatchEvent::kBatsmanScoredFifty, [this] { celebrate("celebration_fifty", "celebration_fifty_alt"); }, 2);
+    listen(
+        MatchEvent::kBatsmanScoredCentury, [this] { celebrate("celebration", "celebration_alt"); }, 1);
+    listen(
+        MatchEvent::kBatsmanScoredFifty, [this] { celebrate("celebration_fifty", "celebration_fifty_alt"); }, 2);
     getSkeleton()->setEndListener([this](int) { onTrackEnd(); });
     getSkeleton()->setCustomEventListener([](int, const SkeletonEvent& a_event) {
         if (a_event.name == "shot_completed") events().dispatch(MatchEvent::kBatsmanCompletedShot);
@@ -96,7 +98,9 @@ void Batsman::colorBatsmanKit() {
 }
 
 void Batsman::moveTo(e_BatsmanStepped a_eStep) {
-    const float step = a_eStep == e_BatsmanStepped::Left ? kLeftStep : a_eStep == e_BatsmanStepped::Right ? kRightStep : 0;
+    const float step = a_eStep == e_BatsmanStepped::Left    ? kLeftStep
+                       : a_eStep == e_BatsmanStepped::Right ? kRightStep
+                                                            : 0;
     getSkeleton()->setPosition(size().centre() + Vec2{step, 0});
 }
 

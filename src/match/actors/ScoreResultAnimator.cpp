@@ -18,10 +18,10 @@ bool ScoreResultAnimator::init() {
 }
 
 void ScoreResultAnimator::playHUDScoreAnimation(e_HUD_Spine_Animation a_eAnimation) {
-    static constexpr std::array kAnimations{
-        "HUD_score_1",    "HUD_score_2", "HUD_score_3",    "HUD_score_4",        "HUD_score_6",
-        "HUD_Perfect_Over", "HUD_Hit",   "HUD_Miss",       "HUD_Hat_Trick",      "HUD_Game_Over",
-        "HUD_Out_Bowled", "HUD_Out_LBW", "HUD_Out_Caught", "HUD_Out_Hit_Wicket", "HUD_Out_minus_5"};
+    static constexpr std::array kAnimations{"HUD_score_1",    "HUD_score_2",        "HUD_score_3",    "HUD_score_4",
+                                            "HUD_score_6",    "HUD_Perfect_Over",   "HUD_Hit",        "HUD_Miss",
+                                            "HUD_Hat_Trick",  "HUD_Game_Over",      "HUD_Out_Bowled", "HUD_Out_LBW",
+                                            "HUD_Out_Caught", "HUD_Out_Hit_Wicket", "HUD_Out_minus_5"};
     const auto index = static_cast<std::size_t>(a_eAnimation);
     m_eAnimation = a_eAnimation;
     m_bAnimationRunning = index < kAnimations.size();
