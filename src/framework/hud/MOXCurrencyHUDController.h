@@ -12,6 +12,8 @@ class MOXCurrencyHUDController : public engine::Object {
 public:
     /// Without a wallet the controller has no bar to show.
     static MOXCurrencyHUDController* create(NavigationCallback a_navigation, MOXUserCurrencyData* a_ptrWallet);
+    /// Takes the bar off the screen.
+    ~MOXCurrencyHUDController() override;
 
     /// Shows the bar on the shell's overlay stack.
     void showCurrencyHUD(bool a_bStoreAvailable, bool a_bSettingsAvailable);

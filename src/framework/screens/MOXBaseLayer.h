@@ -108,6 +108,8 @@ protected:
     virtual void addElement(engine::Dictionary* a_ptrEntry, engine::Node* a_ptrParent);
     void keepElement(const std::string& a_strName, engine::Node* a_ptrNode, engine::Node* a_ptrParent,
                      int a_iZ = ZOrder::kElement);
+    /// Makes way for building the screen again.
+    void removeAllElements();
     /// The layout's first entry of a type, such as a pager's "pageindex"; null when it has none.
     engine::Dictionary* entryOfType(std::string_view a_strType) const;
     const std::string& getLayoutName() const { return m_strLayout; }
@@ -117,7 +119,7 @@ protected:
     void transitionOutThen(std::function<void()> a_then);
     /// Slides out, then navigates as `changeScreenButtonCallback` does.
     void leaveThrough(engine::Node* a_ptrSender, engine::Object* a_ptrPayload = nullptr);
-    bool isLeaving() const;
+    bool isLeaving() const { return m_bLeaving; }
 
     virtual void backButtonPressed(engine::MenuItem* /*a_ptrSender*/) {}
     /// Turns the back key into a press of "BTN_back".
@@ -168,6 +170,7 @@ private:
     bool applyFlag(const std::string& a_strType);
     void addChildFromDict(engine::Dictionary* a_ptrEntry, std::vector<const engine::Dictionary*>& a_visited);
     void addBoundButton(engine::Dictionary* a_ptrEntry, engine::Node* a_ptrParent);
+    void press(const std::string& a_strButton, engine::MenuItem* a_ptrSender);
     void requestBars(const Bars& a_bars) const;
     void reportMissing(std::string_view a_strName) const;
 
@@ -188,6 +191,7 @@ private:
     engine::Ref<const engine::Dictionary> m_ptrScreensSeen;
     bool m_bManagesBackButton = false;
     bool m_bManagesNextButton = false;
+    bool m_bLeaving = false;
 };
 
 /// The body of a screen's `create`: a new, initialised screen, or null with "FAILED to create" and its name in the log.

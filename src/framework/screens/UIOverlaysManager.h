@@ -31,6 +31,7 @@ public:
     const Overlays& getOverLayArray() const { return m_overlays; }
 
 private:
+    bool holds(const UIOverlay* a_ptrOverlay) const;
     void takeOff(UIOverlay* a_ptrOverlay);
 
     engine::Ref<engine::Node> m_ptrLayer;

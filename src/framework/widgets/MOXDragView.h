@@ -19,6 +19,7 @@ enum class DragViewState { Idle, Dragging, Dropping };
 class MOXDragView : public engine::Layer {
 public:
     MOXDragView();
+    ~MOXDragView() override;
     static MOXDragView* create() { return engine::make<MOXDragView>(); }
 
     /// Makes a cell for each node; where the nodes stand are the slots.

@@ -29,7 +29,8 @@ public:
 
     /// Holds all that is seen of the card, and may be moved to another parent.
     engine::Sprite* getPlayerCardAsSprite() const { return m_ptrPanel; }
-    /// Null until the card has a player.
+    /// Both are null until the card has a player.
+    CPlayerData* getPlayer() const { return m_ptrPlayer; }
     MOXAvatarAnimationLayer* getAvatar() const { return m_ptrAvatar; }
 
 private:

@@ -31,6 +31,7 @@ public:
 private:
     void initializeBar();
     void initializeDottedBar(int a_iDots);
+    float dotsAt(float a_fPercent) const;
     std::string image(const std::string& a_strStem) const;
     void clearDots();
     /// Null beyond the last dot.

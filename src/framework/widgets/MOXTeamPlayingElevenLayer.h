@@ -51,7 +51,7 @@ public:
     void cellPositionUpdated(DragViewCell* a_ptrFirst, DragViewCell* a_ptrSecond) override;
 
 private:
-    void buildPanel();
+    bool buildGrid();
     void addCornerButton(const char* a_strImage, engine::MenuCallback a_callback);
     void addSquadCards();
     void addMatchCards();

@@ -1,0 +1,95 @@
+#include "framework/hud/MOXCurrencyHUDView.h"
+
+#include <cstdlib>
+#include <limits>
+
+#include "data/economy/MOXUserCurrencyData.h"
+#include "framework/hud/MOXCurrencyHUDModel.h"
+#include "framework/support/TextUtils.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kStoreButton = "BTN_store";
+constexpr const char* kSettingsButton = "BTN_settings";
+
+constexpr float kCountSeconds = 0.95F;
+constexpr float kAnyWidth = std::numeric_limits<float>::max();
+constexpr int kDimmedOpacity = 127;
+
+struct Balance {
+    const char* label;
+    const char* bar;
+    int (MOXUserCurrencyData::*amount)() const;
+    float countSeconds;
+    float maxWidth;
+};
+constexpr Balance kBalances[] = {
+    {"Token_Summary", "HUD_token_summary_bar", &MOXUserCurrencyData::getAvailableZeltoTokens, kCountSeconds / 2, 115},
+    {"Cash_Summary", "HUD_cash_summary_bar", &MOXUserCurrencyData::getAvailableZeltoDollars, kCountSeconds, 250},
+    {"Energy_Summary", "HUD_energy_drinks_summary_bar", &MOXUserCurrencyData::getAvailableEnergyDrinks, kCountSeconds, kAnyWidth},
+};
+
+long long getValueFromFormattedString(std::string a_strText) {
+    std::erase(a_strText, ',');
+    return std::strtoll(a_strText.c_str(), nullptr, 10);
+}
+
+} // namespace
+
+MOXCurrencyHUDView* MOXCurrencyHUDView::create(NavigationCallback a_navigation, const MOXCurrencyHUDModel* a_ptrModel) {
+    return createScreen<MOXCurrencyHUDView>("MOXCurrencyHUDView", std::move(a_navigation), a_ptrModel);
+}
+
+bool MOXCurrencyHUDView::init(NavigationCallback a_navigation, const MOXCurrencyHUDModel* a_ptrModel) {
+    if (!a_ptrModel || !MOXBaseLayer::init(std::move(a_navigation), nullptr)) return false;
+    setScreenName(e_ScreenName::CurrencyHUD);
+    bindNavigationButton(kStoreButton);
+    bindNavigationButton(kSettingsButton);
+    buildScreen("currency_hud");
+
+    for (const Balance& balance : kBalances) setText(balance.label, "0");
+    updateView(a_ptrModel, false);
+    return true;
+}
+
+void MOXCurrencyHUDView::updateView(const MOXCurrencyHUDModel* a_ptrModel, bool a_bAnimated) {
+    stopAllActions();
+    for (const Balance& balance : kBalances) {
+        const long long shown = getValueFromFormattedString(labelNamed(balance.label)->text());
+        const int amount = (a_ptrModel->getUserCurrencyData()->*balance.amount)();
+        if (shown == amount) continue;
+
+        const auto showValue = [this, &balance](double a_fValue) {
+            setText(balance.label, formatNumberByAddingCommas(static_cast<long long>(a_fValue)), balance.maxWidth);
+        };
+        run(act::tween(a_bAnimated ? balance.countSeconds : 0, static_cast<double>(shown), amount, showValue));
+    }
+}
+
+void MOXCurrencyHUDView::modifyForFirstRunProcess(FirstRunState a_eState) {
+    m_bFirstRunMode = a_eState < FirstRunState::FirstFinalPlayed;
+    for (const Balance& balance : kBalances) setElementVisible(balance.bar, !m_bFirstRunMode);
+    setElementVisible(kStoreButton, !m_bFirstRunMode);
+}
+
+void MOXCurrencyHUDView::setStoreBtnAvailability(bool a_bEnabled, bool a_bDimWhenDisabled) {
+    if (!m_bFirstRunMode) setAvailability(kStoreButton, a_bEnabled, a_bDimWhenDisabled);
+}
+
+void MOXCurrencyHUDView::setSettingsBtnAvailability(bool a_bEnabled, bool a_bDimWhenDisabled) {
+    setAvailability(kSettingsButton, a_bEnabled, a_bDimWhenDisabled);
+}
+
+bool MOXCurrencyHUDView::isStoreBtnEnabled() const {
+    const auto* menu = element<Menu>(kStoreButton);
+    return menu && menu->isEnabled();
+}
+
+void MOXCurrencyHUDView::setAvailability(const char* a_strButton, bool a_bEnabled, bool a_bDimWhenDisabled) {
+    auto* menu = element<Menu>(a_strButton);
+    if (!menu) return;
+    menu->setEnabled(a_bEnabled);
+    menu->setOpacity(!a_bEnabled && a_bDimWhenDisabled ? kDimmedOpacity : 255);
+}

@@ -1,0 +1,220 @@
+#include "framework/hud/MOXHelpHUD.h"
+
+#include "data/records/CTeamData.h"
+#include "data/staff/MOXStaffData.h"
+#include "framework/KZSoundManager.h"
+#include "framework/ScreenState.h"
+#include "framework/screens/KZScreensManager.h"
+#include "framework/support/TextUtils.h"
+#include "framework/widgets/KZMenuItemSprite.h"
+#include "team/avatar/MOXPlayerNode.h"
+#include "team/avatar/MOXTeamOwnerAvatar.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kCharacter = "staff_small";
+constexpr const char* kBackdrop = "staff_base";
+constexpr const char* kSmallPanel = "PANEL_advice_small";
+constexpr const char* kLargePanel = "PANEL_advice";
+constexpr const char* kSmallText = "help_label";
+constexpr const char* kLargeText = "help_text";
+constexpr const char* kShade = "dark_overlay";
+constexpr const char* kFooter = "PANEL_footer";
+
+constexpr float kClosedScale = 0.85F;
+constexpr float kOpenScale = 1 / kClosedScale;
+constexpr float kPortraitScale = 0.7F;
+constexpr float kMoveSeconds = 0.1F;
+constexpr float kBackKeySeconds = 0.1F;
+/// Above the bars and every popup.
+constexpr float kOpenGlobalZ = 100;
+
+constexpr std::pair<std::string_view, StaffMemberTag> kStaffCharacters[] = {
+    {"assistant", StaffMemberTag::Assistant},          {"agent", StaffMemberTag::Agent},
+    {"coach_batting", StaffMemberTag::BattingCoach},   {"coach_bowling", StaffMemberTag::BowlingCoach},
+    {"coach_fielding", StaffMemberTag::FieldingCoach},
+};
+
+} // namespace
+
+/// Who speaks: a picture, or else a portrait drawn from a record.
+struct MOXHelpHUD::Character {
+    std::string image;
+    Node* portrait = nullptr;
+    bool isCoach = false;
+    bool isCaptain = false;
+};
+
+MOXHelpHUD* MOXHelpHUD::create(VisibilityCallback a_onVisibility, const Dictionary* a_ptrHelp, const MOXHelpHUDData* a_ptrData,
+                               bool a_bSeen, bool a_bFlipped, bool a_bScrollingScreen, const CTeamData* a_ptrTeam) {
+    return makeInitialised<MOXHelpHUD>(std::move(a_onVisibility), a_ptrHelp, a_ptrData, a_bSeen, a_bFlipped,
+                                       a_bScrollingScreen, a_ptrTeam);
+}
+
+bool MOXHelpHUD::init(VisibilityCallback a_onVisibility, const Dictionary* a_ptrHelp, const MOXHelpHUDData* a_ptrData,
+                      bool a_bSeen, bool a_bFlipped, bool a_bScrollingScreen, const CTeamData* a_ptrTeam) {
+    if (!a_ptrHelp || !a_ptrData || !MOXBaseLayer::init(nullptr, nullptr)) {
+        engine::log("MOXHelpHUD failed to initialize");
+        return false;
+    }
+    const std::string speaker = a_ptrHelp->text("screen_character");
+    const Character character = chooseCharacter(speaker, *a_ptrData);
+    if (character.image.empty() && !character.portrait) {
+        engine::log("MOXHelpHUD failed to find MOXStaffModel");
+        return false;
+    }
+    m_onVisibility = std::move(a_onVisibility);
+    m_bFlipped = a_bFlipped;
+
+    bindButton(kSmallPanel, [this] { smallStaffImagePressed(true); });
+    bindButton(kLargePanel, [this](MenuItem* a_ptrSender) { tapToHidePressed(a_ptrSender); });
+    buildScreen(a_bFlipped ? "help_hud_flipped" : "help_hud");
+    setImage("staff_LOGO", engine::format("LOGO_staff_%s.png", speaker.c_str()));
+    setElementVisible(kFooter, a_bScrollingScreen);
+    populateHelpHUD(*a_ptrHelp, character, a_ptrTeam);
+
+    if (a_ptrHelp->flag("screen_help_always") || (a_ptrHelp->flag("screen_help_first") && !a_bSeen)) expandHUD();
+    return true;
+}
+
+MOXHelpHUD::Character MOXHelpHUD::chooseCharacter(const std::string& a_strName, const MOXHelpHUDData& a_data) {
+    Character character;
+    if (a_strName == "big_wig") character.image = "IMAGE_staff_big_wig_help.png";
+    if (a_strName == "owner" && a_data.getTeamOwnerData())
+        character.portrait = MOXTeamOwnerAvatar::create(a_data.getTeamOwnerData(), true);
+    if (a_strName == "captain" && a_data.getUserCaptainData()) {
+        const bool highResolution = ScreenState::getInstance()->getIsUsingHDAssets();
+        character.portrait = MOXPlayerNode::create(a_data.getUserCaptainData(), true, highResolution);
+        character.isCaptain = true;
+    }
+    for (const auto& [name, role] : kStaffCharacters) {
+        if (name != a_strName || !a_data.getStaffData()) continue;
+        if (const MOXStaffModel* member = a_data.getStaffData()->getCurrentMember(role)) character.image = member->getHelpImage();
+        character.isCoach = role != StaffMemberTag::Assistant && role != StaffMemberTag::Agent;
+    }
+    return character;
+}
+
+void MOXHelpHUD::populateHelpHUD(const Dictionary& a_help, const Character& a_character, const CTeamData* a_ptrTeam) {
+    m_strNormalText = a_help.text("screen_help");
+    m_bHasSmallPanel = !a_help.text("screen_label").empty();
+    m_bDarkensScreen = a_help.flag("is_dark_overlay_needed", true);
+    m_bTakesTouches = a_help.flag("is_touch_needed", true);
+
+    const int footerZ = nodeNamed(kFooter)->zOrder();
+    nodeNamed(kShade)->setZOrder(footerZ - 1);
+    nodeNamed(kCharacter)->setZOrder(footerZ + 1);
+    addStaffButton(a_character, a_ptrTeam);
+
+    setTextBox(kSmallText, sizeOf(kSmallPanel).scaled(0.6F, 0.7F));
+    setTextBox(kLargeText, sizeOf(kLargePanel).scaled(0.9F, 0.68F), HAlign::Centre, VAlign::Top);
+    updateHelpHUD(&a_help);
+
+    if (a_character.isCaptain) engine::log("CHANGE HELP HUD POSITION");
+    m_largePosition = nodeNamed(a_character.isCaptain ? "captain_large" : "staff_large")->position();
+    m_smallPosition = nodeNamed(kCharacter)->position();
+    for (Node* part : {nodeNamed(kCharacter), nodeNamed(kBackdrop)})
+        part->setScale(part->scaleX() * kClosedScale, part->scaleY() * kClosedScale);
+
+    setTouchEnabled(m_bTakesTouches);
+    setButtonEnabled(kLargePanel, m_bTakesTouches);
+    setButtonEnabled(kSmallPanel, m_bTakesTouches && !m_strNormalText.empty());
+    showPanels(false);
+}
+
+void MOXHelpHUD::addStaffButton(const Character& a_character, const CTeamData* a_ptrTeam) {
+    engine::log("addStaffButton");
+    setElementVisible(kBackdrop, a_character.isCoach);
+    if (a_character.isCoach && a_ptrTeam) setTint(kBackdrop, a_ptrTeam->getCap());
+
+    const MenuCallback open = [this] { smallStaffImagePressed(true); };
+    if (a_character.portrait) {
+        m_ptrStaffButton = KZMenuItemSprite::create(open, a_character.portrait);
+        m_ptrStaffButton->setScale(kPortraitScale);
+    } else {
+        m_ptrStaffButton = KZMenuItemSprite::create(open, a_character.image);
+    }
+    if (!m_ptrStaffButton) return;
+
+    const Size size = m_ptrStaffButton->boundingBox().size;
+    m_ptrStaffButton->setPosition(size.centre());
+    Menu* menu = Menu::create({m_ptrStaffButton});
+    menu->setName("help_character");
+    menu->setEnabled(!m_strNormalText.empty());
+    nodeNamed(kCharacter)->setSize(size);
+    nodeNamed(kCharacter)->addChild(menu);
+}
+
+void MOXHelpHUD::updateHelpHUD(const Dictionary* a_ptrHelp) {
+    if (!a_ptrHelp) return;
+    setText(kSmallText, a_ptrHelp->text("screen_label"));
+    setText(kLargeText, a_ptrHelp->text("screen_help"));
+}
+
+void MOXHelpHUD::fillHelpMessage(const std::vector<std::string>& a_values) {
+    setText(kLargeText, fillPlaceholders(labelNamed(kLargeText)->text(), a_values));
+}
+
+void MOXHelpHUD::setExtendedHelpMessage(const std::string& a_strText) {
+    setText(kLargeText, a_strText);
+    m_bShowsOneOffText = true;
+    expandHUD();
+}
+
+void MOXHelpHUD::onTouchEnded(const Touch& /*a_touch*/) {
+    tapToHidePressed(nullptr);
+}
+
+void MOXHelpHUD::onKeyReleased(Key a_eKey) {
+    if (a_eKey == Key::Back && m_bBlocking && isShown())
+        timers().once("close", kBackKeySeconds, [this] { tapToHidePressed(nullptr); });
+}
+
+void MOXHelpHUD::smallStaffImagePressed(bool a_bWithSound) {
+    setGlobalZOrderRecursive(this, kOpenGlobalZ);
+    if (a_bWithSound) KZSoundManager::sharedManager()->playSoundEffect(kButtonSound);
+    showPanels(true);
+    moveCharacter(kOpenScale, m_largePosition);
+    if (m_onVisibility) m_onVisibility(true);
+}
+
+void MOXHelpHUD::tapToHidePressed(const Node* a_ptrSender) {
+    if (!m_bBlocking) return;
+    if (!a_ptrSender) KZScreensManager::sharedManager()->playSoundEffect(buttonNamed(kLargePanel));
+    resetGlobalZorderToZero(this);
+    showPanels(false);
+    moveCharacter(kClosedScale, m_smallPosition);
+    if (std::exchange(m_bShowsOneOffText, false)) setText(kLargeText, m_strNormalText);
+    if (m_onVisibility) m_onVisibility(false);
+}
+
+void MOXHelpHUD::showPanels(bool a_bOpen) {
+    const bool canBeOpened = !a_bOpen && m_bHasSmallPanel;
+    setElementVisible(kSmallPanel, canBeOpened);
+    setElementVisible(kLargePanel, a_bOpen);
+    setElementVisible(kShade, a_bOpen && m_bDarkensScreen);
+    if (m_ptrStaffButton) m_ptrStaffButton->setEnabled(canBeOpened && m_bTakesTouches);
+    blockTouchesToLowerLayers(a_bOpen);
+    m_bBlocking = a_bOpen;
+}
+
+void MOXHelpHUD::moveCharacter(float a_fScale, Vec2 a_position) {
+    for (Node* part : {nodeNamed(kCharacter), nodeNamed(kBackdrop)}) {
+        part->stopAllActions();
+        part->run(act::together({act::scaleTo(kMoveSeconds, m_bFlipped ? -a_fScale : a_fScale, a_fScale),
+                                 act::moveTo(kMoveSeconds, a_position)}));
+    }
+}
+
+void setGlobalZOrderRecursive(Node* a_ptrNode, float a_fZ) {
+    a_ptrNode->setGlobalZ(a_fZ);
+    for (const auto& child : a_ptrNode->children())
+        setGlobalZOrderRecursive(child, a_fZ + static_cast<float>(std::max(child->zOrder(), 0)));
+}
+
+void resetGlobalZorderToZero(Node* a_ptrNode) {
+    a_ptrNode->setGlobalZ(0);
+    for (const auto& child : a_ptrNode->children()) resetGlobalZorderToZero(child);
+}

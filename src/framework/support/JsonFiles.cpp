@@ -1,0 +1,193 @@
+#include "framework/support/JsonFiles.h"
+
+#include <json/json.h>
+
+#include "framework/support/ErrorReport.h"
+#include "framework/support/KZJson.h"
+#include "framework/support/SaveStore.h"
+#include "framework/support/SaveTransaction.h"
+
+using namespace engine;
+
+namespace {
+
+SaveStore& saves() {
+    return SaveStore::instance();
+}
+
+struct Parsed {
+    Object* root = nullptr;
+    std::string errors;
+};
+
+Parsed parse(const std::string& a_strText) {
+    try {
+        Json::Reader reader;
+        Json::Value root;
+        if (reader.parse(a_strText, root)) return {KZ::KZJson::ParseJsonObject(root), ""};
+        return {nullptr, reader.getFormattedErrorMessages()};
+    } catch (const Json::Exception& tooDeeplyNested) {
+        return {nullptr, tooDeeplyNested.what()};
+    }
+}
+
+std::string readForParsing(const std::string& a_strResourceName, const std::string& a_strWritableName) {
+    return a_strWritableName.empty() ? getDataFromJson(a_strResourceName)
+                                     : getDataFromJson(a_strResourceName, a_strWritableName, true);
+}
+
+std::string readFailure(const char* a_strReader, const std::string& a_strResourceName,
+                        const std::string& a_strWritableName) {
+    const std::string& name = a_strWritableName.empty() ? a_strResourceName : a_strWritableName;
+    return engine::format("ERROR: getDataFromJson failed to read the file %s.\n%s has failed.\n", name.c_str(), a_strReader);
+}
+
+void reportDictionaryFailure(const std::string& a_strCause) {
+    engine::log("%s", a_strCause.c_str());
+    logCrashHandledEvent("support::parseJSONFileAsDict", a_strCause);
+}
+
+/// Earlier damaged copies are kept too.
+std::string unusedDamagedName(const std::string& a_strName) {
+    std::string name = a_strName + ".damaged";
+    for (int number = 2; saves().exists(name); ++number) name = engine::format("%s.%d.damaged", a_strName.c_str(), number);
+    return name;
+}
+
+} // namespace
+
+std::string removeExtension(const std::string& a_strName) {
+    return a_strName.substr(0, a_strName.rfind('.'));
+}
+
+std::string uploadCopyName(const std::string& a_strName) {
+    return removeExtension(a_strName) + "_upload.json";
+}
+
+bool doesFileExist(const std::string& a_strName, bool a_bWritable, bool a_bAlsoUploadCopy) {
+    if (a_strName.empty()) {
+        engine::log("ERROR: Invalid input argument passed to doesFileExist");
+        return false;
+    }
+    if (!a_bWritable) return !files().findResource(a_strName).empty();
+    return saves().exists(a_strName) || (a_bAlsoUploadCopy && saves().exists(uploadCopyName(a_strName)));
+}
+
+void deleteFileAtWritablePath(const std::string& a_strName, bool a_bAlsoUploadCopy) {
+    // The copy goes first: left alone by a crash, it would stand in for the save.
+    if (a_bAlsoUploadCopy) deleteFileAtWritablePath(uploadCopyName(a_strName), false);
+    if (!a_strName.empty() && saves().exists(a_strName)) saves().change(a_strName, std::nullopt);
+}
+
+bool setDamagedSaveAside(const std::string& a_strName) {
+    SaveTransaction transaction;
+    for (const std::string& name : {a_strName, uploadCopyName(a_strName)}) {
+        if (!saves().exists(name)) continue;
+        const auto text = saves().read(name);
+        if (!text) {
+            if (!files().rename(files().writablePath(name), files().writablePath(unusedDamagedName(name)))) return false;
+            continue;
+        }
+        saves().change(unusedDamagedName(name), text);
+        saves().change(name, std::nullopt);
+    }
+    return transaction.commit();
+}
+
+std::string getDataFromJson(const std::string& a_strResourceName, const std::string& a_strWritableName, bool a_bFallBack) {
+    if (!a_bFallBack || saves().exists(a_strWritableName)) return saves().read(a_strWritableName).value_or("");
+    if (const std::string copy = uploadCopyName(a_strWritableName); saves().exists(copy))
+        return saves().read(copy).value_or("");
+
+    engine::log("WARNING: getDataFromJson routine failed to find %s file on the writeable path.", a_strWritableName.c_str());
+    return files().readResource(a_strResourceName).value_or("");
+}
+
+std::string getDataFromJson(const std::string& a_strResourceName) {
+    if (a_strResourceName.empty()) {
+        engine::log("ERROR: Invalid input argument passed to getDataFromJson");
+        logCrashHandledEvent("support::getDataFromJson(const char *a_strFileName)",
+                             "WARNING: Invalid input argument passed to getDataFromJson");
+        return "";
+    }
+    return files().readResource(a_strResourceName).value_or("");
+}
+
+Dictionary* parseJSONFileAsDict(const std::string& a_strResourceName, const std::string& a_strWritableName) {
+    if (a_strResourceName.empty()) {
+        reportDictionaryFailure("ERROR: Invalid input argument passed to parseJSONFileAsDict routine in support.h\n");
+        return nullptr;
+    }
+    const std::string text = readForParsing(a_strResourceName, a_strWritableName);
+    if (text.empty()) {
+        reportDictionaryFailure(readFailure("parseJSONFileAsDict", a_strResourceName, a_strWritableName));
+        return nullptr;
+    }
+    return convertJsonStringToDictionary(text);
+}
+
+Array* parseJSONFileAsArray(const std::string& a_strResourceName, const std::string& a_strWritableName) {
+    if (a_strResourceName.empty()) {
+        engine::log("ERROR: Invalid input argument passed to parseJSONFileAsArray routine in support.h\n");
+        return nullptr;
+    }
+    const std::string text = readForParsing(a_strResourceName, a_strWritableName);
+    if (text.empty()) {
+        engine::log("%s", readFailure("parseJSONFileAsArray", a_strResourceName, a_strWritableName).c_str());
+        return nullptr;
+    }
+    return convertJsonStringToArray(text);
+}
+
+Dictionary* parseEssentialResource(const std::string& a_strResourceName) {
+    const std::string text = getDataFromJson(a_strResourceName);
+    const Parsed parsed = text.empty() ? Parsed{} : parse(text);
+    if (!parsed.errors.empty()) showMessageBox(parsed.errors, "Error");
+    auto* table = cast<Dictionary>(parsed.root);
+    return table ? table : Dictionary::create();
+}
+
+Dictionary* convertJsonStringToDictionary(const std::string& a_strText) {
+    if (a_strText.empty()) {
+        engine::log("ERROR: Invalid input argument passed to convertJsonStringToDictionary routine.");
+        return nullptr;
+    }
+    const Parsed parsed = parse(a_strText);
+    if (!parsed.errors.empty()) {
+        engine::log("ERROR: convertJsonStringToDictionary failed to parse the input JSON string.\nError message - %s\n",
+                    parsed.errors.c_str());
+    }
+    return cast<Dictionary>(parsed.root);
+}
+
+Array* convertJsonStringToArray(const std::string& a_strText) {
+    if (a_strText.empty()) {
+        engine::log("ERROR: Invalid input argument passed to convertJsonStringToArray routine.");
+        return nullptr;
+    }
+    const Parsed parsed = parse(a_strText);
+    if (!parsed.errors.empty()) {
+        engine::log("ERROR: convertJsonStringToArray routine failed to parse the input JSON string.\nError message - %s\n",
+                    parsed.errors.c_str());
+    }
+    return cast<Array>(parsed.root);
+}
+
+std::string getStyledJsonStringForData(const Object* a_ptrData) {
+    const auto value = KZ::KZJson::SerializeEngineObject(a_ptrData);
+    return value ? Json::StyledWriter().write(*value) : "";
+}
+
+bool writeDataToJSONFile(const std::string& a_strText, const std::string& a_strFileName) {
+    if (a_strFileName.empty()) {
+        engine::log("ERROR: Invalid input argument(s) passed to writeDataToJSONFile");
+        reportSaveError(a_strFileName, "Invalid input argument(s)");
+        return false;
+    }
+    if (a_strText.empty()) {
+        engine::log("ERROR: Trying to write empty JSON data in writeDataToJSONFile");
+        reportSaveError(a_strFileName, "Empty JSON data");
+        return false;
+    }
+    return saves().change(a_strFileName, a_strText);
+}

@@ -1,0 +1,25 @@
+#include "framework/support/SaveTransaction.h"
+
+#include <utility>
+
+#include "framework/support/SaveStore.h"
+
+SaveTransaction::SaveTransaction() {
+    SaveStore::instance().beginTransaction();
+}
+
+bool SaveTransaction::commit() {
+    return !std::exchange(m_bOpen, false) || SaveStore::instance().endTransaction();
+}
+
+void saveSetting(const std::string& a_strKey, const std::string& a_strValue) {
+    SaveStore::instance().changeSetting(a_strKey, a_strValue);
+}
+
+std::string savedSetting(const std::string& a_strKey, const std::string& a_strFallback) {
+    return SaveStore::instance().setting(a_strKey, a_strFallback);
+}
+
+bool finishInterruptedSave() {
+    return SaveStore::instance().recover();
+}
