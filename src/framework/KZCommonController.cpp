@@ -14,10 +14,12 @@ KZCommonController* KZCommonController::getInstance() {
 }
 
 KZCommonController::KZCommonController()
-    : m_ptrEventLogger(std::make_unique<KZEventLogger>()), m_ptrFirstRun(std::make_unique<MOXFirstRunProcessController>()) {
+    : m_ptrEventLogger(std::make_unique<KZEventLogger>()),
+      m_ptrFirstRun(std::make_unique<MOXFirstRunProcessController>()) {
     const Array* entries = parseJSONFileAsArray(FileName::kCopyData, FileName::kCopyData);
     if (!entries) return;
-    for (const Dictionary* entry : entries->all<Dictionary>()) m_texts.try_emplace(entry->text("id"), entry->text("text"));
+    for (const Dictionary* entry : entries->all<Dictionary>())
+        m_texts.try_emplace(entry->text("id"), entry->text("text"));
 }
 
 KZCommonController::~KZCommonController() = default;

@@ -86,15 +86,9 @@ constexpr NamedScreen kReportedNames[] = {
 
 /// Names that lead to a screen but that the screen never reports.
 constexpr NamedScreen kOtherNames[] = {
-    {PreMatch, "pre_match"},
-    {StaffMenu, "staff_menu_layer"},
-    {Settings, "settings_screen"},
-    {Settings, "settings_screen_iOS"},
-    {Settings, "settings_screen_Android"},
-    {Disclaimer, "disclaimer_screen"},
-    {Credits, "credits_screen"},
-    {StaffAgent, "staff_assistant_layer"},
-    {DetailedPreMatch, "detailed_pre_match"},
+    {PreMatch, "pre_match"},           {StaffMenu, "staff_menu_layer"},       {Settings, "settings_screen"},
+    {Settings, "settings_screen_iOS"}, {Settings, "settings_screen_Android"}, {Disclaimer, "disclaimer_screen"},
+    {Credits, "credits_screen"},       {StaffAgent, "staff_assistant_layer"}, {DetailedPreMatch, "detailed_pre_match"},
 };
 
 } // namespace
@@ -105,15 +99,13 @@ e_ScreenName stringToScreenType(const std::string& a_strName) {
         return None;
     }
     for (std::span<const NamedScreen> table : {std::span<const NamedScreen>(kReportedNames), {kOtherNames}}) {
-        if (auto row = std::ranges::find(table, a_strName, &NamedScreen::name); row != table.end())
-            return row->screen;
+        if (auto row = std::ranges::find(table, a_strName, &NamedScreen::name); row != table.end()) return row->screen;
     }
     return None;
 }
 
 std::string screenTypeToString(e_ScreenName a_eScreen) {
-    if (a_eScreen == None)
-        engine::log("ERROR: Invalid input argument passed to screenTypeToString");
+    if (a_eScreen == None) engine::log("ERROR: Invalid input argument passed to screenTypeToString");
     const auto* row = std::ranges::find(kReportedNames, a_eScreen, &NamedScreen::screen);
     return row != std::end(kReportedNames) ? std::string(row->name) : "";
 }

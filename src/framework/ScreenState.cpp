@@ -98,7 +98,8 @@ void ScreenState::saveSettingsState() const {
 
 bool ScreenState::canShowInterstitial() const {
     const double sinceLast = engine::clock().now() - m_fLastInterstitialTime;
-    const bool tooSoon = m_fLastInterstitialTime != 0 && sinceLast < FirebaseRemoteConfig::getInstance()->getInterstitialAdTimer();
+    const bool tooSoon =
+        m_fLastInterstitialTime != 0 && sinceLast < FirebaseRemoteConfig::getInstance()->getInterstitialAdTimer();
     return !tooSoon && KZ::Helper::getInstance()->isInternetConnected() &&
            KZCommonController::getInstance()->getFirstRunProcessController()->isFirstRunComplete();
 }

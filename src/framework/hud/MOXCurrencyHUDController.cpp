@@ -16,7 +16,8 @@ constexpr int kListenerPriority = 30;
 
 } // namespace
 
-MOXCurrencyHUDController* MOXCurrencyHUDController::create(NavigationCallback a_navigation, MOXUserCurrencyData* a_ptrWallet) {
+MOXCurrencyHUDController* MOXCurrencyHUDController::create(NavigationCallback a_navigation,
+                                                           MOXUserCurrencyData* a_ptrWallet) {
     auto* bar = make<MOXCurrencyHUDController>();
     bar->m_ptrModel = MOXCurrencyHUDModel::create(a_ptrWallet);
     bar->m_ptrView = MOXCurrencyHUDView::create(std::move(a_navigation), bar->m_ptrModel);
@@ -41,7 +42,8 @@ void MOXCurrencyHUDController::showOn(Node* a_ptrLayer, bool a_bStoreAvailable, 
     if (m_ptrView->parent() != a_ptrLayer) a_ptrLayer->addChild(m_ptrView, ZOrder::kBars);
     m_ptrView->setVisible(true);
     m_ptrView->updateView(m_ptrModel, false);
-    m_ptrView->modifyForFirstRunProcess(KZCommonController::getInstance()->getFirstRunProcessController()->getFirstRunState());
+    m_ptrView->modifyForFirstRunProcess(
+        KZCommonController::getInstance()->getFirstRunProcessController()->getFirstRunState());
     m_ptrView->setStoreBtnAvailability(a_bStoreAvailable, true);
     m_ptrView->setSettingsBtnAvailability(a_bSettingsAvailable, true);
 }

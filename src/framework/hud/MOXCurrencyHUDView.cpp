@@ -28,7 +28,8 @@ struct Balance {
 constexpr Balance kBalances[] = {
     {"Token_Summary", "HUD_token_summary_bar", &MOXUserCurrencyData::getAvailableZeltoTokens, kCountSeconds / 2, 115},
     {"Cash_Summary", "HUD_cash_summary_bar", &MOXUserCurrencyData::getAvailableZeltoDollars, kCountSeconds, 250},
-    {"Energy_Summary", "HUD_energy_drinks_summary_bar", &MOXUserCurrencyData::getAvailableEnergyDrinks, kCountSeconds, kAnyWidth},
+    {"Energy_Summary", "HUD_energy_drinks_summary_bar", &MOXUserCurrencyData::getAvailableEnergyDrinks, kCountSeconds,
+     kAnyWidth},
 };
 
 long long getValueFromFormattedString(std::string a_strText) {

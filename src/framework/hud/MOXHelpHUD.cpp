@@ -47,8 +47,9 @@ struct MOXHelpHUD::Character {
     bool isCaptain = false;
 };
 
-MOXHelpHUD* MOXHelpHUD::create(VisibilityCallback a_onVisibility, const Dictionary* a_ptrHelp, const MOXHelpHUDData* a_ptrData,
-                               bool a_bSeen, bool a_bFlipped, bool a_bScrollingScreen, const CTeamData* a_ptrTeam) {
+MOXHelpHUD* MOXHelpHUD::create(VisibilityCallback a_onVisibility, const Dictionary* a_ptrHelp,
+                               const MOXHelpHUDData* a_ptrData, bool a_bSeen, bool a_bFlipped, bool a_bScrollingScreen,
+                               const CTeamData* a_ptrTeam) {
     return makeInitialised<MOXHelpHUD>(std::move(a_onVisibility), a_ptrHelp, a_ptrData, a_bSeen, a_bFlipped,
                                        a_bScrollingScreen, a_ptrTeam);
 }
@@ -91,7 +92,8 @@ MOXHelpHUD::Character MOXHelpHUD::chooseCharacter(const std::string& a_strName, 
     }
     for (const auto& [name, role] : kStaffCharacters) {
         if (name != a_strName || !a_data.getStaffData()) continue;
-        if (const MOXStaffModel* member = a_data.getStaffData()->getCurrentMember(role)) character.image = member->getHelpImage();
+        if (const MOXStaffModel* member = a_data.getStaffData()->getCurrentMember(role))
+            character.image = member->getHelpImage();
         character.isCoach = role != StaffMemberTag::Assistant && role != StaffMemberTag::Agent;
     }
     return character;

@@ -26,7 +26,9 @@ public:
     /// Puts values in place of the help text's first "%s" marks.
     void fillHelpMessage(const std::vector<std::string>& a_values);
     void setHelpMessageUsingData(const std::string& a_strValue) { fillHelpMessage({a_strValue}); }
-    void setHelpMessageUsingData(const std::string& a_strFirst, const std::string& a_strSecond) { fillHelpMessage({a_strFirst, a_strSecond}); }
+    void setHelpMessageUsingData(const std::string& a_strFirst, const std::string& a_strSecond) {
+        fillHelpMessage({a_strFirst, a_strSecond});
+    }
     /// Opens the large panel with a one-off text.
     void setExtendedHelpMessage(const std::string& a_strText);
     void expandHUD() { smallStaffImagePressed(false); }

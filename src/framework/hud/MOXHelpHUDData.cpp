@@ -4,7 +4,8 @@
 #include "data/records/TeamOwnerData.h"
 #include "data/staff/MOXStaffData.h"
 
-MOXHelpHUDData* MOXHelpHUDData::create(const TeamOwnerData* a_ptrOwner, CPlayerData* a_ptrCaptain, MOXStaffData* a_ptrStaff) {
+MOXHelpHUDData* MOXHelpHUDData::create(const TeamOwnerData* a_ptrOwner, CPlayerData* a_ptrCaptain,
+                                       MOXStaffData* a_ptrStaff) {
     auto* data = engine::make<MOXHelpHUDData>();
     data->m_ptrStaff = a_ptrStaff;
     data->updateTeamRelatedData(a_ptrOwner, a_ptrCaptain);

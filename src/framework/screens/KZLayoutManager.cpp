@@ -155,7 +155,8 @@ Node* KZLayoutManager::createLayerColor(Dictionary* a_ptrEntry) const {
 Node* KZLayoutManager::createSkillBar(Dictionary* a_ptrEntry) const {
     if (!a_ptrEntry) return nullptr;
     const SkillBarType type = lookUp(kSkillBarTypes, a_ptrEntry->text("skillbar_type"), SkillBarType::Fielding);
-    const SkillBarSize size = a_ptrEntry->text("bar_size") == "bar_size_large" ? SkillBarSize::Large : SkillBarSize::Small;
+    const SkillBarSize size =
+        a_ptrEntry->text("bar_size") == "bar_size_large" ? SkillBarSize::Large : SkillBarSize::Small;
     return withEntry(MOXSkillBarNode::create(type, size, type == SkillBarType::Dotted), a_ptrEntry);
 }
 

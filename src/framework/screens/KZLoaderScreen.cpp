@@ -25,7 +25,8 @@ Sprite* addAtCentre(Node& a_layer, const std::string& a_strImage) {
 
 KZLoaderScreen::KZLoaderScreen() {
     addAtCentre(*this, "Loading-logo.png");
-    if (Sprite* bar = addAtCentre(*this, "Loading-bar.png")) bar->run(act::forever(act::rotateBy(kSecondsPerTurn, 360)));
+    if (Sprite* bar = addAtCentre(*this, "Loading-bar.png"))
+        bar->run(act::forever(act::rotateBy(kSecondsPerTurn, 360)));
     addLayerColorWithOpacity(this);
     blockTouches();
 }

@@ -31,15 +31,17 @@ bool MOXBaseLayer::init(NavigationCallback a_navigation, HUDCallback a_hud) {
     if (!UIOverlay::init(std::move(a_navigation))) return false;
     m_hud = std::move(a_hud);
 
-    listen(EventName::kRewardAnimCompleted, [this](Object* a_ptrKey) { rewardAnimCompleted(textOf(a_ptrKey)); },
-           kListenerPriority);
+    listen(
+        EventName::kRewardAnimCompleted, [this](Object* a_ptrKey) { rewardAnimCompleted(textOf(a_ptrKey)); },
+        kListenerPriority);
     const auto onTransaction = [this](Object* a_ptrType) {
         if (const auto* type = cast<Integer>(a_ptrType))
             completeCurrencyTransaction(static_cast<CurrencyTransactionType>(type->value()));
     };
     listen(EventName::kTransaction, onTransaction, kListenerPriority);
 
-    bindButton(kBackButton, [this](MenuItem* a_ptrSender) { backButtonPressed(a_ptrSender); }, ZOrder::kAboveSiblings);
+    bindButton(
+        kBackButton, [this](MenuItem* a_ptrSender) { backButtonPressed(a_ptrSender); }, ZOrder::kAboveSiblings);
     setKeysEnabled(true);
     return true;
 }
@@ -56,7 +58,8 @@ void MOXBaseLayer::checkAndDisplayHUDs() {
 
 void MOXBaseLayer::requestBars(const Bars& a_bars) const {
     if (m_hud)
-        m_hud(a_bars.currency, a_bars.bottom, a_bars.storeButton, a_bars.settingsButton, stringToScreenType(m_strLayout));
+        m_hud(a_bars.currency, a_bars.bottom, a_bars.storeButton, a_bars.settingsButton,
+              stringToScreenType(m_strLayout));
 }
 
 void MOXBaseLayer::showLoader(bool a_bShow) const {
@@ -103,7 +106,8 @@ bool MOXBaseLayer::isBackKeyForMe(Key a_eKey) const {
 }
 
 void MOXBaseLayer::pressForBackKey(const std::string& a_strButton) {
-    timers().once(kBackKeyTimer, kBackKeySeconds, [this, a_strButton] { press(a_strButton, buttonNamed(a_strButton)); });
+    timers().once(kBackKeyTimer, kBackKeySeconds,
+                  [this, a_strButton] { press(a_strButton, buttonNamed(a_strButton)); });
 }
 
 void MOXBaseLayer::populateHelpData(const std::string& a_strKey) {
@@ -117,13 +121,14 @@ void MOXBaseLayer::displayHelpBottomHUD(MOXHelpHUDData* a_ptrHelpData, const Dic
     m_ptrScreensSeen = a_ptrScreensSeen;
     if (!m_ptrHelpEntry || !a_ptrHelpData || !a_ptrScreensSeen) return;
 
-    m_ptrHelpHUD = MOXHelpHUD::create([this](bool a_bOpen) { setHelpHUDVisible(a_bOpen); }, m_ptrHelpEntry, a_ptrHelpData,
-                                      a_ptrScreensSeen->flag(m_strHelpKey), m_ptrHelpEntry->flag("screen_flipped"),
-                                      m_ptrHelpEntry->flag("screen_scrolling"));
+    m_ptrHelpHUD = MOXHelpHUD::create([this](bool a_bOpen) { setHelpHUDVisible(a_bOpen); }, m_ptrHelpEntry,
+                                      a_ptrHelpData, a_ptrScreensSeen->flag(m_strHelpKey),
+                                      m_ptrHelpEntry->flag("screen_flipped"), m_ptrHelpEntry->flag("screen_scrolling"));
     if (!m_ptrHelpHUD) return;
 
     getContentNode()->addChild(m_ptrHelpHUD, ZOrder::kHelp);
-    requestBars({.currency = m_bars.currency, .bottom = false, .storeButton = m_bars.storeButton, .settingsButton = true});
+    requestBars(
+        {.currency = m_bars.currency, .bottom = false, .storeButton = m_bars.storeButton, .settingsButton = true});
     a_ptrHelpData->updateUserScreensInfo(m_strHelpKey);
 }
 

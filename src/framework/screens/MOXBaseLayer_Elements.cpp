@@ -29,11 +29,13 @@ void MOXBaseLayer::bindButton(const std::string& a_strName, MenuCallback a_callb
 }
 
 void MOXBaseLayer::bindNavigationButton(const std::string& a_strName, int a_iZ) {
-    bindButton(a_strName, [this](MenuItem* a_ptrSender) { changeScreenButtonCallback(a_ptrSender); }, a_iZ);
+    bindButton(
+        a_strName, [this](MenuItem* a_ptrSender) { changeScreenButtonCallback(a_ptrSender); }, a_iZ);
 }
 
 void MOXBaseLayer::bindLeaveButton(const std::string& a_strName, int a_iZ) {
-    bindButton(a_strName, [this](MenuItem* a_ptrSender) { leaveThrough(a_ptrSender); }, a_iZ);
+    bindButton(
+        a_strName, [this](MenuItem* a_ptrSender) { leaveThrough(a_ptrSender); }, a_iZ);
 }
 
 void MOXBaseLayer::press(const std::string& a_strButton, MenuItem* a_ptrSender) {

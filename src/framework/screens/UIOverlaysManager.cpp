@@ -47,7 +47,9 @@ void UIOverlaysManager::closeAllOverlays() {
 }
 
 void UIOverlaysManager::closeTopOverlaysBeforeScreen(e_ScreenName a_eScreen) {
-    const auto isTheScreen = [a_eScreen](const auto& a_overlay) { return stringToScreenType(a_overlay->name()) == a_eScreen; };
+    const auto isTheScreen = [a_eScreen](const auto& a_overlay) {
+        return stringToScreenType(a_overlay->name()) == a_eScreen;
+    };
     const auto screen = std::find_if(m_overlays.rbegin(), m_overlays.rend(), isTheScreen);
     if (screen == m_overlays.rend()) return;
     for (const auto& overlay : Overlays(m_overlays.rbegin(), screen)) closeOverlay(overlay);

@@ -45,7 +45,8 @@ std::string reportBody(const std::string& a_strLocation, const std::string& a_st
 
 } // namespace
 
-void logCrashHandledEvent(const std::string& a_strLocation, const std::string& a_strCause, const std::string& a_strExtra) {
+void logCrashHandledEvent(const std::string& a_strLocation, const std::string& a_strCause,
+                          const std::string& a_strExtra) {
     KZ::Analytics::getInstance()->logCrashHandledEvent(a_strLocation, a_strCause);
 
     const std::string body = reportBody(a_strLocation, a_strCause, a_strExtra);

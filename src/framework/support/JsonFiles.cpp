@@ -39,7 +39,8 @@ std::string readForParsing(const std::string& a_strResourceName, const std::stri
 std::string readFailure(const char* a_strReader, const std::string& a_strResourceName,
                         const std::string& a_strWritableName) {
     const std::string& name = a_strWritableName.empty() ? a_strResourceName : a_strWritableName;
-    return engine::format("ERROR: getDataFromJson failed to read the file %s.\n%s has failed.\n", name.c_str(), a_strReader);
+    return engine::format("ERROR: getDataFromJson failed to read the file %s.\n%s has failed.\n", name.c_str(),
+                          a_strReader);
 }
 
 void reportDictionaryFailure(const std::string& a_strCause) {
@@ -50,7 +51,8 @@ void reportDictionaryFailure(const std::string& a_strCause) {
 /// Earlier damaged copies are kept too.
 std::string unusedDamagedName(const std::string& a_strName) {
     std::string name = a_strName + ".damaged";
-    for (int number = 2; saves().exists(name); ++number) name = engine::format("%s.%d.damaged", a_strName.c_str(), number);
+    for (int number = 2; saves().exists(name); ++number)
+        name = engine::format("%s.%d.damaged", a_strName.c_str(), number);
     return name;
 }
 
@@ -85,7 +87,8 @@ bool setDamagedSaveAside(const std::string& a_strName) {
         if (!saves().exists(name)) continue;
         const auto text = saves().read(name);
         if (!text) {
-            if (!files().rename(files().writablePath(name), files().writablePath(unusedDamagedName(name)))) return false;
+            if (!files().rename(files().writablePath(name), files().writablePath(unusedDamagedName(name))))
+                return false;
             continue;
         }
         saves().change(unusedDamagedName(name), text);
@@ -94,12 +97,14 @@ bool setDamagedSaveAside(const std::string& a_strName) {
     return transaction.commit();
 }
 
-std::string getDataFromJson(const std::string& a_strResourceName, const std::string& a_strWritableName, bool a_bFallBack) {
+std::string getDataFromJson(const std::string& a_strResourceName, const std::string& a_strWritableName,
+                            bool a_bFallBack) {
     if (!a_bFallBack || saves().exists(a_strWritableName)) return saves().read(a_strWritableName).value_or("");
     if (const std::string copy = uploadCopyName(a_strWritableName); saves().exists(copy))
         return saves().read(copy).value_or("");
 
-    engine::log("WARNING: getDataFromJson routine failed to find %s file on the writeable path.", a_strWritableName.c_str());
+    engine::log("WARNING: getDataFromJson routine failed to find %s file on the writeable path.",
+                a_strWritableName.c_str());
     return files().readResource(a_strResourceName).value_or("");
 }
 
@@ -167,8 +172,9 @@ Array* convertJsonStringToArray(const std::string& a_strText) {
     }
     const Parsed parsed = parse(a_strText);
     if (!parsed.errors.empty()) {
-        engine::log("ERROR: convertJsonStringToArray routine failed to parse the input JSON string.\nError message - %s\n",
-                    parsed.errors.c_str());
+        engine::log(
+            "ERROR: convertJsonStringToArray routine failed to parse the input JSON string.\nError message - %s\n",
+            parsed.errors.c_str());
     }
     return cast<Array>(parsed.root);
 }

@@ -24,7 +24,8 @@ Files::Path pathOf(const std::string& a_strName) {
 
 bool writeBeside(const std::string& a_strName, const char* a_strSuffix, const std::string& a_strText) {
     if (!files().write(pathOf(a_strName + a_strSuffix), a_strText)) {
-        engine::log("ERROR: writeDataToJSONFile failed to write to \"%s\".\nError number: %d\n", a_strName.c_str(), errno);
+        engine::log("ERROR: writeDataToJSONFile failed to write to \"%s\".\nError number: %d\n", a_strName.c_str(),
+                    errno);
         reportSaveError(a_strName, "File write error");
         return false;
     }

@@ -26,7 +26,8 @@ std::string formatStringToCapitalFirstAlpha(std::string a_strText) {
 std::string formatStringByAddingCommas(std::string a_strDigits) {
     constexpr int kGroup = 3;
     const int firstDigit = a_strDigits.starts_with('-') ? 1 : 0;
-    for (int at = static_cast<int>(a_strDigits.size()) - kGroup; at > firstDigit; at -= kGroup) a_strDigits.insert(at, 1, ',');
+    for (int at = static_cast<int>(a_strDigits.size()) - kGroup; at > firstDigit; at -= kGroup)
+        a_strDigits.insert(at, 1, ',');
     return a_strDigits;
 }
 

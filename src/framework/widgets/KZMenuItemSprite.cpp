@@ -44,7 +44,9 @@ void KZMenuItemSprite::setShrunk(bool a_bShrunk) {
     m_bShrunk = a_bShrunk;
 
     const float factor = a_bShrunk ? kPressedScale : 1 / kPressedScale;
-    const auto rescale = [factor](Node& a_node) { a_node.setScale(a_node.scaleX() * factor, a_node.scaleY() * factor); };
+    const auto rescale = [factor](Node& a_node) {
+        a_node.setScale(a_node.scaleX() * factor, a_node.scaleY() * factor);
+    };
     if (anchor() == anchor::kCentre) return rescale(*this);
     // Scaling the item itself would pull it towards its corner.
     for (const auto& part : children()) rescale(*part);

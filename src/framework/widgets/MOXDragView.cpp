@@ -84,7 +84,8 @@ void MOXDragView::hoverOver(int a_iSlot) {
     if (a_iSlot == m_iHoveredSlot) return;
     m_iHoveredSlot = a_iSlot;
     timers().cancel(kHoverTimer);
-    if (a_iSlot != kNoSlot) timers().once(kHoverTimer, kHoverSeconds, [this, a_iSlot] { shiftDataObjToMakeSpace(a_iSlot); });
+    if (a_iSlot != kNoSlot)
+        timers().once(kHoverTimer, kHoverSeconds, [this, a_iSlot] { shiftDataObjToMakeSpace(a_iSlot); });
 }
 
 void MOXDragView::shiftDataObjToMakeSpace(int a_iTargetSlot) {

@@ -140,7 +140,8 @@ void MOXPlayerCardNode::buildSmallCard() {
 void MOXPlayerCardNode::buildEndOfOverCard() {
     const bool isBatting = m_eType == PlayerCardType::EndOfOverBatting;
     Label* value = addLabel(kWidestSkill, FontSize::Body3, FontStyle::Plain, kWhite, anchor::kCentre, {0.8, 0.65});
-    Sprite* icon = addIcon(isBatting ? kBattingIcon : kBowlingIcon, 0.3F, value->position() - Vec2{value->width() / 2.5, 0});
+    Sprite* icon =
+        addIcon(isBatting ? kBattingIcon : kBowlingIcon, 0.3F, value->position() - Vec2{value->width() / 2.5, 0});
     Label* style = addLabel(isBatting ? "right hand" : "fast swing", FontSize::Title5, FontStyle::Italic,
                             kEndOfOverStyleColor, anchor::kCentre, {0.7, 0.28});
     style->setAlignment(HAlign::Centre);
@@ -212,8 +213,9 @@ void MOXPlayerCardNode::showAvatar() {
 }
 
 void MOXPlayerCardNode::showName() {
-    const std::string name = m_eType == PlayerCardType::Large ? m_ptrPlayer->getFullPlayerNameUptoSize(kMaxFullNameLength)
-                                                              : m_ptrPlayer->getLastName();
+    const std::string name = m_eType == PlayerCardType::Large
+                                 ? m_ptrPlayer->getFullPlayerNameUptoSize(kMaxFullNameLength)
+                                 : m_ptrPlayer->getLastName();
     setLabelTextToFitWidth(m_ptrName, touppercc(name), width() * styleOf(m_eType).nameWidth);
     m_ptrStar->setX(m_ptrName->boundingBox().minX());
     m_ptrStar->setVisible(m_ptrPlayer->getIsAllStarPlayer());

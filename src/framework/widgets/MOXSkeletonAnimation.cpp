@@ -4,12 +4,13 @@
 
 using namespace engine;
 
-MOXSkeletonAnimation* MOXSkeletonAnimation::create(const std::string& a_strSkeletonFile, const std::string& a_strAtlasFile,
-                                                   float a_fScale) {
+MOXSkeletonAnimation* MOXSkeletonAnimation::create(const std::string& a_strSkeletonFile,
+                                                   const std::string& a_strAtlasFile, float a_fScale) {
     return makeInitialised<MOXSkeletonAnimation>(a_strSkeletonFile, a_strAtlasFile, a_fScale);
 }
 
-bool MOXSkeletonAnimation::init(const std::string& a_strSkeletonFile, const std::string& a_strAtlasFile, float a_fScale) {
+bool MOXSkeletonAnimation::init(const std::string& a_strSkeletonFile, const std::string& a_strAtlasFile,
+                                float a_fScale) {
     if (!SkeletonNode::init(a_strSkeletonFile, a_strAtlasFile, a_fScale)) return false;
     setEventListener([this](int a_iTrack, const SkeletonEvent& a_event) { handleEvent(a_iTrack, a_event); });
     return true;

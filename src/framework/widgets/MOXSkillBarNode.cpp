@@ -104,7 +104,8 @@ void MOXSkillBarNode::setSkill(int a_iFilled, int a_iUpgrades) {
 void MOXSkillBarNode::showSkillBarUpgrade(float a_fFromPercent, float a_fToPercent, bool a_bHighlighted) {
     if (!m_bLarge) return;
     const std::string fill = a_bHighlighted ? "METER_skills_fill_upgrade_large_highlight.png" : image(kUpgradeFill);
-    for (int index = static_cast<int>(dotsAt(a_fFromPercent)); static_cast<float>(index) < dotsAt(a_fToPercent); ++index)
+    for (int index = static_cast<int>(dotsAt(a_fFromPercent)); static_cast<float>(index) < dotsAt(a_fToPercent);
+         ++index)
         fillDot(index, fill);
 }
 

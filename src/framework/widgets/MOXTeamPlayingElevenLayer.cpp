@@ -40,15 +40,18 @@ MOXTeamPlayingElevenLayer* MOXTeamPlayingElevenLayer::create(NavigationCallback 
     return makeInitialised<MOXTeamPlayingElevenLayer>(std::move(a_navigation), std::move(a_hud), a_ptrTeam, a_bReorder);
 }
 
-MOXTeamPlayingElevenLayer* MOXTeamPlayingElevenLayer::create(const std::vector<Ref<Player>>& a_players, bool a_bUserIsBatting) {
+MOXTeamPlayingElevenLayer* MOXTeamPlayingElevenLayer::create(const std::vector<Ref<Player>>& a_players,
+                                                             bool a_bUserIsBatting) {
     return makeInitialised<MOXTeamPlayingElevenLayer>(a_players, a_bUserIsBatting);
 }
 
-bool MOXTeamPlayingElevenLayer::init(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrTeam, bool a_bReorder) {
+bool MOXTeamPlayingElevenLayer::init(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrTeam,
+                                     bool a_bReorder) {
     if (!a_ptrTeam || !MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;
     m_ptrTeam = a_ptrTeam;
     m_bReorder = a_bReorder;
-    for (const auto& player : a_ptrTeam->getAllPlayers()) m_batOrderAtStart[player->getPlayerID()] = player->getBatOrder();
+    for (const auto& player : a_ptrTeam->getAllPlayers())
+        m_batOrderAtStart[player->getPlayerID()] = player->getBatOrder();
     return buildGrid();
 }
 
@@ -205,7 +208,8 @@ void MOXTeamPlayingElevenLayer::startShakeAnimation() {
 }
 
 int MOXTeamPlayingElevenLayer::captainIndex() const {
-    const auto captain = std::ranges::find_if(m_cards, [](const auto& a_card) { return a_card->getPlayer()->isCaptain(); });
+    const auto captain =
+        std::ranges::find_if(m_cards, [](const auto& a_card) { return a_card->getPlayer()->isCaptain(); });
     return captain != m_cards.end() ? static_cast<int>(captain - m_cards.begin()) : -1;
 }
 

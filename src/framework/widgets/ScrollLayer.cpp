@@ -139,7 +139,8 @@ void ScrollLayer::updatePageIndicator() {
     m_ptrDots->removeAllChildren();
     const std::string folder = m_bDotsFromIndicatorsFolder ? "Indicators/" : "";
     for (int index = 0; index < pageCount(); ++index) {
-        Sprite* dot = Sprite::create(folder + (index == m_iCurrent ? "pagedot_selected.png" : "pagedot_unselected.png"));
+        Sprite* dot =
+            Sprite::create(folder + (index == m_iCurrent ? "pagedot_selected.png" : "pagedot_unselected.png"));
         if (!dot) return;
         dot->setX(static_cast<float>(2 * (index - pageCount() / 2)) * dot->width());
         dot->setTag(kFirstDotTag + index);
