@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -34,6 +35,10 @@ public:
     /// A call of the network's graph; the answer comes to `Listener::onAPI` with the tag.
     virtual void api(const std::string& path, const std::string& method, const Parameters& parameters,
                      const std::string& tag);
+
+protected:
+    /// Hands an answer to the listener on the main thread, on a later frame. Safe from any thread.
+    static void notify(std::function<void(Listener&)> answer);
 };
 
 Network& network();
