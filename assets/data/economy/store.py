@@ -18,7 +18,7 @@ OFFERS = [
 ]
 
 
-def _product(quantity):
+def product(quantity):
     return f"tokens_{quantity}"
 
 
@@ -33,7 +33,7 @@ json_file("currencyData.json", {
     "zelto_tokens": {
         "currency_exchange_type": "real_world_currency", "currency_exchange_rate": 1,
         "bundles": [
-            {"iap": _product(quantity), **_tile("tokens", number, label, quantity)}
+            {"iap": product(quantity), **_tile("tokens", number, label, quantity)}
             for number, (label, quantity) in enumerate(TOKEN_BUNDLES, 1)
         ],
     },
@@ -51,7 +51,7 @@ json_file("upsellData.json", [
     {
         "title": title, "label": "TITLE_upsell_offer.png", "panel": "PANEL_upsell.png", "description": pitch,
         "confirm_title": "Pass up this offer?", "confirm_desc": "It will not be made again.",
-        "product_id": f"offer_{_product(quantity)}", "sibling_bundle_id": _product(quantity),
+        "product_id": f"offer_{product(quantity)}", "sibling_bundle_id": product(quantity),
         "division_threshold": division, "zelto_token_threshold": balance,
     }
     for title, quantity, division, balance, pitch in OFFERS

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/Engine.h"
 
 /// Loads and plays the videos that earn a reward. Screens hear the outcome as one of the four
@@ -31,7 +29,6 @@ private:
     void endPlayback(const char* a_strEvent);
     void announce(const char* a_strEvent);
 
-    std::string m_strPendingEvent;
     bool m_bCurrentlyLoading = false;
     engine::Timers m_timers;
 };

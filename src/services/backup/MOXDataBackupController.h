@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/Engine.h"
@@ -14,8 +15,6 @@ enum class TransferResult;
 /// only then names it the stable one, so the last good backup survives any failure.
 class MOXDataBackupController {
 public:
-    ~MOXDataBackupController();
-
     /// Signs in. The callback runs when the account has a backup that this installation should be offered.
     void initializeDataBackupController(std::function<void()> a_restorePromptCallback);
 
@@ -28,20 +27,27 @@ public:
     const MOXBackupStorageProgressData* getStorageProgressModel() const { return &m_progress; }
 
 private:
+    template <class Handler>
+    auto whilePending(Handler a_handler) {
+ return m_pendingAnswers.guard(std::bind_front(a_handler, this));
+}
+
     void onAuthCallback(const std::string& a_strUserId, bool a_bSuccess);
     void onReceivedStableVersoinCallback(std::optional<int> a_version, bool a_bSuccess);
     void offerRestore();
     void beginTransfer(StorageOperation a_eOperation);
+    void transferNextFile();
+    /// After each file: starts another, or when the transfer has completed or failed, its last step.
+    void continueTransfer(void (MOXDataBackupController::*a_onLastFile)());
     void endTransfer();
-    void scheduleNextFile();
 
     bool moveSavesToUploadCopies();
-    void uploadNextFile();
-    void onFileUploadedCallback(const std::string& a_strName, bool a_bSuccess);
+    void uploadNextFile(const std::string& a_strName);
+    void onFileUploadedCallback(const std::string& a_strName, TransferResult a_eResult);
     void onAllFilesUploadedCallback();
-    void finishBackup(bool a_bSuccess, const std::string& a_strFailedFile);
+    void finishBackup(bool a_bCommitted);
 
-    void downloadNextFile();
+    void downloadNextFile(const std::string& a_strName);
     void onFileDownloadedCallback(const std::string& a_strName, TransferResult a_eResult);
     void onAllFilesDownloadedCallback();
 
@@ -50,6 +56,10 @@ private:
     std::optional<int> m_nextVersion;
     std::function<void()> m_restorePromptCallback;
     MOXBackupStorageProgressData m_progress;
+    std::set<std::string> m_filesToUpload;
+    std::set<std::string> m_downloadedFiles;
+    std::string m_strFailedFile;
     engine::Timers m_timers;
+    Lifetime m_lifetime;
     Lifetime m_pendingAnswers; ///< Cancelled when a transfer ends or the user changes.
 };

@@ -10,16 +10,19 @@
 #include "services/cloud/CloudRecords.h"
 
 namespace cloud {
-class App;
+struct Credential;
 }
 
 /// How a file's journey to or from cloud storage ended.
 enum class TransferResult { Done, NoSuchFile, Failed };
 
+/// Where a restore puts a file until it has been checked.
+std::string downloadedCopyName(const std::string& a_strFileName);
+
 namespace KZ {
 
 /// The game's gateway to the cloud: sign-in, the backup's records and files, the special bat's records (in a second
-/// app with its own user) and gift links. Callbacks run on the main thread, on a later frame.
+/// app with its own user) and gift links. Callbacks run on the main thread.
 class Firebase {
 public:
     using AuthCallback = std::function<void(const std::string& a_strUserId, bool a_bSuccess)>;
@@ -43,7 +46,7 @@ public:
     /// Uploads the file's upload copy.
     void uploadToCloudStorage(const std::string& a_strUserId, const std::string& a_strFileName, int a_iVersion,
                               TransferCallback a_callback);
-    /// Downloads to the file's `downloadedCopyOf`.
+    /// Downloads to the file's `downloadedCopyName`.
     void downloadFromCloudStorage(const std::string& a_strUserId, const std::string& a_strFileName, int a_iVersion,
                                   TransferCallback a_callback);
     void deleteFromCloudStorage(const std::string& a_strUserId, const std::string& a_strFileName, int a_iVersion,
@@ -66,13 +69,14 @@ public:
     void requestPromoCode(const std::string& a_strCode);
 
 private:
-    Firebase();
+    Firebase() = default;
 
     void initializeFirebase();
     void authenticateUserWithGPSSignIn();
     void logUserSignedInEvent();
-    void onSignInCompleted(const std::string& a_strUserId);
+    void signInToDefaultApp(const cloud::Credential& a_credential);
 
+    void OnDynamicLinkReceived(std::string a_strUrl);
     void requestPromoCodeData(const std::string& a_strCode);
     void onReceivedPromoCodeDataCallback(const PromoCodeData& a_gift);
     void checkPromoCodeNotClaimed(const PromoCodeData& a_gift);
@@ -80,7 +84,8 @@ private:
     void setPromoCodeClaimed(const std::string& a_strCode, const std::string& a_strClaimPath);
 
     AuthCallback m_onUserAuthenticated;
-    bool m_bSigningIn = false;
+    bool m_bInitialised = false;
+    bool m_bSignInAnswered = false;
     std::vector<std::string> m_codesAwaitingSignIn;
     std::set<std::string> m_claimsMade; ///< Covers the time until a claim's write has reached the database.
     engine::Subscription m_googleSignInListener;

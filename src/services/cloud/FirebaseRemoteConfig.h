@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 /// Values that the makers can change without an update. Every read has a fallback for when the service did not start.

@@ -22,6 +22,7 @@ public:
 private:
     bool initializeCrossPromoManager(const engine::Dictionary* a_ptrLocations);
     void downloadAndCachePromoImages();
+    bool cachePromoImage(const std::string& a_strUrl);
     void promoImageDownloadCompleted(const std::string& a_strUrl, const engine::HttpResponse& a_response);
     std::vector<PromoModelData> getPromosListForLocation(e_ScreenName a_eScreen) const;
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "services/host/GameServices.h"
 
 class CPlayerData;
 class MOXCaptainCareerStatsModel;
@@ -49,11 +48,8 @@ public:
     void trackAchievementsAfterMatch(const MOXCaptainCareerStatsModel* a_ptrCareer);
 
 private:
-    AchievementsManager();
-    ~AchievementsManager();
+    AchievementsManager() = default;
 
-    void reportAchievement(int a_iBit);
-    void reportMultipleAchievements(const KZ::GameServices::AchievementValues& a_values);
     void unlock(int a_iBits);
 
     int m_iUnlocked = 0;

@@ -8,6 +8,8 @@
 #include "services/Lifetime.h"
 #include "services/cloud/CloudRecords.h"
 
+enum class BatPopupState;
+
 /// The special bat that an outside service holds for the player's Facebook account: signs in, reads the bat, decides
 /// which popup is due and adds what the captain does with the bat to its figures on the server.
 class BlockchainAccountController {
@@ -39,17 +41,24 @@ public:
     const std::string& getWalletAdress() const { return m_bat.address; }
 
 private:
+    struct ServerStats {
+ SpecialBatData bat;
+ SpecialBatStats stats;
+};
+
     BlockchainAccountController();
 
     void authenticateFirebaseUsingFacebookLogin(const char* a_strCaller);
     void onFirebaseUserAuthenticated(bool a_bSuccess);
     void onReceivedBatDataCallback(const std::optional<SpecialBatData>& a_bat, bool a_bSuccess);
-    void onReceivedBatStatsDataCallback(const std::optional<SpecialBatStats>& a_stats);
+    void onReceivedBatStatsDataCallback(const SpecialBatData& a_bat, const std::optional<SpecialBatStats>& a_stats);
     void scheduleShowBlockchainBatPopup();
     void scheduleShowNoBatPopup();
+    void setPopupState(BatPopupState a_eState);
+    bool hasServerStatsFor(const SpecialBatData& a_bat) const;
 
     SpecialBatData m_bat;
-    std::optional<SpecialBatStats> m_serverStats;
+    std::optional<ServerStats> m_serverStats;
     bool m_bSignedIn = false;
     bool m_bResendBatDataRequest = false;
     bool m_bUploadingStats = false;

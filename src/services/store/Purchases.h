@@ -1,12 +1,12 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 
+class CurrencyBundleData;
 class PurchaseDelegate;
 
 namespace KZ {
@@ -27,6 +27,8 @@ public:
 
     /// The store's id for a token bundle or an offer; empty for anything else.
     std::string getProductStoreId(const std::string& a_strId) const;
+    /// The token bundle that a product pays out; null for an unknown product.
+    const CurrencyBundleData* getBundleForProduct(const std::string& a_strProductId) const;
     /// The price as the store writes it; empty until reported.
     std::string getProductPrice(const std::string& a_strId) const;
     /// 0 until reported.

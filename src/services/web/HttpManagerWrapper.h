@@ -17,15 +17,13 @@ enum class game_data {
     CrossPromo,
 };
 
-/// The tag of a file's request; empty for `None`.
+/// What the log and the time stamps call a file; empty for `None`.
 std::string convertToGameDataTag(game_data a_eType);
-game_data convertToGameDataType(const std::string& a_strTag);
 
 /// Builds the requests for the remote game-data files and the pictures that they name.
 class HttpManagerWrapper {
 public:
     /// `a_strHeader` is one header line, or empty.
-    void getGameDataJSON(game_data a_eType, KZ::Http::Callback a_callback, const std::string& a_strHeader) const;
-    void downloadFileFromUrl(const std::string& a_strUrl, const std::string& a_strTag,
-                             KZ::Http::Callback a_callback) const;
+    static void getGameDataJSON(game_data a_eType, KZ::Http::Callback a_callback, const std::string& a_strHeader);
+    static void downloadFileFromUrl(const std::string& a_strUrl, KZ::Http::Callback a_callback);
 };

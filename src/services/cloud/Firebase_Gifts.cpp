@@ -1,0 +1,105 @@
+#include "data/controllers/MOXUserDataController.h"
+#include "data/economy/CurrencyType.h"
+#include "framework/KZCommonController.h"
+#include "services/LoadedGame.h"
+#include "services/cloud/CloudAccess.h"
+#include "services/cloud/Firebase.h"
+
+using namespace engine;
+using namespace CloudAccess;
+
+namespace KZ {
+namespace {
+
+constexpr float kClaimRetrySeconds = 0.5F;
+
+void sayAlreadyCollected() {
+    showMessageBox("You have already collected this gift. Leave some for your friends!", "Gift Already Collected");
+}
+
+} // namespace
+
+void Firebase::fetchDynamicLinks() {
+    if (cloud::service()) cloud::service()->fetchLinks();
+}
+
+void Firebase::OnDynamicLinkReceived(std::string a_strUrl) {
+    if (a_strUrl.ends_with('/')) a_strUrl.pop_back();
+    const auto slash = a_strUrl.rfind('/');
+    requestPromoCode(slash == std::string::npos ? "" : a_strUrl.substr(slash + 1));
+}
+
+void Firebase::requestPromoCode(const std::string& a_strCode) {
+    if (!cloud::isPlainKey(a_strCode)) {
+        engine::log("ERROR: Firebase::requestPromoCode refused a code that is not plain letters and digits.");
+        return;
+    }
+    engine::log("Firebase::requestPromoCode: code = %s", a_strCode.c_str());
+    // The link that launches the game arrives before anybody has signed in.
+    if (m_bSignInAnswered) {
+        requestPromoCodeData(a_strCode);
+    } else {
+        m_codesAwaitingSignIn.push_back(a_strCode);
+    }
+}
+
+void Firebase::requestPromoCodeData(const std::string& a_strCode) {
+    read(*defaultApp(), "promos/codes/" + a_strCode, "Firebase::requestPromoCode: ", [this, a_strCode](const std::optional<Json::Value>& a_record) {
+        if (!a_record) return;
+        onReceivedPromoCodeDataCallback({a_strCode, member<bool>(*a_record, "active"), member<std::string>(*a_record, "currency"), member<int>(*a_record, "amount")});
+    });
+}
+
+void Firebase::onReceivedPromoCodeDataCallback(const PromoCodeData& a_gift) {
+    if (!a_gift.active || !a_gift.currency || !a_gift.amount) {
+        engine::log("Firebase::requestPromoCode: There is no whole gift for the code %s", a_gift.code.c_str());
+    } else if (!*a_gift.active) {
+        showMessageBox("All good things must come to an end! We’ve run out of gifts. Sorry.", "Gift Expired");
+    } else {
+        checkPromoCodeNotClaimed(a_gift);
+    }
+}
+
+void Firebase::checkPromoCodeNotClaimed(const PromoCodeData& a_gift) {
+    const std::string userId = userOf(defaultApp());
+    if (userId.empty()) {
+        engine::log("Firebase::checkPromoCodeNotClaimed: Current user is null");
+        return;
+    }
+    const std::string claimPath = "promos/claimed/" + a_gift.code + "/" + userId;
+    read(*defaultApp(), claimPath, "Firebase::checkPromoCodeNotClaimed: ", [this, a_gift, claimPath](const std::optional<Json::Value>& a_claim) {
+        if (!a_claim) return;
+        if (a_claim->isNull()) return claimPromo(a_gift, claimPath);
+        sayAlreadyCollected();
+    });
+}
+
+void Firebase::claimPromo(const PromoCodeData& a_gift, const std::string& a_strClaimPath) {
+    const currency_type currency = stringToCurrencyType(*a_gift.currency);
+    if ((currency != currency_type::ZeltoTokens && currency != currency_type::ZeltoDollars) || *a_gift.amount <= 0) {
+        engine::log("ERROR: Firebase::claimPromo refused the gift %s, which is no amount of tokens or dollars.", a_gift.code.c_str());
+        return;
+    }
+    // The code is spent only once the credit is on disk, so wait while the wallet cannot be saved.
+    if (!loadedUserData() || KZCommonController::getInstance()->getDoNotSaveUserDataFlag()) {
+        m_timers.after(kClaimRetrySeconds, [=, this] { claimPromo(a_gift, a_strClaimPath); });
+        return;
+    }
+    if (m_claimsMade.contains(a_strClaimPath)) return sayAlreadyCollected();
+
+    MOXUserDataController* user = loadedUserDataController();
+    if (!user->collectCurrencyReward(currency, *a_gift.amount, "promo_code")) return;
+    m_claimsMade.insert(a_strClaimPath);
+    showMessageBox("Your gift has been successfully added to your account.", "Gift Collected");
+    if (user->saveUserData()) setPromoCodeClaimed(a_gift.code, a_strClaimPath);
+}
+
+void Firebase::setPromoCodeClaimed(const std::string& a_strCode, const std::string& a_strClaimPath) {
+    constexpr float kWriteRetrySeconds = 10;
+    defaultApp()->write(a_strClaimPath, true, [=, this](const cloud::Status& a_status) {
+        if (a_status.ok()) return engine::log("Firebase::setPromoCodeClaimed: Code %s consumed", a_strCode.c_str());
+        m_timers.after(kWriteRetrySeconds, [=, this] { setPromoCodeClaimed(a_strCode, a_strClaimPath); });
+    });
+}
+
+} // namespace KZ

@@ -1,0 +1,28 @@
+#include "services/store/KZAdjustManager.h"
+
+#include "engine/Engine.h"
+#include "framework/FileNames.h"
+#include "framework/support/JsonFiles.h"
+
+using namespace engine;
+
+KZAdjustManager* KZAdjustManager::sharedManager() {
+    static KZAdjustManager instance;
+    return &instance;
+}
+
+KZAdjustManager::KZAdjustManager() {
+    const std::string text = getDataFromJson(FileName::kAdjustTrackingSheet);
+    if (text.empty()) return;
+    const Array* sheet = convertJsonStringToArray(text);
+    if (!sheet) {
+        showMessageBox(format("%s is not a JSON array.", FileName::kAdjustTrackingSheet), "Error");
+        return;
+    }
+    for (const Dictionary* entry : sheet->all<Dictionary>()) m_tokens.emplace(entry->text("ID"), entry->text("ADJUST TOKEN"));
+}
+
+std::string KZAdjustManager::getEventToken(const std::string& a_strProductId) const {
+    const auto found = m_tokens.find(a_strProductId);
+    return found != m_tokens.end() ? found->second : "";
+}

@@ -1,0 +1,40 @@
+#include "services/web/MOXTimeStampsData.h"
+
+#include "framework/FileNames.h"
+#include "framework/support/JsonFiles.h"
+#include "services/web/HttpManagerWrapper.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kTimeStamp = "time_stamp";
+
+} // namespace
+
+MOXTimeStampsData::MOXTimeStampsData() {
+    const std::string text = getDataFromJson(FileName::kTimeStamps, FileName::kTimeStamps, true);
+    if (text.empty()) {
+        engine::log("ERROR: getDataFromJson failed to read the file %s.\nMOXTimeStampsData::parseTimeStampsJSONFile has failed.\n", FileName::kTimeStamps);
+        return;
+    }
+    m_ptrStamps = convertJsonStringToDictionary(text);
+    if (!m_ptrStamps) engine::log("ERROR: MOXTimeStampsData::parseTimeStampsJSONFile failed to parse the JSON object.\n%s\n", FileName::kTimeStamps);
+}
+
+std::int64_t MOXTimeStampsData::getDownloadTimeStamp(game_data a_eFile) const {
+    const Dictionary* entry = entryOf(a_eFile);
+    return entry ? String(entry->text(kTimeStamp)).asInt64() : 0;
+}
+
+void MOXTimeStampsData::setDownloadTimeStamp(game_data a_eFile, std::int64_t a_iSeconds) {
+    if (Dictionary* entry = entryOf(a_eFile)) entry->setText(kTimeStamp, std::to_string(a_iSeconds));
+}
+
+bool MOXTimeStampsData::updateTimeStampsJSON() const {
+    return m_ptrStamps && writeDataToJSONFile(getStyledJsonStringForData(m_ptrStamps), FileName::kTimeStamps);
+}
+
+Dictionary* MOXTimeStampsData::entryOf(game_data a_eFile) const {
+    return m_ptrStamps ? m_ptrStamps->dictionary(convertToGameDataTag(a_eFile)) : nullptr;
+}
