@@ -34,7 +34,7 @@ bool isSpecialBatId(int a_iBatId) {
 }
 
 bool isUsable(const SpecialBatData& a_bat) {
-    return isSpecialBatId(a_bat.batId) && a_bat.batSkill >= 0 && a_bat.batSkill <= CPlayerData::kMaxSkill && cloud::isPlainKey(a_bat.address);
+    return isSpecialBatId(a_bat.batId) && a_bat.batSkill >= 0 && cloud::isPlainKey(a_bat.address);
 }
 
 SpecialBatData captainsBat(const MOXUserData& a_user) {

@@ -1,0 +1,87 @@
+#include "host/jni/Java.h"
+
+#include "engine/base/Log.h"
+
+namespace host::java {
+namespace {
+
+constexpr int kLocalReferences = 32;
+
+JavaVM* virtualMachine = nullptr;
+
+class AttachedThread {
+public:
+    // Android declares the first parameter as JNIEnv**, other platforms as void**.
+    template <class Environment>
+    explicit AttachedThread(jint (JavaVM::*attach)(Environment**, void*)) {
+        (virtualMachine->*attach)(reinterpret_cast<Environment**>(&env), nullptr);
+    }
+    AttachedThread(const AttachedThread&) = delete;
+    ~AttachedThread() { virtualMachine->DetachCurrentThread(); }
+
+    JNIEnv* env = nullptr;
+};
+
+} // namespace
+
+void setVirtualMachine(JavaVM* machine) {
+    virtualMachine = machine;
+}
+
+JNIEnv& environment() {
+    void* env = nullptr;
+    if (virtualMachine->GetEnv(&env, JNI_VERSION_1_6) == JNI_OK) return *static_cast<JNIEnv*>(env);
+    thread_local const AttachedThread thread(&JavaVM::AttachCurrentThreadAsDaemon);
+    return *thread.env;
+}
+
+std::string textOf(JNIEnv& env, jstring text) {
+    if (!text) return {};
+    const jmethodID getBytes = env.GetMethodID(env.GetObjectClass(text), "getBytes", "(Ljava/lang/String;)[B");
+    const auto bytes = static_cast<jbyteArray>(env.CallObjectMethod(text, getBytes, env.NewStringUTF("UTF-8")));
+    if (clearException(env, "getBytes")) return {};
+    std::string result(env.GetArrayLength(bytes), '\0');
+    env.GetByteArrayRegion(bytes, 0, static_cast<jsize>(result.size()), reinterpret_cast<jbyte*>(result.data()));
+    return result;
+}
+
+jstring javaTextOf(JNIEnv& env, const std::string& text) {
+    const auto length = static_cast<jsize>(text.size());
+    const jbyteArray bytes = env.NewByteArray(length);
+    env.SetByteArrayRegion(bytes, 0, length, reinterpret_cast<const jbyte*>(text.data()));
+    const jclass stringClass = env.FindClass("java/lang/String");
+    const jmethodID constructor = env.GetMethodID(stringClass, "<init>", "([BLjava/lang/String;)V");
+    return static_cast<jstring>(env.NewObject(stringClass, constructor, bytes, env.NewStringUTF("UTF-8")));
+}
+
+bool clearException(JNIEnv& env, const char* methodName) {
+    if (!env.ExceptionCheck()) return false;
+    env.ExceptionClear();
+    engine::log("ERROR: The Java host threw an exception in %s", methodName);
+    return true;
+}
+
+Class::Class(JNIEnv& env, const char* path) {
+    const jclass found = env.FindClass(path);
+    if (!clearException(env, path)) class_ = static_cast<jclass>(env.NewGlobalRef(found));
+}
+
+jmethodID Class::find(JNIEnv& env, const char* name, const std::string& signature) const {
+    const jmethodID method = class_ ? env.GetStaticMethodID(class_, name, signature.c_str()) : nullptr;
+    if (!method) {
+        env.ExceptionClear();
+        engine::log("failed to find %s method", name);
+    }
+    return method;
+}
+
+Class::LocalFrame::LocalFrame(JNIEnv& env, const char* methodName) : env_(env), methodName_(methodName) {
+    env_.PushLocalFrame(kLocalReferences);
+}
+
+Class::LocalFrame::~LocalFrame() {
+    clearException(env_, methodName_);
+    env_.PopLocalFrame(nullptr);
+}
+
+} // namespace host::java

@@ -1,0 +1,44 @@
+#include "services/special_bat/SpecialBatPopup.h"
+
+#include "services/analytics/KZEventLogger.h"
+#include "services/cloud/Firebase.h"
+#include "services/host/GameServices.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kPanel = "PANEL_avatar_menu";
+
+} // namespace
+
+void SpecialBatPopup::logCheckAction(e_SpeciBatCheckResult a_eResult) {
+    eventLogger().logSBCheckActionEvent(KZ::GameServices::getInstance()->getGameCenterPlayerId(), a_eResult, KZ::Firebase::getInstance()->getUserIdForBlockchainAccount());
+}
+
+void SpecialBatPopup::buildPopup(const std::string& a_strLayout, e_ScreenName a_eScreen) {
+    buildScreen(a_strLayout);
+    setScreenName(a_eScreen);
+    blockTouchesToLowerLayers(true);
+    setKeysEnabled(true);
+    fitTitle(kTitle);
+}
+
+// One line high, so that a long name from the server shrinks to stay inside the panel's header.
+void SpecialBatPopup::fitTitle(const char* a_strLabel) {
+    setTextBox(a_strLabel, sizeOf(kPanel).scaled(0.85F, 0.1F));
+}
+
+void SpecialBatPopup::fitDescription(const char* a_strLabel, float a_fShareOfWidth) {
+    setTextBox(a_strLabel, sizeOf(kPanel).scaled(a_fShareOfWidth, 0.35F));
+}
+
+void SpecialBatPopup::showBat(const std::string& a_strBatId) {
+    Sprite* bat = Sprite::create("ITEM_Block_Bat_" + a_strBatId + ".png");
+    if (!bat) engine::log("BlockchainBatPopLayer : FAILED to create bat sprite");
+    nodeNamed(kBatPlaceholder)->addChild(bat);
+}
+
+void SpecialBatPopup::onKeyReleased(Key a_eKey) {
+    if (isBackKeyForMe(a_eKey)) changeScreenButtonCallback(buttonNamed(kOkayButton));
+}
