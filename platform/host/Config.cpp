@@ -62,7 +62,10 @@ constexpr std::array kSettings{
     Setting{"ads.cross_promo_unit", "", {"|[0-9a-fA-F]{32}", "32 hexadecimal digits"}},
 
     Setting{"cloud.link_domain", "", kId},
-    Setting{"cloud.fail", "", {"|(sign_in|read|write|upload|download|remove|fetch)(:.*)?", "an operation, with or without ':' and part of a path"}},
+    Setting{"cloud.fail",
+            "",
+            {"|(sign_in|read|write|upload|download|remove|fetch)(:.*)?",
+             "an operation, with or without ':' and part of a path"}},
     Setting{"second_app.api_key", "", {R"(|[\w-]{39})", "39 letters, digits, '-' and '_'"}},
     Setting{"second_app.app_id", "", kId},
     Setting{"second_app.project_id", "", kId},
@@ -103,7 +106,8 @@ std::string takeLine(const std::string& line, std::string& section, Config& conf
     const std::string value = trimmed(line.substr(equals + 1));
     const Setting* setting = findSetting(key);
     if (!setting) return "there is no setting '" + key + "'";
-    if (!std::regex_match(value, std::regex(setting->form.pattern))) return "'" + key + "' must be " + setting->form.description;
+    if (!std::regex_match(value, std::regex(setting->form.pattern)))
+        return "'" + key + "' must be " + setting->form.description;
     config.set(key, value);
     return {};
 }

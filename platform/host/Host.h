@@ -26,12 +26,14 @@ public:
     virtual std::string getDeepLinkAction() { return {}; }
 
     // Notifications
-    virtual void showLocalNotification(const std::string& /*message*/, const std::string& /*sound*/, const std::string& /*tag*/, std::int64_t /*delaySeconds*/) {}
+    virtual void showLocalNotification(const std::string& /*message*/, const std::string& /*sound*/,
+                                       const std::string& /*tag*/, std::int64_t /*delaySeconds*/) {}
     virtual void cancelLocalNotification(const std::string& /*tag*/) {}
 
     // The host's own analytics
     virtual void startFlurrySession() {}
-    virtual void trackRewardedVideoEvent(const std::string& /*rewardType*/, const std::string& /*division*/, const std::string& /*season*/) {}
+    virtual void trackRewardedVideoEvent(const std::string& /*rewardType*/, const std::string& /*division*/,
+                                         const std::string& /*season*/) {}
 
     // Game services
     virtual bool isLoggedIn() { return false; }

@@ -21,7 +21,8 @@ public:
     // Game services; a result is "true" on success
     virtual void signedIn(const std::string& result) = 0;
     virtual void signedOut(const std::string& result) = 0;
-    virtual void credentialsReceived(const std::string& name, const std::string& email, const std::string& id, const std::string& friends) = 0;
+    virtual void credentialsReceived(const std::string& name, const std::string& email, const std::string& id,
+                                     const std::string& friends) = 0;
 
     // The store
     virtual void priceReported(const std::string& productId, const std::string& text) = 0;

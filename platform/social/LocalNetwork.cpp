@@ -28,7 +28,8 @@ std::string LocalNetwork::accessToken() const {
     return isLoggedIn() ? "local-token:" + account_.id : "";
 }
 
-void LocalNetwork::api(const std::string& path, const std::string& method, const Parameters& parameters, const std::string& tag) {
+void LocalNetwork::api(const std::string& path, const std::string& method, const Parameters& parameters,
+                       const std::string& tag) {
     if (!isLoggedIn() || path != "me" || method != "GET") return Network::api(path, method, parameters, tag);
     Json::Value me;
     me["id"] = account_.id;

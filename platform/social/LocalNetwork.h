@@ -20,7 +20,8 @@ public:
     void logout() override;
     bool isLoggedIn() const override;
     std::string accessToken() const override;
-    void api(const std::string& path, const std::string& method, const Parameters& parameters, const std::string& tag) override;
+    void api(const std::string& path, const std::string& method, const Parameters& parameters,
+             const std::string& tag) override;
 
 private:
     Account account_;

@@ -14,7 +14,8 @@ void Network::login() {
     notify([](Listener& listener) { listener.onLogin(false, "There is no social network on this device."); });
 }
 
-void Network::api(const std::string& /*path*/, const std::string& /*method*/, const Parameters& /*parameters*/, const std::string& tag) {
+void Network::api(const std::string& /*path*/, const std::string& /*method*/, const Parameters& /*parameters*/,
+                  const std::string& tag) {
     notify([tag](Listener& listener) { listener.onAPI(tag, R"({"error": "The call cannot be answered."})"); });
 }
 

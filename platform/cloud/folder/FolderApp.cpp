@@ -51,7 +51,8 @@ Json::Value& asObject(Json::Value& node) {
 
 } // namespace
 
-FolderApp::FolderApp(std::filesystem::path databaseFile, std::filesystem::path sessionFile, const Connection& connection)
+FolderApp::FolderApp(std::filesystem::path databaseFile, std::filesystem::path sessionFile,
+                     const Connection& connection)
     : databaseFile_(std::move(databaseFile)), session_(std::move(sessionFile)), connection_(connection) {}
 
 std::string FolderApp::currentUser() const {

@@ -31,19 +31,22 @@ FolderCloud::FolderCloud(fs::path folder, fs::path deviceFolder)
 
 App& FolderCloud::app(const AppOptions& options) {
     const std::string file = options.name + ".json";
-    return apps_.try_emplace(options.name, folder_ / file, deviceFolder_ / ("session_" + file), connection_).first->second;
+    return apps_.try_emplace(options.name, folder_ / file, deviceFolder_ / ("session_" + file), connection_)
+        .first->second;
 }
 
 void FolderCloud::logEvent(const std::string& name, const std::vector<Parameter>& parameters) {
     // Written by hand because a Json::Value would sort the parameters.
     std::string members;
     for (const auto& [key, value] : parameters) {
-        members += (members.empty() ? "" : ",") + jsonOf(key) + ":" + std::visit([](const auto& v) { return jsonOf(v); }, value);
+        members += (members.empty() ? "" : ",") + jsonOf(key) + ":" +
+                   std::visit([](const auto& v) { return jsonOf(v); }, value);
     }
     const fs::path log = folder_ / "analytics.log";
     std::error_code error;
     fs::create_directories(folder_, error);
-    if (fs::file_size(log, error) >= kAnalyticsLogLimit && !error) fs::rename(log, folder_ / "analytics.old.log", error);
+    if (fs::file_size(log, error) >= kAnalyticsLogLimit && !error)
+        fs::rename(log, folder_ / "analytics.old.log", error);
     std::ofstream(log, std::ios::app) << R"({"event":)" + jsonOf(name) + R"(,"parameters":{)" + members + "}}\n";
 }
 

@@ -7,7 +7,8 @@ constexpr const char* kValues = "values";
 
 } // namespace
 
-FolderRemoteConfig::FolderRemoteConfig(std::filesystem::path remoteFile, std::filesystem::path activatedFile, const Connection& connection)
+FolderRemoteConfig::FolderRemoteConfig(std::filesystem::path remoteFile, std::filesystem::path activatedFile,
+                                       const Connection& connection)
     : remoteFile_(std::move(remoteFile)), activated_(std::move(activatedFile)), connection_(connection) {}
 
 void FolderRemoteConfig::fetch(int /*cacheSeconds*/, Done done) {

@@ -12,7 +12,8 @@ namespace cloud {
 /// file afresh, so that an edit shows at the next launch.
 class FolderRemoteConfig : public RemoteConfig {
 public:
-    FolderRemoteConfig(std::filesystem::path remoteFile, std::filesystem::path activatedFile, const Connection& connection);
+    FolderRemoteConfig(std::filesystem::path remoteFile, std::filesystem::path activatedFile,
+                       const Connection& connection);
 
     void setDefaults(Values defaults) override { defaults_ = std::move(defaults); }
     void fetch(int cacheSeconds, Done done) override;

@@ -17,13 +17,15 @@ bool isOurWebLink(const std::string& url) {
 }
 
 social::LocalNetwork::Account socialAccount() {
-    return {config().text("social.account"), config().text("social.full_name"), config().text("social.answer") == "refuse"};
+    return {config().text("social.account"), config().text("social.full_name"),
+            config().text("social.answer") == "refuse"};
 }
 
 } // namespace
 
 std::unique_ptr<DesktopDevice> DesktopDevice::install(const Options& options, std::string& error) {
-    const std::optional<Config> settings = options.configFile.empty() ? Config() : Config::load(options.configFile, error);
+    const std::optional<Config> settings =
+        options.configFile.empty() ? Config() : Config::load(options.configFile, error);
     if (!settings) return nullptr;
     config() = *settings;
     return std::make_unique<DesktopDevice>(options);
@@ -32,7 +34,8 @@ std::unique_ptr<DesktopDevice> DesktopDevice::install(const Options& options, st
 DesktopDevice::DesktopDevice(const Options& options) {
     const std::filesystem::path folder = options.saveDir / "device";
     host_ = std::make_unique<DesktopHost>(folder, options.headless);
-    cloud_ = std::make_unique<cloud::FolderCloud>(options.cloudDir.empty() ? options.saveDir / "cloud" : options.cloudDir, folder);
+    cloud_ = std::make_unique<cloud::FolderCloud>(
+        options.cloudDir.empty() ? options.saveDir / "cloud" : options.cloudDir, folder);
     social_ = std::make_unique<social::LocalNetwork>(socialAccount(), folder / "social.json");
     host::install(host_.get());
     cloud::install(cloud_.get());

@@ -80,7 +80,8 @@ void DesktopHost::quitGame() {
 }
 
 void DesktopHost::openWebURL(const std::string& url) {
-    if (url.empty()) return engine::showMessageBox("This copy of the game has no address for that page.", "Nothing to Open");
+    if (url.empty())
+        return engine::showMessageBox("This copy of the game has no address for that page.", "Nothing to Open");
     engine::log("Opening %s", url.c_str());
     if (!headless_ && SDL_OpenURL(url.c_str()) != 0) engine::showMessageBox("No browser would open " + url, "Error");
 }
@@ -97,7 +98,9 @@ void DesktopHost::saveAvatarImageToCameraRoll(const std::string& path) {
     const fs::path copy = unusedPicturePath(picturesFolder(), fs::path(path).extension());
     const bool saved = disk::copyFile(path, copy);
     if (saved) {
-        engine::showMessageBox("It is " + copy.filename().string() + " in your " + copy.parent_path().filename().string() + " folder.", "Picture Saved");
+        engine::showMessageBox(
+            "It is " + copy.filename().string() + " in your " + copy.parent_path().filename().string() + " folder.",
+            "Picture Saved");
     } else {
         engine::showMessageBox("The picture could not be saved in " + copy.parent_path().string(), "Error");
     }
@@ -109,7 +112,8 @@ fs::path DesktopHost::picturesFolder() const {
     return headless_ ? folder_ / "Pictures" : usersPicturesFolder(folderFromEnvironment("HOME", folder_));
 }
 
-void DesktopHost::showLocalNotification(const std::string& message, const std::string& /*sound*/, const std::string& tag, std::int64_t delaySeconds) {
+void DesktopHost::showLocalNotification(const std::string& message, const std::string& /*sound*/,
+                                        const std::string& tag, std::int64_t delaySeconds) {
     reminders_.schedule(tag, message, delaySeconds);
 }
 

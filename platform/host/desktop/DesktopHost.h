@@ -33,7 +33,8 @@ public:
     void saveAvatarImageToCameraRoll(const std::string& path) override;
     std::string getDeepLinkAction() override;
 
-    void showLocalNotification(const std::string& message, const std::string& sound, const std::string& tag, std::int64_t delaySeconds) override;
+    void showLocalNotification(const std::string& message, const std::string& sound, const std::string& tag,
+                               std::int64_t delaySeconds) override;
     void cancelLocalNotification(const std::string& tag) override { reminders_.cancel(tag); }
 
     bool isLoggedIn() override { return account_.isSignedIn(); }
@@ -42,7 +43,9 @@ public:
     std::string getServerAuthCode() override { return account_.authCode(); }
     std::string getGooglePlayServicesID() override { return account_.playerId(); }
     void showAchievements() override { account_.showAchievements(); }
-    void submitAchievement(const std::string& id, int percent, bool) override { account_.recordAchievement(id, percent); }
+    void submitAchievement(const std::string& id, int percent, bool) override {
+        account_.recordAchievement(id, percent);
+    }
     void submitMultipleAchievements(const std::string& json, bool) override { account_.recordProgress(json); }
 
     void setProductIdentifiers(const std::string& json) override { store_.setProducts(json); }

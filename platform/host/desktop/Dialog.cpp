@@ -41,7 +41,10 @@ Node* pictureOf(const std::string& image, Size size, Color tint = kWhite) {
 } // namespace
 
 Dialog::Dialog(const std::string& name, const std::string& title)
-    : ColorLayer(kShade), card_(pictureOf("DEVICE_card.png", kCardSize)), progress_(DrawNode::create()), buttons_(Menu::create()) {
+    : ColorLayer(kShade),
+      card_(pictureOf("DEVICE_card.png", kCardSize)),
+      progress_(DrawNode::create()),
+      buttons_(Menu::create()) {
     setName(name);
     blockTouches();
     setKeysEnabled(true);
@@ -87,7 +90,8 @@ void Dialog::setProgress(float share) {
 void Dialog::addButton(const std::string& id, const std::string& caption, Role role, std::function<void()> action) {
     constexpr Size kSize{420, 140};
     const char* image = role == Role::Main ? "DEVICE_button_main.png" : "DEVICE_button_other.png";
-    MenuItem* button = MenuItem::create([this, action = std::move(action)] { close(action); }, pictureOf(image, kSize), pictureOf(image, kSize, kPressed));
+    MenuItem* button = MenuItem::create([this, action = std::move(action)] { close(action); }, pictureOf(image, kSize),
+                                        pictureOf(image, kSize, kPressed));
     button->setName(name() + "_" + id);
 
     Label* label = Label::create(caption, kFont, 52);

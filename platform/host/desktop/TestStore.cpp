@@ -18,14 +18,16 @@ std::string answer() {
 } // namespace
 
 void TestStore::setProducts(const std::string& jsonIds) {
-    const Json::Value catalogue = disk::parseJson(engine::files().readResource(kCatalogue).value_or("")).value_or(Json::objectValue);
+    const Json::Value catalogue =
+        disk::parseJson(engine::files().readResource(kCatalogue).value_or("")).value_or(Json::objectValue);
     const Json::Value ids = disk::parseJson(jsonIds).value_or(Json::arrayValue);
     products_.clear();
     for (const Json::Value& entry : ids) {
         const std::string id = entry.asString();
         if (id.empty()) continue;
         const std::string price = config().text("prices." + id);
-        products_[id] = {catalogue[id].get("title", id).asString(), price.empty() ? catalogue[id].get("price", kUnlistedPrice).asString() : price};
+        products_[id] = {catalogue[id].get("title", id).asString(),
+                         price.empty() ? catalogue[id].get("price", kUnlistedPrice).asString() : price};
     }
 }
 

@@ -11,7 +11,10 @@ using host::java::textOf;
 #define JOINED(package, owner, method) Java_##package##_##owner##_##method
 #define SYMBOL(package, owner, method) JOINED(package, owner, method)
 #define NATIVE_METHOD(owner, method) extern "C" JNIEXPORT void JNICALL SYMBOL(SWEETSPOT_JAVA_PREFIX, owner, method)
-#define PLAIN_NOTICE(owner, method, notice) NATIVE_METHOD(owner, method)(JNIEnv*, jclass) { notify(&Listener::notice); }
+#define PLAIN_NOTICE(owner, method, notice)         \
+    NATIVE_METHOD(owner, method)(JNIEnv*, jclass) { \
+        notify(&Listener::notice);                  \
+    }
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void*) {
     host::java::setVirtualMachine(machine);
@@ -57,8 +60,10 @@ NATIVE_METHOD(AppActivity, nativeGoogleSignOutCallback)(JNIEnv* env, jclass, jst
     notify(&Listener::signedOut, textOf(*env, result));
 }
 
-NATIVE_METHOD(AppActivity, nativeGooglePlusCallBack)(JNIEnv* env, jclass, jstring name, jstring email, jstring id, jstring friends) {
-    notify(&Listener::credentialsReceived, textOf(*env, name), textOf(*env, email), textOf(*env, id), textOf(*env, friends));
+NATIVE_METHOD(AppActivity, nativeGooglePlusCallBack)
+(JNIEnv* env, jclass, jstring name, jstring email, jstring id, jstring friends) {
+    notify(&Listener::credentialsReceived, textOf(*env, name), textOf(*env, email), textOf(*env, id),
+           textOf(*env, friends));
 }
 
 NATIVE_METHOD(AppActivity, nativeSharedProfileCallback)(JNIEnv* env, jclass, jstring result) {

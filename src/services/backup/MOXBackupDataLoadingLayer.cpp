@@ -25,7 +25,8 @@ bool MOXBackupDataLoadingLayer::init(NavigationCallback a_navigation, HUDCallbac
     blockTouchesToLowerLayers(true);
 
     Node* bar = nodeNamed("progress_bar_background");
-    bar->setScaleX(kBarShareOfWidth * ScreenState::getInstance()->getVisibleSizeForLayoutManager().width / std::max(bar->width(), 1.0F));
+    bar->setScaleX(kBarShareOfWidth * ScreenState::getInstance()->getVisibleSizeForLayoutManager().width /
+                   std::max(bar->width(), 1.0F));
     setTint(kFill, "84d81f");
     listen(EventName::kUpdateFilesLoader, [this] { updateLoader(); });
     return true;
@@ -42,10 +43,12 @@ void MOXBackupDataLoadingLayer::updateLoader() {
     if (!m_ptrProgress || m_ptrProgress->getStorageOperation() == StorageOperation::None) return;
     const StorageProgressState state = m_ptrProgress->getProgressState();
     if (state == StorageProgressState::InProgress) {
-        nodeNamed(kFill)->setScaleX(static_cast<float>(m_ptrProgress->getHandledFilesCount()) / MOXBackupStorageProgressData::getTotalNumberOfFiles());
+        nodeNamed(kFill)->setScaleX(static_cast<float>(m_ptrProgress->getHandledFilesCount()) /
+                                    MOXBackupStorageProgressData::getTotalNumberOfFiles());
         return;
     }
     const bool isBackup = m_ptrProgress->getStorageOperation() == StorageOperation::Upload;
     m_ptrProgress = nullptr;
-    reportDone(isBackup ? nullptr : String::create(state == StorageProgressState::Completed ? kRestored : kNotRestored));
+    reportDone(isBackup ? nullptr
+                        : String::create(state == StorageProgressState::Completed ? kRestored : kNotRestored));
 }

@@ -36,7 +36,8 @@ bool hasUploadCopy(const std::string& a_strName) {
 
 void MOXDataBackupController::initializeDataBackupController(std::function<void()> a_restorePromptCallback) {
     m_restorePromptCallback = std::move(a_restorePromptCallback);
-    firebase().setOnUserAuthenticatedCallback(m_lifetime.guard(std::bind_front(&MOXDataBackupController::onAuthCallback, this)));
+    firebase().setOnUserAuthenticatedCallback(
+        m_lifetime.guard(std::bind_front(&MOXDataBackupController::onAuthCallback, this)));
     firebase().authenticateUser();
 }
 
@@ -114,7 +115,8 @@ void MOXDataBackupController::transferNextFile() {
 void MOXDataBackupController::continueTransfer(void (MOXDataBackupController::*a_onLastFile)()) {
     if (m_progress.getProgressState() == StorageProgressState::InProgress) {
         events().dispatch(EventName::kUpdateFilesLoader);
-        if (!m_timers.isScheduled(kNextFileTimer)) m_timers.once(kNextFileTimer, kStepDelay, [this] { transferNextFile(); });
+        if (!m_timers.isScheduled(kNextFileTimer))
+            m_timers.once(kNextFileTimer, kStepDelay, [this] { transferNextFile(); });
         return;
     }
     m_pendingAnswers.cancelPending();
@@ -178,7 +180,8 @@ void MOXDataBackupController::uploadNextFile(const std::string& a_strName) {
 }
 
 void MOXDataBackupController::onFileUploadedCallback(const std::string& a_strName, TransferResult a_eResult) {
-    if (a_eResult == TransferResult::Done || (a_eResult == TransferResult::NoSuchFile && !m_filesToUpload.contains(a_strName))) {
+    if (a_eResult == TransferResult::Done ||
+        (a_eResult == TransferResult::NoSuchFile && !m_filesToUpload.contains(a_strName))) {
         engine::log("File Uploaded : %s", a_strName.c_str());
         m_progress.incrementHandledFilesCount();
     } else {
@@ -221,7 +224,8 @@ bool MOXDataBackupController::startRestoreRoutine() {
 }
 
 void MOXDataBackupController::downloadNextFile(const std::string& a_strName) {
-    firebase().downloadFromCloudStorage(m_strUserId, a_strName, *m_stableVersion, whilePending(&MOXDataBackupController::onFileDownloadedCallback));
+    firebase().downloadFromCloudStorage(m_strUserId, a_strName, *m_stableVersion,
+                                        whilePending(&MOXDataBackupController::onFileDownloadedCallback));
 }
 
 void MOXDataBackupController::onFileDownloadedCallback(const std::string& a_strName, TransferResult a_eResult) {

@@ -29,8 +29,8 @@ public:
 private:
     template <class Handler>
     auto whilePending(Handler a_handler) {
- return m_pendingAnswers.guard(std::bind_front(a_handler, this));
-}
+        return m_pendingAnswers.guard(std::bind_front(a_handler, this));
+    }
 
     void onAuthCallback(const std::string& a_strUserId, bool a_bSuccess);
     void onReceivedStableVersoinCallback(std::optional<int> a_version, bool a_bSuccess);

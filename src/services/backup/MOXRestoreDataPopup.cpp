@@ -7,7 +7,8 @@
 #include "framework/screens/MOXConfirmationLayer.h"
 #include "services/analytics/KZEventLogger.h"
 
-MOXRestoreDataPopup* MOXRestoreDataPopup::create(NavigationCallback a_navigation, HUDCallback a_hud, const std::string& a_strUserId) {
+MOXRestoreDataPopup* MOXRestoreDataPopup::create(NavigationCallback a_navigation, HUDCallback a_hud,
+                                                 const std::string& a_strUserId) {
     return createScreen<MOXRestoreDataPopup>("MOXRestoreDataPopup", a_navigation, a_hud, a_strUserId);
 }
 

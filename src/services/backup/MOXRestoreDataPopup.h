@@ -7,7 +7,8 @@
 /// Asks whether to replace this device's career with the account's backup.
 class MOXRestoreDataPopup : public MOXBaseLayer {
 public:
-    static MOXRestoreDataPopup* create(NavigationCallback a_navigation, HUDCallback a_hud, const std::string& a_strUserId);
+    static MOXRestoreDataPopup* create(NavigationCallback a_navigation, HUDCallback a_hud,
+                                       const std::string& a_strUserId);
     bool init(NavigationCallback a_navigation, HUDCallback a_hud, const std::string& a_strUserId);
 
 private:

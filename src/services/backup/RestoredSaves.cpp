@@ -14,7 +14,8 @@ using namespace engine;
 namespace {
 
 /// These belong to the career that is being replaced.
-constexpr std::array kLeftovers{FileName::kPlayerPrefs, FileName::kPostDivisionData, FileName::kActiveDailyBonusData, FileName::kPartialMatchData, FileName::kMatchRewards};
+constexpr std::array kLeftovers{FileName::kPlayerPrefs, FileName::kPostDivisionData, FileName::kActiveDailyBonusData,
+                                FileName::kPartialMatchData, FileName::kMatchRewards};
 
 bool isProfile(const Dictionary* a_ptrInfo) {
     if (!a_ptrInfo) return false;
@@ -48,11 +49,13 @@ bool swapInDownloads(const std::set<std::string>& a_names) {
     const bool swapped = transaction.commit();
 
     for (const std::string& name : a_names) {
-        engine::log(swapped ? "File %s renamed successfully" : "Could not rename file %s", downloadedCopyName(name).c_str());
+        engine::log(swapped ? "File %s renamed successfully" : "Could not rename file %s",
+                    downloadedCopyName(name).c_str());
     }
     return swapped;
 }
 
 void discardDownloads() {
-    for (const char* name : MOXBackupStorageProgressData::kFiles) files().remove(files().writablePath(downloadedCopyName(name)));
+    for (const char* name : MOXBackupStorageProgressData::kFiles)
+        files().remove(files().writablePath(downloadedCopyName(name)));
 }

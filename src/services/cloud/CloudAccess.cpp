@@ -23,13 +23,16 @@ std::string userOf(const cloud::App* a_ptrApp) {
     return a_ptrApp ? a_ptrApp->currentUser() : "";
 }
 
-void read(cloud::App& a_app, const std::string& a_strPath, const char* a_strLogPrefix, std::function<void(const std::optional<Json::Value>&)> a_callback) {
-    a_app.read(a_strPath, [a_strLogPrefix, callback = std::move(a_callback)](const cloud::Status& a_status, const Json::Value& a_value) {
+void read(cloud::App& a_app, const std::string& a_strPath, const char* a_strLogPrefix,
+          std::function<void(const std::optional<Json::Value>&)> a_callback) {
+    a_app.read(a_strPath, [a_strLogPrefix, callback = std::move(a_callback)](const cloud::Status& a_status,
+                                                                             const Json::Value& a_value) {
         if (a_status.ok()) return callback(a_value);
         if (a_status.error == cloud::Error::Damaged) {
             engine::log("%sGetValue() returned an invalid result.", a_strLogPrefix);
         } else {
-            engine::log("%sGetValue() returned error %d: %s", a_strLogPrefix, static_cast<int>(a_status.error), a_status.message.c_str());
+            engine::log("%sGetValue() returned error %d: %s", a_strLogPrefix, static_cast<int>(a_status.error),
+                        a_status.message.c_str());
         }
         callback(std::nullopt);
     });

@@ -17,7 +17,8 @@ cloud::App* specialBatApp();
 std::string userOf(const cloud::App* a_ptrApp);
 
 /// Calls back with the value, which is null where the database holds none, or with nothing after logging a failure.
-void read(cloud::App& a_app, const std::string& a_strPath, const char* a_strLogPrefix, std::function<void(const std::optional<Json::Value>&)> a_callback);
+void read(cloud::App& a_app, const std::string& a_strPath, const char* a_strLogPrefix,
+          std::function<void(const std::optional<Json::Value>&)> a_callback);
 
 /// Absent when the record is no map, or the member is missing or of another kind.
 template <class T>

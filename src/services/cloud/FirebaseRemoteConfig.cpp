@@ -40,7 +40,8 @@ void FirebaseRemoteConfig::initializeFirebaseRemoteConfig(bool a_bAvailable) {
 
 // Every default is installed, also beneath a value from an earlier fetch: the next fetch may take that value away.
 void FirebaseRemoteConfig::setDefaultState() {
-    cloud::RemoteConfig::Values defaults{{kInterstitialAdTimer, std::to_string(kDefaultInterstitialSeconds)}, {kSpecialBatFlag, "false"}};
+    cloud::RemoteConfig::Values defaults{{kInterstitialAdTimer, std::to_string(kDefaultInterstitialSeconds)},
+                                         {kSpecialBatFlag, "false"}};
     const Dictionary* file = parseJSONFileAsDict(FileName::kDivisionEnergySystemData);
     if (const Dictionary* energy = file ? file->dictionary("division_energy_data") : nullptr) {
         for (const auto& [key, value] : *energy) defaults.emplace(key, textOf(value));

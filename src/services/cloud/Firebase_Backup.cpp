@@ -26,7 +26,8 @@ std::string backupPath(const std::string& a_strUserId, int a_iVersion, const std
 cloud::Done reportTo(Firebase::TransferCallback a_callback, const std::string& a_strFileName) {
     return [callback = std::move(a_callback), a_strFileName](const cloud::Status& a_status) {
         if (a_status.ok()) return callback(a_strFileName, TransferResult::Done);
-        callback(a_strFileName, a_status.error == cloud::Error::NotFound ? TransferResult::NoSuchFile : TransferResult::Failed);
+        callback(a_strFileName,
+                 a_status.error == cloud::Error::NotFound ? TransferResult::NoSuchFile : TransferResult::Failed);
     };
 }
 
@@ -38,10 +39,11 @@ void Firebase::setStableVersion(int a_iVersion, DoneCallback a_callback) {
         engine::log("Firebase: Current user is null in seteStableVersion");
         return a_callback(false);
     }
-    defaultApp()->write(stableVersionPath(userId), a_iVersion, [a_iVersion, callback = std::move(a_callback)](const cloud::Status& a_status) {
-        if (a_status.ok()) engine::log("Firebase: Stable version set to: %i", a_iVersion);
-        callback(a_status.ok());
-    });
+    defaultApp()->write(stableVersionPath(userId), a_iVersion,
+                        [a_iVersion, callback = std::move(a_callback)](const cloud::Status& a_status) {
+                            if (a_status.ok()) engine::log("Firebase: Stable version set to: %i", a_iVersion);
+                            callback(a_status.ok());
+                        });
 }
 
 void Firebase::requestStableVersion(std::function<void(std::optional<int>, bool)> a_callback) {
@@ -50,36 +52,44 @@ void Firebase::requestStableVersion(std::function<void(std::optional<int>, bool)
         engine::log("Firebase: Current user is null in requestStableVersion");
         return;
     }
-    read(*defaultApp(), stableVersionPath(userId), "Firebase: ", [callback = std::move(a_callback)](const std::optional<Json::Value>& a_value) {
-        if (!a_value || a_value->isNull()) return callback(std::nullopt, a_value.has_value());
-        if (a_value->isInt() && (a_value->asInt() == 0 || a_value->asInt() == 1)) return callback(a_value->asInt(), true);
-        engine::log("ERROR: Firebase::requestStableVersion refused a version that is neither 0 nor 1.");
-    });
+    read(*defaultApp(), stableVersionPath(userId),
+         "Firebase: ", [callback = std::move(a_callback)](const std::optional<Json::Value>& a_value) {
+             if (!a_value || a_value->isNull()) return callback(std::nullopt, a_value.has_value());
+             if (a_value->isInt() && (a_value->asInt() == 0 || a_value->asInt() == 1))
+                 return callback(a_value->asInt(), true);
+             engine::log("ERROR: Firebase::requestStableVersion refused a version that is neither 0 nor 1.");
+         });
 }
 
-void Firebase::uploadToCloudStorage(const std::string& a_strUserId, const std::string& a_strFileName, int a_iVersion, TransferCallback a_callback) {
+void Firebase::uploadToCloudStorage(const std::string& a_strUserId, const std::string& a_strFileName, int a_iVersion,
+                                    TransferCallback a_callback) {
     if (!cloud::service()) {
         engine::log("%s", kCannotUpload);
         return a_callback(a_strFileName, TransferResult::Failed);
     }
     const std::string path = backupPath(a_strUserId, a_iVersion, a_strFileName);
     engine::log("Uploading file %s to path %s", a_strFileName.c_str(), path.c_str());
-    cloud::service()->storage().upload(files().writablePath(uploadCopyName(a_strFileName)), path, reportTo(std::move(a_callback), a_strFileName));
+    cloud::service()->storage().upload(files().writablePath(uploadCopyName(a_strFileName)), path,
+                                       reportTo(std::move(a_callback), a_strFileName));
 }
 
-void Firebase::downloadFromCloudStorage(const std::string& a_strUserId, const std::string& a_strFileName, int a_iVersion, TransferCallback a_callback) {
+void Firebase::downloadFromCloudStorage(const std::string& a_strUserId, const std::string& a_strFileName,
+                                        int a_iVersion, TransferCallback a_callback) {
     if (!cloud::service()) {
         engine::log("FATAL ERROR: m_ptrAppInstance is null while trying to download files.");
         return a_callback(a_strFileName, TransferResult::Failed);
     }
     const std::string path = backupPath(a_strUserId, a_iVersion, a_strFileName);
     engine::log("Download file %s from path %s", a_strFileName.c_str(), path.c_str());
-    cloud::service()->storage().download(path, files().writablePath(downloadedCopyName(a_strFileName)), reportTo(std::move(a_callback), a_strFileName));
+    cloud::service()->storage().download(path, files().writablePath(downloadedCopyName(a_strFileName)),
+                                         reportTo(std::move(a_callback), a_strFileName));
 }
 
-void Firebase::deleteFromCloudStorage(const std::string& a_strUserId, const std::string& a_strFileName, int a_iVersion, TransferCallback a_callback) {
+void Firebase::deleteFromCloudStorage(const std::string& a_strUserId, const std::string& a_strFileName, int a_iVersion,
+                                      TransferCallback a_callback) {
     if (!cloud::service()) return a_callback(a_strFileName, TransferResult::Failed);
-    cloud::service()->storage().remove(backupPath(a_strUserId, a_iVersion, a_strFileName), reportTo(std::move(a_callback), a_strFileName));
+    cloud::service()->storage().remove(backupPath(a_strUserId, a_iVersion, a_strFileName),
+                                       reportTo(std::move(a_callback), a_strFileName));
 }
 
 void Firebase::uploadCorruptedFile(const std::string& a_strLaunchKey, const std::string& a_strFileName) {

@@ -44,10 +44,13 @@ void Firebase::requestPromoCode(const std::string& a_strCode) {
 }
 
 void Firebase::requestPromoCodeData(const std::string& a_strCode) {
-    read(*defaultApp(), "promos/codes/" + a_strCode, "Firebase::requestPromoCode: ", [this, a_strCode](const std::optional<Json::Value>& a_record) {
-        if (!a_record) return;
-        onReceivedPromoCodeDataCallback({a_strCode, member<bool>(*a_record, "active"), member<std::string>(*a_record, "currency"), member<int>(*a_record, "amount")});
-    });
+    read(*defaultApp(), "promos/codes/" + a_strCode,
+         "Firebase::requestPromoCode: ", [this, a_strCode](const std::optional<Json::Value>& a_record) {
+             if (!a_record) return;
+             onReceivedPromoCodeDataCallback({a_strCode, member<bool>(*a_record, "active"),
+                                              member<std::string>(*a_record, "currency"),
+                                              member<int>(*a_record, "amount")});
+         });
 }
 
 void Firebase::onReceivedPromoCodeDataCallback(const PromoCodeData& a_gift) {
@@ -67,17 +70,19 @@ void Firebase::checkPromoCodeNotClaimed(const PromoCodeData& a_gift) {
         return;
     }
     const std::string claimPath = "promos/claimed/" + a_gift.code + "/" + userId;
-    read(*defaultApp(), claimPath, "Firebase::checkPromoCodeNotClaimed: ", [this, a_gift, claimPath](const std::optional<Json::Value>& a_claim) {
-        if (!a_claim) return;
-        if (a_claim->isNull()) return claimPromo(a_gift, claimPath);
-        sayAlreadyCollected();
-    });
+    read(*defaultApp(), claimPath,
+         "Firebase::checkPromoCodeNotClaimed: ", [this, a_gift, claimPath](const std::optional<Json::Value>& a_claim) {
+             if (!a_claim) return;
+             if (a_claim->isNull()) return claimPromo(a_gift, claimPath);
+             sayAlreadyCollected();
+         });
 }
 
 void Firebase::claimPromo(const PromoCodeData& a_gift, const std::string& a_strClaimPath) {
     const currency_type currency = stringToCurrencyType(*a_gift.currency);
     if ((currency != currency_type::ZeltoTokens && currency != currency_type::ZeltoDollars) || *a_gift.amount <= 0) {
-        engine::log("ERROR: Firebase::claimPromo refused the gift %s, which is no amount of tokens or dollars.", a_gift.code.c_str());
+        engine::log("ERROR: Firebase::claimPromo refused the gift %s, which is no amount of tokens or dollars.",
+                    a_gift.code.c_str());
         return;
     }
     // The code is spent only once the credit is on disk, so wait while the wallet cannot be saved.

@@ -7,10 +7,8 @@ namespace KZ {
 namespace {
 
 constexpr std::pair<const char*, std::int64_t SpecialBatStats::*> kCounters[]{
-    {"runsHit", &SpecialBatStats::runsHit},
-    {"ballsFaced", &SpecialBatStats::ballsFaced},
-    {"sixesHit", &SpecialBatStats::sixesHit},
-    {"foursHit", &SpecialBatStats::foursHit},
+    {"runsHit", &SpecialBatStats::runsHit},   {"ballsFaced", &SpecialBatStats::ballsFaced},
+    {"sixesHit", &SpecialBatStats::sixesHit}, {"foursHit", &SpecialBatStats::foursHit},
     {"lastUsed", &SpecialBatStats::lastUsed},
 };
 constexpr const char* kCaptainName = "captainName";
@@ -54,26 +52,31 @@ void Firebase::requestBatData(std::function<void(const std::optional<SpecialBatD
         engine::log("Firebase: Current user is null in requestBatData");
         return;
     }
-    read(*specialBatApp(), "blockchain/" + userId, "Firebase: ", [callback = std::move(a_callback)](const std::optional<Json::Value>& a_record) {
-        callback(a_record ? batFrom(*a_record) : std::nullopt, a_record.has_value());
-    });
+    read(*specialBatApp(), "blockchain/" + userId,
+         "Firebase: ", [callback = std::move(a_callback)](const std::optional<Json::Value>& a_record) {
+             callback(a_record ? batFrom(*a_record) : std::nullopt, a_record.has_value());
+         });
 }
 
-void Firebase::requestBatStats(const std::string& a_strItemId, const std::string& a_strWallet, std::function<void(const std::optional<SpecialBatStats>&)> a_callback) {
+void Firebase::requestBatStats(const std::string& a_strItemId, const std::string& a_strWallet,
+                               std::function<void(const std::optional<SpecialBatStats>&)> a_callback) {
     const std::string path = statsPath(a_strItemId, a_strWallet);
     if (path.empty()) return a_callback(std::nullopt);
-    read(*specialBatApp(), path, "Firebase: ", [callback = std::move(a_callback)](const std::optional<Json::Value>& a_record) {
-        callback(a_record ? std::optional(statsFrom(*a_record)) : std::nullopt);
-    });
+    read(*specialBatApp(), path,
+         "Firebase: ", [callback = std::move(a_callback)](const std::optional<Json::Value>& a_record) {
+             callback(a_record ? std::optional(statsFrom(*a_record)) : std::nullopt);
+         });
 }
 
-void Firebase::uploadBatStats(const std::string& a_strItemId, const std::string& a_strWallet, const SpecialBatStats& a_stats, DoneCallback a_callback) {
+void Firebase::uploadBatStats(const std::string& a_strItemId, const std::string& a_strWallet,
+                              const SpecialBatStats& a_stats, DoneCallback a_callback) {
     const std::string path = statsPath(a_strItemId, a_strWallet);
     if (path.empty()) return a_callback(false);
     Json::Value record;
     for (const auto& [key, counter] : kCounters) record[key] = Json::Int64{a_stats.*counter};
     record[kCaptainName] = a_stats.captainName;
-    specialBatApp()->update(path, record, [callback = std::move(a_callback)](const cloud::Status& a_status) { callback(a_status.ok()); });
+    specialBatApp()->update(
+        path, record, [callback = std::move(a_callback)](const cloud::Status& a_status) { callback(a_status.ok()); });
 }
 
 } // namespace KZ

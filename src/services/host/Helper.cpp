@@ -10,7 +10,8 @@ namespace KZ {
 namespace {
 
 bool isSafeToOpen(const std::string& a_strUrl) {
-    const bool knownScheme = a_strUrl.starts_with("https://") || a_strUrl.starts_with("http://") || a_strUrl.starts_with("market://");
+    const bool knownScheme =
+        a_strUrl.starts_with("https://") || a_strUrl.starts_with("http://") || a_strUrl.starts_with("market://");
     return knownScheme && std::ranges::none_of(a_strUrl, [](unsigned char c) { return c <= ' '; });
 }
 

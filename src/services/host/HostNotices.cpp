@@ -33,7 +33,8 @@ public:
         events().dispatch(EventName::kLayerShared, String::create(a_strResult));
     }
 
-    void crashHandled(const std::string& a_strLocation, const std::string& a_strCause, const std::string& a_strExtra) override {
+    void crashHandled(const std::string& a_strLocation, const std::string& a_strCause,
+                      const std::string& a_strExtra) override {
         engine::log("Crash Report location = %s", a_strLocation.c_str());
         engine::log("Crash Report cause = %s", a_strCause.c_str());
         engine::log("Crash Report extrainfo = %s", a_strExtra.c_str());
@@ -57,7 +58,8 @@ public:
         events().dispatch(EventName::kGoogleSignedOut, String::create(a_strResult));
     }
 
-    void credentialsReceived(const std::string& a_strName, const std::string& a_strEmail, const std::string& a_strId, const std::string& a_strFriends) override {
+    void credentialsReceived(const std::string& a_strName, const std::string& a_strEmail, const std::string& a_strId,
+                             const std::string& a_strFriends) override {
         Dictionary* credentials = Dictionary::create();
         credentials->setText("UserName", a_strName);
         credentials->setText("UserEmail", a_strEmail);
@@ -66,8 +68,12 @@ public:
         events().dispatch("google+CredentialsReceived", credentials);
     }
 
-    void priceReported(const std::string& a_strId, const std::string& a_strText) override { store().setItemPrice(a_strId, a_strText); }
-    void priceNumberReported(const std::string& a_strId, const std::string& a_strNumber) override { store().setItemPriceMicros(a_strId, a_strNumber); }
+    void priceReported(const std::string& a_strId, const std::string& a_strText) override {
+        store().setItemPrice(a_strId, a_strText);
+    }
+    void priceNumberReported(const std::string& a_strId, const std::string& a_strNumber) override {
+        store().setItemPriceMicros(a_strId, a_strNumber);
+    }
     void productsLoaded() override { purchases().productsLoaded(); }
     void purchaseStarted() override { purchases().productPurchaseInitiated(); }
     void purchaseFailed() override { purchases().productPurchaseFailed(); }

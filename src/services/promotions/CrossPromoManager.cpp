@@ -12,7 +12,8 @@ using namespace engine;
 
 namespace {
 
-/// The name that a picture is kept under. It lies among the saves, so it is empty for anything but a plain picture name.
+/// The name that a picture is kept under. It lies among the saves, so it is empty for anything but a plain picture
+/// name.
 std::string pictureNameOf(const std::string& a_strUrl) {
     std::string name = a_strUrl.substr(a_strUrl.rfind('/') + 1);
     const bool isPicture = name.ends_with(".png") || name.ends_with(".jpg") || name.ends_with(".jpeg");
@@ -34,7 +35,8 @@ std::vector<PromoModelData> promosOfOurStore(const Array& a_stores) {
 } // namespace
 
 CrossPromoManager::CrossPromoManager() {
-    if (initializeCrossPromoManager(parseJSONFileAsDict(FileName::kPromos, FileName::kPromos))) downloadAndCachePromoImages();
+    if (initializeCrossPromoManager(parseJSONFileAsDict(FileName::kPromos, FileName::kPromos)))
+        downloadAndCachePromoImages();
 }
 
 bool CrossPromoManager::initializeCrossPromoManager(const Dictionary* a_ptrLocations) {
@@ -59,31 +61,39 @@ void CrossPromoManager::downloadAndCachePromoImages() {
 bool CrossPromoManager::cachePromoImage(const std::string& a_strUrl) {
     const std::string name = pictureNameOf(a_strUrl);
     if (name.empty()) {
-        engine::log("ERROR: CrossPromoManager refused a promotion whose picture has no plain .png, .jpg or .jpeg name.");
+        engine::log(
+            "ERROR: CrossPromoManager refused a promotion whose picture has no plain .png, .jpg or .jpeg name.");
         return false;
     }
     const bool isNew = m_pictureFiles.emplace(a_strUrl, name).second;
     if (isNew && !doesFileExist(name, true, false) && KZ::Helper::getInstance()->isInternetConnected()) {
-        HttpManagerWrapper::downloadFileFromUrl(a_strUrl, m_lifetime.guard([this, a_strUrl](const HttpResponse& a_response) { promoImageDownloadCompleted(a_strUrl, a_response); }));
+        HttpManagerWrapper::downloadFileFromUrl(a_strUrl,
+                                                m_lifetime.guard([this, a_strUrl](const HttpResponse& a_response) {
+                                                    promoImageDownloadCompleted(a_strUrl, a_response);
+                                                }));
     }
     return true;
 }
 
 void CrossPromoManager::promoImageDownloadCompleted(const std::string& a_strUrl, const HttpResponse& a_response) {
     const std::string name = m_pictureFiles.at(a_strUrl);
-    engine::log("CrossPromoManager::promoImageDownloadCompleted:-\nHTTP Status Code: %d, tag = %s", a_response.status, name.c_str());
+    engine::log("CrossPromoManager::promoImageDownloadCompleted:-\nHTTP Status Code: %d, tag = %s", a_response.status,
+                name.c_str());
     if (!a_response.succeeded()) {
         engine::log("response failed");
         engine::log("error buffer: %s", a_response.error.c_str());
         m_pictureFiles.erase(a_strUrl);
     } else if (a_response.status != KZ::Http::kOk) {
-        engine::log("CrossPromoManager::promoImageDownloadCompleted: FATAL ERROR - Http Response is success while response code is not 200");
+        engine::log(
+            "CrossPromoManager::promoImageDownloadCompleted: FATAL ERROR - Http Response is success while response "
+            "code is not 200");
     } else if (!Image::decode(a_response.body) || !files().replace(files().writablePath(name), a_response.body)) {
         engine::log("CrossPromoManager::promoImageDownloadCompleted: FATAL ERROR - Could not initialize image");
     }
 }
 
-bool CrossPromoManager::getPromoToDisplay(e_ScreenName a_eScreen, std::string& a_strImageFile, std::string& a_strLink) const {
+bool CrossPromoManager::getPromoToDisplay(e_ScreenName a_eScreen, std::string& a_strImageFile,
+                                          std::string& a_strLink) const {
     a_strImageFile.clear();
     a_strLink.clear();
     if (m_pictureFiles.empty()) {

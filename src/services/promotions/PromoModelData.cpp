@@ -17,7 +17,8 @@ std::optional<PromoModelData> PromoModelData::create(const Dictionary* a_ptrProm
     const Dictionary* dates = part("dates");
     promo.m_strStartDate = dates->text("start");
     promo.m_strEndDate = dates->text("end");
-    if (promo.m_strImageUrl.empty() || promo.m_strUrl.empty() || promo.m_strStartDate.empty() || promo.m_strEndDate.empty()) {
+    if (promo.m_strImageUrl.empty() || promo.m_strUrl.empty() || promo.m_strStartDate.empty() ||
+        promo.m_strEndDate.empty()) {
         engine::log("ERROR: PromoModelData::create failed to create and initialize a PromoModelData object");
         return std::nullopt;
     }

@@ -24,7 +24,8 @@ bool RatingsPromptManager::initializeRatingsPromptManager(const Array* a_ptrStor
     bool sawStore = false;
     for (const Dictionary* entry : a_ptrStores->all<Dictionary>()) {
         if (!entry->contains("store")) {
-            engine::log("FATAL ERROR: Failed to parse store key in RatingsPromptManager::initializeRatingsPromptManager");
+            engine::log(
+                "FATAL ERROR: Failed to parse store key in RatingsPromptManager::initializeRatingsPromptManager");
             continue;
         }
         sawStore = true;

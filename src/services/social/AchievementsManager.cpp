@@ -55,7 +55,9 @@ void reportMultipleAchievements(const KZ::GameServices::AchievementValues& a_val
 }
 
 bool hasSuperSkills(const CPlayerData* a_ptrCaptain) {
-    return a_ptrCaptain && a_ptrCaptain->getBattingSkill() + a_ptrCaptain->getBowlingSkill() + a_ptrCaptain->getFieldingSkill() == 3 * CPlayerData::kMaxSkill;
+    return a_ptrCaptain &&
+           a_ptrCaptain->getBattingSkill() + a_ptrCaptain->getBowlingSkill() + a_ptrCaptain->getFieldingSkill() ==
+               3 * CPlayerData::kMaxSkill;
 }
 
 } // namespace
@@ -90,7 +92,8 @@ void AchievementsManager::unlockAchievementsAfterBowl(int a_iBits) {
     KZ::GameServices::AchievementValues values;
     for (const Milestone& milestone : kMilestones) {
         if (!(fresh & milestone.bit)) continue;
-        values[ServiceSettings::achievementId(milestone.name)] = engine::format("%f", static_cast<double>(milestone.target));
+        values[ServiceSettings::achievementId(milestone.name)] =
+            engine::format("%f", static_cast<double>(milestone.target));
         won |= milestone.bit;
     }
     reportMultipleAchievements(values);

@@ -39,11 +39,17 @@ bool isUsable(const SpecialBatData& a_bat) {
 
 SpecialBatData captainsBat(const MOXUserData& a_user) {
     const CPlayerData* captain = a_user.getCaptainsData();
-    return {captain->getBatId(), captain->getBattingSkillModifier(), a_user.getBatName(), a_user.getBatItemId(), a_user.getBatTypeId(), a_user.getBatWalletAdress()};
+    return {captain->getBatId(),   captain->getBattingSkillModifier(), a_user.getBatName(), a_user.getBatItemId(),
+            a_user.getBatTypeId(), a_user.getBatWalletAdress()};
 }
 
 SpecialBatStats countedLocally(const MOXUserData& a_user) {
-    return {a_user.getBSRunsHit(), a_user.getBSBallsFaced(), a_user.getBSSixesHit(), a_user.getBSFoursHit(), a_user.getCaptainsData()->getPlayerName(), a_user.getBSLastUsed()};
+    return {a_user.getBSRunsHit(),
+            a_user.getBSBallsFaced(),
+            a_user.getBSSixesHit(),
+            a_user.getBSFoursHit(),
+            a_user.getCaptainsData()->getPlayerName(),
+            a_user.getBSLastUsed()};
 }
 
 SpecialBatStats addedUp(const SpecialBatStats& a_earlier, SpecialBatStats a_later) {
@@ -71,7 +77,9 @@ BlockchainAccountController* BlockchainAccountController::getInstance() {
 }
 
 BlockchainAccountController::BlockchainAccountController()
-    : m_facebookListener(events().listen(EventName::kFacebookSignedIn, [this] { authenticateFirebaseUsingFacebookLogin("facebookSignedInEvent"); }, 1)) {}
+    : m_facebookListener(events().listen(
+          EventName::kFacebookSignedIn, [this] { authenticateFirebaseUsingFacebookLogin("facebookSignedInEvent"); },
+          1)) {}
 
 bool BlockchainAccountController::isValidBlockchainBatId(const std::string& a_strBatId) {
     if (a_strBatId.empty()) engine::log("ERROR : Empty string passed to convertStringToInt");
@@ -102,12 +110,15 @@ void BlockchainAccountController::authenticateFirebaseUsingFacebookLogin(const c
         return;
     }
     SocialManager::sharedHelper()->requestUserData();
-    firebase().authenticateUserWithFacebookSignIn(token, m_pendingAnswers.guard([this](const std::string&, bool a_bSuccess) { onFirebaseUserAuthenticated(a_bSuccess); }));
+    firebase().authenticateUserWithFacebookSignIn(
+        token, m_pendingAnswers.guard(
+                   [this](const std::string&, bool a_bSuccess) { onFirebaseUserAuthenticated(a_bSuccess); }));
 }
 
 void BlockchainAccountController::onFirebaseUserAuthenticated(bool a_bSuccess) {
     m_bSignedIn = a_bSuccess;
-    events().dispatch(a_bSuccess ? EventName::kBlockchainAccountAuthenticated : EventName::kBlockchainAccountAuthenticationFailed);
+    events().dispatch(a_bSuccess ? EventName::kBlockchainAccountAuthenticated
+                                 : EventName::kBlockchainAccountAuthenticationFailed);
     requestBatData();
 }
 
@@ -146,15 +157,19 @@ void BlockchainAccountController::requestBatData() {
         m_bResendBatDataRequest = true;
         uploadBatStatsToFirebase();
     } else {
-        firebase().requestBatData(m_pendingAnswers.guard(std::bind_front(&BlockchainAccountController::onReceivedBatDataCallback, this)));
+        firebase().requestBatData(
+            m_pendingAnswers.guard(std::bind_front(&BlockchainAccountController::onReceivedBatDataCallback, this)));
         eventLogger().logSBCheckStartedEvent(playerId());
     }
     if (hasBat && !hasServerStatsFor(bat)) {
-        firebase().requestBatStats(bat.itemId, bat.address, m_pendingAnswers.guard(std::bind_front(&BlockchainAccountController::onReceivedBatStatsDataCallback, this, bat)));
+        firebase().requestBatStats(bat.itemId, bat.address,
+                                   m_pendingAnswers.guard(std::bind_front(
+                                       &BlockchainAccountController::onReceivedBatStatsDataCallback, this, bat)));
     }
 }
 
-void BlockchainAccountController::onReceivedBatDataCallback(const std::optional<SpecialBatData>& a_bat, bool a_bSuccess) {
+void BlockchainAccountController::onReceivedBatDataCallback(const std::optional<SpecialBatData>& a_bat,
+                                                            bool a_bSuccess) {
     if (!a_bSuccess || !loadedUserData()) return;
     if (!a_bat) {
         m_timers.once(kPopupTimer, 0, [this] { scheduleShowNoBatPopup(); });
@@ -202,7 +217,8 @@ bool BlockchainAccountController::hasServerStatsFor(const SpecialBatData& a_bat)
     return m_serverStats && m_serverStats->bat == a_bat;
 }
 
-void BlockchainAccountController::onReceivedBatStatsDataCallback(const SpecialBatData& a_bat, const std::optional<SpecialBatStats>& a_stats) {
+void BlockchainAccountController::onReceivedBatStatsDataCallback(const SpecialBatData& a_bat,
+                                                                 const std::optional<SpecialBatStats>& a_stats) {
     if (!a_stats || hasServerStatsFor(a_bat)) return;
     m_serverStats = {a_bat, *a_stats};
     uploadBatStatsToFirebase();
@@ -210,17 +226,19 @@ void BlockchainAccountController::onReceivedBatStatsDataCallback(const SpecialBa
 
 void BlockchainAccountController::uploadBatStatsToFirebase() {
     const MOXUserData* user = loadedUserData();
-    if (!user || m_bUploadingStats || !user->isBatStatsDataAvailable() || !hasServerStatsFor(captainsBat(*user))) return;
+    if (!user || m_bUploadingStats || !user->isBatStatsDataAvailable() || !hasServerStatsFor(captainsBat(*user)))
+        return;
 
     const SpecialBatStats counted = countedLocally(*user);
     const ServerStats total{m_serverStats->bat, addedUp(m_serverStats->stats, counted)};
     m_bUploadingStats = true;
-    firebase().uploadBatStats(total.bat.itemId, total.bat.address, total.stats, m_pendingAnswers.guard([=, this](bool a_bSuccess) {
-        m_bUploadingStats = false;
-        if (!a_bSuccess || !loadedUserData()) return;
-        m_serverStats = total;
-        forgetUploaded(*loadedUserData(), counted);
-        events().dispatch(EventName::kSaveUserData);
-        if (std::exchange(m_bResendBatDataRequest, false)) requestBatData();
-    }));
+    firebase().uploadBatStats(total.bat.itemId, total.bat.address, total.stats,
+                              m_pendingAnswers.guard([=, this](bool a_bSuccess) {
+                                  m_bUploadingStats = false;
+                                  if (!a_bSuccess || !loadedUserData()) return;
+                                  m_serverStats = total;
+                                  forgetUploaded(*loadedUserData(), counted);
+                                  events().dispatch(EventName::kSaveUserData);
+                                  if (std::exchange(m_bResendBatDataRequest, false)) requestBatData();
+                              }));
 }

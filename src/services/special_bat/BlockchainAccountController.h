@@ -42,9 +42,9 @@ public:
 
 private:
     struct ServerStats {
- SpecialBatData bat;
- SpecialBatStats stats;
-};
+        SpecialBatData bat;
+        SpecialBatStats stats;
+    };
 
     BlockchainAccountController();
 

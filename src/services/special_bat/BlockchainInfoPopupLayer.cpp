@@ -33,7 +33,8 @@ BlockchainInfoPopupLayer* BlockchainInfoPopupLayer::create(NavigationCallback a_
 
 bool BlockchainInfoPopupLayer::init(NavigationCallback a_navigation, HUDCallback a_hud) {
     if (!MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;
-    for (const char* button : {kOkayButton, kCloseButton}) bindButton(button, [this](MenuItem* a_ptrButton) { closePressed(a_ptrButton); });
+    for (const char* button : {kOkayButton, kCloseButton})
+        bindButton(button, [this](MenuItem* a_ptrButton) { closePressed(a_ptrButton); });
     bindButton(kMoreDetailsButton, [this](MenuItem* a_ptrButton) { moreDetailsPressed(a_ptrButton); });
     buildPopup("blockchain_info_popup_layer", e_ScreenName::BlockchainInfoPopup);
 
@@ -74,7 +75,8 @@ void BlockchainInfoPopupLayer::closePressed(MenuItem* a_ptrButton) {
 }
 
 void BlockchainInfoPopupLayer::moreDetailsPressed(MenuItem* a_ptrButton) {
-    eventLogger().logSBButtonPressedMoreDetailsEvent(KZ::GameServices::getInstance()->getGameCenterPlayerId(), KZ::Firebase::getInstance()->getUserIdForBlockchainAccount());
+    eventLogger().logSBButtonPressedMoreDetailsEvent(KZ::GameServices::getInstance()->getGameCenterPlayerId(),
+                                                     KZ::Firebase::getInstance()->getUserIdForBlockchainAccount());
     changeScreenButtonCallback(a_ptrButton);
     KZ::Helper::getInstance()->openURL(ServiceSettings::specialBatUrl());
 }

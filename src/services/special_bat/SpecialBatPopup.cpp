@@ -13,7 +13,8 @@ constexpr const char* kPanel = "PANEL_avatar_menu";
 } // namespace
 
 void SpecialBatPopup::logCheckAction(e_SpeciBatCheckResult a_eResult) {
-    eventLogger().logSBCheckActionEvent(KZ::GameServices::getInstance()->getGameCenterPlayerId(), a_eResult, KZ::Firebase::getInstance()->getUserIdForBlockchainAccount());
+    eventLogger().logSBCheckActionEvent(KZ::GameServices::getInstance()->getGameCenterPlayerId(), a_eResult,
+                                        KZ::Firebase::getInstance()->getUserIdForBlockchainAccount());
 }
 
 void SpecialBatPopup::buildPopup(const std::string& a_strLayout, e_ScreenName a_eScreen) {

@@ -19,7 +19,8 @@ KZAdjustManager::KZAdjustManager() {
         showMessageBox(format("%s is not a JSON array.", FileName::kAdjustTrackingSheet), "Error");
         return;
     }
-    for (const Dictionary* entry : sheet->all<Dictionary>()) m_tokens.emplace(entry->text("ID"), entry->text("ADJUST TOKEN"));
+    for (const Dictionary* entry : sheet->all<Dictionary>())
+        m_tokens.emplace(entry->text("ID"), entry->text("ADJUST TOKEN"));
 }
 
 std::string KZAdjustManager::getEventToken(const std::string& a_strProductId) const {

@@ -28,9 +28,11 @@ std::optional<ActiveStore> getActiveStore() {
     if (!currency || !upsells) return std::nullopt;
 
     ActiveStore store;
-    for (const auto& bundle : currency->getZeltoTokensBundlesList()) store.emplace(bundle->getBundleIAPLink(), bundle.get());
+    for (const auto& bundle : currency->getZeltoTokensBundlesList())
+        store.emplace(bundle->getBundleIAPLink(), bundle.get());
     for (const auto& offer : upsells->getIAPUpsellsDataList()) {
-        store.emplace(offer->getIAPUpsellProductID(), currency->getZeltoTokensBundleWithID(offer->getIAPUpsellSiblingBundleID()));
+        store.emplace(offer->getIAPUpsellProductID(),
+                      currency->getZeltoTokensBundleWithID(offer->getIAPUpsellSiblingBundleID()));
     }
     return store;
 }

@@ -21,7 +21,8 @@ Http* Http::getInstance() {
     return &instance;
 }
 
-void Http::getRequest(const std::string& a_strUrl, Callback a_callback, int a_iReadTimeout, int a_iConnectTimeout, const std::string& a_strHeader) {
+void Http::getRequest(const std::string& a_strUrl, Callback a_callback, int a_iReadTimeout, int a_iConnectTimeout,
+                      const std::string& a_strHeader) {
     if (!Helper::getInstance()->isInternetConnected()) {
         showMessageBox("Please make sure you are connected to the Internet and try again.", "Error");
         return;
@@ -30,12 +31,14 @@ void Http::getRequest(const std::string& a_strUrl, Callback a_callback, int a_iR
     send({.url = a_strUrl, .headers = {a_strHeader}, .timeoutSeconds = timeout}, std::move(a_callback));
 }
 
-bool Http::postRequest(const std::string& a_strUrl, const std::string& a_strBody, Callback a_callback, const std::string& a_strHeaderA, const std::string& a_strHeaderB) {
+bool Http::postRequest(const std::string& a_strUrl, const std::string& a_strBody, Callback a_callback,
+                       const std::string& a_strHeaderA, const std::string& a_strHeaderB) {
     if (!Helper::getInstance()->isInternetConnected()) {
         engine::log("ERROR: Failed to make the POST request due to internet connectivity failure.");
         return false;
     }
-    const std::vector<std::string> headers{a_strHeaderB, "Content-Type: application/json", "Accept: application/json", a_strHeaderA};
+    const std::vector<std::string> headers{a_strHeaderB, "Content-Type: application/json", "Accept: application/json",
+                                           a_strHeaderA};
     send({.method = "POST", .url = a_strUrl, .headers = headers, .body = a_strBody}, std::move(a_callback));
     return true;
 }

@@ -19,10 +19,12 @@ public:
     static Http* getInstance();
 
     /// Offline, it tells the player so and never calls back. The time-outs are in seconds.
-    void getRequest(const std::string& a_strUrl, Callback a_callback, int a_iReadTimeout, int a_iConnectTimeout, const std::string& a_strHeader = "");
+    void getRequest(const std::string& a_strUrl, Callback a_callback, int a_iReadTimeout, int a_iConnectTimeout,
+                    const std::string& a_strHeader = "");
 
     /// Posts JSON; false when offline.
-    bool postRequest(const std::string& a_strUrl, const std::string& a_strBody, Callback a_callback, const std::string& a_strHeaderA, const std::string& a_strHeaderB = "");
+    bool postRequest(const std::string& a_strUrl, const std::string& a_strBody, Callback a_callback,
+                     const std::string& a_strHeaderA, const std::string& a_strHeaderB = "");
 
 private:
     Http() = default;

@@ -36,13 +36,15 @@ std::string convertToGameDataTag(game_data a_eType) {
     return file ? file->tag : "";
 }
 
-void HttpManagerWrapper::getGameDataJSON(game_data a_eType, KZ::Http::Callback a_callback, const std::string& a_strHeader) {
+void HttpManagerWrapper::getGameDataJSON(game_data a_eType, KZ::Http::Callback a_callback,
+                                         const std::string& a_strHeader) {
     const RemoteFile* file = remoteFileOf(a_eType);
     if (!file) {
         engine::log("ERROR: Unknown GameDataType passed an input.");
         return;
     }
-    KZ::Http::getInstance()->getRequest(ServiceSettings::staticDataUrl(file->path), std::move(a_callback), kReadTimeout, kConnectTimeout, a_strHeader);
+    KZ::Http::getInstance()->getRequest(ServiceSettings::staticDataUrl(file->path), std::move(a_callback), kReadTimeout,
+                                        kConnectTimeout, a_strHeader);
 }
 
 void HttpManagerWrapper::downloadFileFromUrl(const std::string& a_strUrl, KZ::Http::Callback a_callback) {

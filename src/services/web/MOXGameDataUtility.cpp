@@ -28,7 +28,8 @@ std::string ifModifiedSince(std::time_t a_iSeconds) {
 }
 
 bool hasTheRightShape(game_data a_eType, const std::string& a_strText) {
-    return a_eType == game_data::RatingPrompt ? convertJsonStringToArray(a_strText) != nullptr : convertJsonStringToDictionary(a_strText) != nullptr;
+    return a_eType == game_data::RatingPrompt ? convertJsonStringToArray(a_strText) != nullptr
+                                              : convertJsonStringToDictionary(a_strText) != nullptr;
 }
 
 } // namespace
@@ -43,7 +44,8 @@ bool MOXGameDataUtility::initializeMOXGameDataUtility() {
 
 void MOXGameDataUtility::scheduleGameDataUpdate() {
     if (KZ::Helper::getInstance()->getVersionBuild() != settings().text(SettingKey::kAppVersion)) {
-        for (const char* name : {FileName::kTimeStamps, FileName::kRatings, FileName::kPromos}) deleteFileAtWritablePath(name, true);
+        for (const char* name : {FileName::kTimeStamps, FileName::kRatings, FileName::kPromos})
+            deleteFileAtWritablePath(name, true);
     }
     m_timers.once("refresh", kRefreshDelay, [this] { updateGameData(); });
 }
@@ -58,20 +60,24 @@ void MOXGameDataUtility::updateGameData() {
 
 void MOXGameDataUtility::download(game_data a_eType) {
     if (!KZ::Helper::getInstance()->isInternetConnected()) {
-        engine::log("WARNING: Internet connection unavailable.\n%s JSON file has not been downloaded.", convertToGameDataTag(a_eType).c_str());
+        engine::log("WARNING: Internet connection unavailable.\n%s JSON file has not been downloaded.",
+                    convertToGameDataTag(a_eType).c_str());
         countCompleted();
         return;
     }
     const bool conditional = m_ptrTimeStamps && doesFileExist(getJSONFileName(a_eType), true, false);
-    HttpManagerWrapper::getGameDataJSON(a_eType, m_lifetime.guard([this, a_eType](const HttpResponse& a_response) { onResponse(a_eType, a_response); }),
-                                        conditional ? ifModifiedSince(m_ptrTimeStamps->getDownloadTimeStamp(a_eType)) : "");
+    HttpManagerWrapper::getGameDataJSON(
+        a_eType, m_lifetime.guard([this, a_eType](const HttpResponse& a_response) { onResponse(a_eType, a_response); }),
+        conditional ? ifModifiedSince(m_ptrTimeStamps->getDownloadTimeStamp(a_eType)) : "");
 }
 
 void MOXGameDataUtility::onResponse(game_data a_eType, const HttpResponse& a_response) {
     engine::log("%s completed", convertToGameDataTag(a_eType).c_str());
     engine::log("response code: %ld", static_cast<long>(a_response.status));
     if (a_response.status == KZ::Http::kOk) {
-        if (hasTheRightShape(a_eType, a_response.body) && writeDataToJSONFile(a_response.body, getJSONFileName(a_eType))) stampAsFresh(a_eType);
+        if (hasTheRightShape(a_eType, a_response.body) &&
+            writeDataToJSONFile(a_response.body, getJSONFileName(a_eType)))
+            stampAsFresh(a_eType);
     } else if (a_response.status == KZ::Http::kNotModified) {
         stampAsFresh(a_eType);
     } else {

@@ -15,11 +15,16 @@ constexpr const char* kTimeStamp = "time_stamp";
 MOXTimeStampsData::MOXTimeStampsData() {
     const std::string text = getDataFromJson(FileName::kTimeStamps, FileName::kTimeStamps, true);
     if (text.empty()) {
-        engine::log("ERROR: getDataFromJson failed to read the file %s.\nMOXTimeStampsData::parseTimeStampsJSONFile has failed.\n", FileName::kTimeStamps);
+        engine::log(
+            "ERROR: getDataFromJson failed to read the file %s.\nMOXTimeStampsData::parseTimeStampsJSONFile has "
+            "failed.\n",
+            FileName::kTimeStamps);
         return;
     }
     m_ptrStamps = convertJsonStringToDictionary(text);
-    if (!m_ptrStamps) engine::log("ERROR: MOXTimeStampsData::parseTimeStampsJSONFile failed to parse the JSON object.\n%s\n", FileName::kTimeStamps);
+    if (!m_ptrStamps)
+        engine::log("ERROR: MOXTimeStampsData::parseTimeStampsJSONFile failed to parse the JSON object.\n%s\n",
+                    FileName::kTimeStamps);
 }
 
 std::int64_t MOXTimeStampsData::getDownloadTimeStamp(game_data a_eFile) const {
