@@ -92,6 +92,7 @@ private:
     void matchResumeEventListener(engine::Object* a_ptrData);
     void inningsEndScorecardDisplayedEventListener();
     void saveCurrentMatch(engine::Object* a_ptrData);
+    void writePartialMatch() const;
     void enterInnings(bool a_bFirst);
     void setPhase(match_phase a_ePhase) { m_ptrMatch->getProgress().m_ePhase = a_ePhase; }
     void showMatchScene();
@@ -101,6 +102,7 @@ private:
     void simulateInningsDataForTutorialMatch();
     void simulateFirstInningsForSecondMatch();
     void simulateFirstInningsForThirdMatch();
+    void simulateScriptedFirstInnings(const OverScript& a_script, bool a_bSummariseOvers);
     void openSimulatedInnings();
     bool simulateBall(int a_iResult);
     void finishSimulatedMatch();
@@ -120,6 +122,7 @@ private:
     innings_type m_eInningsType = innings_type::Manual;
     bool m_bUserBatting = false;
     bool m_bTutorialMode = false;
+    bool m_bResultSent = false;
     float m_fAutoPlayTimeScale = 1.0f;
     OverTally m_over;
     int m_iTimePlayed = 0;

@@ -21,7 +21,7 @@ public:
     void destroyHUD();
 
     void selectOpeners(int a_iFirst, int a_iSecond);
-    /// Brings the batsman in at the end of the one who is out.
+    /// Sends the batsman in next, on strike.
     void selectNewBatsman(int a_iIndex);
     void selectNextBowler(int a_iIndex);
     /// The computer's bowler for the next over.
@@ -40,6 +40,8 @@ public:
     void overChanged();
     void rotateStrike();
     void updateConfidenceMeter();
+    /// True while a single or a three has been counted but the batsmen have not yet changed ends.
+    bool isChangeOfEndsDue() const { return m_bChangeOfEndsDue; }
 
     /// The teams and players are null between matches.
     Team* getBattingTeam() const { return m_ptrBattingTeam.get(); }
@@ -58,6 +60,7 @@ public:
 private:
     TManager() = default;
 
+    void setTeams(Team* a_ptrBatting, Team* a_ptrBowling);
     int batsmanOrNextManIn(int a_iIndex) const;
     void updateBowlerStats(int a_iResult);
     void updateBatsmanStats(int a_iResult);
@@ -71,5 +74,6 @@ private:
     int m_iOnStrikeIndex = 0;
     int m_iNonStrikerIndex = 1;
     int m_iHatTrickCounter = 0;
+    bool m_bChangeOfEndsDue = false;
     engine::Ref<KZHUDInterface> m_ptrHUD;
 };

@@ -8,6 +8,15 @@ class BallData : public engine::Object {
 public:
     using Names = std::vector<std::string>;
 
+    /// In a button list: this button hits the delivery.
+    static constexpr std::string_view kHit = "hit";
+    /// In the right-button list: left alone, the ball strikes the batsman and he falls on his wicket.
+    static constexpr std::string_view kHeadBlow = "body_blow_head";
+    /// In the no-button list: left alone, the ball passes the batsman.
+    static constexpr std::string_view kMiss = "miss";
+    /// In the wrong-button list: a blow on the body is not leg before wicket.
+    static constexpr std::string_view kNotOut = "not_out";
+
     /// Null when a list that play needs is missing or empty.
     static BallData* create(const engine::Dictionary* a_ptrDefinition);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "match/records/SavedFields.h"
 
 enum class BatsmanState { Out = 0, YetToBat = 1, Striker = 2, NonStriker = 3 };
 
@@ -36,6 +37,8 @@ public:
     void switchStriker();
 
 private:
+    static std::span<const SavedFields::Number<BatsmanStats>> savedNumbers();
+
     std::string m_strLastName;
     std::string m_strShortName;
     int m_iBatOrder = 0;

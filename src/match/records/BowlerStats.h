@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "match/records/SavedFields.h"
 
 /// One player's bowling figures in a match.
 class BowlerStats : public engine::Object {
@@ -33,6 +34,8 @@ public:
     void updateDeliveriesBowled();
 
 private:
+    static std::span<const SavedFields::Number<BowlerStats>> savedNumbers();
+
     bool m_bCurrentBowler = false;
     std::string m_strLastName;
     std::string m_strShortName;

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "match/MatchTypes.h"
+#include "match/records/SavedFields.h"
 
 class Team;
 
@@ -57,10 +58,15 @@ public:
     void setNonStrikerBatsmanIndex(int a_iIndex) { m_iNonStrikerIndex = a_iIndex; }
     void rotateStrike() { std::swap(m_iOnStrikeIndex, m_iNonStrikerIndex); }
     void updateRunningOversBallByBallScoreList(int a_iResult);
-    /// Adds the summary of the running over to the overs' list.
+    /// Adds the summary of the running over to the overs' list, unless it is there already.
     void saveOversData();
 
 private:
+    static std::span<const SavedFields::Number<MOXInningsData>> savedNumbers();
+
+    void read(const engine::Dictionary& a_saved);
+    bool isPlayable(const Team& a_batting, const Team& a_bowling) const;
+
     std::string m_strBattingTeamId;
     std::string m_strBowlingTeamId;
     int m_iCurrentBowlerIndex = kInvalidPlayerIndex;

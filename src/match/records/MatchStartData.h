@@ -71,7 +71,7 @@ public:
 
     MOXHelpHUDData* getHelpHUDData() const { return m_ptrHelp; }
     engine::Dictionary* getScreensInfoDict() const { return m_ptrScreensInfo.get(); }
-    MOXCaptainCareerStatsModel* getCaptainCareerStatsModel() const;
+    MOXCaptainCareerStatsModel* getCaptainCareerStatsModel() const { return m_ptrCaptainCareerStats; }
     void setCaptainCareerStatsModel(MOXCaptainCareerStatsModel* a_ptrModel);
     const WinningChancesFunc& getBattingTeamWinningChancesFunc() const { return m_winningChances; }
     void setBattingTeamWinningChancesFunc(WinningChancesFunc a_func) { m_winningChances = std::move(a_func); }
@@ -84,7 +84,6 @@ private:
                     const engine::Dictionary* a_ptrPartialMatch);
     bool setupInningsDataModels();
     bool setupInningsDataModels(const engine::Dictionary* a_ptrFirst, const engine::Dictionary* a_ptrSecond);
-    bool isPlayable() const;
 
     level_type m_eLevelType = level_type::Normal;
     bool m_bAIMatch = false;
@@ -98,6 +97,6 @@ private:
     MatchProgress m_progress;
     MOXHelpHUDData* m_ptrHelp = nullptr;
     engine::Ref<engine::Dictionary> m_ptrScreensInfo;
-    engine::Ref<engine::Object> m_ptrCaptainCareerStats;
+    engine::Ref<MOXCaptainCareerStatsModel> m_ptrCaptainCareerStats;
     WinningChancesFunc m_winningChances;
 };

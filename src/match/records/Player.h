@@ -8,6 +8,8 @@
 /// A cricketer for the length of one match: his league record with his figures in this match.
 class Player : public engine::Object {
 public:
+    static constexpr const char* kIdKey = "playerId";
+
     static Player* create(CPlayerData* a_ptrRecord);
     static Player* create(CPlayerData* a_ptrRecord, const engine::Dictionary* a_ptrSaved);
     engine::Dictionary* toDictionary() const;

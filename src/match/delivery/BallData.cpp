@@ -1,0 +1,61 @@
+#include "match/delivery/BallData.h"
+
+using namespace engine;
+
+namespace {
+
+BallData::Names readNames(const Dictionary& a_definition, const char* a_strKey) {
+    BallData::Names names;
+    if (const Array* list = a_definition.array(a_strKey))
+        for (const String* name : list->all<String>()) names.push_back(name->text());
+    return names;
+}
+
+bool alwaysHits(const BallData::Names& a_names) {
+    return std::ranges::count(a_names, BallData::kHit) == std::ssize(a_names);
+}
+
+} // namespace
+
+BallData* BallData::create(const Dictionary* a_ptrDefinition) {
+    if (!a_ptrDefinition) {
+        engine::log("ERROR: Invalid input argument passed to BallData::create.\n");
+        return nullptr;
+    }
+    static constexpr std::pair<const char*, Names BallData::*> kRequiredLists[] = {
+        {"LEFT_BUTTON", &BallData::m_leftButton}, {"RIGHT_BUTTON", &BallData::m_rightButton},
+        {"NO_BUTTON", &BallData::m_noButton},     {"INCORRECT_BUTTON", &BallData::m_incorrectButton},
+        {"BAD_TIMING", &BallData::m_badTiming},   {"WRONG_BUTTON", &BallData::m_wrongButton},
+        {"LOFTED", &BallData::m_lofted},          {"GROUND", &BallData::m_ground},
+        {"TAIL_ENDER", &BallData::m_tailEnder},
+    };
+    auto* ball = make<BallData>();
+    ball->m_iBallCode = a_ptrDefinition->integer("BALL_CODE");
+    for (const auto& [key, list] : kRequiredLists) {
+        ball->*list = readNames(*a_ptrDefinition, key);
+        if ((ball->*list).empty()) {
+            engine::log("ERROR: Delivery %d has no \"%s\" and is left out.", ball->m_iBallCode, key);
+            return nullptr;
+        }
+    }
+    ball->m_loftedStylish = readNames(*a_ptrDefinition, "LOFTED_STYLISH");
+    ball->m_iBounce = a_ptrDefinition->integer("BALL_BOUNCE");
+    ball->m_iToStumps = a_ptrDefinition->integer("BALL_TO_STUMPS");
+    ball->m_iSweetSpot = a_ptrDefinition->integer("BALL_SIX");
+    ball->m_iWindowStart = a_ptrDefinition->integer("BALL_WINDOW");
+    ball->m_iWindowEnd = a_ptrDefinition->integer("BALL_TO_BAT");
+    ball->m_bHitsStumps = a_ptrDefinition->text("BALL_HIT_STUMPS") == "TRUE";
+    return ball;
+}
+
+bool BallData::isHitByLeftButton() const {
+    return alwaysHits(m_leftButton);
+}
+
+bool BallData::isHitByRightButton() const {
+    return alwaysHits(m_rightButton);
+}
+
+const std::string& BallData::draw(const Names& a_names) {
+    return engine::random().pick(a_names);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+/// What the two sides bring to every ball of an innings, besides the striker and the bowler.
+struct PlayConditions {
+    int m_iBattingCoachLevel = 0;
+    int m_iBowlingCoachLevel = 0;
+    float m_fAverageFieldingSkill = 0.0f;
+};
+
+/// The chance, in percent, that some points of skill change a ball's result.
+struct SkillChance {
+    float m_fMultiplier = -1.0f;
+    float m_fCeiling = -1.0f;
+    /// A chance below this is no chance at all.
+    float m_fFloor = -1.0f;
+
+    /// Invalid for a missing block.
+    static SkillChance read(const engine::Dictionary* a_ptrBlock);
+    bool isValid() const { return m_fMultiplier >= 0 && m_fCeiling >= 0 && m_fFloor >= 0; }
+    int percentFor(float a_fPoints) const;
+    /// Draws. Even a certainty fails once in a hundred.
+    bool strikes(float a_fPoints) const;
+};
+
+/// A result one step better or worse for the batsman. Runs never become a wicket, nor a dot runs.
+int modifyShotResult(int a_iResult, bool a_bUp);
+/// A result after good fielding, which saves one run but cannot stop a six.
+int modifyShotResultForFielding(int a_iResult);
+
+/// Tells the match controller a ball's result before skill and fielding changed it.
+void announceRawResult(int a_iResult);
