@@ -139,7 +139,7 @@ void MOXMatchController::inningsEndScorecardDisplayedEventListener() {
     if (getCurrentMatchPhase() == match_phase::FirstInningsCompleted) switchInnings();
     events().dispatch(EventName::kSaveMatchData);
     if (currentFirstRunState() == FirstRunState::ThirdMatchPlayed)
-        KZCommonController::getInstance()->getKZEventLogger()->logFirstRunProcessEvents(
+        eventLogger().logFirstRunProcessEvents(
             "firstrun_match4_bowling_innings");
 }
 

@@ -105,7 +105,7 @@ void MOXMatchController::trackOversCompletionAnalytics() {
 
 void MOXMatchController::logFirstRunBall(int a_iResult) const {
     if (currentFirstRunState() != FirstRunState::FirstMatchPlayed) return;
-    KZCommonController::getInstance()->getKZEventLogger()->logFirstRunProcessSecondMatchBallByBallScoreEvent(
+    eventLogger().logFirstRunProcessSecondMatchBallByBallScoreEvent(
         format("firstrun_match2_ball%zu", m_ptrInnings->getBallByBallOversData().size()), describeBallResult(a_iResult));
 }
 
@@ -162,7 +162,7 @@ void MOXMatchController::logMatchEvent(MatchStartData& a_match, const MatchEndDa
         report.battingSixes += player->getBatsmanStats()->getSixesHit();
         report.battingCenturies += player->getBatsmanStats()->getRunsScored() / kCentury;
     }
-    KZCommonController::getInstance()->getKZEventLogger()->logMatchEvent(
+    eventLogger().logMatchEvent(
         snapshotOfClub(*user, *a_match.getUserTeam()->getTeamDataModel()), report);
 }
 

@@ -12,6 +12,7 @@ inline constexpr const char* kBallHitStumps = "ballHitStumps";
 inline constexpr const char* kBallPassedTimingWindow = "ballPassedTimingWindow";
 inline constexpr const char* kBallMissed = "ballMissed";
 inline constexpr const char* kBallDeliveryEnded = "ballDeliveryAnimationEnded";
+/// Data: the seconds after which the ball is to be recorded, an engine::Float.
 inline constexpr const char* kBallReachedBat = "ballReachedBat";
 
 // From the ball, without data.

@@ -228,7 +228,7 @@ void TManager::checkFifty(int a_iRunsAdded) const {
     const int runs = getOnStrikeBatsman()->getBatsmanStats()->getRunsScored();
     const int fifties = runs / kRunsPerMilestone;
     if (fifties == (runs - a_iRunsAdded) / kRunsPerMilestone) return;
-    KZSoundManager::getInstance()->playSoundEffect(controller().getMatchStartData()->getCheerSoundEffect());
+    KZSoundManager::sharedManager()->playSoundEffect(controller().getMatchStartData()->getCheerSoundEffect());
     events().dispatch(fifties % 2 == 1 ? MatchEvent::kBatsmanScoredFifty : MatchEvent::kBatsmanScoredCentury);
 }
 

@@ -7,7 +7,7 @@
 using namespace engine;
 
 AutoPlayManager::AutoPlayManager()
-    : AutoPlayManager(convertJsonStringToDictionary(getDataFromJson(FileName::kAutoPlayData))) {}
+    : AutoPlayManager(parseJSONFileAsDict(FileName::kAutoPlayData)) {}
 
 AutoPlayManager::AutoPlayManager(const Dictionary* a_ptrTable) {
     if (a_ptrTable)

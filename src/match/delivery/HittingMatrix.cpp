@@ -8,7 +8,7 @@ using namespace engine;
 namespace {
 
 Dictionary* readTable(const char* a_strFile) {
-    Dictionary* table = convertJsonStringToDictionary(getDataFromJson(a_strFile));
+    Dictionary* table = parseJSONFileAsDict(a_strFile);
     return table ? table : Dictionary::create();
 }
 
@@ -24,14 +24,14 @@ HittingMatrix::HittingMatrix()
 
 HittingMatrix::Matrix HittingMatrix::parseMatrix(const char* a_strFile) {
     Matrix matrix;
-    if (const Array* definitions = convertJsonStringToArray(getDataFromJson(a_strFile)))
+    if (const Array* definitions = parseJSONFileAsArray(a_strFile))
         for (const Dictionary* definition : definitions->all<Dictionary>())
             if (BallData* ball = BallData::create(definition)) matrix[ball->getBallCode()] = ball;
     return matrix;
 }
 
 HittingMatrix::BowlerTypes HittingMatrix::parseBowlerTypeJSON(const char* a_strFile) {
-    const Array* records = convertJsonStringToArray(getDataFromJson(a_strFile));
+    const Array* records = parseJSONFileAsArray(a_strFile);
     if (!records) {
         engine::log("ERROR: getDataFromJson failed to read the file %s.\n"
                     "HittingMatrix::parseBowlerTypeJSON has failed.\n",

@@ -6,7 +6,7 @@
 using namespace engine;
 
 ShotSounds::ShotSounds() {
-    const Dictionary* table = convertJsonStringToDictionary(getDataFromJson(FileName::kShotSounds));
+    const Dictionary* table = parseJSONFileAsDict(FileName::kShotSounds);
     const Array* shots = table ? table->array("shot_results") : nullptr;
     if (!shots) return;
     for (const Dictionary* shot : shots->all<Dictionary>())

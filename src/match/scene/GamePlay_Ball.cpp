@@ -1,0 +1,154 @@
+#include "match/scene/GamePlayInternals.h"
+
+using namespace engine;
+using namespace MatchScene;
+
+namespace {
+
+constexpr float kBatsmanShotSeconds = 2.0f;
+/// From the inside edge to the stumps.
+constexpr float kPlayedOnSeconds = 1.0f / 15;
+constexpr int kHatTrick = 3;
+
+constexpr std::string_view kCaughtAndBowled = "legside_slog_out";
+constexpr std::pair<std::string_view, e_HUD_Spine_Animation> kDismissalsOffTheBat[] = {
+    {"awkward_hook_out", e_HUD_Spine_Animation::OutBowled}, {"off_drive_out", e_HUD_Spine_Animation::OutBowled},
+    {kCaughtAndBowled, e_HUD_Spine_Animation::OutCaught},   {"pull_out", e_HUD_Spine_Animation::OutCaught},
+    {"cut_out", e_HUD_Spine_Animation::OutCaught},
+};
+
+} // namespace
+
+void GamePlay::playBowlerAnimation() {
+    if (std::exchange(m_bBallInProgress, true)) {
+        engine::log("playBowlerAnimation() is called but isPlayingBowlerAnimation = false");
+        return;
+    }
+    m_ptrBatsman->playStanceSequence();
+    m_ptrBall->resetAllShotObjects();
+    m_ptrBowler->playBowlerAnimation(people().getCurrentBowler()->getPlayerDataModel()->getBowlerAnimationName(),
+                                     match().getBallColour());
+}
+
+void GamePlay::bowlDelivery() {
+    m_iBallResult = 0;
+    m_bPlayedOn = false;
+    m_eScoreAnimation.reset();
+    m_ptrGameType->bowl(*this);
+    if (isAutoPlay()) m_ptrBall->setAutoPlayFrameForRuns(m_iBallResult);
+    m_ptrBall->startBallAnimation();
+    m_eState = GameState::BallInFlight;
+    m_ptrTapMenu->setEnabled(!isAutoPlay());
+}
+
+void GamePlay::ballSelectedShotEvent(const BallOutput& a_output) {
+    m_iBallResult = a_output.m_iRuns;
+    if (m_iBallResult == kWicket) {
+        for (const auto& [sequence, animation] : kDismissalsOffTheBat)
+            if (sequence == a_output.m_strBallSequence) m_eScoreAnimation = animation;
+        m_bPlayedOn = m_eScoreAnimation == e_HUD_Spine_Animation::OutBowled;
+        if (a_output.m_strBallSequence == kCaughtAndBowled)
+            m_ptrBowler->playBowlerAnimation("Catch_legside_slog_out", "white");
+    }
+    // The raw result says how far off the tap was, and so how the stroke must be shifted for the bat to meet the ball.
+    m_ptrBatsman->playShotAnimation(a_output.m_strBatsmanShot, m_iBallResult == 0 ? 0 : a_output.m_iRawRuns,
+                                    a_output.m_bEarly);
+    m_ptrDelays->scheduleDelay(Delay::kAfterBatsmanShot, atPlaySpeed(kBatsmanShotSeconds));
+    m_ptrGameType->ballSelectedShotEvent(*this, a_output);
+}
+
+void GamePlay::ballHitBatsmanEvent(const BallOutput& a_output) {
+    m_iBallResult = a_output.m_iRuns;
+    m_ptrTapMenu->setEnabled(false);
+    m_ptrBatsman->playShotAnimation(a_output.m_strBatsmanShot, false);
+    if (!m_ptrDelays->isDelayActive(Delay::kAfterBatsmanShot))
+        m_ptrDelays->scheduleDelay(Delay::kAfterBatsmanShot, atPlaySpeed(kBatsmanShotSeconds));
+    m_ptrGameType->ballHitBatsmanEvent(*this, a_output);
+}
+
+void GamePlay::ballHitStumpsEvent(const BallOutput& a_output) {
+    m_iBallResult = a_output.m_iRuns;
+    m_ptrTapMenu->setEnabled(false);
+    m_ptrGameType->bowled(*this);
+    m_ptrGameType->ballHitStumpsEvent(*this);
+}
+
+void GamePlay::ballReachedBatEvent(float a_fSeconds) {
+    m_ptrDelays->scheduleDelay(Delay::kAfterBallReachedBat, atPlaySpeed(a_fSeconds));
+    if (m_bPlayedOn) later(atPlaySpeed(kPlayedOnSeconds), [this] { m_ptrGameType->bowled(*this); });
+}
+
+void GamePlay::bowlCompleted() {
+    recordSpecialBatBall();
+    controller().updateInningsStats(m_iBallResult);
+    people().updateTeamData(m_iBallResult);
+    m_ptrTapMenu->setEnabled(false);
+    m_bInningsCompleted = controller().isInningsCompleted();
+    m_bMatchEnded = controller().isMatchCompleted();
+    if (!isFastTrack()) playBallScoreAnimation();
+}
+
+void GamePlay::playBallScoreAnimation() {
+    engine::log("playBallScoreAnimation called");
+    m_ptrGameType->playUmpireAndFielderAnimationWithRuns(m_iBallResult, *this);
+    celebrate(m_iBallResult);
+    if (people().getHatrickCounterValue() == kHatTrick) {
+        m_eScoreAnimation = e_HUD_Spine_Animation::HatTrick;
+        playSkyFireworks();
+    }
+    m_ptrGameType->playBallScoreAnimation(*this);
+}
+
+// A ball is over when both its score animation and the batsman's stroke are, whichever ends last.
+
+void GamePlay::ballScoreAnimationCompleted() {
+    if (m_bMatchEnded)
+        playMatchEndAnimation();
+    else if (m_ptrDelays->isDelayActive(Delay::kAfterBatsmanShot))
+        m_bScoreShownDuringShot = true;
+    else
+        concludeBall();
+}
+
+void GamePlay::batsmanShotCompleted() {
+    if (!m_ptrBatsman->getIsAnimationRunning()) m_ptrBatsman->setBatsmanToDefaultPose();
+    m_ptrBowler->resetBowlerAnimation();
+    if (std::exchange(m_bScoreShownDuringShot, false)) concludeBall();
+}
+
+void GamePlay::concludeBall() {
+    m_bBallInProgress = false;
+    people().updateHUD(m_iBallResult);
+    m_ptrGameType->updateStatesOnBowlCompletion(*this);
+    if (m_bInningsCompleted) {
+        setInGamePauseMenuEnabled(false);
+        hideBattingControls();
+        return;
+    }
+    const int ballNumber = controller().getBallNumber();
+    if (isFastTrack()) {
+        m_eState = ballNumber == 0 ? GameState::OverChange : GameState::ReadyToBowl;
+        return;
+    }
+    m_ptrGameType->updateGameStateAfterBowlCompletion(*this, m_iBallResult, ballNumber);
+    if (m_iBallResult == kWicket && ballNumber != 0 && !controller().isUserBatting())
+        m_eState = GameState::BatsmanWalking;
+}
+
+void GamePlay::updateBatsmanState() {
+    // A celebration or a walk that ends early must not start the next ball before this one is over.
+    if (m_bBallInProgress || m_bInningsCompleted || m_ptrFastTrackGraph || m_ptrBatsman->getIsAnimationRunning()) return;
+    const bool midOver = controller().getBallNumber() != 0;
+    if (midOver && !m_ptrPaginationMenu) m_eState = GameState::ReadyToBowl;
+    if (!midOver || changesEnds(m_iBallResult) || m_iBallResult == kWicket)
+        m_ptrGameType->changeBatsmanBowlingHand(*this);
+}
+
+void GamePlay::batsmanWalkedOut() {
+    if (!controller().isUserBatting()) {
+        m_eState = GameState::BatsmanWalking;
+        people().selectNewBatsman(people().getCurrentStrikerEndBatsman());
+        events().dispatch(MatchEvent::kUpdateBatsmenOnHUD);
+    }
+    m_ptrGameType->batsmanWalkedOut(*this);
+}
