@@ -10,6 +10,7 @@
 #include "match/TManager.h"
 #include "match/records/MatchEndData.h"
 #include "services/analytics/Analytics.h"
+#include "services/analytics/ClubSnapshots.h"
 #include "services/analytics/KZEventLogger.h"
 #include "services/cloud/Firebase.h"
 #include "services/social/AchievementsManager.h"
@@ -163,7 +164,7 @@ void MOXMatchController::logMatchEvent(MatchStartData& a_match, const MatchEndDa
         report.battingCenturies += player->getBatsmanStats()->getRunsScored() / kCentury;
     }
     eventLogger().logMatchEvent(
-        snapshotOfClub(*user, *a_match.getUserTeam()->getTeamDataModel()), report);
+        takeClubSnapshot(*KZShellController::getInstance()->getUserDataControllerObject()), report);
 }
 
 void MOXMatchController::logRawRunEvent(const Player* a_ptrBowler) {

@@ -176,8 +176,7 @@ private:
     bool m_bPlayedOn = false;
     bool m_bScoreShownDuringShot = false;
     bool m_bPerfectOver = false;
-    /// Nothing for a dot ball.
-    std::optional<e_HUD_Spine_Animation> m_eScoreAnimation;
+    e_HUD_Spine_Animation m_eScoreAnimation = e_HUD_Spine_Animation::None;
 
     /// Holds the one-shot timers that stand still while the match is paused.
     engine::Node* m_ptrTimeline = nullptr;

@@ -12,9 +12,9 @@ constexpr int kHatTrick = 3;
 
 constexpr std::string_view kCaughtAndBowled = "legside_slog_out";
 constexpr std::pair<std::string_view, e_HUD_Spine_Animation> kDismissalsOffTheBat[] = {
-    {"awkward_hook_out", e_HUD_Spine_Animation::OutBowled}, {"off_drive_out", e_HUD_Spine_Animation::OutBowled},
-    {kCaughtAndBowled, e_HUD_Spine_Animation::OutCaught},   {"pull_out", e_HUD_Spine_Animation::OutCaught},
-    {"cut_out", e_HUD_Spine_Animation::OutCaught},
+    {"awkward_hook_out", e_HUD_Spine_Animation::Bowled}, {"off_drive_out", e_HUD_Spine_Animation::Bowled},
+    {kCaughtAndBowled, e_HUD_Spine_Animation::Caught},   {"pull_out", e_HUD_Spine_Animation::Caught},
+    {"cut_out", e_HUD_Spine_Animation::Caught},
 };
 
 } // namespace
@@ -33,7 +33,7 @@ void GamePlay::playBowlerAnimation() {
 void GamePlay::bowlDelivery() {
     m_iBallResult = 0;
     m_bPlayedOn = false;
-    m_eScoreAnimation.reset();
+    m_eScoreAnimation = e_HUD_Spine_Animation::None;
     m_ptrGameType->bowl(*this);
     if (isAutoPlay()) m_ptrBall->setAutoPlayFrameForRuns(m_iBallResult);
     m_ptrBall->startBallAnimation();
@@ -46,7 +46,7 @@ void GamePlay::ballSelectedShotEvent(const BallOutput& a_output) {
     if (m_iBallResult == kWicket) {
         for (const auto& [sequence, animation] : kDismissalsOffTheBat)
             if (sequence == a_output.m_strBallSequence) m_eScoreAnimation = animation;
-        m_bPlayedOn = m_eScoreAnimation == e_HUD_Spine_Animation::OutBowled;
+        m_bPlayedOn = m_eScoreAnimation == e_HUD_Spine_Animation::Bowled;
         if (a_output.m_strBallSequence == kCaughtAndBowled)
             m_ptrBowler->playBowlerAnimation("Catch_legside_slog_out", "white");
     }

@@ -65,13 +65,13 @@ void MOXGameType::ballHitBatsmanEvent(GamePlay& a_scene, const BallOutput& a_out
     if (a_output.m_iRuns != kWicket) return;
     a_scene.hideBattingControls();
     const bool fellOnWicket = a_output.m_strBatsmanShot == BallData::kHeadBlow;
-    a_scene.m_eScoreAnimation = fellOnWicket ? e_HUD_Spine_Animation::OutHitWicket : e_HUD_Spine_Animation::OutLBW;
+    a_scene.m_eScoreAnimation = fellOnWicket ? e_HUD_Spine_Animation::HitWicket : e_HUD_Spine_Animation::LBW;
     a_scene.playCheer();
 }
 
 void MOXGameType::ballHitStumpsEvent(GamePlay& a_scene) {
     a_scene.hideBattingControls();
-    a_scene.m_eScoreAnimation = e_HUD_Spine_Animation::OutBowled;
+    a_scene.m_eScoreAnimation = e_HUD_Spine_Animation::Bowled;
 }
 
 void MOXGameType::bowled(GamePlay& a_scene) {
@@ -102,15 +102,15 @@ void MOXGameType::playBallScoreAnimation(GamePlay& a_scene) {
     using enum e_HUD_Spine_Animation;
     auto& animation = a_scene.m_eScoreAnimation;
     switch (a_scene.m_iBallResult) {
-        case 1: animation = Score1; break;
-        case 2: animation = Score2; break;
-        case 3: animation = Score3; break;
-        case 4: animation = Score4; break;
-        case 6: animation = std::exchange(a_scene.m_bPerfectOver, false) ? PerfectOver : Score6; break;
+        case 1: animation = One; break;
+        case 2: animation = Two; break;
+        case 3: animation = Three; break;
+        case 4: animation = Four; break;
+        case 6: animation = std::exchange(a_scene.m_bPerfectOver, false) ? PerfectOver : Six; break;
         default: break; // A dismissal has already named its own.
     }
-    if (animation)
-        a_scene.m_ptrScoreAnimator->playHUDScoreAnimation(*animation);
+    if (animation != None)
+        a_scene.m_ptrScoreAnimator->playHUDScoreAnimation(animation);
     else
         a_scene.m_ptrDelays->scheduleDelay(Delay::kAfterZeroRuns, atPlaySpeed(kDotBallSeconds));
 }
