@@ -27,7 +27,7 @@ void logCheckResult(e_SpeciBatCheckResult a_eResult, const std::string& a_strIte
 }
 
 void markPopupShown(MOXUserData& a_user, BatPopupState a_eState) {
-    a_user.setBatPopupState(static_cast<int>(a_eState));
+    a_user.setBatPopupState(a_eState);
     events().dispatch(EventName::kSaveUserData);
 }
 
@@ -56,7 +56,7 @@ void GamePlay::displayBlockchainUI() {
     pauseButtonPressed();
     const MOXUserData* user = findUserRecord();
     if (!user) return;
-    switch (static_cast<BatPopupState>(user->getBatPopupState())) {
+    switch (user->getBatPopupState()) {
         case BatPopupState::NewBatDue: displayBlockchainBatPopup(); break;
         case BatPopupState::NoBatDue: displayBlockchainInfoPopup(false); break;
         case BatPopupState::RemovedDue: displayBlockchainInfoPopup(true); break;
