@@ -6,8 +6,9 @@ using namespace engine;
 
 CDelayUtility* CDelayUtility::create(int a_iTicksPerSecond) {
     if (a_iTicksPerSecond <= 0) {
-        engine::log("ERROR: Invalid input argument passed to CDelayUtility::initializeDelayUtility.\n"
-                    "Initialization failed!!");
+        engine::log(
+            "ERROR: Invalid input argument passed to CDelayUtility::initializeDelayUtility.\n"
+            "Initialization failed!!");
         return nullptr;
     }
     auto* delays = make<CDelayUtility>();

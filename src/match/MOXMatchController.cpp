@@ -139,8 +139,7 @@ void MOXMatchController::inningsEndScorecardDisplayedEventListener() {
     if (getCurrentMatchPhase() == match_phase::FirstInningsCompleted) switchInnings();
     events().dispatch(EventName::kSaveMatchData);
     if (currentFirstRunState() == FirstRunState::ThirdMatchPlayed)
-        eventLogger().logFirstRunProcessEvents(
-            "firstrun_match4_bowling_innings");
+        eventLogger().logFirstRunProcessEvents("firstrun_match4_bowling_innings");
 }
 
 match_phase MOXMatchController::getCurrentMatchPhase() const {

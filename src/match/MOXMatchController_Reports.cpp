@@ -107,7 +107,8 @@ void MOXMatchController::trackOversCompletionAnalytics() {
 void MOXMatchController::logFirstRunBall(int a_iResult) const {
     if (currentFirstRunState() != FirstRunState::FirstMatchPlayed) return;
     eventLogger().logFirstRunProcessSecondMatchBallByBallScoreEvent(
-        format("firstrun_match2_ball%zu", m_ptrInnings->getBallByBallOversData().size()), describeBallResult(a_iResult));
+        format("firstrun_match2_ball%zu", m_ptrInnings->getBallByBallOversData().size()),
+        describeBallResult(a_iResult));
 }
 
 void MOXMatchController::checkAchievementsAfterBall(int a_iResult) const {
@@ -163,8 +164,8 @@ void MOXMatchController::logMatchEvent(MatchStartData& a_match, const MatchEndDa
         report.battingSixes += player->getBatsmanStats()->getSixesHit();
         report.battingCenturies += player->getBatsmanStats()->getRunsScored() / kCentury;
     }
-    eventLogger().logMatchEvent(
-        takeClubSnapshot(*KZShellController::getInstance()->getUserDataControllerObject()), report);
+    eventLogger().logMatchEvent(takeClubSnapshot(*KZShellController::getInstance()->getUserDataControllerObject()),
+                                report);
 }
 
 void MOXMatchController::logRawRunEvent(const Player* a_ptrBowler) {

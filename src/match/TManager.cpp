@@ -134,16 +134,18 @@ void TManager::selectNextBowler(int a_iIndex) {
 int TManager::getNextAIBowlerIndex() const {
     const int over = controller().getOversCompleted();
     if (over >= oversPerInnings()) {
-        engine::log("ERROR: TManager::getNextAIBowlerIndex can not get the next AI bowler. "
-                    "The current innings is completed.");
+        engine::log(
+            "ERROR: TManager::getNextAIBowlerIndex can not get the next AI bowler. "
+            "The current innings is completed.");
         return kInvalidPlayerIndex;
     }
     const Team::Players& bowlers = m_ptrBowlingTeam->getBowlersList();
     const long rank = placeInRotation(oversPerInnings(), over) - 1;
     if (rank < std::ssize(bowlers)) return getIndexForBowler(bowlers[rank]);
-    engine::log("ERROR: TManager::getNextAIBowlerIndex failed to find the player at index %ld in bowlers list in the "
-                "batting list.",
-                rank);
+    engine::log(
+        "ERROR: TManager::getNextAIBowlerIndex failed to find the player at index %ld in bowlers list in the "
+        "batting list.",
+        rank);
     return kInvalidPlayerIndex;
 }
 

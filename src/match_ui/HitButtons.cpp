@@ -21,7 +21,8 @@ struct Placement {
 std::array<Placement, 2> placementsFor(controlsType a_eControls) {
     switch (a_eControls) {
         case controlsType::Left:
-            return {{{"_Thumb_R", true, anchor::kBottomLeft, {1, 1}}, {"_Thumb_L", true, anchor::kBottomLeft, {2, 0.4}}}};
+            return {
+                {{"_Thumb_R", true, anchor::kBottomLeft, {1, 1}}, {"_Thumb_L", true, anchor::kBottomLeft, {2, 0.4}}}};
         case controlsType::Right:
             return {{{"_Thumb_L", false, anchor::kBottomRight, {-2, 0.4}},
                      {"_Thumb_R", false, anchor::kBottomRight, {-1, 1}}}};

@@ -94,8 +94,8 @@ MOXHUDStandard::NamePlate MOXHUDStandard::addNamePlate(Node* a_ptrParent, const 
     NamePlate parts{
         .m_ptrPlate = plate,
         .m_ptrName = hang(plate, blackLabel(FontSize::Title4), anchor::kTopLeft, {0.1, kNamePlateRow}),
-        .m_ptrRuns = a_bWithRuns ? hang(plate, blackLabel(FontSize::Title4), anchor::kTopRight, {0.8, kNamePlateRow})
-                                 : nullptr,
+        .m_ptrRuns =
+            a_bWithRuns ? hang(plate, blackLabel(FontSize::Title4), anchor::kTopRight, {0.8, kNamePlateRow}) : nullptr,
         .m_ptrStar = hang(plate, Sprite::create("ICON_star_player_black.png"), anchor::kTopRight, {0.1, kNamePlateRow}),
         .m_ptrToken = hang(plate, Sprite::create(a_strToken), anchor::kCentre, {0.91, 0.5}),
     };
@@ -242,7 +242,8 @@ void MOXHUDStandard::placeBatsmen(float a_fSeconds) {
         plate->setColor(a_bOnStrike ? kWhite : kSecondRankTint);
         a_batsman.m_ptrToken->setVisible(a_bOnStrike);
         if (a_fSeconds > 0) {
-            plate->run(act::easeInOut(act::together({act::moveTo(a_fSeconds, position), act::scaleTo(a_fSeconds, scale)})));
+            plate->run(
+                act::easeInOut(act::together({act::moveTo(a_fSeconds, position), act::scaleTo(a_fSeconds, scale)})));
         } else {
             plate->setPosition(position);
             plate->setScale(scale);

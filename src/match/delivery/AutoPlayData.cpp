@@ -6,7 +6,8 @@ using namespace engine;
 
 std::optional<AutoPlayData> AutoPlayData::create(const Dictionary& a_table) {
     AutoPlayData data;
-    if (data.parseMatchupsInfo(a_table.array("matchups")) && data.parseShotResults(a_table.dictionary("shot_results")) &&
+    if (data.parseMatchupsInfo(a_table.array("matchups")) &&
+        data.parseShotResults(a_table.dictionary("shot_results")) &&
         data.parseFieldingInfo(a_table.dictionary("fielding")))
         return data;
     engine::log("ERROR: AutoPlayData::create failed to create an AutoPlayData object.");
@@ -50,9 +51,10 @@ bool AutoPlayData::parseFieldingInfo(const Dictionary* a_ptrBlock) {
 int AutoPlayData::getShotResult(int a_iBatting, int a_iBowling) const {
     auto matchup = m_categoryBySkills.find({a_iBatting, a_iBowling});
     if (matchup == m_categoryBySkills.end()) {
-        engine::log("ERROR: AutoPlayData::getShotResult failed to find an object against the key \"bat_%d_bowl_%d\" in "
-                    "m_ptrSkillsVersusShotCategoryMap",
-                    a_iBatting, a_iBowling);
+        engine::log(
+            "ERROR: AutoPlayData::getShotResult failed to find an object against the key \"bat_%d_bowl_%d\" in "
+            "m_ptrSkillsVersusShotCategoryMap",
+            a_iBatting, a_iBowling);
         matchup = m_categoryBySkills.find({std::clamp(a_iBatting, m_lowest.m_iBatting, m_highest.m_iBatting),
                                            std::clamp(a_iBowling, m_lowest.m_iBowling, m_highest.m_iBowling)});
     }

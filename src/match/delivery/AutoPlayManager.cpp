@@ -6,8 +6,7 @@
 
 using namespace engine;
 
-AutoPlayManager::AutoPlayManager()
-    : AutoPlayManager(parseJSONFileAsDict(FileName::kAutoPlayData)) {}
+AutoPlayManager::AutoPlayManager() : AutoPlayManager(parseJSONFileAsDict(FileName::kAutoPlayData)) {}
 
 AutoPlayManager::AutoPlayManager(const Dictionary* a_ptrTable) {
     if (a_ptrTable)

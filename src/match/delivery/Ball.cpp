@@ -16,10 +16,9 @@ namespace {
 
 /// In the order of Ball::Flight.
 constexpr std::array kFlightNames{
-    "BOWLING_fast",        "BOWLING_medium",     "BOWLING_slow",
-    "SHOT_RESULTS_ones",   "SHOT_RESULTS_twos",  "SHOT_RESULTS_threes",
-    "SHOT_RESULTS_fours",  "SHOT_RESULTS_FLAMING_sixes",
-    "SHOT_RESULTS_outs",   "SHOT_RESULTS_blows",
+    "BOWLING_fast",      "BOWLING_medium",      "BOWLING_slow",       "SHOT_RESULTS_ones",
+    "SHOT_RESULTS_twos", "SHOT_RESULTS_threes", "SHOT_RESULTS_fours", "SHOT_RESULTS_FLAMING_sixes",
+    "SHOT_RESULTS_outs", "SHOT_RESULTS_blows",
 };
 /// The flights are drawn on a square stage, centred on the field like the players.
 constexpr float kStageSize = 2048.0f;
@@ -68,7 +67,8 @@ bool Ball::init(const std::string& a_strColour) {
         if (!flight) return false;
         flight->setPosition(size().centre() + Vec2{-kStageSize / 2, kStageSize / 2});
         flight->setFrameListener([this](VectorAnimation&, int a_iFrame) { onFramePlayed(a_iFrame); });
-        flight->setFinishListener([this](VectorAnimation&, const std::string& a_strName) { onFinishSequence(a_strName); });
+        flight->setFinishListener(
+            [this](VectorAnimation&, const std::string& a_strName) { onFinishSequence(a_strName); });
         addChild(flight);
         m_animations[i] = flight;
     }
@@ -94,7 +94,9 @@ void Ball::startBallAnimation() {
     m_ptrOutput->m_iRawRuns = m_ptrOutput->m_iRuns = m_autoPlayResult.value_or(0);
     m_input = {};
     const int code = m_ptrData->getBallCode();
-    const Flight pace = code >= kFirstFastCode ? Flight::Fast : code >= kFirstMediumCode ? Flight::Medium : Flight::Slow;
+    const Flight pace = code >= kFirstFastCode     ? Flight::Fast
+                        : code >= kFirstMediumCode ? Flight::Medium
+                                                   : Flight::Slow;
     play(pace, std::to_string(code));
 }
 
@@ -197,8 +199,9 @@ void Ball::reachBat() {
 
 void Ball::playShotAnimation(bool a_bNotPlayed) {
     if (m_ptrOutput->m_strBallSequence.empty()) return;
-    static const std::map<int, Flight> kFlightsOffTheBat{{1, Flight::Ones},  {2, Flight::Twos},  {3, Flight::Threes},
-                                                         {4, Flight::Fours}, {6, Flight::Sixes}, {kWicket, Flight::Outs}};
+    static const std::map<int, Flight> kFlightsOffTheBat{{1, Flight::Ones},   {2, Flight::Twos},
+                                                         {3, Flight::Threes}, {4, Flight::Fours},
+                                                         {6, Flight::Sixes},  {kWicket, Flight::Outs}};
     play(a_bNotPlayed ? Flight::Blows : kFlightsOffTheBat.at(m_ptrOutput->m_iRuns), m_ptrOutput->m_strBallSequence);
     if (m_ptrOutput->m_iRuns == 6) events().dispatch(MatchEvent::kShakeScreenForSix);
 }

@@ -33,9 +33,10 @@ HittingMatrix::Matrix HittingMatrix::parseMatrix(const char* a_strFile) {
 HittingMatrix::BowlerTypes HittingMatrix::parseBowlerTypeJSON(const char* a_strFile) {
     const Array* records = parseJSONFileAsArray(a_strFile);
     if (!records) {
-        engine::log("ERROR: getDataFromJson failed to read the file %s.\n"
-                    "HittingMatrix::parseBowlerTypeJSON has failed.\n",
-                    a_strFile);
+        engine::log(
+            "ERROR: getDataFromJson failed to read the file %s.\n"
+            "HittingMatrix::parseBowlerTypeJSON has failed.\n",
+            a_strFile);
         return {};
     }
     BowlerTypes types;

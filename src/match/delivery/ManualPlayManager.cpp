@@ -11,7 +11,8 @@ namespace {
 Dictionary* parseManualPlayJSON(const char* a_strFile) {
     const std::string text = getDataFromJson(a_strFile);
     if (text.empty())
-        engine::log("ERROR: ManualPlayManager::parseManualPlayJSON failed to get the data from the file %s.", a_strFile);
+        engine::log("ERROR: ManualPlayManager::parseManualPlayJSON failed to get the data from the file %s.",
+                    a_strFile);
     return convertJsonStringToDictionary(text);
 }
 

@@ -97,13 +97,15 @@ bool MatchStartData::initialize(CTeamData* a_ptrUserTeam, CTeamData* a_ptrOpposi
     m_ptrUserTeam = Team::create(a_ptrUserTeam, saved->dictionary(kUserTeamKey));
     m_ptrOppositionTeam = Team::create(a_ptrOppositionTeam, saved->dictionary(kOppositionTeamKey));
     if (!m_ptrUserTeam || !m_ptrOppositionTeam) {
-        engine::log("FATAL ERROR : Failed to create user team and opponent team objects from partial match data in "
-                    "MatchStartData::initialize");
+        engine::log(
+            "FATAL ERROR : Failed to create user team and opponent team objects from partial match data in "
+            "MatchStartData::initialize");
         return false;
     }
     if (!setupInningsDataModels(saved->dictionary(kFirstInningsKey), saved->dictionary(kSecondInningsKey))) {
-        engine::log("FATAL ERROR : Failed to setup innings data objects from partial match data in "
-                    "MatchStartData::initialize");
+        engine::log(
+            "FATAL ERROR : Failed to setup innings data objects from partial match data in "
+            "MatchStartData::initialize");
         return false;
     }
     return true;

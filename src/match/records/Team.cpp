@@ -109,8 +109,9 @@ int Team::getIndexOf(const Player* a_ptrPlayer) const {
 
 void Team::changeBattingLineup(int a_iOldPosition, int a_iNewPosition) {
     if (a_iOldPosition < a_iNewPosition || !getPlayerAt(a_iOldPosition) || !getPlayerAt(a_iNewPosition)) {
-        engine::log("ERROR: Invalid input arguments passed to Team::changeBattingLineup.\n"
-                    "a_dwOldBattingPosition should always be greater than the a_dwModifiedBattingPosition.");
+        engine::log(
+            "ERROR: Invalid input arguments passed to Team::changeBattingLineup.\n"
+            "a_dwOldBattingPosition should always be greater than the a_dwModifiedBattingPosition.");
         return;
     }
     const auto promoted = m_batsmen.begin() + a_iOldPosition;

@@ -137,7 +137,8 @@ void GamePlay::concludeBall() {
 
 void GamePlay::updateBatsmanState() {
     // A celebration or a walk that ends early must not start the next ball before this one is over.
-    if (m_bBallInProgress || m_bInningsCompleted || m_ptrFastTrackGraph || m_ptrBatsman->getIsAnimationRunning()) return;
+    if (m_bBallInProgress || m_bInningsCompleted || m_ptrFastTrackGraph || m_ptrBatsman->getIsAnimationRunning())
+        return;
     const bool midOver = controller().getBallNumber() != 0;
     if (midOver && !m_ptrPaginationMenu) m_eState = GameState::ReadyToBowl;
     if (!midOver || changesEnds(m_iBallResult) || m_iBallResult == kWicket)

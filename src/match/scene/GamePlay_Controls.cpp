@@ -35,8 +35,8 @@ MenuItem* pin(MenuItem* a_ptrItem, const char* a_strName, Vec2 a_anchor, Vec2 a_
 } // namespace
 
 void GamePlay::setupControls() {
-    m_ptrTapMenu =
-        HitButtons::create(match().getButtonForLevel(), [this](MenuItem* a_ptrButton) { tapButtonPressed(a_ptrButton); });
+    m_ptrTapMenu = HitButtons::create(match().getButtonForLevel(),
+                                      [this](MenuItem* a_ptrButton) { tapButtonPressed(a_ptrButton); });
     m_ptrTapMenu->setOpacity(0);
     addChild(m_ptrTapMenu, SceneZ::kHitButtons);
 
@@ -127,7 +127,8 @@ std::optional<BallSighting> GamePlay::sightBall() const {
     const bool leftHits = isFieldMirrored() ? delivery.isHitByRightButton() : delivery.isHitByLeftButton();
     const bool left = leftHits && m_ptrTapMenu->getLeft()->isEnabled();
     return BallSighting{delivery.getSweetSpot() - m_ptrBall->getCurrentFrame(),
-                        left ? m_ptrTapMenu->getLeft() : m_ptrTapMenu->getRight(), m_ptrBall->isWaitingForTutorialTap()};
+                        left ? m_ptrTapMenu->getLeft() : m_ptrTapMenu->getRight(),
+                        m_ptrBall->isWaitingForTutorialTap()};
 }
 
 void GamePlay::autoPlaySpeedButtonPressed() {

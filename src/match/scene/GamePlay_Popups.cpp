@@ -71,7 +71,9 @@ void GamePlay::displayBlockchainBatPopup() {
         engine::log("FATAL ERROR : Bat Id is empty in displayBlockchainBatPopup");
         return;
     }
-    const auto close = [this](UIOverlay* a_ptrPopup, e_ScreenName, Object*) { blockchainUIPopupBtnCallback(a_ptrPopup); };
+    const auto close = [this](UIOverlay* a_ptrPopup, e_ScreenName, Object*) {
+        blockchainUIPopupBtnCallback(a_ptrPopup);
+    };
     addChild(BlockchainBatPopupLayer::create(close, nullptr), SceneZ::kPopup);
 
     MOXUserData& user = *findUserRecord();
@@ -85,7 +87,9 @@ void GamePlay::displayBlockchainBatPopup() {
 }
 
 void GamePlay::displayBlockchainInfoPopup(bool a_bBatRemoved) {
-    const auto close = [this](UIOverlay* a_ptrPopup, e_ScreenName, Object*) { blockchainUIPopupBtnCallback(a_ptrPopup); };
+    const auto close = [this](UIOverlay* a_ptrPopup, e_ScreenName, Object*) {
+        blockchainUIPopupBtnCallback(a_ptrPopup);
+    };
     auto* popup = BlockchainInfoPopupLayer::create(close, nullptr);
     if (!popup) return;
     addChild(popup, SceneZ::kPopup);

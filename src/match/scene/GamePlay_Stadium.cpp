@@ -125,7 +125,8 @@ void GamePlay::resetSpineSpeeds(float a_fScale) {
     m_ptrStumps->setTimeScale(a_fScale);
     m_ptrScoreAnimator->setTimeScale(a_fScale);
     for (Fielder* fielder : m_fielders) fielder->setTimeScale(a_fScale);
-    for (auto* skeleton : {m_ptrBackground, m_ptrSkyFireworks, m_ptrStadium, m_ptrDuck}) skeleton->setTimeScale(a_fScale);
+    for (auto* skeleton : {m_ptrBackground, m_ptrSkyFireworks, m_ptrStadium, m_ptrDuck})
+        skeleton->setTimeScale(a_fScale);
     m_ptrBall->changeFrameRateForSpeedFactor(a_fScale);
 }
 
