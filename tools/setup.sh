@@ -1,0 +1,48 @@
+# Shared by run.sh and test.sh: installs what is missing, and builds. Sourced from the project's root.
+
+game_packages=(
+    g++ cmake ninja-build ccache mold pkg-config ca-certificates
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libjsoncpp-dev libssl-dev libcurl4-openssl-dev
+    libgl1 libegl1 libgles2 libgl1-mesa-dri
+    python3 librsvg2-bin sox libsox-fmt-base libsox-fmt-mp3 fontconfig fonts-lato fonts-bebas-neue fonts-league-spartan
+)
+test_packages=(
+    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang-format
+    xvfb xauth xdotool default-jdk-headless
+)
+
+say() { printf '==> %s\n' "$*"; }
+
+die() {
+    printf '%s: %s\n' "${0##*/}" "$*" >&2
+    exit 1
+}
+
+install_packages() {
+    command -v dpkg-query >/dev/null || { say "Not a Debian system; these packages' like must be there: $*"; return; }
+    local missing=() package sudo=()
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    say "Installing ${missing[*]}"
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq &&
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null ||
+        die "could not install: ${missing[*]}"
+}
+
+# build PRESET FOLDER TESTS [TARGET...], where TESTS is ON, OFF, or KEEP for a folder's earlier choice (else OFF).
+build() {
+    local preset=$1 folder=$2 tests=$3
+    shift 3
+    if [[ $tests == KEEP ]]; then
+        grep -qsx 'SWEETSPOT_TESTS:BOOL=ON' "$folder/CMakeCache.txt" && tests=ON || tests=OFF
+    fi
+    if [[ ! -f $folder/build.ninja ]] || ! grep -qsx "SWEETSPOT_TESTS:BOOL=$tests" "$folder/CMakeCache.txt"; then
+        say "Configuring $folder"
+        cmake --preset "$preset" -DSWEETSPOT_TESTS="$tests" --log-level=WARNING >/dev/null || die "CMake could not configure $folder"
+    fi
+    say "Building in $folder (the first time takes some minutes)"
+    cmake --build "$folder" ${1:+--target "$@"} || die "the build failed; the first error is above"
+}
