@@ -1,0 +1,91 @@
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+constexpr Color kBlue{0, 0, 255};
+
+class Drawing : public EngineTest {
+protected:
+    static Color seenAt(Vec2 point) {
+        const Vec2 pixel = director().sceneToPixels({{}, director().frameSize()}).apply(point);
+        return director().screenshot().value().at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+
+    static Node* addPatch(Node* parent, Color color, int z) {
+        auto* patch = ColorLayer::create(color, {1000, 1000});
+        parent->addChild(patch, z);
+        return patch;
+    }
+};
+
+TEST_F(Drawing, FollowsZThenArrivalThenGlobalZAndClips) {
+    constexpr Vec2 kPoint{500, 500};
+    Node* red = addPatch(scene(), kRed, 0);
+    Node* green = addPatch(red, kGreen, -1);
+    EXPECT_EQ(seenAt(kPoint), kRed);
+    addPatch(scene(), kBlue, 0);
+    EXPECT_EQ(seenAt(kPoint), kBlue);
+    green->setGlobalZ(0.5F);
+    EXPECT_EQ(seenAt(kPoint), kGreen);
+    red->setSize({400, 400});
+    red->setClipsChildren(true);
+    EXPECT_EQ(seenAt(kPoint), kBlue);
+}
+
+TEST_F(Drawing, CapturesANodeOutsideTheSceneUprightAndMirrorsIt) {
+    auto* picture = Node::create();
+    addPatch(picture, kRed, 0);
+    addPatch(picture, kGreen, 0)->setPosition(200, 200);
+    const auto file = files().writablePath("capture.png");
+    ASSERT_TRUE(captureToPng(*picture, {0, 0, 400, 400}, file));
+
+    auto* sprite = Sprite::create(file.string());
+    EXPECT_NEAR(sprite->width(), 400, 1);
+    sprite->setPosition(768, 1024);
+    scene()->addChild(sprite);
+    EXPECT_EQ(seenAt({868, 1124}), kGreen);
+    EXPECT_EQ(seenAt({868, 924}), kRed);
+    sprite->setScale(-0.25F, 0.25F);
+    EXPECT_EQ(seenAt({743, 1049}), kGreen);
+    EXPECT_EQ(seenAt({793, 1049}), kRed);
+}
+
+TEST_F(Drawing, OpacityCascadesOnlyWhenAsked) {
+    Node* child = addPatch(scene(), kWhite, 0);
+    scene()->setOpacity(0);
+    EXPECT_EQ(child->displayedColor().a, 255);
+    scene()->setCascadesOpacity(true);
+    EXPECT_EQ(seenAt({500, 500}), kBlack);
+}
+
+TEST_F(Drawing, ALabelKnowsItsSizeAtOnceWrapsAndShrinksToItsBox) {
+    auto* label = Label::create("Howzat", "Helvetica-Bold.otf", 60);
+    const Size word = label->size();
+    label->setText("Howzat Howzat Howzat");
+    EXPECT_GT(label->width(), 3 * word.width);
+    label->setDimensions({word.width * 1.2F, 0});
+    EXPECT_NEAR(label->height(), 3 * word.height, 1);
+    label->setDimensions({word.width * 2.5F, word.height});
+    EXPECT_EQ(label->lineCount(), 1);
+}
+
+TEST_F(Drawing, MissingAndDamagedFilesGiveNull) {
+    EXPECT_EQ(Sprite::tryCreate("no_such_pressed.png"), nullptr);
+    EXPECT_TRUE(takeProblems().empty());
+    EXPECT_EQ(Sprite::create("no_such.png"), nullptr);
+    EXPECT_THAT(takeProblems(), testing::ElementsAre("image: no_such.png"));
+
+    writeSave("damaged", "\x89PNG not really");
+    const std::string damaged = files().writablePath("damaged");
+    EXPECT_EQ(Sprite::create(damaged), nullptr);
+    EXPECT_EQ(textures().loadSheet(damaged), nullptr);
+    EXPECT_TRUE(logged("is damaged"));
+    scene()->addChild(Label::create("Text", damaged, 40));
+    EXPECT_TRUE(director().screenshot());
+}
+
+} // namespace

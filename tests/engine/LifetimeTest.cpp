@@ -1,0 +1,159 @@
+#include "engine/base/FramePacer.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+using Lifetime = EngineTest;
+using Timing = EngineTest;
+
+struct Witness : Node {
+    explicit Witness(std::vector<std::string>& log) : story(log) {}
+    ~Witness() override { story.push_back("destroyed"); }
+    void onEnter() override { story.push_back("enter"); }
+    void onExit() override { story.push_back("exit"); }
+    std::vector<std::string>& story;
+};
+
+TEST_F(Lifetime, ANodeRemovedInItsOwnCallbackLivesToTheEndOfTheFrame) {
+    std::vector<std::string> story;
+    auto* node = make<Witness>(story);
+    const auto leave = [&] {
+        node->removeFromParent();
+        story.push_back("still here");
+    };
+    node->run(act::sequence({act::delay(0.1F), act::call(leave), act::call([&] { story.push_back("never"); })}));
+    scene()->addChild(node);
+    runSeconds(1);
+    EXPECT_THAT(story, ElementsAre("enter", "exit", "still here", "destroyed"));
+}
+
+TEST_F(Lifetime, ASceneIsReplacedOnTheNextFrameAndExitComesOnlyAfterEnter) {
+    std::vector<std::string> shown;
+    std::vector<std::string> skipped;
+    director().replaceScene(make<Witness>(skipped));
+    director().replaceScene(make<Witness>(shown));
+    EXPECT_TRUE(shown.empty());
+    runFrames(1);
+    director().clear();
+    EXPECT_THAT(skipped, ElementsAre("destroyed"));
+    EXPECT_THAT(shown, ElementsAre("enter", "exit", "destroyed"));
+}
+
+TEST_F(Lifetime, ListenersMayComeAndGoInMidDispatch) {
+    std::string heard;
+    Subscription late;
+    Subscription doomed = events().listen("ping", [&] { heard += 'd'; }, 9);
+    Subscription second = events().listen("ping", [&] { heard += '2'; }, 5);
+    Subscription first;
+    first = events().listen("ping", [&] {
+        heard += '1';
+        first.reset();
+        doomed.reset();
+        late = events().listen("ping", [&] { heard += 'l'; }, 7);
+    });
+    events().dispatch("ping");
+    events().dispatch("ping");
+    EXPECT_EQ(heard, "122l");
+}
+
+TEST_F(Lifetime, DispatchNestsAndDataOfTheWrongKindReadsAsNull) {
+    int deepest = 0;
+    const Subscription listener = events().listen("dive", [&](Object* data) {
+        EXPECT_EQ(cast<String>(data), nullptr);
+        deepest = unbox<int>(data);
+        if (deepest < 70) events().dispatch("dive", Integer::create(deepest + 1));
+    });
+    events().dispatch("dive", Integer::create(1));
+    EXPECT_EQ(deepest, 70);
+}
+
+TEST(Containers, KeepOrderAndReadTextAsNumbersAndFlags) {
+    const Ref<Dictionary> record = Dictionary::create();
+    for (const char* key : {"a", "b", "a"}) record->setText(key, "1.500000");
+    record->set(7, Array::create());
+    std::string keys;
+    for (const auto& [key, value] : *record) keys += key;
+    EXPECT_EQ(keys, "ba7");
+    EXPECT_EQ(record->integer("a"), 1);
+    EXPECT_EQ(record->number("a"), 1.5);
+    EXPECT_EQ(record->integer("7", -1), -1);
+    EXPECT_EQ(String("99999999999999999999").asInt(), INT_MAX);
+    for (const char* no : {"", "0", "false"}) EXPECT_FALSE(String(no).asBool()) << no;
+}
+
+TEST_F(Timing, TimersCountWholeFrames) {
+    Timers timers;
+    std::vector<long> frames;
+    const long start = director().frameCount();
+    timers.repeat("icons", 0.1F, 7, 0, [&] { frames.push_back(director().frameCount() - start); });
+    timers.every("second", 1, [](float seconds) { EXPECT_GE(seconds, 1.0F); });
+    runSeconds(3);
+    EXPECT_THAT(frames, ElementsAre(6, 12, 18, 24, 30, 36, 42, 48));
+}
+
+TEST_F(Timing, AKeyHasOneTimerAndAStepMayRescheduleOrEndItsOwner) {
+    auto timers = std::make_unique<Timers>();
+    std::string ran;
+    timers->once("key", 0, [&] { ran += "old "; });
+    timers->once("key", 0, [&] {
+        ran += "new ";
+        timers->once("key", 0, [&] {
+            timers->after(0, [&] { ran += "never"; });
+            timers.reset();
+            ran += "again";
+        });
+    });
+    EXPECT_EQ(ran, "");
+    runFrames(1);
+    EXPECT_EQ(ran, "new ");
+    runFrames(5);
+    EXPECT_EQ(ran, "new again");
+}
+
+TEST_F(Timing, ANodeWaitsForTheSceneAndItsPauseSparesItsChildren) {
+    const Ref<Node> parent = Node::create();
+    auto* child = Node::create();
+    parent->addChild(child);
+    for (Node* node : {parent.get(), child}) node->run(act::moveBy(1, {60, 0}));
+    runFrames(30);
+    scene()->addChild(parent);
+    parent->setVisible(false);
+    runFrames(10);
+    parent->pause();
+    runFrames(10);
+    EXPECT_NEAR(parent->position().x, 10, 0.01);
+    EXPECT_NEAR(child->position().x, 20, 0.01);
+}
+
+TEST_F(Timing, ComposedActionsEndExactlyAndCallOnce) {
+    auto* node = Node::create();
+    scene()->addChild(node);
+    int calls = 0;
+    double counted = 0;
+    const Action count = act::call([&] { ++calls; });
+    node->run(act::easeBackInOut(act::sequence({act::together({act::scaleTo(0.2F, 3), act::rotateBy(0.5F, 90), count}),
+                                                act::repeat(count, 2), act::tween(0.5F, 0, 100000001, [&](double value) { counted = value; }), count})));
+    runFrames(59);
+    EXPECT_EQ(calls, 3);
+    runFrames(1);
+    EXPECT_EQ(calls, 4);
+    EXPECT_EQ(node->scaleX(), 3);
+    EXPECT_EQ(node->rotation(), 90);
+    EXPECT_EQ(counted, 100000001);
+    EXPECT_EQ(node->runningActions(), 0);
+}
+
+TEST(FramePacing, GivesSixtyStepsASecondOnAnyDisplayAndCapsCatchUp) {
+    for (const int hertz : {30, 60, 75, 144, 240}) {
+        FramePacer pacer;
+        int steps = 0;
+        for (int refresh = 0; refresh < hertz * 100; ++refresh) steps += pacer.stepsFor(1.0 / hertz);
+        EXPECT_EQ(steps, 6000) << hertz << " Hz";
+    }
+    EXPECT_EQ(FramePacer().stepsFor(10), FramePacer::kMostSteps);
+}
+
+} // namespace
