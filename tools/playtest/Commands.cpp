@@ -48,6 +48,7 @@ Json::Value Commands::run(const std::string& line) {
     }
     answer_["ok"] = !answer_.isMember("error");
     answer_["screens"] = jsonList(driver_.screens());
+    answer_["now"] = static_cast<Json::Int64>(engine::clock().seconds());
     answer_["problems"] = jsonList(takeProblems());
     return answer_;
 }
