@@ -52,7 +52,8 @@ std::optional<int> Installation::open(const LaunchOptions& options, bool headles
     settings().open(files().writablePath("settings.json"));
 
     std::string error;
-    device_ = host::DesktopDevice::install({files().writableFolder(), options.cloudDir, options.configFile, options.link, headless}, error);
+    device_ = host::DesktopDevice::install(
+        {files().writableFolder(), options.cloudDir, options.configFile, options.link, headless}, error);
     if (!device_) return fail(error, kBadUsage);
     return std::nullopt;
 }

@@ -59,7 +59,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, const std::string& su
         const bool needsValue = !option->valueName.empty();
         if (needsValue && ++index == argc) return fail(name + " needs a value: " + option->valueName, kBadUsage);
         if (const std::string value = needsValue ? argv[index] : ""; !option->take(value))
-            return fail("bad value '" + value + "' for " + name + " " + option->valueName + ": " + option->help, kBadUsage);
+            return fail("bad value '" + value + "' for " + name + " " + option->valueName + ": " + option->help,
+                        kBadUsage);
     }
     return std::nullopt;
 }

@@ -13,8 +13,9 @@ const std::string kGame = buildFolder() / "sweetspot";
 TEST(Launcher, RefusesBadInputInOneLineWithCodeTwo) {
     const TemporaryFolder saves;
     const std::string config = saves.path() / "absent.json";
-    const std::vector<std::vector<std::string>> cases{{"--frobnicate"}, {"--size", "960x540"}, {"--size", "540x960x"},
-                                                      {"--size"}, {"--config", config}, {"--save-dir", "/dev/null/saves"}};
+    const std::vector<std::vector<std::string>> cases{{"--frobnicate"},       {"--size", "960x540"},
+                                                      {"--size", "540x960x"}, {"--size"},
+                                                      {"--config", config},   {"--save-dir", "/dev/null/saves"}};
     for (const auto& arguments : cases) {
         std::vector<std::string> command{kGame, "--save-dir", saves.path()};
         command.insert(command.end(), arguments.begin(), arguments.end());

@@ -45,14 +45,17 @@ TEST_F(Lifetime, ASceneIsReplacedOnTheNextFrameAndExitComesOnlyAfterEnter) {
 TEST_F(Lifetime, ListenersMayComeAndGoInMidDispatch) {
     std::string heard;
     Subscription late;
-    Subscription doomed = events().listen("ping", [&] { heard += 'd'; }, 9);
-    Subscription second = events().listen("ping", [&] { heard += '2'; }, 5);
+    Subscription doomed = events().listen(
+        "ping", [&] { heard += 'd'; }, 9);
+    Subscription second = events().listen(
+        "ping", [&] { heard += '2'; }, 5);
     Subscription first;
     first = events().listen("ping", [&] {
         heard += '1';
         first.reset();
         doomed.reset();
-        late = events().listen("ping", [&] { heard += 'l'; }, 7);
+        late = events().listen(
+            "ping", [&] { heard += 'l'; }, 7);
     });
     events().dispatch("ping");
     events().dispatch("ping");
@@ -134,8 +137,9 @@ TEST_F(Timing, ComposedActionsEndExactlyAndCallOnce) {
     int calls = 0;
     double counted = 0;
     const Action count = act::call([&] { ++calls; });
-    node->run(act::easeBackInOut(act::sequence({act::together({act::scaleTo(0.2F, 3), act::rotateBy(0.5F, 90), count}),
-                                                act::repeat(count, 2), act::tween(0.5F, 0, 100000001, [&](double value) { counted = value; }), count})));
+    node->run(act::easeBackInOut(
+        act::sequence({act::together({act::scaleTo(0.2F, 3), act::rotateBy(0.5F, 90), count}), act::repeat(count, 2),
+                       act::tween(0.5F, 0, 100000001, [&](double value) { counted = value; }), count})));
     runFrames(59);
     EXPECT_EQ(calls, 3);
     runFrames(1);

@@ -17,8 +17,9 @@ constexpr double kGlanceSeconds = 0.25;
 
 void Game::launch(const std::vector<std::string>& options) {
     kill();
-    std::vector<std::string> command{buildFolder() / "playtest", "--save-dir", saveDir(), "--now", format("%.0f", std::ceil(now_)),
-                                     "--seed", std::to_string(++launches_)};
+    std::vector<std::string> command{
+        buildFolder() / "playtest", "--save-dir", saveDir(), "--now", format("%.0f", std::ceil(now_)), "--seed",
+        std::to_string(++launches_)};
     command.insert(command.end(), standingOptions.begin(), standingOptions.end());
     command.insert(command.end(), options.begin(), options.end());
     process_ = std::make_unique<Process>(command, environment);
@@ -75,7 +76,8 @@ void Game::awaitScreen(const std::string& screen) {
 
 void Game::waitFor(const std::string& what, const std::function<bool()>& happened) {
     for (int glances = 0; !happened(); ++glances) {
-        if (glances * kGlanceSeconds > kPatienceSeconds) throw std::runtime_error(what + " never came; on " + topScreen());
+        if (glances * kGlanceSeconds > kPatienceSeconds)
+            throw std::runtime_error(what + " never came; on " + topScreen());
         wait(kGlanceSeconds);
     }
 }
@@ -92,8 +94,11 @@ std::vector<Game::Node> Game::tree() {
     const Json::Value answer = run("tree");
     for (const Json::Value& node : answer["nodes"]) {
         const Json::Value& box = node["box"];
-        nodes.push_back({node["name"].asString(), node["text"].asString(), node["image"].asString(),
-                         {box[0].asFloat(), box[1].asFloat(), box[2].asFloat(), box[3].asFloat()}, node["button"].asBool()});
+        nodes.push_back({node["name"].asString(),
+                         node["text"].asString(),
+                         node["image"].asString(),
+                         {box[0].asFloat(), box[1].asFloat(), box[2].asFloat(), box[3].asFloat()},
+                         node["button"].asBool()});
     }
     return nodes;
 }

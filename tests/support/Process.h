@@ -11,7 +11,8 @@
 class Process {
 public:
     /// `environment` holds further "NAME=value" entries. With `withErrors`, standard error joins the output.
-    explicit Process(std::vector<std::string> command, const std::vector<std::string>& environment = {}, bool withErrors = false);
+    explicit Process(std::vector<std::string> command, const std::vector<std::string>& environment = {},
+                     bool withErrors = false);
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     ~Process();

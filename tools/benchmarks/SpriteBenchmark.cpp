@@ -30,7 +30,9 @@ public:
         vertices.clear();
         for (const Vertex& corner : corners) {
             const Color color = corner.color;
-            vertices.push_back({{corner.position.x, corner.position.y}, {color.r, color.g, color.b, color.a}, {corner.uv.x, corner.uv.y}});
+            vertices.push_back({{corner.position.x, corner.position.y},
+                                {color.r, color.g, color.b, color.a},
+                                {corner.uv.x, corner.uv.y}});
         }
         indices.assign(order.begin(), order.end());
     }
@@ -46,13 +48,16 @@ Image sheetOfDiscs() {
     Image sheet(kFrameSide * kFramesInARow, kFrameSide);
     for (int y = 0; y < sheet.height; ++y)
         for (int x = 0; x < sheet.width; ++x)
-            if (Vec2{x % kFrameSide - kFrameSide / 2, y - kFrameSide / 2}.length() < 14) sheet.at(x, y) = {255, x * 2, 40};
+            if (Vec2{x % kFrameSide - kFrameSide / 2, y - kFrameSide / 2}.length() < 14)
+                sheet.at(x, y) = {255, x * 2, 40};
     return sheet;
 }
 
 Node* sceneOfMovingSprites(Texture* sheet) {
     auto* scene = Layer::create();
-    const auto anywhere = [] { return kWindow.at(static_cast<float>(engine::random().unit()), static_cast<float>(engine::random().unit())); };
+    const auto anywhere = [] {
+        return kWindow.at(static_cast<float>(engine::random().unit()), static_cast<float>(engine::random().unit()));
+    };
     for (int index = 0; index < kSprites; ++index) {
         auto* sprite = Sprite::create(Frame{sheet, {index % kFramesInARow * kFrameSide, 0, kFrameSide, kFrameSide}});
         sprite->setPosition(anywhere());
@@ -78,7 +83,8 @@ void ThousandMovingSprites(benchmark::State& state) {
     director().replaceScene(sceneOfMovingSprites(Texture::fromImage(picture, 1)));
 
     SDL_Renderer* sdl = static_cast<SdlGraphics*>(graphics())->renderer();
-    SDL_Texture* bareSheet = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
+    SDL_Texture* bareSheet =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
     SDL_UpdateTexture(bareSheet, nullptr, picture.pixels.data(), picture.width * static_cast<int>(sizeof(Color)));
     SDL_SetTextureScaleMode(bareSheet, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(bareSheet, SDL_BLENDMODE_BLEND);

@@ -29,11 +29,19 @@ Json::Value describe(const SeenNode& seen) {
 } // namespace
 
 Json::Value Commands::run(const std::string& line) {
-    static const std::map<std::string, void (Commands::*)()> kCommands{
-        {"wait", &Commands::wait}, {"tap", &Commands::tap}, {"drag", &Commands::drag}, {"key", &Commands::key},
-        {"type", &Commands::type}, {"tree", &Commands::tree}, {"shot", &Commands::shot},
-        {"background", &Commands::background}, {"foreground", &Commands::foreground}, {"skip", &Commands::skip},
-        {"online", &Commands::online}, {"until", &Commands::until}, {"play", &Commands::play}};
+    static const std::map<std::string, void (Commands::*)()> kCommands{{"wait", &Commands::wait},
+                                                                       {"tap", &Commands::tap},
+                                                                       {"drag", &Commands::drag},
+                                                                       {"key", &Commands::key},
+                                                                       {"type", &Commands::type},
+                                                                       {"tree", &Commands::tree},
+                                                                       {"shot", &Commands::shot},
+                                                                       {"background", &Commands::background},
+                                                                       {"foreground", &Commands::foreground},
+                                                                       {"skip", &Commands::skip},
+                                                                       {"online", &Commands::online},
+                                                                       {"until", &Commands::until},
+                                                                       {"play", &Commands::play}};
 
     arguments_ = std::istringstream(line);
     answer_ = Json::Value(Json::objectValue);
@@ -73,8 +81,11 @@ void Commands::drag() {
 }
 
 void Commands::key() {
-    static const std::map<std::string, Key> kKeys{{"back", Key::Back}, {"left", Key::Left}, {"right", Key::Right},
-                                                  {"enter", Key::Enter}, {"backspace", Key::Backspace}};
+    static const std::map<std::string, Key> kKeys{{"back", Key::Back},
+                                                  {"left", Key::Left},
+                                                  {"right", Key::Right},
+                                                  {"enter", Key::Enter},
+                                                  {"backspace", Key::Backspace}};
     requireForeground();
     const auto found = kKeys.find(rest());
     if (found == kKeys.end()) throw std::runtime_error("the keys are back, left, right, enter and backspace");

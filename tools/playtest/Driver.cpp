@@ -37,7 +37,8 @@ std::set<const Node*> reachableByTouch() {
         if (!root) continue;
         for (const auto& node : ScenePainter::frontToBack(*root, &Node::isTouchEnabled)) {
             reachable.insert(node);
-            if (node->swallowsTouches() && !cast<Menu>(node) && !node->isPressable() && node->isShown()) return reachable;
+            if (node->swallowsTouches() && !cast<Menu>(node) && !node->isPressable() && node->isShown())
+                return reachable;
         }
     }
     return reachable;
@@ -108,7 +109,8 @@ void Driver::drag(Vec2 from, Vec2 to, double seconds) {
     const int frames = std::max(1, static_cast<int>(std::lround(seconds * kFramesPerSecond)));
     input().touchBegan(kFinger, toScene(from));
     for (int done = 1; done <= frames; ++done) {
-        input().touchMoved(kFinger, toScene(from + (to - from) * (static_cast<float>(done) / static_cast<float>(frames))));
+        input().touchMoved(kFinger,
+                           toScene(from + (to - from) * (static_cast<float>(done) / static_cast<float>(frames))));
         runFrames(1);
     }
     input().touchEnded(kFinger, toScene(to));

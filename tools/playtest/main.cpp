@@ -28,8 +28,10 @@ int main(int argc, char** argv) {
     auto options = launch.options();
     options.push_back({"--seed", "N", "seeds the game's chance and the bot's (default 1)", numberIn(seed, UINT32_MAX)});
     options.push_back({"--now", "EPOCH", "the wall clock at the start, in seconds", numberIn(now, 1e11)});
-    options.push_back({"--timing-error", "FRAMES", "the standard deviation of the bot's taps (default 1)", numberIn(timingError, 100)});
-    const char* summary = "The game with no window: reads a command a line, answers each with a line of JSON. See docs/playtest.md.";
+    options.push_back({"--timing-error", "FRAMES", "the standard deviation of the bot's taps (default 1)",
+                       numberIn(timingError, 100)});
+    const char* summary =
+        "The game with no window: reads a command a line, answers each with a line of JSON. See docs/playtest.md.";
     if (const auto exitCode = parseCommandLine(argc, argv, summary, options)) return *exitCode;
     if (launch.saveDir.empty()) return fail("--save-dir is needed, so that no real career is played with", kBadUsage);
 

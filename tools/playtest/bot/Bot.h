@@ -9,7 +9,8 @@
 class Bot {
 public:
     /// `timingError` is the standard deviation of its taps, in ball frames.
-    Bot(Driver& driver, double timingError, std::uint32_t seed) : driver_(driver), timingError_(timingError), chance_(seed) {}
+    Bot(Driver& driver, double timingError, std::uint32_t seed)
+        : driver_(driver), timingError_(timingError), chance_(seed) {}
 
     void playUntil(const std::string& screen);
     /// Until that many more of the player's matches are over and paid.
