@@ -29,6 +29,8 @@ class MOXStaffDataController;
 class MOXStaticGameDataController;
 class MOXUpsellDataController;
 class MOXUserDataController;
+class ScreenPresenter;
+class ShellGameData;
 class UIOverlay;
 class UIOverlaysManager;
 struct ShellState;
@@ -81,6 +83,8 @@ public:
     UIOverlaysManager* getUIOverlaysManager() const;
     HttpManagerWrapper* getHttpManagerWrapperObject() const;
     bool isAppLoading() const;
+    /// False only when not even a new game can be read, which means a broken installation.
+    bool isGameLoaded() const;
     bool doesActiveDataControllerExists() const;
     /// `DivisionState::NoDivision` between seasons.
     DivisionState getCurrentDivisionState() const;
@@ -179,6 +183,7 @@ public:
                               e_ScreenName a_eScreen);
     bool checkIfIndicatorConditionsMetForType(HUDIndicatorType a_eType) const;
     void setLoaderScreenVisibility(bool a_bVisible);
+    /// Starts on the next frame, unless music is switched off.
     void playBackgroundMusic();
     void scheduleLocalNotificationForInactiveUsers(const std::string& a_strTag);
     void shareSocialLayerCallback(engine::Node* a_ptrLayer);
@@ -192,6 +197,21 @@ public:
 private:
     KZShellController();
     ~KZShellController();
+
+    ShellGameData& data() const;
+    const ScreenPresenter& screens() const;
+
+    bool initializeShellController();
+    bool loadGame();
+    void initializeHUDControllers();
+    void listenToEvents();
+    void loadProductBundleIdsForIAP() const;
+    void appWillEnterForegroundCallback();
+    void gameDataUpdatedEvent();
+    void returnToShellScene();
+    void displayBlockchainNoBatPopup();
+    void displayBlockchainBatPopup();
+    void displayBlockchainBatRemovedPopup();
 
     std::unique_ptr<ShellState> m_ptrState;
 };

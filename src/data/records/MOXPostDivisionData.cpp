@@ -69,6 +69,10 @@ std::string MOXPostDivisionData::getDivisionResultString(DivisionResult a_eResul
     return toWord(kDivisionResults, a_eResult);
 }
 
+std::string MOXPostDivisionData::getSeasonResultString(SeasonResult a_eResult) {
+    return toWord(kSeasonResults, a_eResult);
+}
+
 DivisionResult MOXPostDivisionData::getDivisionResultFromString(const std::string& a_strResult) {
     return fromWord<DivisionResult>(kDivisionResults, a_strResult);
 }

@@ -18,6 +18,7 @@ public:
     engine::Dictionary* toDictionary() const;
 
     static std::string getDivisionResultString(DivisionResult a_eResult);
+    static std::string getSeasonResultString(SeasonResult a_eResult);
     static DivisionResult getDivisionResultFromString(const std::string& a_strResult);
 
     DivisionResult getDivisionResult() const { return m_eDivisionResult; }

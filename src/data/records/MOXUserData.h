@@ -42,6 +42,11 @@ public:
     int getCurrentDivisionLevel() const { return m_iDivisionLevel; }
     int getPoolMatchesPlayed() const { return m_iPoolMatchesPlayed; }
     void incrementPoolMatchesPlayed() { ++m_iPoolMatchesPlayed; }
+    /// Forgets a season whose files have been lost.
+    void abandonSeason() {
+        m_iPoolMatchesPlayed = 0;
+        m_specialPlayerIds.clear();
+    }
     DivisionResult getLastDivisionResult() const { return m_eLastDivisionResult; }
     /// The captain's finished seasons, oldest first.
     const SeasonList& getSeasonStatsList() const { return m_pastSeasons; }

@@ -1,0 +1,157 @@
+#include "app/MOXApplication.h"
+
+#include "app/DisplayProfile.h"
+#include "app/MOXSplashScreen.h"
+#include "data/controllers/MOXFirstRunProcessController.h"
+#include "data/economy/MOXEnergySystemController.h"
+#include "framework/EventNames.h"
+#include "framework/FileNames.h"
+#include "framework/KZCommonController.h"
+#include "framework/ScreenState.h"
+#include "framework/SettingKeys.h"
+#include "framework/screens/MOXShellBGScene.h"
+#include "framework/support/JsonFiles.h"
+#include "framework/support/SaveTransaction.h"
+#include "match/MOXMatchController.h"
+#include "services/analytics/KZEventLogger.h"
+#include "services/cloud/Firebase.h"
+#include "services/host/Helper.h"
+#include "services/host/HostNotices.h"
+#include "services/host/LocalNotification.h"
+#include "services/store/KZPurchaseManager.h"
+#include "services/store/Purchases.h"
+#include "shell/KZShellController.h"
+#include "shell/OpeningScreen.h"
+#include "shell/Reminders.h"
+#include "social/Social.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSecondsPerDay = 24 * 60 * 60;
+
+struct InactivityReminder {
+    const char* tag;
+    int days;
+};
+constexpr std::array<InactivityReminder, 2> kInactivityReminders{{{"inactive_7days", 7}, {"inactive_14days", 14}}};
+constexpr const char* kInactivityMessage =
+    "Your team needs you! Come back now and we will give you a special bonus to help you out..";
+/// The shell knows whether and when these are due.
+constexpr std::array kShellReminderTags{MOXEnergySystemController::kNotificationTag, Reminder::kBonusTag};
+
+/// Null during the splash, when there is nothing to save yet.
+KZShellController* loadedShell() {
+    if (!KZShellController::hasInstance()) return nullptr;
+    KZShellController* shell = KZShellController::getInstance();
+    return shell->isGameLoaded() ? shell : nullptr;
+}
+
+void cancelInactivityReminders() {
+    LocalNotification::resetAppBadgeCount();
+    for (const auto& reminder : kInactivityReminders) LocalNotification::cancel(reminder.tag);
+}
+
+void reportMusicCrash() {
+    if (!doesFileExist(FileName::kMusicStacktrace, true, false)) return;
+    engine::log("Found music_stacktrace.json, logging the music crash handled event");
+    eventLogger().logMusicCrashHandledEvent();
+    deleteFileAtWritablePath(FileName::kMusicStacktrace, true);
+}
+
+} // namespace
+
+bool MOXApplication::launch() {
+    finishInterruptedSave();
+    social::network().init();
+    listenToHostNotices();
+    setResourceDirectoryPaths();
+    eventLogger().startFlurrySession("Analytics");
+    director().replaceScene(MOXSplashScreen::createScene());
+    cancelInactivityReminders();
+    settings().flush();
+    return true;
+}
+
+void MOXApplication::setResourceDirectoryPaths() {
+    const DisplayProfile display = DisplayProfile::forFrame(director().frameSize());
+    engine::log("DEBUG: Framesize height is %s than 1920", display.highResolution ? "greater" : "less");
+    ScreenState::getInstance()->setIsUsingHDAssets(display.highResolution);
+    ScreenState::getInstance()->setIsIphoneX(display.tall);
+    director().setContentScale(display.contentScale());
+    director().setDesignResolution(display.designSize(), display.fitPolicy());
+    files().setSearchPaths(display.searchPaths());
+}
+
+void MOXApplication::startMOXSequence() {
+    KZCommonController::getInstance();
+    MOXMatchController::getInstance();
+    KZShellController* shell = KZShellController::getInstance();
+    if (!shell->isGameLoaded()) return;
+    MOXMatchController::getInstance()->setupGameplayTimer();
+
+    const e_ScreenName opening = chooseOpeningScreen(LaunchFacts::of(*shell));
+    eventLogger().logFirstRunProcessEvents("firstrun_splash");
+    director().replaceScene(MOXShellBGScene::createScene(opening));
+    shell->startCrossPromoLoadingFlow(opening);
+    if (shell->getFirstRunProcessController()->getIsFirstBonusCollected())
+        KZ::Helper::getInstance()->enablePushNotifications();
+    reportMusicCrash();
+}
+
+void MOXApplication::enterBackground() {
+    updateStateForBackground();
+    saveDataForBackground();
+    scheduleAllLocalNotifications();
+}
+
+void MOXApplication::updateStateForBackground() {
+    director().setAnimating(false);
+    ScreenState::getInstance()->setAppEnteringBackgroundTimeStamp();
+    audio().pauseAllEffects();
+    audio().pauseMusic();
+}
+
+void MOXApplication::saveDataForBackground() {
+    KZShellController* shell = loadedShell();
+    if (!shell) return;
+    if (ScreenState::getInstance()->getIsMatchInProgress()) {
+        events().dispatch(EventName::kPauseMatch);
+        events().dispatch(EventName::kSaveMatchData, String::create("true"));
+        events().dispatch(EventName::kPauseMatch);
+    }
+    shell->saveActiveData(true);
+}
+
+void MOXApplication::scheduleAllLocalNotifications() {
+    if (KZShellController* shell = loadedShell())
+        for (const char* tag : kShellReminderTags) shell->scheduleLocalNotificationForInactiveUsers(tag);
+    for (const auto& [tag, days] : kInactivityReminders) {
+        LocalNotification::cancel(tag);
+        LocalNotification::show(kInactivityMessage, days * kSecondsPerDay, tag, Reminder::kSound);
+    }
+}
+
+void MOXApplication::enterForeground() {
+    director().setAnimating(true);
+    ScreenState::getInstance()->updateLastAdShownTimestampOnEnteringForeground();
+    auto* store = KZ::Purchases::getInstance();
+    if (loadedShell() && !store->productsLoaded() && KZ::Helper::getInstance()->isInternetConnected()) {
+        store->setDelegate(KZPurchaseManager::sharedManager());
+        store->requestProducts();
+    }
+    events().dispatch(EventName::kAppWillEnterForeground);
+    cancelInactivityReminders();
+    for (const char* tag : kShellReminderTags) LocalNotification::cancel(tag);
+    audio().resumeAllEffects();
+    audio().resumeMusic();
+    KZ::Firebase::getInstance()->fetchDynamicLinks();
+}
+
+void MOXApplication::LocalNotificationCallBack() {
+    // Stored first, because showing the gift is what clears it.
+    settings().setFlag(SettingKey::kWelcomeBackBonus, true);
+    settings().flush();
+    events().dispatch(EventName::kWelcomeBackBonus);
+}

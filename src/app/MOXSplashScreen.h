@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+/// The picture that shows for two seconds before the game loads.
+class MOXSplashScreen : public engine::Layer {
+public:
+    MOXSplashScreen();
+    static engine::Node* createScene();
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "framework/screens/MOXBaseLayer.h"
+
+class CPlayerData;
+
+/// Asks the player to rate the game.
+class MOXRatingPromptLayer : public MOXBaseLayer {
+public:
+    static MOXRatingPromptLayer* create(NavigationCallback a_navigation, HUDCallback a_hud, CPlayerData* a_ptrCaptain);
+};

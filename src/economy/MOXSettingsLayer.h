@@ -1,0 +1,10 @@
+#pragma once
+
+#include "framework/screens/MOXBaseLayer.h"
+
+/// Sound, music, controls and accounts.
+class MOXSettingsLayer : public MOXBaseLayer {
+public:
+    static MOXSettingsLayer* create(NavigationCallback a_navigation, HUDCallback a_hud,
+                                    const std::string& a_strVersion);
+};

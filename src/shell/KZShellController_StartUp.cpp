@@ -1,0 +1,180 @@
+#include "shell/KZShellController.h"
+
+#include "data/controllers/FirstRunState.h"
+#include "data/controllers/MOXFirstRunProcessController.h"
+#include "data/controllers/MOXUserDataController.h"
+#include "data/economy/MOXCurrencyData.h"
+#include "data/economy/MOXIAPUpsellData.h"
+#include "data/economy/MOXUpsellDataController.h"
+#include "data/records/MOXUserData.h"
+#include "framework/EventNames.h"
+#include "framework/FileNames.h"
+#include "framework/KZCommonController.h"
+#include "framework/KZSoundManager.h"
+#include "framework/ScreenState.h"
+#include "framework/hud/MOXBottomHUD.h"
+#include "framework/hud/MOXCurrencyHUDController.h"
+#include "framework/screens/UIOverlaysManager.h"
+#include "framework/support/JsonFiles.h"
+#include "framework/support/SaveTransaction.h"
+#include "match/MOXMatchController.h"
+#include "services/host/Helper.h"
+#include "services/social/SocialManager.h"
+#include "services/special_bat/BlockchainAccountController.h"
+#include "services/store/KZPurchaseManager.h"
+#include "services/store/Purchases.h"
+#include "services/web/MOXGameDataUtility.h"
+#include "shell/OpeningScreen.h"
+#include "shell/SaveRecovery.h"
+#include "shell/ShellGameData.h"
+#include "shell/ShellState.h"
+
+using namespace engine;
+
+namespace {
+
+using LoadResult = ShellGameData::LoadResult;
+
+constexpr const char* kDamagedSaveTitle = "Damaged Save";
+constexpr const char* kDamagedSeasonText =
+    "Your current season could not be read, so it will start again. Your career is safe.";
+constexpr const char* kDamagedCareerText =
+    "Your saved game could not be read, so a new one has been started. The old files have been kept.";
+
+LoadResult loadAndResumeSeason(ShellGameData& a_data, const std::string& a_strLaunchKey) {
+    const LoadResult result = a_data.initializeGameData(a_strLaunchKey);
+    if (result != LoadResult::Loaded || (a_data.activeGame && a_data.setupMOXDivisionController())) return result;
+    engine::log(
+        "FATAL ERROR: KZShellController::initializeShellController failed to initialize the "
+        "MOXDivisionController");
+    return a_data.activeGame ? LoadResult::SeasonDamaged : result;
+}
+
+/// Without a season, forgets whatever still speaks of one, so that the next starts from its beginning.
+void forgetLostSeason(ShellGameData& a_data) {
+    if (a_data.activeGame) return;
+    SaveTransaction transaction;
+    for (const char* name : {FileName::kPartialMatchData, FileName::kMatchRewards})
+        if (doesFileExist(name, true, true)) deleteFileAtWritablePath(name, true);
+    if (a_data.firstRunState() > FirstRunState::TeamSelected &&
+        a_data.firstRunState() < FirstRunState::FirstDivisionEnded)
+        a_data.firstRun->userTeamSelected();
+    if (a_data.profile().getPoolMatchesPlayed() > 0 || !a_data.profile().getSpecialPlayerIDsList().empty()) {
+        a_data.profile().abandonSeason();
+        a_data.user->saveUserData();
+    }
+}
+
+} // namespace
+
+bool KZShellController::initializeShellController() {
+    const auto now = static_cast<long>(engine::clock().seconds());
+    state().launchKey = std::to_string(now);
+    engine::log("time at launch: %ld", now);
+
+    state().backup.initializeDataBackupController([this] { displayRestoreDataPopup(); });
+    MOXMatchController::getInstance()->setStartRestoreDataFromEngineCallback(
+        [this] { return startRestoreDataRoutine(); });
+    data().firstRun = KZCommonController::getInstance()->getFirstRunProcessController();
+    recoverFromInconsistentState(*data().firstRun);
+    ScreenState::getInstance()->setDefaultSettings();
+    if (!loadGame()) return false;
+
+    state().remoteData = std::make_unique<MOXGameDataUtility>();
+    state().remoteData->initializeMOXGameDataUtility();
+    state().remoteData->scheduleGameDataUpdate();
+    KZSoundManager::sharedManager()->preloadAllSoundEffects();
+    state().appLoading = false;
+    loadProductBundleIdsForIAP();
+    BlockchainAccountController::getInstance()->initialize([this] { displayBlockchainUI(); });
+    SocialManager::sharedHelper()->setLoaderScreenCallback(screens().loader);
+    listenToEvents();
+    return true;
+}
+
+/// Goes on with the most that can be kept: everything, or the career without its season, or nothing.
+bool KZShellController::loadGame() {
+    const char* damage = nullptr;
+    LoadResult result = loadAndResumeSeason(data(), state().launchKey);
+    if (result == LoadResult::SeasonDamaged) {
+        damage = kDamagedSeasonText;
+        setSeasonAside();
+        result = loadAndResumeSeason(data(), state().launchKey);
+    }
+    if (result == LoadResult::CareerDamaged) {
+        damage = kDamagedCareerText;
+        setCareerAside();
+        *data().firstRun = MOXFirstRunProcessController();
+        result = loadAndResumeSeason(data(), state().launchKey);
+    }
+    if (!data().isLoaded()) {
+        engine::log("FATAL ERROR: KZShellController::initializeShellController failed to initialize game data!");
+        showMessageBox("The game's own files could not be read. Please install it again.", "Error",
+                       {{"Quit", [] { KZ::Helper::getInstance()->forceQuitGame(); }}});
+        return false;
+    }
+    if (damage) showMessageBox(damage, kDamagedSaveTitle);
+    forgetLostSeason(data());
+    initializeHUDControllers();
+    return true;
+}
+
+void KZShellController::initializeHUDControllers() {
+    if (!state().bottomHUD)
+        state().bottomHUD = MOXBottomHUD::create(
+            screens().nav, [this](HUDIndicatorType a_eType) { return checkIfIndicatorConditionsMetForType(a_eType); });
+    state().currencyHUD = MOXCurrencyHUDController::create(screens().nav, data().user->getUserCurrencyData());
+}
+
+void KZShellController::listenToEvents() {
+    const auto on = [this](const char* a_strEvent, EventHandler a_handler) {
+        state().listeners.push_back(events().listen(a_strEvent, std::move(a_handler)));
+    };
+    on(EventName::kWelcomeBackBonus, [this] {
+        // With no screen to show it over, the gift stays due until the next opening screen.
+        if (state().openingScreen == e_ScreenName::None && !ScreenState::getInstance()->getIsMatchInProgress())
+            displayWelcomeBackLayer();
+    });
+    on(EventName::kInterstitialDidAppear, [this] { setLoaderScreenVisibility(false); });
+    on(EventName::kInterstitialDidFailToLoad, [this] {
+        setLoaderScreenVisibility(false);
+        ScreenState::getInstance()->setIsInterstitialLoaded(false);
+    });
+    on(EventName::kInterstitialDidLoad, [] { ScreenState::getInstance()->setIsInterstitialLoaded(true); });
+    on(EventName::kGameDataUpdateCompleted, [this] { gameDataUpdatedEvent(); });
+    on(EventName::kAppWillEnterForeground, [this] { appWillEnterForegroundCallback(); });
+    on(EventName::kDailyBonusAvailable, [this] { showDailyRewardPopUpIfAvailable(); });
+    on(EventName::kDeepLinkActionReceived, [this] { handleDeepLinkAction(); });
+}
+
+void KZShellController::loadProductBundleIdsForIAP() const {
+    auto* store = KZ::Purchases::getInstance();
+    std::vector<std::string> productIds;
+    if (data().currency) {
+        for (const auto& bundle : data().currency->getZeltoTokensBundlesList()) {
+            engine::log("bundleIAP Link: %s", bundle->getBundleIAPLink().c_str());
+            productIds.push_back(store->getProductStoreId(bundle->getBundleIAPLink()));
+        }
+    }
+    for (const auto& offer : data().upsells->getIAPUpsellsDataList())
+        productIds.push_back(store->getProductStoreId(offer->getIAPUpsellProductID()));
+    store->setProductIDs(productIds);
+    if (!KZ::Helper::getInstance()->isInternetConnected()) return;
+    store->setDelegate(KZPurchaseManager::sharedManager());
+    store->requestProducts();
+}
+
+void KZShellController::resetDataInShellController() {
+    screens().stack()->closeAllOverlays();
+    handleHUDsVisibility(false, false, true, true, e_ScreenName::None);
+    state().postMatch = nullptr;
+    state().openingScreen = e_ScreenName::None;
+    KZCommonController::getInstance()->setDoNotSaveUserDataFlag(false);
+    storeRecoveryState(RecoveryState::Valid);
+    data().firstRun->firstRunEnded();
+    if (!loadGame()) return;
+
+    MOXMatchController::getInstance()->setupGameplayTimer();
+    startShellUIFlow(chooseOpeningScreen(LaunchFacts::of(*this)));
+    BlockchainAccountController::getInstance()->logout();
+}

@@ -1,0 +1,311 @@
+#include "shell/ShellGameData.h"
+
+#include "data/appearance/MOXAppearanceDataController.h"
+#include "data/controllers/ActiveTeamsDataController.h"
+#include "data/controllers/FirstRunState.h"
+#include "data/controllers/MOXActiveGameDataController.h"
+#include "data/controllers/MOXFirstRunProcessController.h"
+#include "data/controllers/MOXStaticGameDataController.h"
+#include "data/controllers/MOXUserDataController.h"
+#include "data/economy/MOXBonusDataController.h"
+#include "data/economy/MOXCurrencyData.h"
+#include "data/economy/MOXEnergyDataForDivision.h"
+#include "data/economy/MOXEnergySystemController.h"
+#include "data/economy/MOXEnergySystemData.h"
+#include "data/economy/MOXRewardSummaryData.h"
+#include "data/economy/MOXUpsellDataController.h"
+#include "data/goals/MOXGoalsDataController.h"
+#include "data/models/MOXSeasonRankingsData.h"
+#include "data/records/CPlayerData.h"
+#include "data/records/CTeamData.h"
+#include "data/records/MOXActiveDivisionData.h"
+#include "data/records/MOXDivisionData.h"
+#include "data/records/MOXUserData.h"
+#include "data/staff/MOXStaffData.h"
+#include "data/staff/MOXStaffDataController.h"
+#include "data/staff/MOXUserStaffData.h"
+#include "framework/EventNames.h"
+#include "framework/FileNames.h"
+#include "framework/hud/MOXHelpHUDData.h"
+#include "framework/support/JsonFiles.h"
+#include "season/MOXAllStarDataController.h"
+#include "season/MOXDivisionController.h"
+#include "services/analytics/KZEventLogger.h"
+#include "services/cloud/Firebase.h"
+#include "services/cloud/FirebaseRemoteConfig.h"
+#include "services/social/AchievementsManager.h"
+#include "shell/KZShellController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFirstLevelWithEnergy = 2;
+constexpr int kMilestoneLevel = 3;
+constexpr int kSecondsPerMinute = 60;
+
+void reportBrokenTable(const char* a_strStep, const char* a_strTable, const char* a_strFileName) {
+    eventLogger().logCrashHandledEvent(format("KZShellController::%s", a_strStep),
+                                       format("%s failed to load, view extra for json file contents.", a_strTable),
+                                       getDataFromJson(a_strFileName));
+}
+
+void uploadDamagedFiles(const std::string& a_strLaunchKey, std::initializer_list<const char*> a_fileNames) {
+    for (const char* name : a_fileNames) KZ::Firebase::getInstance()->uploadCorruptedFile(a_strLaunchKey, name);
+}
+
+} // namespace
+
+ShellGameData::ShellGameData(KZShellController& a_shell) : m_shell(a_shell) {}
+
+ShellGameData::~ShellGameData() = default;
+
+ShellGameData::LoadResult ShellGameData::initializeGameData(const std::string& a_strLaunchKey) {
+    unload();
+    league = std::make_unique<MOXStaticGameDataController>();
+    initMOXCurrencyData();
+    initSkillPointsData();
+    if (!initMOXUserData()) {
+        uploadDamagedFiles(a_strLaunchKey, {FileName::kUserData});
+        engine::log("KZShellController: returning from initGameData After calling initMOXUserData");
+        unload();
+        return LoadResult::CareerDamaged;
+    }
+    if (!league->isLeagueLoaded()) {
+        uploadDamagedFiles(a_strLaunchKey, {FileName::kDivisionData, FileName::kTeamData});
+        unload();
+        return LoadResult::CareerDamaged;
+    }
+    initializeEnergySystemController();
+    initAllStarDataController();
+    initBonusDataController();
+    appearance = std::make_unique<MOXAppearanceDataController>();
+    if (!initActiveGameDataController()) {
+        uploadDamagedFiles(a_strLaunchKey, {FileName::kDivisionActive, FileName::kUserData, FileName::kUserTeam});
+        engine::log("KZShellController: returning from initGameData After calling initActiveGameDataController");
+        unload();
+        return LoadResult::SeasonDamaged;
+    }
+    initMOXGoalsDataController();
+    initUpsellDataController();
+    initMOXRewardSummaryData();
+    initHelpHUDData();
+    return LoadResult::Loaded;
+}
+
+void ShellGameData::unload() {
+    closeSeason();
+    help = nullptr;
+    upsells.reset();
+    goals.reset();
+    bonus.reset();
+    energy.reset();
+    staff.reset();
+    stars.reset();
+    user = nullptr;
+    league.reset();
+}
+
+void ShellGameData::initMOXCurrencyData() {
+    const std::string remote = FirebaseRemoteConfig::getInstance()->getCurrencyData();
+    currency = nullptr;
+    if (!remote.empty()) {
+        engine::log("DEBUG: Using remote config currency data");
+        currency = MOXCurrencyData::create(convertJsonStringToDictionary(remote));
+    }
+    if (!currency) {
+        engine::log("DEBUG: Using local currency data");
+        currency = MOXCurrencyData::create(parseJSONFileAsDict(FileName::kCurrencyData, ""));
+    }
+    if (!currency) reportBrokenTable("initMOXCurrencyData", "currency data", FileName::kCurrencyData);
+}
+
+void ShellGameData::initSkillPointsData() {
+    skillPoints = parseJSONFileAsDict(FileName::kSkillPoints, "");
+    if (!skillPoints) reportBrokenTable("initSkillPointsData", "skill points data", FileName::kSkillPoints);
+}
+
+void ShellGameData::initMOXRewardSummaryData() {
+    rewardRules = MOXRewardSummaryData::create(parseJSONFileAsDict(FileName::kRewardsSummary, ""));
+    if (!rewardRules) reportBrokenTable("initMOXRewardSummaryData", "rewards summary data", FileName::kRewardsSummary);
+}
+
+bool ShellGameData::initMOXUserData() {
+    // Not through the release pool: a controller that is dropped must stop saving at once.
+    user = new MOXUserDataController;
+    if (!user->getUserDataModel() || !captain() || !user->getUserStaffData()) return false;
+
+    user->setLoaderScreenCallback(std::bind_front(&KZShellController::setLoaderScreenVisibility, &m_shell));
+    staff = std::make_unique<MOXStaffDataController>(user->getUserStaffData());
+    auto* achievements = AchievementsManager::getInstance();
+    achievements->setCaptainPlayerData(captain());
+    achievements->setAchievementsFlag(profile().getAchievementFlags());
+    achievements->setAchievementsFlagCallback([this](int a_iFlags) {
+        if (user) user->setAchievementsFlag(a_iFlags);
+    });
+    return true;
+}
+
+void ShellGameData::initializeEnergySystemController() {
+    if (!energy) {
+        if (profile().getCurrentDivisionLevel() < kFirstLevelWithEnergy) return;
+        energy = std::make_unique<MOXEnergySystemController>(
+            user->getUserCurrencyData(), [this](auto... a_values) { user->setEnergyDrinksData(a_values...); },
+            std::bind_front(&KZShellController::deductCurrencyFromUserData, &m_shell), league->getDivisionIDsList());
+    }
+    energy->setEnergyControllerForDivision(profile().getCurrentDivisionId());
+    if (const auto* rules = energy->getEnergyDataForCurrentDivision()) {
+        user->setCurrentEnergyReplenishTime(rules->getStorageReplenishTime());
+        user->setEnergyDataFileVersion(energy->getEnergySystemData()->getEnergyFileVersion());
+    }
+}
+
+void ShellGameData::initAllStarDataController() {
+    stars = std::make_unique<MOXAllStarDataController>();
+    stars->setBuyStarPlayerCallback(std::bind_front(&KZShellController::buyStarPlayerToUserTeam, &m_shell));
+    stars->setUserStaffData(user->getUserStaffData());
+    staff->setAllStarDataControllerGetPlayersDelegate(
+        [this](int a_iLevel) { return stars->getTotalPlayersAvailableAtLevel(a_iLevel); });
+}
+
+void ShellGameData::recreateAllStarDataController() {
+    stars.reset();
+    deleteFileAtWritablePath(FileName::kStarPlayerData, true);
+    initAllStarDataController();
+}
+
+void ShellGameData::initBonusDataController() {
+    bonus = std::make_unique<MOXBonusDataController>(&profile());
+    bonus->setShowRewardPopUpCallback(std::bind_front(&KZShellController::showDailyRewardPopUpIfAvailable, &m_shell));
+    if (firstRun->getIsFirstBonusCollected()) bonus->setInitialRewardData();
+}
+
+void ShellGameData::initMOXGoalsDataController() {
+    if (goals || firstRunState() < FirstRunState::FirstDivisionEnded) return;
+    goals = std::make_unique<MOXGoalsDataController>();
+    goals->inititalizeGoalsData(stars->getAllStarsDictionary(), stars->getAgent5List());
+}
+
+void ShellGameData::initUpsellDataController() {
+    upsells = std::make_unique<MOXUpsellDataController>(user->getUserCurrencyData(), currency, skillPoints);
+    upsells->setStaffData(staffData());
+}
+
+void ShellGameData::initHelpHUDData() {
+    help = MOXHelpHUDData::create(nullptr, helpPresenter(FirstRunState::SecondDivisionStarted), staffData());
+    if (help)
+        help->setUpdateUserScreensInfoCallback(
+            [this](const std::string& a_strScreen) { user->screenHelpShown(a_strScreen); });
+}
+
+CPlayerData* ShellGameData::helpPresenter(FirstRunState a_eCaptainFrom) const {
+    if (firstRunState() >= a_eCaptainFrom) return captain();
+    const CTeamData* team = userTeam();
+    return team && team->getAllPlayers().size() > kPlayingEleven ? team->getAllPlayers()[kPlayingEleven].get()
+                                                                 : nullptr;
+}
+
+bool ShellGameData::initActiveGameDataController() {
+    const bool hasFixtures = doesFileExist(FileName::kDivisionActive, true, true);
+    const bool hasTeam = doesFileExist(FileName::kUserTeam, true, true);
+    return !(hasFixtures && hasTeam) || openSeason(nullptr);
+}
+
+bool ShellGameData::createSeason() {
+    closeSeason();
+    MOXActiveGameDataController::deleteAllActiveData();
+    if (openSeason(league.get())) return true;
+    closeSeason();
+    return false;
+}
+
+bool ShellGameData::openSeason(MOXStaticGameDataController* a_ptrLeagueForNewSeason) {
+    activeGame = std::make_unique<MOXActiveGameDataController>();
+    auto* teams = activeGame->getActiveTeamsDataController();
+    if (!activeGame->initializeActiveGameDataController(profile().getUserTeamId(), profile().getCurrentDivisionId(),
+                                                        a_ptrLeagueForNewSeason) ||
+        !teams->getUserTeamModel())
+        return false;
+
+    user->setupUserTeam(teams->getUserTeamModel());
+    activeGame->setupAllPlayersPool();
+    if (a_ptrLeagueForNewSeason) {
+        if (firstRunState() > FirstRunState::FirstFinalPlayed) events().dispatch(EventName::kNewTeamSigned);
+        teams->setupDivisionStatsOfPlayers(profile().getCurrentDivisionId(), profile().getCurrentDivisionLogo());
+    }
+    rankings = std::make_unique<MOXSeasonRankingsData>(&teams->getAllPlayersPool(), captain());
+    return true;
+}
+
+bool ShellGameData::setupMOXDivisionController() {
+    if (!activeDivision()) {
+        engine::log("ERROR: Invalid input argument passed to KZShellController::setupMOXDivisionController.");
+        return false;
+    }
+    if (divisionLevel() == kMilestoneLevel)
+        eventLogger().logReachedDivEvent(kMilestoneLevel, profile().getGamePlayTimer() / kSecondsPerMinute);
+
+    using Shell = KZShellController;
+    const auto to = [this](auto a_operation) { return std::bind_front(a_operation, &m_shell); };
+    division = std::make_unique<MOXDivisionController>();
+    const bool ready =
+        division->setControllerObjects(activeGame->getActiveTeamsDataController(), user.get(), goals.get()) &&
+        division->setDataModels(activeGame->getActiveDivisionData(), rewardRules, help) &&
+        division->setSaveActiveDataCallback(to(&Shell::saveActiveData)) &&
+        division->setInitiatePostMatchUIFlowCallback(to(&Shell::initiatePostMatchUIFlow),
+                                                     to(&Shell::updateStatesOnMatchEnd)) &&
+        division->setShowMatchEndAnimation(to(&Shell::showMatchEndAnimation)) &&
+        division->setInitiateSeasonEndUIFlowCallback(to(&Shell::initiateDivisionEndUIFlow)) &&
+        division->setDeductEnergyCallback(to(&Shell::deductEnergyForMatch)) &&
+        division->initializeMOXDivisionController();
+    if (!ready) division.reset();
+    return ready;
+}
+
+void ShellGameData::closeSeason() {
+    rankings.reset();
+    division.reset();
+    if (user) user->setUserTeamToNULL();
+    activeGame.reset();
+}
+
+FirstRunState ShellGameData::firstRunState() const {
+    return firstRun->getFirstRunState();
+}
+
+MOXUserData& ShellGameData::profile() const {
+    return *user->getUserDataModel();
+}
+
+CPlayerData* ShellGameData::captain() const {
+    return profile().getCaptainsData();
+}
+
+MOXStaffData* ShellGameData::staffData() const {
+    return staff->getStaffDataModel();
+}
+
+int ShellGameData::agentLevel() const {
+    return user->getUserStaffData()->getTeamAgentLevel();
+}
+
+CTeamData* ShellGameData::userTeam() const {
+    return user ? user->getUserTeamModel() : nullptr;
+}
+
+MOXDivisionData* ShellGameData::activeDivision() const {
+    const MOXActiveDivisionData* season = activeGame ? activeGame->getActiveDivisionData() : nullptr;
+    return season ? season->getDivisionStaticData() : nullptr;
+}
+
+int ShellGameData::divisionNumber() const {
+    return activeDivision() ? activeDivision()->getDivisionName() : 0;
+}
+
+int ShellGameData::divisionLevel() const {
+    return activeDivision() ? activeDivision()->getDivisionLevel() : 0;
+}
+
+bool ShellGameData::usesEnergy() const {
+    return divisionLevel() >= kFirstLevelWithEnergy && energy && energy->getEnergyDataForCurrentDivision();
+}

@@ -1,0 +1,90 @@
+#include "shell/screens/first_run/MOXCrossPromoLoadingLayer.h"
+
+#include "framework/EventNames.h"
+#include "framework/ScreenState.h"
+#include "framework/screens/MOXBaseLayer.h"
+#include "services/ads/Ads.h"
+#include "services/analytics/KZEventLogger.h"
+#include "services/host/Helper.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kDismissButton = "BTN_dismiss";
+constexpr const char* kMaximumTimer = "maximum";
+constexpr float kMinimumSeconds = 2;
+constexpr float kMaximumSeconds = 10;
+constexpr float kBallTurnSeconds = 0.9F;
+
+} // namespace
+
+MOXCrossPromoLoadingLayer* MOXCrossPromoLoadingLayer::create(NavigationCallback a_navigation, HUDCallback a_hud,
+                                                             bool a_bFirstRunIncomplete) {
+    return createScreen<MOXCrossPromoLoadingLayer>("MOXCrossPromoLoadingLayer", std::move(a_navigation),
+                                                   std::move(a_hud), a_bFirstRunIncomplete);
+}
+
+bool MOXCrossPromoLoadingLayer::init(NavigationCallback a_navigation, HUDCallback a_hud, bool a_bFirstRunIncomplete) {
+    if (!MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;
+    ScreenState::getInstance()->setIsCrossPromoAdDisplayed(true);
+    m_bFirstRunIncomplete = a_bFirstRunIncomplete;
+    setScreenName(e_ScreenName::CrossPromoLoading);
+    bindButton(kDismissButton, [this] { finish(); });
+    buildScreen("cross_promo_loading_layer");
+    hideElements({kDismissButton});
+    nodeNamed("loading_ball")->run(act::forever(act::rotateBy(kBallTurnSeconds, 360)));
+
+    timers().once(kMaximumTimer, kMaximumSeconds, [this] { finish(); });
+    timers().after(kMinimumSeconds, [this] {
+        m_bMinimumTimeElapsed = true;
+        decide();
+    });
+    listen(EventName::kCrossPromoLoaded, [this] { adAnswered(Ad::Loaded); });
+    listen(EventName::kCrossPromoFailed, [this] { adAnswered(Ad::Failed); });
+    listen(EventName::kAdsInitialised, [this] { mopubInitEvent(); });
+    if (KZ::Ads::getInstance()->getIsMopubInitalized()) mopubInitEvent();
+    return true;
+}
+
+void MOXCrossPromoLoadingLayer::mopubInitEvent() {
+    engine::log("Cross Promo: mopubInitEvent");
+    if (m_bFirstRunIncomplete || !KZ::Helper::getInstance()->isInternetConnected()) return adAnswered(Ad::Failed);
+    m_bAdRequested = true;
+    ScreenState::getInstance()->loadCrossPromoAd();
+}
+
+void MOXCrossPromoLoadingLayer::adAnswered(Ad a_eAnswer) {
+    if (m_eAd == Ad::Awaited) m_eAd = a_eAnswer;
+    decide();
+}
+
+void MOXCrossPromoLoadingLayer::decide() {
+    if (!m_bMinimumTimeElapsed) return;
+    if (m_eAd == Ad::Failed) return finish();
+    if (m_eAd != Ad::Loaded) return;
+    m_eAd = Ad::Showing;
+    timers().cancel(kMaximumTimer);
+    hideElements({"loading_ball", "loading_label"});
+    showElements({kDismissButton});
+    ScreenState::getInstance()->showCrossPromoAd();
+}
+
+void MOXCrossPromoLoadingLayer::finish() {
+    if (std::exchange(m_bFinished, true)) return;
+    timers().cancelAll();
+    stopListening();
+    if (m_eAd == Ad::Showing) ScreenState::getInstance()->removeCrossPromoAd();
+    if (!m_bAdRequested) {
+        const bool online = KZ::Helper::getInstance()->isInternetConnected();
+        eventLogger().logNoAdRequestedOnCrossPromoLayerEvent("Android", m_bFirstRunIncomplete
+                                                                            ? "FirstRunProcessIncomplete"
+                                                                        : online ? "MopubSDKNotInitialized"
+                                                                                 : "NoInternet");
+    }
+    reportDone();
+}
+
+void MOXCrossPromoLoadingLayer::onExit() {
+    ScreenState::getInstance()->setIsCrossPromoAdDisplayed(false);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/screens/MOXBaseLayer.h"
+
+/// Opens every launch. It waits two to ten seconds for the host's cross-promotion ad, and shows one that comes in time
+/// until the player dismisses it.
+class MOXCrossPromoLoadingLayer : public MOXBaseLayer {
+public:
+    /// No ad is asked for during the first run.
+    static MOXCrossPromoLoadingLayer* create(NavigationCallback a_navigation, HUDCallback a_hud,
+                                             bool a_bFirstRunIncomplete);
+    bool init(NavigationCallback a_navigation, HUDCallback a_hud, bool a_bFirstRunIncomplete);
+
+private:
+    enum class Ad { Awaited, Failed, Loaded, Showing };
+
+    void mopubInitEvent();
+    void adAnswered(Ad a_eAnswer);
+    void decide();
+    void finish();
+    void onExit() override;
+
+    Ad m_eAd = Ad::Awaited;
+    bool m_bMinimumTimeElapsed = false;
+    bool m_bAdRequested = false;
+    bool m_bFirstRunIncomplete = false;
+    bool m_bFinished = false;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/screens/MOXBaseLayer.h"
+
+class CPlayerData;
+class CTeamData;
+
+/// One player's energy.
+class MOXPlayerEnergyLayer : public MOXBaseLayer {
+public:
+    static MOXPlayerEnergyLayer* create(NavigationCallback a_navigation, HUDCallback a_hud, CPlayerData* a_ptrPlayer,
+                                        CTeamData* a_ptrTeam);
+};
