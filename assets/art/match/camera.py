@@ -38,7 +38,7 @@ CAMERA = Camera(V(0.43, 2.88, -8.3), 2075, (120, 200))
 
 # The scene mirrors a bowler of the other arm about this line, so a ball let go on it leaves either hand.
 MIRROR_LINE = 146.5
-RELEASE = CAMERA.at(MIRROR_LINE, 205, FAR_CREASE_Z - 0.3)
+RELEASE = CAMERA.at(MIRROR_LINE, 186, FAR_CREASE_Z - 0.3)
 
 # Where the three catchers hold their hands, and how many seconds after the stroke they are ready.
 BOWLER_REST = V(CAMERA.at(MIRROR_LINE, 0, 14.6).x, 0, 14.6)
