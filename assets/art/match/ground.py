@@ -99,6 +99,8 @@ def _write():
     chance = random.Random(22)
     picture("BG_field_01", scenery(-439, HALF_WIDTH, HALF_HEIGHT - 439, _grass(chance), _pitch(chance)), STADIUM_FOLDER)
     picture("Bowling_STUMPS", scenery(11, 120, 50, _far_stumps()), STADIUM_FOLDER)
+    picture("BG_pitch_01", scenery(-390, 640, 400, _pitch(chance)), STADIUM_FOLDER)
+    picture("STUMPS", scenery(11, 120, 50, _far_stumps()), STADIUM_FOLDER)
     picture("GRAPHIC_Footwork_Indicator", scenery(-390, 440, 180, _footwork_indicator()), STADIUM_FOLDER)
     # The sight screen is part of the stadium, which unlike this picture is never mirrored.
     picture("Blank", kit.blank(), STADIUM_FOLDER)
