@@ -1,0 +1,133 @@
+#pragma once
+
+#include "data/controllers/MOXActiveGameDataController.h"
+#include "data/controllers/MOXFirstRunProcessController.h"
+#include "data/controllers/MOXStaticGameDataController.h"
+#include "data/controllers/MOXUserDataController.h"
+#include "data/economy/MOXRewardSummaryData.h"
+#include "data/goals/MOXGoalsDataController.h"
+#include "data/models/MOXPostMatchScreensModel.h"
+#include "data/records/MOXUserData.h"
+#include "framework/EventNames.h"
+#include "framework/FileNames.h"
+#include "framework/KZCommonController.h"
+#include "framework/hud/MOXHelpHUDData.h"
+#include "framework/support/JsonFiles.h"
+#include "framework/support/SaveTransaction.h"
+#include "match/MOXMatchController.h"
+#include "match/records/MatchEndData.h"
+#include "season/MOXAllStarDataController.h"
+#include "season/MOXDivisionController.h"
+
+/// A season with no shell and no scene. Computer matches go through the real match engine, the player's end as they
+/// are told to, and everything is saved as in the game: a second one on the same save folder is a relaunch.
+class HeadlessSeason {
+public:
+    /// `level` is that of the division to start in, unless a season is already saved.
+    explicit HeadlessSeason(int level) {
+        MOXMatchController::getInstance();
+        KZCommonController::getInstance()->getFirstRunProcessController()->firstRunEnded();
+        goals.inititalizeGoalsData(stars.getAllStarsDictionary(), stars.getAgent5List());
+        openSeason(*league.getStaticDivisionsDataList().at(level - 1));
+
+        division.setControllerObjects(&teams(), user, &goals);
+        division.setDataModels(active.getActiveDivisionData(),
+                               MOXRewardSummaryData::create(parseJSONFileAsDict(FileName::kRewardsSummary)), help_);
+        division.setSaveActiveDataCallback([this](bool withUser) { return save(withUser); });
+        division.setInitiatePostMatchUIFlowCallback([this](auto* model) { postMatchScreens.emplace_back(model); },
+                                                    [this] { closeUserMatch(); });
+        division.setShowMatchEndAnimation([this](animation_type type) { animations.push_back(type); });
+        division.setDeductEnergyCallback([this] { ++energyCharges; });
+        ready = division.initializeMOXDivisionController();
+    }
+
+    ActiveTeamsDataController& teams() { return *active.getActiveTeamsDataController(); }
+    CTeamData& userTeam() { return *user->getUserTeamModel(); }
+    DivisionState stage() const { return division.getCurrentDivisionState(); }
+
+    /// The player's next match, played out: each side's openers bat and one man bowls.
+    MatchStartData* finishedMatch(bool userWins) {
+        auto* match = MatchStartData::create(&userTeam(), division.getOppositionTeam(), coin_toss_result::UserBatsFirst, {},
+                                             help_, user->getUserDataModel()->getUserScreensInfo(), 5);
+        playInnings(*match->getFirstInningsData(), *match->getUserTeam(), *match->getOppositionTeam(), kUserRuns);
+        match->getSecondInningsData()->setTargetScore(kUserRuns + 1);
+        playInnings(*match->getSecondInningsData(), *match->getOppositionTeam(), *match->getUserTeam(),
+                    userWins ? kUserRuns - 10 : kUserRuns + 1);
+        match->getProgress().m_ePhase = match_phase::SecondInningsCompleted;
+        return match;
+    }
+
+    /// As far as the match-end animation.
+    void endMatch(bool userWins) {
+        engine::events().dispatch(EventName::kEndMatch, MatchEndData::create(!userWins, finishedMatch(userWins)));
+    }
+
+    void play(bool userWins) {
+        endMatch(userWins);
+        division.updateDivisionAfterMatchEnd();
+    }
+
+    void forfeit() {
+        engine::events().dispatch(EventName::kForfeitMatch, MatchEndData::createMatchEndDataForForfietedMatch(finishedMatch(true)));
+    }
+
+    static constexpr int kUserRuns = 40;
+
+    MOXStaticGameDataController league;
+    engine::Ref<MOXUserDataController> user = engine::make<MOXUserDataController>();
+    MOXAllStarDataController stars;
+    MOXGoalsDataController goals;
+    MOXActiveGameDataController active;
+    MOXDivisionController division;
+    bool ready = false;
+
+    int energyCharges = 0;
+    std::vector<animation_type> animations;
+    std::vector<engine::Ref<MOXPostMatchScreensModel>> postMatchScreens;
+
+private:
+    void openSeason(MOXDivisionData& rung) {
+        const SaveTransaction transaction;
+        const bool isNew = !doesFileExist(FileName::kDivisionActive, true, true);
+        if (isNew) {
+            // Like the player's, the team is one more than the division's own.
+            const auto& ladder = league.getStaticDivisionsDataList();
+            user->setUsersTeam(ladder[rung.getDivisionLevel() == 2 ? 2 : 1]->removeRandomTeamFromDivision());
+            rung.addTeamToDivision(userTeamId());
+        }
+        active.initializeActiveGameDataController(userTeamId(), rung.getDivisionID(), &league);
+        user->setupUserTeam(teams().getUserTeamModel());
+        active.setupAllPlayersPool();
+        if (!isNew) return;
+        teams().setupDivisionStatsOfPlayers(rung.getDivisionID(), rung.getDivisionImage());
+        stars.performAIRecruitment(&league, rung.getDivisionID(), rung.getDivisionImage(), teams().getAITeamsList(),
+                                   [this](AllStarPlayerData* star) { active.addPlayerToAllPlayersPool(star); });
+        teams().setupBattingOrderOfAITeams();
+        save(true);
+    }
+
+    const std::string& userTeamId() const { return user->getUserDataModel()->getUserTeamId(); }
+
+    bool save(bool withUser) {
+        if (withUser) engine::events().dispatch(EventName::kSaveUserData);
+        return active.saveActiveDivisionData() && active.saveActiveTeamsData(userTeamId());
+    }
+
+    void closeUserMatch() {
+        engine::events().dispatch(EventName::kDeleteMatchData);
+        if (stage() == DivisionState::Pool) user->incrementPoolMatchesPlayed();
+    }
+
+    static void playInnings(MOXInningsData& innings, Team& batting, Team& bowling, int runs) {
+        innings.updateInningsScore(runs);
+        batting.getPlayerAt(0)->getBatsmanStats()->updateBatsmanState(BatsmanState::Striker);
+        batting.getPlayerAt(0)->getBatsmanStats()->updateRunsScored(runs);
+        batting.getPlayerAt(1)->getBatsmanStats()->updateBatsmanState(BatsmanState::NonStriker);
+        Player* bowler = bowling.getBowlersList().front();
+        bowling.addBowlerToBowlingLineup(bowler);
+        bowler->getBowlerStats()->updateRunsConceded(runs);
+        bowler->getBowlerStats()->updateDeliveriesBowled();
+    }
+
+    engine::Ref<MOXHelpHUDData> help_ = MOXHelpHUDData::create(nullptr, nullptr, nullptr);
+};
