@@ -1,0 +1,73 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "support/HeadlessSeason.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// The longest matches, and the most star players to save.
+constexpr int kTopDivision = MOXDivisionData::kTopLevel;
+
+/// An empty save folder on the disk that holds the build, with every write synced as in the game.
+class FreshSaves {
+public:
+    FreshSaves() {
+        const fs::path build = fs::read_symlink("/proc/self/exe").parent_path();
+        folder_ = build / ("benchmark-saves-" + std::to_string(getpid()));
+        files().setResourceRoot(build / "resources");
+        files().setSearchPaths({"json"});
+        files().setWritableFolder(folder_);
+        files().setSyncing(true);
+        settings().open(files().writablePath("settings.json"));
+    }
+    ~FreshSaves() {
+        drainReleasePool();
+        fs::remove_all(folder_);
+    }
+
+private:
+    fs::path folder_;
+};
+
+/// From the player's result to the post-match screens: the computer matches up to his next, and all their saves.
+void RoundOfComputerMatches(benchmark::State& state) {
+    const FreshSaves saves;
+    std::optional<HeadlessSeason> season;
+    int matches = 0;
+    const auto counter = events().listen(EventName::kStartMatch, [&] { ++matches; });
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!season || season->stage() == DivisionState::SeasonOver) {
+            season.reset();
+            drainReleasePool();
+            MOXActiveGameDataController::deleteAllActiveData();
+            deleteFileAtWritablePath(FileName::kUserData, true);
+            season.emplace(kTopDivision);
+        }
+        season->endMatch(true);
+        state.ResumeTiming();
+
+        season->division.updateDivisionAfterMatchEnd();
+        drainReleasePool();
+    }
+    state.counters["matches"] = benchmark::Counter(matches, benchmark::Counter::kAvgIterations);
+}
+
+/// All of it falls into one frame of the pre-match screen.
+void WinPrediction(benchmark::State& state) {
+    const FreshSaves saves;
+    HeadlessSeason season(kTopDivision);
+    for (auto _ : state) {
+        season.division.startSimulationForMatchPrediction();
+        scheduler().step();
+        drainReleasePool();
+    }
+}
+
+BENCHMARK(RoundOfComputerMatches)->UseRealTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(WinPrediction)->UseRealTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+} // namespace
