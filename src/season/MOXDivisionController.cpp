@@ -21,6 +21,7 @@
 #include "match/records/MatchEndData.h"
 #include "match/records/MatchStartData.h"
 #include "season/MatchPredictionManager.h"
+#include "shell/SavedMatch.h"
 
 using namespace engine;
 
@@ -117,6 +118,7 @@ bool MOXDivisionController::initializeMOXDivisionController() {
     for (Dictionary* match : dictionariesIn(m_ptrActiveDivision->getPoolMatchupsList()))
         m_poolMatches.emplace_back(match);
     const bool tableIsWhole = initializeTeamRankingsList();
+    restoreOrderOfLevelTeams();
     sortTeamRankingList();
 
     restorePlaceInSeason();
@@ -263,8 +265,8 @@ MatchStartData* MOXDivisionController::createNewMatch(coin_toss_result a_eToss) 
 }
 
 MatchStartData* MOXDivisionController::createResumedMatch() const {
+    if (findSavedMatch() != SavedMatch::Match) return nullptr;
     const Dictionary* saved = parseJSONFileAsDict(FileName::kPartialMatchData, FileName::kPartialMatchData);
-    if (saved && saved->contains("coin_toss_data")) return nullptr;
     return MatchStartData::create(m_ptrTeam1, m_ptrTeam2, StadiumInfo{}, saved, m_ptrHelp,
                                   m_ptrUser->getUserDataModel()->getUserScreensInfo(), division().getTotalOvers());
 }

@@ -95,6 +95,7 @@ private:
     MatchStartData* createResumedMatch() const;
 
     bool initializeTeamRankingsList();
+    void restoreOrderOfLevelTeams();
     bool isPoolStageCompleted() const;
     bool isSemiFinalsStageCompleted() const;
     std::size_t finalIndex() const;

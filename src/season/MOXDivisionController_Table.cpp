@@ -34,6 +34,18 @@ bool MOXDivisionController::initializeTeamRankingsList() {
     return true;
 }
 
+void MOXDivisionController::restoreOrderOfLevelTeams() {
+    // The order is not saved, but follows from the sorts before each of the player's matches. In any other order a
+    // semi-finalist could drop into the relegation match.
+    std::map<std::string, int> wins;
+    for (const Fixture& match : m_poolMatches) {
+        if (match.isOpen()) break;
+        if (match.involves(userTeamId()))
+            std::ranges::stable_sort(m_ranking, std::greater{}, [&](const CTeamData* a_ptrTeam) { return wins[a_ptrTeam->getTeamId()]; });
+        ++wins[match.getWinnerId()];
+    }
+}
+
 void MOXDivisionController::sortTeamRankingList() {
     // There is no tie-break: teams level on points stay as they stood.
     std::ranges::stable_sort(m_ranking, std::greater{}, &CTeamData::getDivisionPoints);

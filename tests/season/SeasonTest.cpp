@@ -14,23 +14,23 @@ constexpr int kMidLevel = 6;
 class Season : public EngineTest {
 protected:
     void launch(int level = kMidLevel) {
-        season.reset();
+        game.reset();
         drainReleasePool();
-        season.emplace(level);
-        ASSERT_TRUE(season->ready);
+        game.emplace(level);
+        ASSERT_TRUE(game->ready);
     }
 
     void playPool(bool userWins) {
-        while (season->stage() == DivisionState::Pool) season->play(userWins);
+        while (game->stage() == DivisionState::Pool) game->play(userWins);
     }
 
     int pointsInTable() {
         int points = 0;
-        for (const auto& team : season->division.getLeagueRankingList()) points += team->getDivisionPoints();
+        for (const auto& team : game->division.getLeagueRankingList()) points += team->getDivisionPoints();
         return points;
     }
 
-    std::optional<HeadlessSeason> season;
+    std::optional<HeadlessSeason> game;
     std::vector<std::string> feats;
     Subscription bookmaker = events().listen(EventName::kBookmakerGoal, [this](Object* id) { feats.push_back(textOf(id)); });
 };
@@ -45,26 +45,30 @@ struct Ending {
     const char* captainsResult;
 };
 
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << ending.name;
+}
+
 class WholeSeason : public Season, public testing::WithParamInterface<Ending> {};
 
 TEST_P(WholeSeason, EndsAsTheResultsDecide) {
     const Ending& ending = GetParam();
     launch(ending.level);
-    const int poolMatches = season->division.getSeasonHomeModel()->getTotalPoolMatches();
+    const int poolMatches = game->division.getSeasonHomeModel()->getTotalPoolMatches();
     playPool(ending.winsPool);
-    ASSERT_EQ(std::ssize(season->postMatchScreens), poolMatches);
-    EXPECT_EQ(season->postMatchScreens.back()->getMatchNumber(), poolMatches);
+    ASSERT_EQ(std::ssize(game->postMatchScreens), poolMatches);
+    EXPECT_EQ(game->postMatchScreens.back()->getMatchNumber(), poolMatches);
 
     for (const bool wins : ending.winsKnockouts) {
-        EXPECT_EQ(season->division.getPostDivisionData(), nullptr);
+        EXPECT_EQ(game->division.getPostDivisionData(), nullptr);
         launch(); // every stage can be entered from the saves
-        ASSERT_NE(season->division.getOppositionTeam(), nullptr);
-        season->play(wins);
-        EXPECT_EQ(season->postMatchScreens.size(), 1U);
+        ASSERT_NE(game->division.getOppositionTeam(), nullptr);
+        game->play(wins);
+        EXPECT_EQ(game->postMatchScreens.size(), 1U);
     }
     launch();
-    ASSERT_EQ(season->stage(), DivisionState::SeasonOver);
-    const MOXPostDivisionData* outcome = season->division.getPostDivisionData();
+    ASSERT_EQ(game->stage(), DivisionState::SeasonOver);
+    const MOXPostDivisionData* outcome = game->division.getPostDivisionData();
     EXPECT_EQ(outcome->getSeasonResult(), ending.season);
     EXPECT_EQ(outcome->getDivisionResult(), ending.division);
     EXPECT_FALSE(outcome->getPromotedTeamID().empty());
@@ -73,8 +77,8 @@ TEST_P(WholeSeason, EndsAsTheResultsDecide) {
     const auto teamCount = std::ssize(outcome->getPreviousSeasonsTeamsList());
     EXPECT_EQ(pointsInTable(), 3 * teamCount * poolMatches / 2) << "only pool wins count";
     const auto played = poolMatches + std::ssize(ending.winsKnockouts);
-    EXPECT_EQ(season->userTeam().getMatchesPlayed(), played);
-    const SeasonStatsModel* captain = season->userTeam().getTeamCaptain()->getPlayerStatsForDivision();
+    EXPECT_EQ(game->userTeam()->getMatchesPlayed(), played);
+    const SeasonStatsModel* captain = game->captain()->getPlayerStatsForDivision();
     EXPECT_EQ(captain->getRunsScoredInSeason(), played * HeadlessSeason::kUserRuns);
     EXPECT_EQ(captain->getSeasonResult(), ending.captainsResult);
     EXPECT_EQ(std::ranges::count(feats, GoalId::kFinalLost), ending.season == SeasonResult::RunnersUp);
@@ -95,72 +99,87 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Season, HomeShowsTheSemiFinalsButOnlyThePlayersOwnFinal) {
     launch();
-    const auto& home = *season->division.getSeasonHomeModel();
+    const auto& home = *game->division.getSeasonHomeModel();
     EXPECT_EQ(home.getTeam1SemiFinal1(), "");
     playPool(true);
-    EXPECT_EQ(home.getTeamsArray().front(), &season->userTeam());
+    EXPECT_EQ(home.getTeamsArray().front(), game->userTeam());
     EXPECT_THAT(home.getTeam1SemiFinal1(), testing::StartsWith(home.getUserTeamName()));
     EXPECT_THAT(home.getTeam2SemiFinal1(), testing::StartsWith(home.getNextOpponent()));
-    EXPECT_EQ(season->division.getOppositionTeam(), home.getTeamsArray()[3]);
+    EXPECT_EQ(game->division.getOppositionTeam(), home.getTeamsArray()[3]);
     EXPECT_EQ(home.getTeam1Final(), "");
 
-    season->play(true);
-    EXPECT_EQ(home.getTeam1FinalColor(), season->userTeam().getCap());
+    game->play(true);
+    EXPECT_EQ(home.getTeam1FinalColor(), game->userTeam()->getCap());
     EXPECT_EQ(home.getTeam1Relegation(), "");
+}
+
+TEST_F(Season, TeamsLevelOnPointsKeepTheirOrderThroughARestart) {
+    const auto table = [this] {
+        std::string ids;
+        for (const auto& team : game->division.getLeagueRankingList()) ids += team->getTeamId() + " ";
+        return ids;
+    };
+    launch();
+    for (bool wins = false; game->stage() == DivisionState::Pool; wins = !wins) {
+        game->play(wins);
+        const std::string before = table();
+        launch();
+        EXPECT_EQ(table(), before);
+    }
 }
 
 TEST_F(Season, AResultIsEnteredOnlyOnce) {
     launch();
-    season->endMatch(true);
-    EXPECT_EQ(season->animations.size(), 1U);
+    game->endMatch(true);
+    EXPECT_EQ(game->animations.size(), 1U);
     EXPECT_EQ(pointsInTable(), 0) << "a rematch can still be bought";
-    season->division.updateDivisionAfterMatchEnd();
-    season->division.updateDivisionAfterMatchEnd();
-    EXPECT_EQ(season->userTeam().getDivisionPoints(), 3);
-    EXPECT_EQ(season->postMatchScreens.size(), 1U);
+    game->division.updateDivisionAfterMatchEnd();
+    game->division.updateDivisionAfterMatchEnd();
+    EXPECT_EQ(game->userTeam()->getDivisionPoints(), 3);
+    EXPECT_EQ(game->postMatchScreens.size(), 1U);
 }
 
 TEST_F(Season, ForfeitingARematchPaysNothingForTheFirstAttempt) {
     launch();
-    CTeamData* opponent = season->division.getOppositionTeam();
-    season->endMatch(false);
+    CTeamData* opponent = game->division.getOppositionTeam();
+    game->endMatch(false);
     ASSERT_NE(readSave(FileName::kMatchRewards), "");
-    season->forfeit();
+    game->forfeit();
 
-    EXPECT_THAT(season->postMatchScreens, testing::ElementsAre(nullptr));
+    EXPECT_THAT(game->postMatchScreens, testing::ElementsAre(nullptr));
     EXPECT_EQ(readSave(FileName::kMatchRewards), "");
-    EXPECT_EQ(season->energyCharges, 2);
+    EXPECT_EQ(game->energyCharges, 2);
     EXPECT_GE(opponent->getDivisionPoints(), 3);
-    EXPECT_EQ(season->userTeam().getDivisionPoints(), 0);
-    EXPECT_EQ(season->userTeam().getTeamCaptain()->getPlayerStatsForDivision()->getMatchesPlayedInSeason(), 0);
+    EXPECT_EQ(game->userTeam()->getDivisionPoints(), 0);
+    EXPECT_EQ(game->captain()->getPlayerStatsForDivision()->getMatchesPlayedInSeason(), 0);
 }
 
 TEST_F(Season, AMatchThatEndsAgainAfterAKillCostsEnergyOnce) {
     launch();
-    saveAsJson(season->finishedMatch(true)->toPartialMatchDictionary(), FileName::kPartialMatchData);
+    saveAsJson(game->finishedMatch(true)->toPartialMatchDictionary(), FileName::kPartialMatchData);
     for (const int charges : {1, 0, 0}) {
         launch();
-        ASSERT_TRUE(season->division.dispatchMatchStartEvent(coin_toss_result::UserBatsFirst, true));
-        EXPECT_EQ(season->animations.size(), 1U);
-        EXPECT_EQ(season->energyCharges, charges);
+        ASSERT_TRUE(game->division.dispatchMatchStartEvent(coin_toss_result::UserBatsFirst, true));
+        EXPECT_EQ(game->animations.size(), 1U);
+        EXPECT_EQ(game->energyCharges, charges);
     }
 }
 
 TEST_F(Season, NothingIsResumedFromATossOrADamagedFile) {
     launch();
     writeSave(FileName::kPartialMatchData, R"({"coin_toss_data": "user_won_toss"})");
-    EXPECT_FALSE(season->division.dispatchMatchStartEvent(coin_toss_result::UserBatsFirst, true));
+    EXPECT_FALSE(game->division.dispatchMatchStartEvent(coin_toss_result::UserBatsFirst, true));
     EXPECT_NE(readSave(FileName::kPartialMatchData), "") << "the toss is reopened from it";
 
     writeSave(FileName::kPartialMatchData, R"({"match_phase": "first_inn)");
-    EXPECT_FALSE(season->division.dispatchMatchStartEvent(coin_toss_result::UserBatsFirst, true));
+    EXPECT_FALSE(game->division.dispatchMatchStartEvent(coin_toss_result::UserBatsFirst, true));
     EXPECT_EQ(readSave(FileName::kPartialMatchData), "");
 }
 
 TEST_F(Season, TheWholeRoundIsSavedBeforeThePostMatchScreens) {
     launch();
     writeSave(FileName::kPartialMatchData, "{}");
-    season->endMatch(true);
+    game->endMatch(true);
     std::string firstWrite;
     files().setStepHook([&](FileStep, const auto& file) {
         // By the first touch of the disk, the computer matches have been played too.
@@ -168,35 +187,35 @@ TEST_F(Season, TheWholeRoundIsSavedBeforeThePostMatchScreens) {
             firstWrite = file;
             EXPECT_GT(pointsInTable(), 3) << file;
         }
-        EXPECT_TRUE(season->postMatchScreens.empty());
+        EXPECT_TRUE(game->postMatchScreens.empty());
         return true;
     });
-    season->division.updateDivisionAfterMatchEnd();
+    game->division.updateDivisionAfterMatchEnd();
     files().setStepHook(nullptr);
 
     const int points = pointsInTable();
     launch();
     EXPECT_EQ(pointsInTable(), points);
-    EXPECT_EQ(season->user->getUserDataModel()->getPoolMatchesPlayed(), 1);
+    EXPECT_EQ(game->profile()->getPoolMatchesPlayed(), 1);
     EXPECT_EQ(readSave(FileName::kPartialMatchData), "");
 }
 
 TEST_F(Season, ALaunchCatchesUpOnComputerMatchesQuietly) {
     launch();
-    Fixture(season->active.getActiveDivisionData()->getPoolMatchupsList()->get<Dictionary>(0)).setWinnerId(season->userTeam().getTeamId());
-    season->active.saveActiveDivisionData();
+    Fixture(game->season->getActiveDivisionData()->getPoolMatchupsList()->get<Dictionary>(0)).setWinnerId(game->userTeam()->getTeamId());
+    game->season->saveActiveDivisionData();
     launch();
     EXPECT_GT(pointsInTable(), 0);
-    EXPECT_NE(season->division.getOppositionTeam(), nullptr);
-    EXPECT_TRUE(season->postMatchScreens.empty());
+    EXPECT_NE(game->division.getOppositionTeam(), nullptr);
+    EXPECT_TRUE(game->postMatchScreens.empty());
 }
 
 TEST_F(Season, DamagedFixturesStopTheSeasonWithoutHanging) {
     launch();
-    season->active.getActiveDivisionData()->getPoolMatchupsList()->get<Dictionary>(1)->setText("team1_id", "nobody");
-    season->play(true);
+    game->season->getActiveDivisionData()->getPoolMatchupsList()->get<Dictionary>(1)->setText("team1_id", "nobody");
+    game->play(true);
     EXPECT_TRUE(logged("failed to setup the teams for the next pool match"));
-    season.reset();
+    game.reset();
     EXPECT_FALSE(HeadlessSeason(kMidLevel).ready);
 }
 
@@ -206,35 +225,35 @@ TEST_F(Season, AStarWinsARaceOnlyWithHisOwnTeam) {
     const auto lines = events().listen(EventName::kAllStarsGoal, [&](Object* line) {
         won.try_emplace(cast<Dictionary>(line)->text("playerId"), cast<Dictionary>(line)->flag("wins"));
     });
-    const PlayerList opponents = season->division.getOppositionTeam()->getAllPlayersList();
+    const PlayerList opponents = game->division.getOppositionTeam()->getAllPlayersList();
     const auto star = std::ranges::find_if(opponents, &CPlayerData::getIsAllStarPlayer);
     ASSERT_NE(star, opponents.end());
-    season->play(true);
-    EXPECT_TRUE(won.at(season->userTeam().getTeamCaptain()->getPlayerID()));
+    game->play(true);
+    EXPECT_TRUE(won.at(game->captain()->getPlayerID()));
     EXPECT_FALSE(won.at((*star)->getPlayerID()));
 }
 
 TEST_F(Season, ThePredictorPlaysItsMatchesOutsideTheSeason) {
     launch();
     constexpr float kAverage = MatchPredictionManager::kUnknownRate;
-    EXPECT_EQ(season->division.getBattingTeamWinningChances(true, kAverage, kAverage), MatchPredictionManager::kUnknownChance);
+    EXPECT_EQ(game->division.getBattingTeamWinningChances(true, kAverage, kAverage), MatchPredictionManager::kUnknownChance);
 
     int matches = 0, endings = 0;
     const auto started = events().listen(EventName::kStartMatch, [&] { ++matches; });
     const auto ended = events().listen(EventName::kMatchSimulationEnded, [&] { ++endings; });
-    season->division.startSimulationForMatchPrediction();
+    game->division.startSimulationForMatchPrediction();
     EXPECT_EQ(matches, 0);
     runFrames(2);
     EXPECT_EQ(matches, 70);
     EXPECT_EQ(endings, 1);
     EXPECT_EQ(pointsInTable(), 0);
 
-    const int chance = season->division.getBattingTeamWinningChances(true, kAverage, kAverage);
+    const int chance = game->division.getBattingTeamWinningChances(true, kAverage, kAverage);
     EXPECT_THAT(chance, testing::AllOf(testing::Gt(10), testing::Lt(90)));
     launch();
-    EXPECT_NEAR(season->division.getBattingTeamWinningChances(false, kAverage, kAverage), 100 - chance, 1);
+    EXPECT_NEAR(game->division.getBattingTeamWinningChances(false, kAverage, kAverage), 100 - chance, 1);
     for (const auto& [batting, other, expected] : {std::tuple{8.0F, 8.0F, 50}, {12, 4, 75}, {30, 36.5, 0}, {0, 0, 50}})
-        EXPECT_EQ(season->division.getBattingTeamWinningChances(true, batting, other), expected) << batting << " v " << other;
+        EXPECT_EQ(game->division.getBattingTeamWinningChances(true, batting, other), expected) << batting << " v " << other;
 }
 
 } // namespace

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "data/controllers/MOXActiveGameDataController.h"
 #include "data/controllers/MOXFirstRunProcessController.h"
-#include "data/controllers/MOXStaticGameDataController.h"
-#include "data/controllers/MOXUserDataController.h"
 #include "data/economy/MOXRewardSummaryData.h"
 #include "data/goals/MOXGoalsDataController.h"
 #include "data/models/MOXPostMatchScreensModel.h"
@@ -18,22 +15,23 @@
 #include "match/records/MatchEndData.h"
 #include "season/MOXAllStarDataController.h"
 #include "season/MOXDivisionController.h"
+#include "support/GameData.h"
 
 /// A season with no shell and no scene. Computer matches go through the real match engine, the player's end as they
 /// are told to, and everything is saved as in the game: a second one on the same save folder is a relaunch.
-class HeadlessSeason {
+class HeadlessSeason : public GameData {
 public:
     /// `level` is that of the division to start in, unless a season is already saved.
     explicit HeadlessSeason(int level) {
         MOXMatchController::getInstance();
         KZCommonController::getInstance()->getFirstRunProcessController()->firstRunEnded();
         goals.inititalizeGoalsData(stars.getAllStarsDictionary(), stars.getAgent5List());
-        openSeason(*league.getStaticDivisionsDataList().at(level - 1));
+        if (doesFileExist(FileName::kDivisionActive, true, true)) openSeason(); else startSeason(level);
 
-        division.setControllerObjects(&teams(), user, &goals);
-        division.setDataModels(active.getActiveDivisionData(),
+        division.setControllerObjects(teams(), user, &goals);
+        division.setDataModels(season->getActiveDivisionData(),
                                MOXRewardSummaryData::create(parseJSONFileAsDict(FileName::kRewardsSummary)), help_);
-        division.setSaveActiveDataCallback([this](bool withUser) { return save(withUser); });
+        division.setSaveActiveDataCallback([this](bool withUser) { return saveActiveData(withUser); });
         division.setInitiatePostMatchUIFlowCallback([this](auto* model) { postMatchScreens.emplace_back(model); },
                                                     [this] { closeUserMatch(); });
         division.setShowMatchEndAnimation([this](animation_type type) { animations.push_back(type); });
@@ -41,14 +39,12 @@ public:
         ready = division.initializeMOXDivisionController();
     }
 
-    ActiveTeamsDataController& teams() { return *active.getActiveTeamsDataController(); }
-    CTeamData& userTeam() { return *user->getUserTeamModel(); }
     DivisionState stage() const { return division.getCurrentDivisionState(); }
 
     /// The player's next match, played out: each side's openers bat and one man bowls.
     MatchStartData* finishedMatch(bool userWins) {
-        auto* match = MatchStartData::create(&userTeam(), division.getOppositionTeam(), coin_toss_result::UserBatsFirst, {},
-                                             help_, user->getUserDataModel()->getUserScreensInfo(), 5);
+        auto* match = MatchStartData::create(userTeam(), division.getOppositionTeam(), coin_toss_result::UserBatsFirst, {},
+                                             help_, profile()->getUserScreensInfo(), 5);
         playInnings(*match->getFirstInningsData(), *match->getUserTeam(), *match->getOppositionTeam(), kUserRuns);
         match->getSecondInningsData()->setTargetScore(kUserRuns + 1);
         playInnings(*match->getSecondInningsData(), *match->getOppositionTeam(), *match->getUserTeam(),
@@ -73,11 +69,8 @@ public:
 
     static constexpr int kUserRuns = 40;
 
-    MOXStaticGameDataController league;
-    engine::Ref<MOXUserDataController> user = engine::make<MOXUserDataController>();
     MOXAllStarDataController stars;
     MOXGoalsDataController goals;
-    MOXActiveGameDataController active;
     MOXDivisionController division;
     bool ready = false;
 
@@ -86,31 +79,18 @@ public:
     std::vector<engine::Ref<MOXPostMatchScreensModel>> postMatchScreens;
 
 private:
-    void openSeason(MOXDivisionData& rung) {
+    void startSeason(int level) {
         const SaveTransaction transaction;
-        const bool isNew = !doesFileExist(FileName::kDivisionActive, true, true);
-        if (isNew) {
-            // Like the player's, the team is one more than the division's own.
-            const auto& ladder = league.getStaticDivisionsDataList();
-            user->setUsersTeam(ladder[rung.getDivisionLevel() == 2 ? 2 : 1]->removeRandomTeamFromDivision());
-            rung.addTeamToDivision(userTeamId());
-        }
-        active.initializeActiveGameDataController(userTeamId(), rung.getDivisionID(), &league);
-        user->setupUserTeam(teams().getUserTeamModel());
-        active.setupAllPlayersPool();
-        if (!isNew) return;
-        teams().setupDivisionStatsOfPlayers(rung.getDivisionID(), rung.getDivisionImage());
-        stars.performAIRecruitment(&league, rung.getDivisionID(), rung.getDivisionImage(), teams().getAITeamsList(),
-                                   [this](AllStarPlayerData* star) { active.addPlayerToAllPlayersPool(star); });
-        teams().setupBattingOrderOfAITeams();
-        save(true);
+        startNewGame(level);
+        stars.performAIRecruitment(&league, profile()->getCurrentDivisionId(), profile()->getCurrentDivisionLogo(),
+                                   teams()->getAITeamsList(), [this](AllStarPlayerData* star) { season->addPlayerToAllPlayersPool(star); });
+        teams()->setupBattingOrderOfAITeams();
+        save();
     }
 
-    const std::string& userTeamId() const { return user->getUserDataModel()->getUserTeamId(); }
-
-    bool save(bool withUser) {
+    bool saveActiveData(bool withUser) {
         if (withUser) engine::events().dispatch(EventName::kSaveUserData);
-        return active.saveActiveDivisionData() && active.saveActiveTeamsData(userTeamId());
+        return season->saveActiveDivisionData() && season->saveActiveTeamsData(kUserTeamId);
     }
 
     void closeUserMatch() {

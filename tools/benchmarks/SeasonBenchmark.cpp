@@ -44,7 +44,7 @@ void RoundOfComputerMatches(benchmark::State& state) {
             season.reset();
             drainReleasePool();
             MOXActiveGameDataController::deleteAllActiveData();
-            deleteFileAtWritablePath(FileName::kUserData, true);
+            for (const char* name : {FileName::kUserData, FileName::kDivisionData, FileName::kTeamData}) deleteFileAtWritablePath(name, true);
             season.emplace(kTopDivision);
         }
         season->endMatch(true);
@@ -60,9 +60,11 @@ void RoundOfComputerMatches(benchmark::State& state) {
 void WinPrediction(benchmark::State& state) {
     const FreshSaves saves;
     HeadlessSeason season(kTopDivision);
+    bool ended = false;
+    const auto listener = events().listen(EventName::kMatchSimulationEnded, [&] { ended = true; });
     for (auto _ : state) {
         season.division.startSimulationForMatchPrediction();
-        scheduler().step();
+        while (!std::exchange(ended, false)) scheduler().step();
         drainReleasePool();
     }
 }

@@ -10,6 +10,7 @@
 #include "framework/FileNames.h"
 #include "framework/support/JsonFiles.h"
 #include "season/MOXAllStarDataController.h"
+#include "support/DamagedSaves.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -54,20 +55,6 @@ struct Economy {
     MOXAppearanceDataController appearance;
 };
 
-/// Every number, quoted or not, replaced by a JSON value.
-std::string withNumbers(const std::string& text, const std::string& value) {
-    std::string changed;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        changed += text[at];
-        if (text[at] != ':') continue;
-        const std::size_t end = text.find_first_not_of(" \"-.0123456789", at + 1);
-        if (text.find_first_of("0123456789", at) >= end || !std::strchr(",}\n", text[end])) continue;
-        changed += value;
-        at = end - 1;
-    }
-    return changed;
-}
-
 class DamagedEconomy : public EngineTest {
 protected:
     DamagedEconomy() { Economy{}; }
@@ -92,17 +79,17 @@ TEST_F(DamagedEconomy, AnUnreadableSaveIsKeptAndPlayGoesOn) {
 }
 
 TEST_F(DamagedEconomy, NoReaderTripsOverAbsurdValues) {
+    // A small market keeps the many launches quick.
+    writeSave(FileName::kStarPlayerData, R"({"players": [{"id": "ace", "agent": 5, "label": "batter", "price": 9}],
+                                            "special_players": [{"id": "deuce", "agent": 1, "price": 9}]})");
     std::vector<const char*> names(kSaves.begin(), kSaves.end());
     names.insert(names.end(), kTables.begin(), kTables.end());
     for (const char* name : names) {
         const std::string sound = soundText(name);
-        std::vector<std::string> forms{"", "[[]]", "{}", sound.substr(0, sound.size() / 2)};
-        for (const char* value : {"0", "-1", "2147483647", "1e300", "\"nan\"", "null", "[]"}) forms.push_back(withNumbers(sound, value));
-        for (const std::string& damaged : forms) {
+        forEachDamagedForm(sound, [&](const std::string& damaged) {
             writeSave(name, damaged);
             EXPECT_FALSE(Economy().stars.getAllStarsDictionary().empty()) << name;
-            drainReleasePool();
-        }
+        });
         writeSave(name, sound);
     }
 }

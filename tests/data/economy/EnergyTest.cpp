@@ -112,10 +112,11 @@ TEST_F(Energy, AChangeOfDivisionRescalesTheWaitAndRespectsTheNewStorage) {
 
     enter("small");
     EXPECT_EQ(wallet->getAvailableStorageCapacity(), 3);
-    EXPECT_EQ(drinksAfter(0), 0) << "the wait covers more drinks than the storage holds";
+    EXPECT_EQ(drinksAfter(0), 3);
     EXPECT_TRUE(energy->isRequiredEnergyAvailable()) << "a cost above the capacity is waived";
 
     enter("instant");
+    playMatches(1);
     EXPECT_EQ(drinksAfter(0), 10);
 }
 

@@ -7,6 +7,7 @@
 #include "framework/EventNames.h"
 #include "framework/FileNames.h"
 #include "framework/support/JsonFiles.h"
+#include "host/Host.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -101,13 +102,22 @@ TEST_F(Money, AMatchPaysByLevelAgentAndWholeSteps) {
 
 class Offers : public Money {
 protected:
-    Offers() { launch(); }
+    struct OnlineHost : host::Host {
+        bool isInternetConnected() override { return true; }
+    };
+
+    Offers() {
+        host::install(&device);
+        launch();
+    }
+    ~Offers() override { host::install(nullptr); }
 
     void launch() {
         offers.emplace(wallet, store, parseJSONFileAsDict(FileName::kSkillPoints));
         offers->setStaffData(staff);
     }
 
+    OnlineHost device;
     std::optional<MOXUpsellDataController> offers;
 };
 
