@@ -41,7 +41,8 @@ void MOXDivisionController::restoreOrderOfLevelTeams() {
     for (const Fixture& match : m_poolMatches) {
         if (match.isOpen()) break;
         if (match.involves(userTeamId()))
-            std::ranges::stable_sort(m_ranking, std::greater{}, [&](const CTeamData* a_ptrTeam) { return wins[a_ptrTeam->getTeamId()]; });
+            std::ranges::stable_sort(m_ranking, std::greater{},
+                                     [&](const CTeamData* a_ptrTeam) { return wins[a_ptrTeam->getTeamId()]; });
         ++wins[match.getWinnerId()];
     }
 }

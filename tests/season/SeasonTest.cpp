@@ -32,7 +32,8 @@ protected:
 
     std::optional<HeadlessSeason> game;
     std::vector<std::string> feats;
-    Subscription bookmaker = events().listen(EventName::kBookmakerGoal, [this](Object* id) { feats.push_back(textOf(id)); });
+    Subscription bookmaker =
+        events().listen(EventName::kBookmakerGoal, [this](Object* id) { feats.push_back(textOf(id)); });
 };
 
 struct Ending {
@@ -82,15 +83,28 @@ TEST_P(WholeSeason, EndsAsTheResultsDecide) {
     EXPECT_EQ(captain->getRunsScoredInSeason(), played * HeadlessSeason::kUserRuns);
     EXPECT_EQ(captain->getSeasonResult(), ending.captainsResult);
     EXPECT_EQ(std::ranges::count(feats, GoalId::kFinalLost), ending.season == SeasonResult::RunnersUp);
-    EXPECT_EQ(std::ranges::count(feats, GoalId::kTopDivisionWon), ending.level == 15 && ending.season == SeasonResult::Champions);
+    EXPECT_EQ(std::ranges::count(feats, GoalId::kTopDivisionWon),
+              ending.level == 15 && ending.season == SeasonResult::Champions);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , WholeSeason,
     testing::Values(
         Ending{"Promoted", kMidLevel, true, {true, true}, SeasonResult::Champions, DivisionResult::Promoted, "winner"},
-        Ending{"RunnersUp", kMidLevel, true, {true, false}, SeasonResult::RunnersUp, DivisionResult::NotChanged, "runner_up"},
-        Ending{"SemiFinalLost", kMidLevel, true, {false}, SeasonResult::SemiFinals, DivisionResult::NotChanged, "semi_final"},
+        Ending{"RunnersUp",
+               kMidLevel,
+               true,
+               {true, false},
+               SeasonResult::RunnersUp,
+               DivisionResult::NotChanged,
+               "runner_up"},
+        Ending{"SemiFinalLost",
+               kMidLevel,
+               true,
+               {false},
+               SeasonResult::SemiFinals,
+               DivisionResult::NotChanged,
+               "semi_final"},
         Ending{"StaysUp", 15, false, {true}, SeasonResult::Relegation, DivisionResult::NotChanged, ""},
         Ending{"Relegated", kMidLevel, false, {false}, SeasonResult::Relegated, DivisionResult::Relegated, ""},
         Ending{"TopDivisionWon", 15, true, {true, true}, SeasonResult::Champions, DivisionResult::Promoted, "winner"},
@@ -202,7 +216,8 @@ TEST_F(Season, TheWholeRoundIsSavedBeforeThePostMatchScreens) {
 
 TEST_F(Season, ALaunchCatchesUpOnComputerMatchesQuietly) {
     launch();
-    Fixture(game->season->getActiveDivisionData()->getPoolMatchupsList()->get<Dictionary>(0)).setWinnerId(game->userTeam()->getTeamId());
+    Fixture(game->season->getActiveDivisionData()->getPoolMatchupsList()->get<Dictionary>(0))
+        .setWinnerId(game->userTeam()->getTeamId());
     game->season->saveActiveDivisionData();
     launch();
     EXPECT_GT(pointsInTable(), 0);
@@ -236,7 +251,8 @@ TEST_F(Season, AStarWinsARaceOnlyWithHisOwnTeam) {
 TEST_F(Season, ThePredictorPlaysItsMatchesOutsideTheSeason) {
     launch();
     constexpr float kAverage = MatchPredictionManager::kUnknownRate;
-    EXPECT_EQ(game->division.getBattingTeamWinningChances(true, kAverage, kAverage), MatchPredictionManager::kUnknownChance);
+    EXPECT_EQ(game->division.getBattingTeamWinningChances(true, kAverage, kAverage),
+              MatchPredictionManager::kUnknownChance);
 
     int matches = 0, endings = 0;
     const auto started = events().listen(EventName::kStartMatch, [&] { ++matches; });
@@ -253,7 +269,8 @@ TEST_F(Season, ThePredictorPlaysItsMatchesOutsideTheSeason) {
     launch();
     EXPECT_NEAR(game->division.getBattingTeamWinningChances(false, kAverage, kAverage), 100 - chance, 1);
     for (const auto& [batting, other, expected] : {std::tuple{8.0F, 8.0F, 50}, {12, 4, 75}, {30, 36.5, 0}, {0, 0, 50}})
-        EXPECT_EQ(game->division.getBattingTeamWinningChances(true, batting, other), expected) << batting << " v " << other;
+        EXPECT_EQ(game->division.getBattingTeamWinningChances(true, batting, other), expected)
+            << batting << " v " << other;
 }
 
 } // namespace

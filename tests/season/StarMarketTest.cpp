@@ -87,7 +87,8 @@ TEST_F(StarMarket, TheTopDivisionPicksFirstFromWhatThePlayerLeft) {
     market->getAllStarPlayerForID("bat2")->addPlayerToUserTeam(teams.back());
 
     StarList joined;
-    market->performAIRecruitment(&league, top, "logo", teams, [&](AllStarPlayerData* star) { joined.emplace_back(star); });
+    market->performAIRecruitment(&league, top, "logo", teams,
+                                 [&](AllStarPlayerData* star) { joined.emplace_back(star); });
     ASSERT_THAT(idsOf(joined), ElementsAre("bat2b", "bat1", "bowl1", "retired"));
     EXPECT_THAT(teams.front()->getAllPlayers(), testing::Contains(joined.front().get()));
     EXPECT_EQ(joined.front()->getPlayerStatsForDivision()->getTeamName(), teams.front()->getDisplayName());

@@ -26,7 +26,10 @@ public:
         MOXMatchController::getInstance();
         KZCommonController::getInstance()->getFirstRunProcessController()->firstRunEnded();
         goals.inititalizeGoalsData(stars.getAllStarsDictionary(), stars.getAgent5List());
-        if (doesFileExist(FileName::kDivisionActive, true, true)) openSeason(); else startSeason(level);
+        if (doesFileExist(FileName::kDivisionActive, true, true))
+            openSeason();
+        else
+            startSeason(level);
 
         division.setControllerObjects(teams(), user, &goals);
         division.setDataModels(season->getActiveDivisionData(),
@@ -43,8 +46,8 @@ public:
 
     /// The player's next match, played out: each side's openers bat and one man bowls.
     MatchStartData* finishedMatch(bool userWins) {
-        auto* match = MatchStartData::create(userTeam(), division.getOppositionTeam(), coin_toss_result::UserBatsFirst, {},
-                                             help_, profile()->getUserScreensInfo(), 5);
+        auto* match = MatchStartData::create(userTeam(), division.getOppositionTeam(), coin_toss_result::UserBatsFirst,
+                                             {}, help_, profile()->getUserScreensInfo(), 5);
         playInnings(*match->getFirstInningsData(), *match->getUserTeam(), *match->getOppositionTeam(), kUserRuns);
         match->getSecondInningsData()->setTargetScore(kUserRuns + 1);
         playInnings(*match->getSecondInningsData(), *match->getOppositionTeam(), *match->getUserTeam(),
@@ -64,7 +67,8 @@ public:
     }
 
     void forfeit() {
-        engine::events().dispatch(EventName::kForfeitMatch, MatchEndData::createMatchEndDataForForfietedMatch(finishedMatch(true)));
+        engine::events().dispatch(EventName::kForfeitMatch,
+                                  MatchEndData::createMatchEndDataForForfietedMatch(finishedMatch(true)));
     }
 
     static constexpr int kUserRuns = 40;
@@ -83,7 +87,8 @@ private:
         const SaveTransaction transaction;
         startNewGame(level);
         stars.performAIRecruitment(&league, profile()->getCurrentDivisionId(), profile()->getCurrentDivisionLogo(),
-                                   teams()->getAITeamsList(), [this](AllStarPlayerData* star) { season->addPlayerToAllPlayersPool(star); });
+                                   teams()->getAITeamsList(),
+                                   [this](AllStarPlayerData* star) { season->addPlayerToAllPlayersPool(star); });
         teams()->setupBattingOrderOfAITeams();
         save();
     }

@@ -44,7 +44,8 @@ void RoundOfComputerMatches(benchmark::State& state) {
             season.reset();
             drainReleasePool();
             MOXActiveGameDataController::deleteAllActiveData();
-            for (const char* name : {FileName::kUserData, FileName::kDivisionData, FileName::kTeamData}) deleteFileAtWritablePath(name, true);
+            for (const char* name : {FileName::kUserData, FileName::kDivisionData, FileName::kTeamData})
+                deleteFileAtWritablePath(name, true);
             season.emplace(kTopDivision);
         }
         season->endMatch(true);

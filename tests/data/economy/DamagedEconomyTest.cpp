@@ -17,9 +17,10 @@ using namespace engine;
 
 namespace {
 
-constexpr std::array kSaves{FileName::kActiveGoalData, FileName::kActiveDailyBonusData, FileName::kUpsellActiveData, FileName::kStarPlayerData};
-constexpr std::array kTables{FileName::kStaffData, FileName::kGoalData, FileName::kAppearanceData, FileName::kCurrencyData,
-                             FileName::kRewardsSummary, FileName::kSkillPoints};
+constexpr std::array kSaves{FileName::kActiveGoalData, FileName::kActiveDailyBonusData, FileName::kUpsellActiveData,
+                            FileName::kStarPlayerData};
+constexpr std::array kTables{FileName::kStaffData,    FileName::kGoalData,       FileName::kAppearanceData,
+                             FileName::kCurrencyData, FileName::kRewardsSummary, FileName::kSkillPoints};
 
 Dictionary* table(const char* name) {
     return parseJSONFileAsDict(name, name);
@@ -35,14 +36,17 @@ struct Economy {
         stars.setUserStaffData(user->getUserStaffData());
         stars.setupSpecialPlayersList();
         stars.saveAllStarPlayersData();
-        staff.setAllStarDataControllerGetPlayersDelegate([this](int level) { return stars.getTotalPlayersAvailableAtLevel(level); });
+        staff.setAllStarDataControllerGetPlayersDelegate(
+            [this](int level) { return stars.getTotalPlayersAvailableAtLevel(level); });
         offers.setStaffData(staff.getStaffDataModel());
         offers.checkStaffUpsellAvailability(true);
         offers.checkCaptainSkillUpsellAvailability(user->getUserDataModel()->getCaptainsData());
         offers.saveActiveDataToJson();
-        if (store) store->getBundleForRequiredCurrency(currency_type::ZeltoDollars, 1'000'000, user->getUserCurrencyData());
-        makeInitialised<MOXMatchRewardsPresentationModel>(MOXMatchRewardsPresentationModel::Performance{15, 120, 7},
-                                                          MOXRewardSummaryData::create(table(FileName::kRewardsSummary)), staff.getStaffDataModel());
+        if (store)
+            store->getBundleForRequiredCurrency(currency_type::ZeltoDollars, 1'000'000, user->getUserCurrencyData());
+        makeInitialised<MOXMatchRewardsPresentationModel>(
+            MOXMatchRewardsPresentationModel::Performance{15, 120, 7},
+            MOXRewardSummaryData::create(table(FileName::kRewardsSummary)), staff.getStaffDataModel());
     }
 
     Ref<MOXUserDataController> user = make<MOXUserDataController>();
@@ -64,7 +68,8 @@ protected:
 TEST_F(DamagedEconomy, AnUnreadableSaveIsKeptAndPlayGoesOn) {
     for (const char* name : kSaves) {
         const std::string sound = soundText(name);
-        for (const std::string& damaged : {sound.substr(0, sound.size() / 2), std::string("7"), std::string("{}"), std::string()}) {
+        for (const std::string& damaged :
+             {sound.substr(0, sound.size() / 2), std::string("7"), std::string("{}"), std::string()}) {
             SCOPED_TRACE(name + (": " + damaged.substr(0, 9)));
             const std::string aside = name + std::string(".damaged");
             files().remove(files().writablePath(aside));

@@ -17,8 +17,12 @@ protected:
         auto* table = Dictionary::create();
         table->setText("file_version", "7");
         const auto division = [&](const std::string& id, int capacity, int minutes, int cost, const char* when) {
-            for (const auto& [rule, value] : {std::pair{"_storageCapacity", capacity}, {"_replenishTime", minutes}, {"_matchCost", cost},
-                                              {"_refillCost", 5}, {"_videoReward", 3}, {"_videoRewardCap", 2}})
+            for (const auto& [rule, value] : {std::pair{"_storageCapacity", capacity},
+                                              {"_replenishTime", minutes},
+                                              {"_matchCost", cost},
+                                              {"_refillCost", 5},
+                                              {"_videoReward", 3},
+                                              {"_videoRewardCap", 2}})
                 table->setText("energy_" + id + rule, std::to_string(value));
             table->setText("energy_" + id + "_playAgainWhen", when);
         };
@@ -26,16 +30,18 @@ protected:
         division("strict", 10, 12, 10, "FULL");
         division("small", 3, 6, 4, "available");
         division("instant", 10, 0, 2, "available");
-        writeSave(FileName::kDivisionEnergySystemData, R"({"division_energy_data": )" + getStyledJsonStringForData(table) + "}");
+        writeSave(FileName::kDivisionEnergySystemData,
+                  R"({"division_energy_data": )" + getStyledJsonStringForData(table) + "}");
         files().setResourceRoot(saveFolder.path());
 
-        energy.emplace(wallet, std::bind_front(&MOXUserCurrencyDataEx::setEnergyDrinks, wallet.get()),
-                       [this](currency_type, int price, auto&&...) {
-                           if (price > tokens) return false;
-                           tokens -= price;
-                           return true;
-                       },
-                       std::vector<std::string>{"plain", "strict", "small", "instant"});
+        energy.emplace(
+            wallet, std::bind_front(&MOXUserCurrencyDataEx::setEnergyDrinks, wallet.get()),
+            [this](currency_type, int price, auto&&...) {
+                if (price > tokens) return false;
+                tokens -= price;
+                return true;
+            },
+            std::vector<std::string>{"plain", "strict", "small", "instant"});
         enter("plain");
     }
 

@@ -25,7 +25,8 @@ protected:
         events().dispatch(EventName::kStaffMemberUpgraded, Integer::create(static_cast<int>(tag)));
     }
 
-    Ref<MOXUserCurrencyDataEx> wallet = MOXUserCurrencyDataEx::create(json(R"({"zelto_tokens": 0, "zelto_dollars": 10000, "energy_drinks": 0})"));
+    Ref<MOXUserCurrencyDataEx> wallet =
+        MOXUserCurrencyDataEx::create(json(R"({"zelto_tokens": 0, "zelto_dollars": 10000, "energy_drinks": 0})"));
     Ref<MOXCurrencyData> store = MOXCurrencyData::create(parseJSONFileAsDict(FileName::kCurrencyData));
     Ref<MOXUserStaffData> hired = MOXUserStaffData::create(
         json(R"({"bat_coach_level": 1, "bowl_coach_level": 0, "field_coach_level": 0, "team_agent_level": 2,
@@ -36,13 +37,19 @@ protected:
 
 TEST_F(Money, TheWalletIsCappedAndSavedAsText) {
     EXPECT_EQ(MOXUserCurrencyDataEx::create(json(R"({"zelto_tokens": 1, "zelto_dollars": 1})")), nullptr);
-    const auto* rich = MOXUserCurrencyDataEx::create(json(R"({"zelto_tokens": 5000, "zelto_dollars": 100000001, "energy_drinks": 4})"));
+    const auto* rich = MOXUserCurrencyDataEx::create(
+        json(R"({"zelto_tokens": 5000, "zelto_dollars": 100000001, "energy_drinks": 4})"));
     const Dictionary* saved = rich->toDictionary();
-    const std::map<std::string, std::string> expected{
-        {"zelto_tokens", "3000"}, {"zelto_dollars", "100000000"}, {"energy_drinks", "4"},
-        {"projected_energy_full_timestamp", "1781524800"}, {"corresponding_recharge_time", "4294967295"},
-        {"video_rewards_left", "4294967295"}, {"energy_file_version", ""}, {"is_purchase_made", "false"},
-        {"storage_capacity", "4294967295"}, {"replenish_time", "4294967295"}};
+    const std::map<std::string, std::string> expected{{"zelto_tokens", "3000"},
+                                                      {"zelto_dollars", "100000000"},
+                                                      {"energy_drinks", "4"},
+                                                      {"projected_energy_full_timestamp", "1781524800"},
+                                                      {"corresponding_recharge_time", "4294967295"},
+                                                      {"video_rewards_left", "4294967295"},
+                                                      {"energy_file_version", ""},
+                                                      {"is_purchase_made", "false"},
+                                                      {"storage_capacity", "4294967295"},
+                                                      {"replenish_time", "4294967295"}};
     std::map<std::string, std::string> actual;
     for (const auto& [key, value] : *saved) actual[key] = textOf(value);
     EXPECT_EQ(actual, expected);
@@ -84,13 +91,17 @@ TEST_F(Money, AMatchPaysByLevelAgentAndWholeSteps) {
             "appearance_fee": {"value": 150, "animation": "a", "currency": "zelto_dollars"},
             "win_bonus": {"value": 0, "animation": "a", "currency": "zelto_dollars"},
             "sixes_bonus": {"value": 50, "sixes_hit": 3, "animation": "a", "currency": "%s"},
-            "centuries": {"value": 9, "centuries_scored": 0, "animation": "a", "currency": "zelto_tokens"}})", sixesCurrency)));
+            "centuries": {"value": 9, "centuries_scored": 0, "animation": "a", "currency": "zelto_tokens"}})",
+                                                        sixesCurrency)));
     };
     EXPECT_EQ(rules("energy_drinks"), nullptr);
 
     using Rewards = MOXMatchRewardsPresentationModel;
-    const auto* paid = makeInitialised<Rewards>(Rewards::Performance{.divisionLevel = 3, .sixes = 7, .centuries = 2}, rules("zelto_tokens"), staff);
-    const auto amounts = [](const Rewards* r) { return std::array{r->getMatchFee(), r->getWinBonus(), r->getSixesBonus(), r->getCenturiesBonus()}; };
+    const auto* paid = makeInitialised<Rewards>(Rewards::Performance{.divisionLevel = 3, .sixes = 7, .centuries = 2},
+                                                rules("zelto_tokens"), staff);
+    const auto amounts = [](const Rewards* r) {
+        return std::array{r->getMatchFee(), r->getWinBonus(), r->getSixesBonus(), r->getCenturiesBonus()};
+    };
     EXPECT_EQ(amounts(paid), (std::array{450, 90, 100, 0}));
 
     upgrade(StaffMemberTag::Agent);
@@ -143,7 +154,8 @@ TEST_F(Offers, AMasteredSkillIsPassedOver) {
     wallet->setZeltoTokens(offers->getSkillUpgradeCost(4));
     ASSERT_TRUE(offers->checkCaptainSkillUpsellAvailability(captain));
     EXPECT_EQ(offers->getUpsellModel()->getUpgradeSkillType(), PlayerSkillType::Bowling);
-    EXPECT_THAT(readSave(FileName::kUpsellActiveData), testing::AllOf(testing::HasSubstr("bowl_skill"), testing::HasSubstr("\"5\"")));
+    EXPECT_THAT(readSave(FileName::kUpsellActiveData),
+                testing::AllOf(testing::HasSubstr("bowl_skill"), testing::HasSubstr("\"5\"")));
     launch();
     EXPECT_FALSE(offers->checkCaptainSkillUpsellAvailability(captain));
 }

@@ -22,7 +22,8 @@ protected:
     }
 
     void launch() {
-        const Ref<AllStarPlayerData> star = AllStarPlayerData::create(convertJsonStringToDictionary(R"({"id": "ace", "label": "batter"})"));
+        const Ref<AllStarPlayerData> star =
+            AllStarPlayerData::create(convertJsonStringToDictionary(R"({"id": "ace", "label": "batter"})"));
         goals.reset();
         drainReleasePool();
         goals.emplace();
