@@ -81,3 +81,7 @@ for _id, _bat in BATS.items():
     picture(f"ITEM_Block_Bat_{_id}", kit.svg(
         SIZE, SIZE, kit.glow(240, 240, 230, _bat.aura, 0.7), kit.rays_shape(240, 240, 238, _bat.aura, opacity=0.6),
         bat_shape(_id, 240, 236, rotate=35), kit.sparkle_shape(120, 150, 56), kit.sparkle_shape(370, 330, 40)))
+    picture(f"ITEM_Block_Bat_{_id}_Display", kit.svg(
+        260, 520, kit.ellipse(130, 290, 128, 228, kit.radial(_bat.aura, _bat.aura + "00"), opacity=0.7),
+        kit.ellipse(130, 500, 78, 14, kit.SHADOW, opacity=0.5), bat_shape(_id, 130, 268),
+        kit.sparkle_shape(56, 190, 48), kit.sparkle_shape(210, 380, 36)))

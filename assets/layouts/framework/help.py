@@ -43,7 +43,7 @@ def help_screen(name, flipped):
         foot_strip("PANEL_floor", 0),
         standing(sprite, "staff_base", 160, image="IMAGE_help_backdrop"),
         standing(placeholder, "staff_small", 160),
-        standing(placeholder, "staff_large", 206),
+        standing(placeholder, "staff_large", 214),
         placeholder("captain_large", pt(across(206), FLOOR)),
         button("PANEL_advice_small", pt(across(510), 1958),
             label("help_label", pt(across(206, SMALL[0]), 70), "", "body4", kit.INK),

@@ -1,0 +1,85 @@
+#include "data/controllers/MOXFirstRunProcessController.h"
+#include "data/economy/MOXUserCurrencyDataEx.h"
+#include "framework/EventNames.h"
+#include "framework/FrameworkTest.h"
+#include "framework/KZCommonController.h"
+#include "framework/hud/MOXBottomHUD.h"
+#include "framework/hud/MOXCurrencyHUDController.h"
+#include "support/GameData.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+class Bars : public AnyWindowTest {
+protected:
+    MOXBaseLayer* showCurrency(bool store = true) {
+        currency->showOn(scene(), store, true);
+        runFrames(1);
+        return scene()->child<MOXBaseLayer>("currency_hud");
+    }
+
+    static MOXFirstRunProcessController* firstRun() { return KZCommonController::getInstance()->getFirstRunProcessController(); }
+
+    GameData game;
+    MOXUserCurrencyDataEx* wallet = cast<MOXUserCurrencyDataEx>(game.user->getUserCurrencyData());
+    Ref<MOXCurrencyHUDController> currency = MOXCurrencyHUDController::create(navigation(), wallet);
+};
+
+} // namespace
+
+TEST_P(Bars, BalancesCountToTheirNewValuesAndFitTheirPlaces) {
+    wallet->setZeltoDollars(1250);
+    const Label* dollars = showCurrency()->labelNamed("Cash_Summary");
+    EXPECT_EQ(dollars->text(), "1,250");
+
+    wallet->setZeltoDollars(3750);
+    events().dispatch(EventName::kCurrencyUpdated);
+    runSeconds(0.5);
+    EXPECT_THAT(dollars->text(), testing::MatchesRegex("2,5[0-9][0-9]"));
+    runSeconds(0.5);
+    EXPECT_EQ(dollars->text(), "3,750");
+
+    wallet->setZeltoDollars(100'000'000);
+    showCurrency();
+    EXPECT_EQ(dollars->text(), "100,000,000");
+    EXPECT_LE(dollars->boundingBox().size.width, 250.01);
+}
+
+TEST_P(Bars, TheStoreOpensOnlyAfterTheFirstFinalAndWhenAvailable) {
+    firstRun()->thirdMatchPlayed();
+    const MOXBaseLayer* bar = showCurrency();
+    EXPECT_FALSE(bar->labelNamed("Cash_Summary")->isShown());
+    tap(bar->buttonNamed("BTN_store"));
+    tap(bar->buttonNamed("BTN_settings"));
+
+    firstRun()->firstFinalPlayed();
+    showCurrency(false);
+    EXPECT_TRUE(isOnScreen(bar->labelNamed("Cash_Summary")));
+    EXPECT_EQ(bar->nodeNamed("BTN_store")->opacity(), 127);
+    tap(bar->buttonNamed("BTN_store"));
+
+    showCurrency();
+    tap(bar->buttonNamed("BTN_store"));
+    currency->hideCurrencyHUD();
+    tap(bar->buttonNamed("BTN_store"));
+    EXPECT_THAT(targets, ElementsAre(e_ScreenName::Settings, e_ScreenName::CurrencyBuy));
+}
+
+TEST_P(Bars, TheBottomBarLosesTwoSlotsDuringRecruitmentAndLightsAchievedGoals) {
+    bool achieved = false;
+    auto* bar = MOXBottomHUD::create(navigation(), [&](HUDIndicatorType) { return achieved; });
+    for (e_ScreenName screen : {e_ScreenName::RecruitHome, e_ScreenName::SeasonHome, e_ScreenName::SeasonHome}) {
+        bar->showOn(scene(), screen);
+        EXPECT_EQ(bar->nodeNamed("ICON_goals_achieved")->isShown(), achieved);
+        targets.clear();
+        for (const char* slot : {"BTN_team", "BTN_you", "BTN_goals", "BTN_ranks"}) tap(bar->buttonNamed(slot));
+        EXPECT_EQ(targets.size(), screen == e_ScreenName::RecruitHome ? 2U : 4U);
+        achieved = !achieved;
+    }
+    using enum e_ScreenName;
+    EXPECT_THAT(targets, ElementsAre(ManageTeam, CaptainHome, Goals, RankingsSummary));
+}
+
+IN_EVERY_WINDOW(Bars);

@@ -1,0 +1,115 @@
+#include "framework/hud/MOXHelpHUD.h"
+
+#include "data/staff/MOXStaffDataController.h"
+#include "framework/FileNames.h"
+#include "framework/FrameworkTest.h"
+#include "support/GameData.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kHelp = R"({
+    "plain": {"screen_character": "assistant", "screen_label": "Need a hand?", "screen_help": "Hello %s"},
+    "first": {"screen_character": "coach_batting", "screen_label": "Tip", "screen_help": "Once",
+              "screen_help_first": true, "screen_flipped": true},
+    "always": {"screen_character": "captain", "screen_label": "", "screen_help": "Again", "screen_help_always": true},
+    "untouchable": {"screen_character": "big_wig", "screen_label": "Look", "screen_help": "Watch",
+                    "screen_help_always": true, "is_touch_needed": false},
+    "nobody": {"screen_character": "owner", "screen_label": "", "screen_help": "Unheard"}})";
+
+struct HelpedScreen : MOXBaseLayer {
+    using MOXBaseLayer::keepElement;
+    using MOXBaseLayer::switchHelp;
+};
+
+class Help : public AnyWindowTest {
+protected:
+    Help() {
+        overrideResource(FileName::kHelpCopyData, kHelp);
+        screen = makeInitialised<HelpedScreen>(nullptr, nullptr);
+        scene()->addChild(screen);
+
+        button = MenuItem::create([this] { ++taps; }, Sprite::create("BTN_back.png"));
+        button->setPosition(ScreenState::getInstance()->getVisibleCenter());
+        screen->keepElement("BTN_below", Menu::create({button}), screen->getContentNode());
+        screen->keepElement("BTN_next", Node::create(), screen->getContentNode());
+
+        auto* data = MOXHelpHUDData::create(nullptr, makePlayer("captain"), staff.getStaffDataModel());
+        data->setUpdateUserScreensInfoCallback([this](const std::string& key) { seen->setText(key, "true"); });
+        screen->displayHelpBottomHUD(data, seen);
+    }
+
+    MOXHelpHUD* show(const std::string& key, const std::vector<std::string>& values = {}) {
+        screen->switchHelp(key, values);
+        runSeconds(0.2);
+        return screen->getHelpHUD();
+    }
+
+    GameData game;
+    MOXStaffDataController staff{game.user->getUserStaffData()};
+    Ref<Dictionary> seen = Dictionary::create();
+    HelpedScreen* screen;
+    MenuItem* button;
+    int taps = 0;
+};
+
+} // namespace
+
+TEST_P(Help, OpensByItsCharacterOrBubbleAndTakesTheNextTapOrBackKey) {
+    MOXHelpHUD* help = show("plain");
+    tap(help->nodeNamed("staff_small"));
+    EXPECT_TRUE(isOnScreen(help->buttonNamed("PANEL_advice")));
+    EXPECT_FALSE(screen->nodeNamed("BTN_next")->isVisible());
+
+    tap(button);
+    EXPECT_FALSE(help->getHudIsBlocking());
+    EXPECT_TRUE(screen->nodeNamed("BTN_next")->isVisible());
+    tap(button);
+    EXPECT_EQ(taps, 1);
+
+    tap(help->buttonNamed("PANEL_advice_small"));
+    EXPECT_TRUE(help->getHudIsBlocking());
+    pressKey(Key::Back);
+    runSeconds(0.15);
+    EXPECT_FALSE(help->getHudIsBlocking());
+}
+
+TEST_P(Help, OpensByItselfTheFirstTimeOrAlways) {
+    for (auto [key, opens] : {std::pair{"first", true}, {"first", false}, {"always", true}, {"always", true}})
+        EXPECT_EQ(show(key)->getHudIsBlocking(), opens) << key;
+    EXPECT_FALSE(show("nobody"));
+}
+
+TEST_P(Help, AFlippedCharacterStaysMirroredAndOneWithoutALabelCannotBeTapped) {
+    const Node* coach = show("first")->nodeNamed("staff_small");
+    EXPECT_TRUE(isOnScreen(coach));
+    tap(button);
+    runSeconds(0.2);
+    EXPECT_FLOAT_EQ(coach->scaleX(), -0.85F);
+
+    MOXHelpHUD* help = show("always");
+    tap(button);
+    tap(help->nodeNamed("staff_small"));
+    EXPECT_FALSE(help->getHudIsBlocking());
+}
+
+TEST_P(Help, WithoutTouchesItStaysOpenOverAWorkingScreen) {
+    const MOXHelpHUD* help = show("untouchable");
+    tap(button);
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(help->getHudIsBlocking());
+}
+
+TEST_P(Help, NamesAreFilledInAndAOneOffTextIsShownOnce) {
+    MOXHelpHUD* help = show("plain", {"100%n"});
+    const Label* text = help->labelNamed("help_text");
+    EXPECT_EQ(text->text(), "Hello 100%n");
+
+    help->setExtendedHelpMessage("Good decision!");
+    EXPECT_EQ(text->text(), "Good decision!");
+    tap(button);
+    EXPECT_EQ(text->text(), help->getNormalExtendedText());
+}
+
+IN_EVERY_WINDOW(Help);

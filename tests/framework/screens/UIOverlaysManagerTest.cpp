@@ -1,0 +1,90 @@
+#include "framework/screens/UIOverlaysManager.h"
+
+#include "framework/FrameworkTest.h"
+
+using namespace engine;
+
+namespace {
+
+struct PlainOverlay : UIOverlay {
+    using UIOverlay::setIsPopup;
+};
+
+enum class Mode { Replace, Full, Over, Popup };
+
+class OverlayStack : public FrameworkTest {
+protected:
+    OverlayStack() { scene()->addChild(stack); }
+
+    UIOverlay* push(const std::string& name, Mode mode) {
+        auto* overlay = makeInitialised<PlainOverlay>(nullptr);
+        overlay->setName(name);
+        overlay->setIsPopup(mode == Mode::Popup);
+        stack->overlayNeedsDisplay(overlay, mode == Mode::Replace, mode == Mode::Replace || mode == Mode::Full);
+        return overlay;
+    }
+
+    /// Bottom first: "(a)" is hidden, "a*" in the background.
+    std::string state() const {
+        std::string text;
+        for (const auto& overlay : stack->getOverLayArray()) {
+            const bool shown = overlay->getContentNode()->isShown();
+            text += shown ? overlay->name() + (overlay->getBackgroundState() ? "*" : "") : "(" + overlay->name() + ")";
+        }
+        return text;
+    }
+
+    UIOverlaysManager* stack = UIOverlaysManager::create();
+};
+
+} // namespace
+
+TEST_F(OverlayStack, ClosingPutsTheOthersBackAsTheyWere) {
+    push("a", Mode::Full);
+    UIOverlay* b = push("b", Mode::Over);
+    UIOverlay* c = push("c", Mode::Full);
+    UIOverlay* d = push("d", Mode::Popup);
+    EXPECT_EQ(state(), "(a)(b)c*d");
+    for (auto [closed, left] : {std::pair{d, "(a)(b)c"}, {d, "(a)(b)c"}, {c, "a*b"}, {b, "a"}}) {
+        stack->closeOverlay(closed);
+        EXPECT_EQ(state(), left);
+    }
+}
+
+TEST_F(OverlayStack, AReplacementTakesTheTopsPlaceAndANameIsNeverOpenTwice) {
+    push("a", Mode::Full);
+    UIOverlay* b = push("b", Mode::Full);
+    UIOverlay* c = push("c", Mode::Replace);
+    push("a", Mode::Replace);
+    EXPECT_EQ(state(), "(a)c");
+    EXPECT_FALSE(b->parent());
+    stack->closeOverlay(c);
+    EXPECT_EQ(state(), "a");
+}
+
+TEST_F(OverlayStack, PopupsLieAboveScreensButSwallowNothingWhileHidden) {
+    push("a", Mode::Full);
+    UIOverlay* popup = push("popup", Mode::Popup);
+    popup->blockTouchesToLowerLayers(true);
+    UIOverlay* store = push("store", Mode::Full);
+    EXPECT_EQ(popup->zOrder(), 100);
+    EXPECT_EQ(store->zOrder(), 1);
+
+    int taps = 0;
+    MenuItem* button = MenuItem::create([&] { ++taps; }, Sprite::create("BTN_back.png"));
+    button->setPosition(director().visibleCentre());
+    store->getContentNode()->addChild(Menu::create({button}));
+    tap(button);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(OverlayStack, ClosesDownToAnOpenScreenOrAltogether) {
+    for (const char* name : {"main_menu", "goals_layer", "x", "y"}) push(name, Mode::Full);
+    stack->closeTopOverlaysBeforeScreen(e_ScreenName::Staff);
+    EXPECT_EQ(state(), "(main_menu)(goals_layer)(x)y");
+    stack->closeTopOverlaysBeforeScreen(e_ScreenName::Goals);
+    EXPECT_EQ(state(), "(main_menu)goals_layer");
+    stack->closeAllOverlays();
+    EXPECT_TRUE(stack->getUIOverlaysLayer()->children().empty());
+    EXPECT_EQ(push("z", Mode::Replace)->zOrder(), 0);
+}

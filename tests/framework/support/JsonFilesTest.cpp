@@ -1,0 +1,74 @@
+#include "framework/support/JsonFiles.h"
+
+#include "framework/FrameworkTest.h"
+
+using namespace engine;
+using JsonFiles = FrameworkTest;
+
+TEST_F(JsonFiles, EveryLeafBecomesTextAndNullIsLeftOut) {
+    const Dictionary* parsed = convertJsonStringToDictionary(
+        R"({"int": -3, "big": 4000000000, "yes": true, "no": false, "real": 2.5, "null": null, "list": [null, 1]})");
+    for (auto [key, text] : {std::pair{"int", "-3"}, {"big", "4000000000"}, {"yes", "1"}, {"no", "0"}, {"real", "2.500000"}})
+        EXPECT_EQ(textOf(parsed->find(key)), text);
+    EXPECT_FALSE(parsed->contains("null"));
+    EXPECT_EQ(parsed->array("list")->size(), 1);
+}
+
+TEST_F(JsonFiles, AnEmptyDictionaryIsLostInARoundTripButAnEmptyArrayIsNot) {
+    const Dictionary* before = convertJsonStringToDictionary(R"({"map": {}, "list": [], "n": 12})");
+    const Dictionary* after = convertJsonStringToDictionary(getStyledJsonStringForData(before));
+    EXPECT_FALSE(after->contains("map"));
+    EXPECT_TRUE(after->array("list"));
+    EXPECT_EQ(after->text("n"), "12");
+}
+
+TEST_F(JsonFiles, DamagedTextOrTheWrongKindReadsAsNull) {
+    for (const std::string& text : std::vector<std::string>{"", "{\"a\": ", "[1]", "7", "null", std::string(5000, '[')})
+        EXPECT_FALSE(convertJsonStringToDictionary(text)) << text;
+    EXPECT_FALSE(convertJsonStringToArray("{}"));
+}
+
+TEST_F(JsonFiles, ReadsTheSaveThenItsUploadCopyThenTheResource) {
+    overrideResource("a.b.json", R"({"from": "resource"})");
+    const auto source = [] { return parseJSONFileAsDict("a.b.json", "a.b.json")->text("from"); };
+    EXPECT_EQ(source(), "resource");
+
+    writeSave("a.b_upload.json", R"({"from": "upload"})");
+    EXPECT_EQ(source(), "upload");
+    EXPECT_TRUE(doesFileExist("a.b.json", true, true));
+    EXPECT_FALSE(doesFileExist("a.b.json", true, false));
+    EXPECT_EQ(getDataFromJson("a.b.json", "a.b.json", false), "");
+
+    writeSave("a.b.json", R"({"from": "save"})");
+    EXPECT_EQ(source(), "save");
+    EXPECT_EQ(parseJSONFileAsDict("a.b.json")->text("from"), "resource");
+
+    deleteFileAtWritablePath("a.b.json", true);
+    EXPECT_EQ(source(), "resource");
+}
+
+TEST_F(JsonFiles, AFailedSaveSaysSoAndLeavesTheOldFileWhole) {
+    writeSave("save.json", "old");
+    EXPECT_FALSE(writeDataToJSONFile("", "save.json"));
+    for (FileStep failing : {FileStep::Open, FileStep::Write, FileStep::Flush, FileStep::Rename}) {
+        files().setStepHook([=](FileStep step, const auto&) { return step != failing; });
+        EXPECT_FALSE(writeDataToJSONFile("new", "save.json"));
+        EXPECT_EQ(getDataFromJson("", "save.json", false), "old");
+    }
+    files().setStepHook(nullptr);
+    EXPECT_TRUE(writeDataToJSONFile("new", "save.json"));
+    EXPECT_EQ(readSave("save.json"), "new");
+}
+
+TEST_F(JsonFiles, DamagedSavesAreSetAsideWithoutLosingEarlierOnes) {
+    writeSave("save.json", "first");
+    writeSave("save_upload.json", "copy");
+    EXPECT_TRUE(setDamagedSaveAside("save.json"));
+    writeSave("save.json", "second");
+    EXPECT_TRUE(setDamagedSaveAside("save.json"));
+
+    EXPECT_FALSE(doesFileExist("save.json", true, true));
+    EXPECT_EQ(readSave("save.json.damaged"), "first");
+    EXPECT_EQ(readSave("save_upload.json.damaged"), "copy");
+    EXPECT_EQ(readSave("save.json.2.damaged"), "second");
+}
