@@ -27,7 +27,8 @@ protected:
 
     void overrideResource(const std::string& name, const std::string& text) {
         engine::files().write(resources.path() / name, text);
-        engine::files().setSearchPaths({resources.path(), "json", "fonts", "Sounds", "CommonResources/iPhonehd"});
+        engine::files().setSearchPaths({resources.path(), "json", "fonts", "Sounds", "CommonResources/iPhonehd",
+                                        "EngineResources/iPhonehd/PlayerComposite"});
     }
 
     NavigationCallback navigation() {
@@ -35,7 +36,9 @@ protected:
     }
 
     /// In the scene's coordinates.
-    static engine::Rect boxOf(const engine::Node* node) { return node->toScene().apply(engine::Rect{{}, node->size()}); }
+    static engine::Rect boxOf(const engine::Node* node) {
+        return node->toScene().apply(engine::Rect{{}, node->size()});
+    }
 
     static bool isOnScreen(const engine::Node* node) {
         const engine::Rect box = boxOf(node), window = engine::director().visibleRect();

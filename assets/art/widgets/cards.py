@@ -38,14 +38,14 @@ def small_skills():
 def large_card():
     width, height = LARGE_CARD
     lean, left = 0.16, 530
-    rows = ((134, 258), (262, 384), (388, 512))
+    rows = ((134, 258), (262, 384), (388, 560))
     return card(LARGE_CARD, 6, 40,
         kit.rect(0, 0, width, height, (kit.PORTRAIT_BACK, "#8fa8f5")), kit.rays_shape(290, 260, 420, opacity=0.6),
         kit.rect(0, 474, width, 90, kit.BLUE), kit.rect(0, 474, width, 6, kit.WHITE, opacity=0.4),
         slanted(0, height, left, width, kit.DARK_PANEL, lean),
         [slanted(top, bottom, left, width, kit.gradient(kit.NIGHT, kit.darker(colour, 0.6), colour, across=True), lean)
          for (_, colour), (top, bottom) in zip(SKILLS.values(), rows)],
-        slanted(0, 130, 420, width, kit.LIGHT, lean))
+        kit.rect(0, 0, width, 130, kit.LIGHT))
 
 
 picture("PANEL_player_card", large_card())

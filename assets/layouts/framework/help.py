@@ -6,9 +6,9 @@ from assetkit import picture
 from assetkit.layout import NO_LAYER_OFFSET, button, dim, label, placeholder, pt, screen, sprite
 
 FLOOR = 2048
-TAIL = 30
+TAIL = 24
 SMALL = (470, 150)
-LARGE = (740, 560)
+LARGE = (740, 520)
 
 # White, for a coach's backdrop to take the team's colour.
 picture("IMAGE_help_backdrop", kit.svg(
@@ -44,14 +44,14 @@ def help_screen(name, flipped):
         standing(sprite, "staff_base", 160, image="IMAGE_help_backdrop"),
         standing(placeholder, "staff_small", 160),
         standing(placeholder, "staff_large", 214),
-        placeholder("captain_large", pt(across(206), FLOOR)),
+        placeholder("captain_large", pt(across(206), FLOOR - 90)),
         button("PANEL_advice_small", pt(across(510), 1958),
             label("help_label", pt(across(206, SMALL[0]), 70), "", "body4", kit.INK),
             art=bubble(SMALL, 56, flipped, question_mark), sound=None),
-        button("PANEL_advice", pt(across(762), 1744),
+        button("PANEL_advice", pt(across(762), 1764),
             sprite("staff_LOGO", pt(large_middle, 0), image="LOGO_staff_assistant", scale=0.9),
-            label("help_text", pt(large_middle, 76), "", "body3", kit.INK, anchor="top"),
-            label("help_hint", pt(large_middle, 500), "Tap to continue", "title5", kit.MUTED_TEXT, "italic"),
+            label("help_text", pt(large_middle, 68), "", "body2", kit.INK, anchor="top"),
+            label("help_hint", pt(large_middle, 464), "Tap to continue", "title5", kit.MUTED_TEXT, "italic"),
             art=bubble(LARGE, 250, flipped), sound="button_close"))
 
 

@@ -93,6 +93,13 @@ int rounded(float value) {
     return static_cast<int>(std::lround(value));
 }
 
+/// The space between two lines, in line heights.
+constexpr float kLeading = 0.16F;
+
+float heightOfLines(float lineHeight, std::size_t lines) {
+    return lineHeight * (static_cast<float>(lines) * (1 + kLeading) - kLeading);
+}
+
 } // namespace
 
 Label::Label(std::string text, std::string fontFile, float fontSize)
@@ -148,7 +155,7 @@ void Label::layOut() {
     for (fittedFontSize_ = fontSize_; font; fittedFontSize_ *= kShrinkStep) {
         lines_ = wrap(text_, *font, box_.width / fittedFontSize_);
         const float lineHeight = font->lineHeight() * fittedFontSize_;
-        extent = {0, lineHeight * static_cast<float>(lines_.size())};
+        extent = {0, heightOfLines(lineHeight, lines_.size())};
         for (const std::string& line : lines_)
             extent.width = std::max(extent.width, font->widthOf(line) * fittedFontSize_);
         const bool tooWide = box_.width > 0 && extent.width > box_.width + 1;
@@ -168,13 +175,13 @@ void Label::rasterise(float pixelsPerPoint, Color ink) {
     int widest = 0;
     for (const std::string& line : lines_)
         widest = std::max(widest, rows.emplace_back(font.rasterise(line, pixelSize)).width);
-    const float textHeight = lineHeight * static_cast<float>(rows.size());
+    const float textHeight = heightOfLines(lineHeight, rows.size());
     Mask mask(widest + 2 * margin, rounded(textHeight) + 2 * margin);
     float baseline = font.ascent() * pixelSize;
     for (const Coverage& row : rows) {
         const int left = rounded(static_cast<float>(widest - row.width) * leadingShare(horizontal_));
         mask.stamp(row.alpha, row.width, margin + left, margin + rounded(baseline) - row.ascent);
-        baseline += lineHeight;
+        baseline += lineHeight * (1 + kLeading);
     }
 
     Image image(mask.width, mask.height);

@@ -30,6 +30,8 @@ constexpr float kMoveSeconds = 0.1F;
 constexpr float kBackKeySeconds = 0.1F;
 /// Above the bars and every popup.
 constexpr float kOpenGlobalZ = 100;
+/// Above all the layers of a portrait, whose z orders add up while the help is open.
+constexpr int kFloorZ = 50;
 
 constexpr std::pair<std::string_view, StaffMemberTag> kStaffCharacters[] = {
     {"assistant", StaffMemberTag::Assistant},          {"agent", StaffMemberTag::Agent},
@@ -108,10 +110,12 @@ void MOXHelpHUD::populateHelpHUD(const Dictionary& a_help, const Character& a_ch
     const int footerZ = nodeNamed(kFooter)->zOrder();
     nodeNamed(kShade)->setZOrder(footerZ - 1);
     nodeNamed(kCharacter)->setZOrder(footerZ + 1);
+    // On a tall screen this hides the part of a portrait that reaches below the layout box.
+    nodeNamed("PANEL_floor")->setZOrder(kFloorZ);
     addStaffButton(a_character, a_ptrTeam);
 
     setTextBox(kSmallText, sizeOf(kSmallPanel).scaled(0.6F, 0.7F));
-    setTextBox(kLargeText, sizeOf(kLargePanel).scaled(0.9F, 0.68F), HAlign::Centre, VAlign::Top);
+    setTextBox(kLargeText, sizeOf(kLargePanel).scaled(0.88F, 0.68F), HAlign::Centre, VAlign::Top);
     updateHelpHUD(&a_help);
 
     if (a_character.isCaptain) engine::log("CHANGE HELP HUD POSITION");

@@ -12,7 +12,9 @@ public:
         a_ptrChild->setAnchor(engine::anchor::kCentre);
         a_ptrChild->setPosition(size().centre());
         addChild(a_ptrChild);
+        engine::log("CONSTRUCTOR finished DragViewCell");
     }
+    ~DragViewCell() override { engine::log("DESTRUCTOR finished DragViewCell"); }
 
     engine::Node* getCellChild() const { return m_ptrChild; }
     /// The cell's first slot, counted from 1, until the grid's delegate changes it.

@@ -20,7 +20,9 @@ protected:
         return scene()->child<MOXBaseLayer>("currency_hud");
     }
 
-    static MOXFirstRunProcessController* firstRun() { return KZCommonController::getInstance()->getFirstRunProcessController(); }
+    static MOXFirstRunProcessController* firstRun() {
+        return KZCommonController::getInstance()->getFirstRunProcessController();
+    }
 
     GameData game;
     MOXUserCurrencyDataEx* wallet = cast<MOXUserCurrencyDataEx>(game.user->getUserCurrencyData());

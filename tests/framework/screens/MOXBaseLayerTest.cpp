@@ -47,9 +47,10 @@ protected:
     BaseLayer() {
         overrideResource(FileName::kScreenLayouts, kLayouts);
         overrideResource(FileName::kCopyData, R"([{"id": "title", "text": "Howzat"}])");
-        screen = makeInitialised<SampleScreen>(navigation(), [this](bool top, bool bottom, bool store, bool gear, auto) {
-            bars = engine::format("%d%d%d%d", top, bottom, store, gear);
-        });
+        screen =
+            makeInitialised<SampleScreen>(navigation(), [this](bool top, bool bottom, bool store, bool gear, auto) {
+                bars = engine::format("%d%d%d%d", top, bottom, store, gear);
+            });
         scene()->addChild(screen);
         screen->restorePreviousState();
     }

@@ -8,7 +8,8 @@ using JsonFiles = FrameworkTest;
 TEST_F(JsonFiles, EveryLeafBecomesTextAndNullIsLeftOut) {
     const Dictionary* parsed = convertJsonStringToDictionary(
         R"({"int": -3, "big": 4000000000, "yes": true, "no": false, "real": 2.5, "null": null, "list": [null, 1]})");
-    for (auto [key, text] : {std::pair{"int", "-3"}, {"big", "4000000000"}, {"yes", "1"}, {"no", "0"}, {"real", "2.500000"}})
+    for (auto [key, text] :
+         {std::pair{"int", "-3"}, {"big", "4000000000"}, {"yes", "1"}, {"no", "0"}, {"real", "2.500000"}})
         EXPECT_EQ(textOf(parsed->find(key)), text);
     EXPECT_FALSE(parsed->contains("null"));
     EXPECT_EQ(parsed->array("list")->size(), 1);

@@ -38,7 +38,8 @@ protected:
     }
 
     std::string onDisk() const {
-        return readSave("a.json") + " " + readSave("b.json") + " " + readSave("gone.json") + " " + settings().text("state");
+        return readSave("a.json") + " " + readSave("b.json") + " " + readSave("gone.json") + " " +
+               settings().text("state");
     }
 };
 

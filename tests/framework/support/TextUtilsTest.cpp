@@ -8,8 +8,12 @@ using namespace engine;
 using Texts = FrameworkTest;
 
 TEST_F(Texts, NumbersAreGroupedInThrees) {
-    for (auto [number, text] : {std::pair{7, "7"}, {999, "999"}, {1000, "1,000"}, {100000, "100,000"},
-                                {1234567, "1,234,567"}, {-100, "-100"}})
+    for (auto [number, text] : {std::pair{7, "7"},
+                                {999, "999"},
+                                {1000, "1,000"},
+                                {100000, "100,000"},
+                                {1234567, "1,234,567"},
+                                {-100, "-100"}})
         EXPECT_EQ(formatNumberByAddingCommas(number), text);
 }
 

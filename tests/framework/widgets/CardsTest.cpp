@@ -91,7 +91,8 @@ TEST_F(Cards, OnlyTheCaptainsCardAndAFollowingMeterKeepUpWithHisSkills) {
 
 TEST_F(Cards, DottedMetersFillByPercentageOrByCount) {
     auto* meter = MOXSkillBarNode::create(SkillBarType::Batting, SkillBarSize::Large, true);
-    for (auto [percent, dots] : {std::pair{100, "gggggggggg"}, {95, "ppppppppp/"}, {70, "ppppppp..."}, {60, "pppppp...."}}) {
+    for (auto [percent, dots] :
+         {std::pair{100, "gggggggggg"}, {95, "ppppppppp/"}, {70, "ppppppp..."}, {60, "pppppp...."}}) {
         meter->setSkillPercentage(static_cast<float>(percent));
         EXPECT_EQ(dotsOf(meter), dots);
     }

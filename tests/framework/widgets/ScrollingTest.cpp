@@ -23,7 +23,8 @@ protected:
         const auto page = std::ranges::find_if(pages, [](Node* one) { return std::abs(one->toScene({}).x) < 1; });
         const int index = static_cast<int>(page - pages.begin());
         EXPECT_EQ(pager->getCurrentPageNo(), index + 1);
-        EXPECT_EQ(cast<Sprite>(pager->getPageIndicatorLayer()->children().at(index))->imageName(), "pagedot_selected.png");
+        EXPECT_EQ(cast<Sprite>(pager->getPageIndicatorLayer()->children().at(index))->imageName(),
+                  "pagedot_selected.png");
         return index + 1;
     }
 
@@ -66,8 +67,8 @@ TEST_F(Pager, OnlyAQuickLongLowSwipeTurnsThePage) {
     struct Swipe {
         int y, distance, frames, page;
     };
-    for (auto [y, distance, frames, page] : {Swipe{600, -300, 40, 1}, {600, -200, 5, 1}, {1300, -300, 5, 1},
-                                             {600, -300, 5, 2}, {600, 300, 5, 1}}) {
+    for (auto [y, distance, frames, page] :
+         {Swipe{600, -300, 40, 1}, {600, -200, 5, 1}, {1300, -300, 5, 1}, {600, -300, 5, 2}, {600, 300, 5, 1}}) {
         drag({800, y}, {800 + distance, y}, frames);
         EXPECT_EQ(pageInView(), page) << distance << " in " << frames << " frames at " << y;
     }
@@ -91,7 +92,9 @@ TEST_F(Scrollbar, FollowsTheViewAndShrinksAtTheEdgeWhenPulledPastIt) {
         float offset;
         Rect bar;
     };
-    for (auto [offset, bar] : {Case{-500, {490, 450, 20, 250}}, {0, {490, 200, 20, 250}}, {-750, {490, 575, 20, 125}},
+    for (auto [offset, bar] : {Case{-500, {490, 450, 20, 250}},
+                               {0, {490, 200, 20, 250}},
+                               {-750, {490, 575, 20, 125}},
                                {250, {490, 200, 20, 125}}}) {
         view->container()->setY(offset);
         EXPECT_EQ(boxOf(VerticalScrollbar::create(view, 10)->children().front()), bar) << offset;
