@@ -1,0 +1,124 @@
+#include "match/MatchTest.h"
+#include "match/delivery/Ball.h"
+#include "match/delivery/HittingMatrix.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kStyles[] = {"Fast_T20", "FastSwing_T20",  "Medium_T20",
+                                   "Slow_T20", "WristSpin_T20", "FingerSpin_T20"};
+
+} // namespace
+
+/// A ball alone in a scene, between a batsman and a bowler of equal skill and with nobody fielding.
+class Delivery : public MatchTest {
+protected:
+    Delivery() {
+        start();
+        people().selectOpeners(0, 1);
+        people().selectNextBowler(8);
+        director().replaceScene(ball);
+        runFrames(1);
+        for (const char* event : {MatchEvent::kShotSelected, MatchEvent::kBallHitBatsman, MatchEvent::kBallHitStumps,
+                                  MatchEvent::kBallPassedTimingWindow})
+            listen(event, [this](Object* data) { output = cast<BallOutput>(data); });
+    }
+
+    static const HittingMatrix& matrix() { return *controller().getHittingMatrixModel(); }
+
+    static std::set<BallData*> deliveries(bool automatic = false) {
+        std::set<BallData*> found;
+        for (const std::string own : kStyles)
+            for (const std::string& style : {own, matrix().getBowlingStyleForOppositeHand(own)})
+                for (int draw = 0; draw < 300; ++draw)
+                    found.insert(automatic ? matrix().getRandomBallDataObjectForAutoPlayZero(style, e_BatsmanStepped::None)
+                                           : matrix().getRandomBallDataObjectForBowlerType(style, e_BatsmanStepped::None));
+        return found;
+    }
+
+    void release(BallData* delivery, int tutorialResult = 0) {
+        output = nullptr;
+        ball->setBallData(delivery, tutorialResult);
+        ball->startBallAnimation();
+    }
+
+    void tapAt(int framesOff, bool correctSide = true, int wickets = 0) {
+        const BallData& delivery = *ball->getBallData();
+        while (ball->getCurrentFrame() < delivery.getSweetSpot() + framesOff) runFrames(1);
+        ball->userTappedOnButton({wickets, delivery.isHitByLeftButton() == correctSide ? HitButton::Left : HitButton::Right});
+    }
+
+    /// The result once the ball is dead.
+    int outcome() {
+        runSeconds(3);
+        return output ? output->m_iRuns : kInvalidShotResult;
+    }
+
+    Ref<Ball> ball = Ball::create("white");
+    Ref<BallOutput> output;
+};
+
+TEST_F(Delivery, EveryOneScoresByDistanceFromTheSweetSpotAndHasItsFlight) {
+    for (BallData* delivery : deliveries())
+        for (auto [framesOff, runs] : {std::pair{0, 6}, {-1, 4}, {2, 3}, {-3, 2}, {4, 1}, {-5, W}, {5, W}})
+            for (int wickets : {0, 8}) {
+                release(delivery);
+                tapAt(framesOff, true, wickets);
+                EXPECT_EQ(output->m_bEarly, framesOff < 0);
+                ASSERT_EQ(outcome(), runs) << delivery->getBallCode() << ", " << framesOff << " frames off";
+            }
+    EXPECT_THAT(takeProblems(), testing::Each(testing::Not(testing::StartsWith("animation"))));
+}
+
+TEST_F(Delivery, AMistimedOrWrongSidedTapEndsLikeNoTapAtAll) {
+    std::set<int> outcomes;
+    for (BallData* delivery : deliveries()) {
+        SCOPED_TRACE(delivery->getBallCode());
+        release(delivery);
+        const int leftAlone = outcome();
+        outcomes.insert(leftAlone);
+        EXPECT_TRUE(leftAlone == W || !delivery->isBallGoingToHitStumps() ||
+                    delivery->getBallAnimaitonOnNoButton() != BallData::kMiss);
+
+        release(delivery);
+        tapAt(-6);
+        EXPECT_EQ(outcome(), leftAlone);
+        if (delivery->isHitByLeftButton() && delivery->isHitByRightButton()) continue;
+        release(delivery);
+        tapAt(0, false);
+        EXPECT_EQ(outcome(), leftAlone);
+    }
+    EXPECT_EQ(outcomes, (std::set{W, 0}));
+}
+
+TEST_F(Delivery, AutomaticPlayReproducesTheDrawnResultAtAnySpeed) {
+    ball->changeFrameRateForSpeedFactor(8);
+    for (BallData* delivery : deliveries(true))
+        for (int result : {W, 0, 1, 2, 3, 4, 6}) {
+            ball->setBallData(delivery, 0);
+            ball->setAutoPlayFrameForRuns(result);
+            ball->startBallAnimation();
+            ASSERT_EQ(outcome(), result) << delivery->getBallCode();
+        }
+}
+
+TEST_F(Delivery, ATutorialBallWaitsForItsTap) {
+    controller().setIsTutorialMode(true);
+    const int& prompts = count(MatchEvent::kBallReachedTutorialFrame);
+    release(matrix().getBallDataObjectForBowlCode(1222), 4);
+    runSeconds(10);
+    EXPECT_EQ(prompts, 1);
+    tapAt(1);
+    EXPECT_EQ(outcome(), 4);
+    EXPECT_FALSE(ball->isApproaching());
+}
+
+TEST_F(Delivery, StylishShotsNeedSkillOrASpecialBat) {
+    BallData::Names shots{"no_such_shot"};
+    for (const BallData* delivery : deliveries())
+        std::ranges::copy(delivery->getLoftedStylishShotsArray(), std::back_inserter(shots));
+    EXPECT_THAT(matrix().getStylishShotsForSkill(shots, 1, false), testing::IsEmpty());
+    EXPECT_EQ(matrix().getStylishShotsForSkill(shots, 10, false).size(), shots.size() - 1);
+    EXPECT_EQ(matrix().getStylishShotsForSkill(shots, 1, true).size(), shots.size() - 1);
+}
