@@ -37,7 +37,7 @@ protected:
     /// Players "H0" to "H10" for the id "H". The first is the captain; the last five are the bowlers, best last.
     static CTeamData* makeEleven(const std::string& id, const std::string& batHand = "right") {
         auto* players = engine::Array::create();
-        for (int place = 0; place < kPlayingEleven; ++place)
+        for (int place = 0; place < int{kPlayingEleven}; ++place)
             players->add(convertJsonStringToDictionary(engine::format(
                 R"({"id": "%s%d", "lastname": "%s%d", "captain": %d, "batOrder": %d, "batHand": "%s",
                     "skillBat": 5, "skillBowl": %d})",

@@ -1,0 +1,253 @@
+#include "framework/ScreenState.h"
+#include "match/MatchTest.h"
+#include "match/scene/GamePlay.h"
+#include "match_ui/HitButtons.h"
+
+using namespace engine;
+using enum coin_toss_result;
+using testing::Contains;
+using testing::IsSupersetOf;
+
+/// The match on screen. Menus are answered through the scene, and the ball is hit by real touches.
+class OnScreen : public MatchTest {
+protected:
+    static constexpr int kPatienceFrames = 60 * kFramesPerSecond;
+
+    static GamePlay& game() { return *GamePlay::getRunning(); }
+
+    static void runUntil(const std::function<bool()>& done) {
+        for (int frame = 0; !done(); ++frame) {
+            if (frame > kPatienceFrames)
+                throw std::runtime_error(format("stuck in state %d", static_cast<int>(game().getGameState())));
+            runFrames(1);
+        }
+    }
+
+    static bool menuIsUp() { return game().getGameState() == GameState::Waiting; }
+
+    void open(coin_toss_result toss = UserBatsFirst) {
+        start(toss);
+        runFrames(1);
+        runUntil(menuIsUp);
+    }
+
+    static PaginationMenuType menuType() {
+        if (game().getInningsCompleted()) return PaginationMenuType::InningsEnd;
+        const bool wicket = innings().getBallNumber() != 0 && innings().getBallByBallOversData().back() == W;
+        return wicket ? PaginationMenuType::Wicket : PaginationMenuType::OverChange;
+    }
+
+    static void continuePlay() {
+        controller().setInningsType(controller().isUserBatting() ? innings_type::Manual : innings_type::AutoPlay);
+        game().removePaginationMenu(menuType());
+        events().dispatch(MatchEvent::kUpdateBatsmenOnHUD);
+        runUntil([] { return game().getGameState() == GameState::RunUp || innings().getBallsPlayed() == 0; });
+        runFrames(2);
+    }
+
+    static void startFastTrack() {
+        controller().setInningsType(innings_type::Simulated);
+        game().removePaginationMenuForFastTrack(menuType());
+    }
+
+    static BallSighting awaitFrame(int framesOff) {
+        runUntil([=] { return game().sightBall() && game().sightBall()->m_iFramesToSweetSpot <= -framesOff; });
+        return *game().sightBall();
+    }
+
+    /// Until the next run-up, the next menu or the end.
+    static void finishBall() {
+        runUntil([] { return game().getGameState() != GameState::BallInFlight; });
+        runUntil([] {
+            const GameState state = game().getGameState();
+            return state == GameState::RunUp || state == GameState::Waiting || state == GameState::MatchEndShown;
+        });
+    }
+
+    /// Taps each ball this many frames from its sweet spot.
+    static void bat(const std::vector<int>& taps) {
+        for (int framesOff : taps) {
+            while (menuIsUp()) continuePlay();
+            tap(awaitFrame(framesOff).m_ptrButton);
+            finishBall();
+        }
+    }
+
+    static std::vector<std::string> textsOf(const std::string& plate) {
+        std::vector<std::string> texts;
+        const std::function<void(const Node*)> collect = [&](const Node* node) {
+            if (const auto* label = cast<Label>(node)) texts.push_back(label->text());
+            for (const Node* child : node->children()) collect(child);
+        };
+        collect(game().findDescendant(plate));
+        return texts;
+    }
+
+};
+
+TEST_F(OnScreen, TapsScoreAndTheHUDFollows) {
+    open();
+    EXPECT_THAT(textsOf("hud_score"), IsSupersetOf({"H  0/0", "CURRENT RR", "0.0"}));
+    bat({0});
+    EXPECT_THAT(textsOf("hud_score"), IsSupersetOf({"H  6/0", "PROJECTED", "180"}));
+    bat({4, -1});
+    EXPECT_EQ(strikerId(), "H1");
+    EXPECT_THAT(textsOf("hud_overs"), IsSupersetOf({"0.3 (5)", "6", "1", "4", "A10"}));
+    bat({5, 3, -4});
+    EXPECT_EQ(innings().getBallByBallOversData(), (std::vector{6, 1, 4, W, 2, 1}));
+    EXPECT_THAT(textsOf("hud_overs"), Contains("1.0 (5)"));
+    EXPECT_NE(savedMatch(), nullptr);
+    EXPECT_THAT(takeProblems(), testing::IsEmpty());
+}
+
+TEST_F(OnScreen, NoFileIsReadBetweenTheRunUpAndTheResult) {
+    open();
+    for (int framesOff : {5, 0, 1, 4}) {
+        while (menuIsUp()) continuePlay();
+        const int balls = innings().getBallsPlayed();
+        const int reads = files().readCount();
+        tap(awaitFrame(framesOff).m_ptrButton);
+        runUntil([=] { return innings().getBallsPlayed() > balls; });
+        EXPECT_EQ(files().readCount(), reads) << framesOff;
+        finishBall();
+    }
+}
+
+TEST_F(OnScreen, ArrowKeysHitUnderEverySchemeAndForEitherHand) {
+    for (const char* hand : {"right", "left"}) {
+        home = makeEleven("H", hand);
+        open();
+        continuePlay();
+        for (controlsType scheme : {controlsType::Classic, controlsType::Left, controlsType::Right}) {
+            ScreenState::getInstance()->setGameControlsType(scheme);
+            game().repositionTapButtons();
+            const bool left = awaitFrame(0).m_ptrButton == game().getTapMenu()->getLeft();
+            pressKey(left ? Key::Left : Key::Right);
+            finishBall();
+            const HitButtons& buttons = *game().getTapMenu();
+            EXPECT_LT(buttons.getLeft()->boundingBox().centre().x, buttons.getRight()->boundingBox().centre().x);
+        }
+        EXPECT_EQ(innings().getBallByBallOversData(), times(3, 6)) << hand;
+    }
+}
+
+TEST_F(OnScreen, ATapAfterTheStumpsAreHitDoesNotUndoTheWicket) {
+    const int& bowled = count(MatchEvent::kBallHitStumps);
+    open();
+    while (bowled == 0) {
+        while (menuIsUp()) continuePlay();
+        const MenuItem* button = awaitFrame(0).m_ptrButton;
+        const int balls = innings().getBallsPlayed();
+        runUntil([&] { return bowled > 0 || innings().getBallsPlayed() > balls; });
+        tap(button);
+        finishBall();
+    }
+    EXPECT_EQ(innings().getBallByBallOversData().back(), W);
+}
+
+TEST_F(OnScreen, PausingHoldsTheBallAndForfeitingEndsTheMatch) {
+    open();
+    continuePlay();
+    const BallSighting sighting = awaitFrame(0);
+    events().dispatch(EventName::kPauseMatch);
+    runSeconds(30);
+    pressKey(Key::Left);
+    pressKey(Key::Right);
+    game().resumeMatchAndDismissPauseMenu();
+    tap(sighting.m_ptrButton);
+    finishBall();
+    EXPECT_EQ(innings().getBallByBallOversData(), std::vector{6});
+
+    pressKey(Key::Back);
+    game().forfeitPressed();
+    runSeconds(10);
+    ASSERT_EQ(results.size(), 1U);
+    EXPECT_EQ(results[0]->getMatchOutcome(), " forfieted the match.");
+}
+
+TEST_F(OnScreen, AWholeMatchKeepsMovingAtEverySpeed) {
+    away = makeEleven("A", "left");
+    for (int presses = 0; presses < 3; ++presses) {
+        results.clear();
+        open(UserBowlsFirst);
+        continuePlay();
+        for (int press = 0; press < presses; ++press) tap(game().findDescendant("auto_play_speed"));
+        EXPECT_EQ(controller().getAutoPlayTimeScale(), 2 << presses);
+        while (results.empty()) {
+            if (menuIsUp()) {
+                continuePlay();
+            } else if (controller().isUserBatting()) {
+                bat({engine::random().between(-6, 5)});
+            } else {
+                runUntil([] { return game().getGameState() == GameState::BallInFlight; });
+                finishBall();
+            }
+        }
+        EXPECT_EQ(match->getFirstInningsData()->getAllOversData().size(), 5U);
+    }
+    EXPECT_THAT(takeProblems(), testing::IsEmpty());
+}
+
+TEST_F(OnScreen, HatTricksMilestonesAndTheLastWicketKeepMoving) {
+    open();
+    bat(times(15, 0) + times(10, 5));
+    EXPECT_TRUE(game().getInningsCompleted());
+    EXPECT_EQ(controller().getTargetScore(), 91);
+}
+
+TEST_F(OnScreen, FastTrackPlaysOneInningsAtATime) {
+    const int& scorecards = count(MatchEvent::kInningsEndScorecardDisplayed);
+    open();
+    startFastTrack();
+    runSeconds(20);
+    game().displayInningsEndScoreCard();
+    runSeconds(5);
+    EXPECT_EQ(scorecards, 1);
+    EXPECT_EQ(innings().getBallsPlayed(), 0);
+    EXPECT_EQ(match->getProgress().m_overs.m_iBattingFastTrack, 5);
+
+    continuePlay();
+    EXPECT_THAT(textsOf("hud_score"), Contains(format("(H %d)", controller().getTargetScore() - 1)));
+    startFastTrack();
+    runSeconds(20);
+    EXPECT_TRUE(results.empty());
+    game().playMatchEndAnimation();
+    EXPECT_EQ(results.size(), 1U);
+    EXPECT_THAT(goals, Contains("owner6"));
+}
+
+TEST_F(OnScreen, CancellingFastTrackNeverChangesAnOverTwice) {
+    for (int frames = 0; frames < 120; frames += 6) {
+        SCOPED_TRACE(frames);
+        open(UserBowlsFirst);
+        startFastTrack();
+        runFrames(frames);
+        game().startGamePlayFromFastTrack();
+        controller().setInningsType(innings_type::AutoPlay);
+        game().removePaginationMenu(PaginationMenuType::OverChange);
+
+        // Replays the balls to find who should be on strike.
+        int striker = 0, other = 1, next = 2, ball = 0;
+        for (int result : innings().getBallByBallOversData()) {
+            if (result == W) striker = next++;
+            if (changesEnds(result) != (++ball % kBallsPerOver == 0)) std::swap(striker, other);
+        }
+        EXPECT_EQ(innings().getOnStrikeBatsmanIndex(), striker);
+        EXPECT_EQ(std::ssize(match->getUserTeam()->getSelectedBowlingOrderList()), innings().getOversCompleted() + 1);
+    }
+}
+
+TEST_F(OnScreen, TheTutorialIsWonWithItsTwoPromptedTaps) {
+    firstRun().userTeamSelected();
+    open(UserBowlsFirst);
+    continuePlay();
+    for (Key key : {Key::Left, Key::Right}) {
+        awaitFrame(-3);
+        pressKey(key); // Too soon: it must not use up the tap.
+        runUntil([] { return game().sightBall() && game().sightBall()->m_bHeld; });
+        pressKey(key);
+        finishBall();
+    }
+    ASSERT_EQ(results.size(), 1U);
+    EXPECT_EQ(results[0]->getInningsTotalOfUserTeam(), 46);
+}
