@@ -16,8 +16,9 @@ TEST_F(Innings, KeepsTheFiguresOfEveryBall) {
     EXPECT_EQ(std::tuple(opener.getRunsScored(), opener.getBallsFaced(), opener.getFoursHit()), std::tuple(4, 2, 1));
     EXPECT_EQ(opener.getCurrentBatsmanState(), BatsmanState::Out);
     const BowlerStats& bowler = *match->getOppositionTeam()->getPlayerAt(10)->getBowlerStats();
-    EXPECT_EQ(std::tuple(bowler.getOversBowled(), bowler.getRunsConceded(), bowler.getWicketsTaken(), bowler.getDotBalls()),
-              std::tuple(1, 12, 1, 1));
+    EXPECT_EQ(
+        std::tuple(bowler.getOversBowled(), bowler.getRunsConceded(), bowler.getWicketsTaken(), bowler.getDotBalls()),
+        std::tuple(1, 12, 1, 1));
 }
 
 TEST_F(Innings, AMaidenIsSixBallsWithoutARun) {

@@ -50,8 +50,8 @@ void playMatches(benchmark::State& state, const Ref<CTeamData>& first, const Ref
     double runs = 0, squares = 0, balls = 0, chasesWon = 0;
     std::map<int, double> results;
     for (auto _ : state) {
-        auto* match =
-            MatchStartData::create(first, second, coin_toss_result::ComputerMatch, {}, help, Dictionary::create(), kOvers);
+        auto* match = MatchStartData::create(first, second, coin_toss_result::ComputerMatch, {}, help,
+                                             Dictionary::create(), kOvers);
         events().dispatch(EventName::kStartMatch, match);
         const MOXInningsData& innings = *match->getFirstInningsData();
         runs += innings.getInningsScore();
@@ -63,10 +63,10 @@ void playMatches(benchmark::State& state, const Ref<CTeamData>& first, const Ref
     }
     const auto matches = static_cast<double>(state.iterations());
     const auto percent = [&](int result) { return 100 * results[result] / balls; };
-    state.SetLabel(format("%.0f (sd %.0f) for %.1f, %.1f an over; dots %.1f%%, fours %.1f%%, sixes %.1f%%; chased %.0f%%",
-                          runs / matches, std::sqrt(squares / matches - std::pow(runs / matches, 2)),
-                          results[kWicket] / matches, runs * kBallsPerOver / balls, percent(0), percent(4), percent(6),
-                          100 * chasesWon / matches));
+    state.SetLabel(
+        format("%.0f (sd %.0f) for %.1f, %.1f an over; dots %.1f%%, fours %.1f%%, sixes %.1f%%; chased %.0f%%",
+               runs / matches, std::sqrt(squares / matches - std::pow(runs / matches, 2)), results[kWicket] / matches,
+               runs * kBallsPerOver / balls, percent(0), percent(4), percent(6), 100 * chasesWon / matches));
 }
 
 /// Real Twenty20 gives 166 (sd 31) for 6.0; dots 38%, fours 12%, sixes 5%; chased 54%.
@@ -83,9 +83,6 @@ void BalanceByBattingLead(benchmark::State& state) {
 }
 
 BENCHMARK(BalanceOfMiddlingSides)->Iterations(kMatches)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BalanceByBattingLead)
-    ->DenseRange(-14, 14, 2)
-    ->Iterations(kMatches / 4)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BalanceByBattingLead)->DenseRange(-14, 14, 2)->Iterations(kMatches / 4)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -6,7 +6,7 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kStyles[] = {"Fast_T20", "FastSwing_T20",  "Medium_T20",
+constexpr const char* kStyles[] = {"Fast_T20", "FastSwing_T20", "Medium_T20",
                                    "Slow_T20", "WristSpin_T20", "FingerSpin_T20"};
 
 } // namespace
@@ -32,8 +32,9 @@ protected:
         for (const std::string own : kStyles)
             for (const std::string& style : {own, matrix().getBowlingStyleForOppositeHand(own)})
                 for (int draw = 0; draw < 300; ++draw)
-                    found.insert(automatic ? matrix().getRandomBallDataObjectForAutoPlayZero(style, e_BatsmanStepped::None)
-                                           : matrix().getRandomBallDataObjectForBowlerType(style, e_BatsmanStepped::None));
+                    found.insert(automatic
+                                     ? matrix().getRandomBallDataObjectForAutoPlayZero(style, e_BatsmanStepped::None)
+                                     : matrix().getRandomBallDataObjectForBowlerType(style, e_BatsmanStepped::None));
         return found;
     }
 
@@ -46,7 +47,8 @@ protected:
     void tapAt(int framesOff, bool correctSide = true, int wickets = 0) {
         const BallData& delivery = *ball->getBallData();
         while (ball->getCurrentFrame() < delivery.getSweetSpot() + framesOff) runFrames(1);
-        ball->userTappedOnButton({wickets, delivery.isHitByLeftButton() == correctSide ? HitButton::Left : HitButton::Right});
+        ball->userTappedOnButton(
+            {wickets, delivery.isHitByLeftButton() == correctSide ? HitButton::Left : HitButton::Right});
     }
 
     /// The result once the ball is dead.

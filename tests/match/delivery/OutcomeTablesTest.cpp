@@ -40,9 +40,9 @@ TEST_F(OutcomeTables, SkillMovesATapOneStepWithinTheFloorAndCeiling) {
         double percent;
     };
     const Case cases[] = {
-        {7, 4, {}, 4, 6, 25},         {7, 4, {}, W, 0, 25},        {5, 4, {}, 4, 4, 100},
-        {5, 4, {1, 0, 0}, 2, 3, 20},  {4, 4, {0, 2, 0}, 6, 4, 40}, {1, 10, {}, 1, 0, 99},
-        {1, 10, {}, 0, 0, 100},       {5, 5, {0, 0, 3}, 4, 3, 30}, {5, 5, {0, 0, 10}, 6, 6, 100},
+        {7, 4, {}, 4, 6, 25},        {7, 4, {}, W, 0, 25},        {5, 4, {}, 4, 4, 100},
+        {5, 4, {1, 0, 0}, 2, 3, 20}, {4, 4, {0, 2, 0}, 6, 4, 40}, {1, 10, {}, 1, 0, 99},
+        {1, 10, {}, 0, 0, 100},      {5, 5, {0, 0, 3}, 4, 3, 30}, {5, 5, {0, 0, 10}, 6, 6, 100},
     };
     for (const Case& test : cases) {
         manual.setConditions(test.conditions);
@@ -66,8 +66,8 @@ TEST_F(OutcomeTables, CoachesChooseTheMatchupAndFieldersSaveARun) {
 }
 
 TEST_F(OutcomeTables, WhatTheTableLacksIsClampedOrPlayedAsADot) {
-    const AutoPlayManager automatic(autoTable(matchup(1, 1, "none") + "," + matchup(2, 1, "six") + "," +
-                                              matchup(2, 2, "five")));
+    const AutoPlayManager automatic(
+        autoTable(matchup(1, 1, "none") + "," + matchup(2, 1, "six") + "," + matchup(2, 2, "five")));
     EXPECT_EQ(automatic.getShotResult(99, 0), 6);
     EXPECT_TRUE(logged("\"bat_99_bowl_0\""));
     for (auto [batting, bowling] : {std::pair{1, 1}, {1, 2}, {2, 2}})

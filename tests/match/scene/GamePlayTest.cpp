@@ -82,7 +82,6 @@ protected:
         collect(game().findDescendant(plate));
         return texts;
     }
-
 };
 
 TEST_F(OnScreen, TapsScoreAndTheHUDFollows) {
