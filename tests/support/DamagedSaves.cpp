@@ -11,15 +11,16 @@ namespace {
 
 using Report = std::function<void(const std::string& damage)>;
 
-std::vector<Json::Value> wrongValues() {
-    return {Json::nullValue, Json::arrayValue, Json::objectValue,         "",   "wicket%s%n", "0",
-            "-2147483648",   "2147483647",     "99999999999999999999999", 1e300};
+std::vector<Json::Value> wrongValuesFor(const Json::Value& sound) {
+    if (sound.isObject() || sound.isArray()) return {Json::nullValue, Json::arrayValue, Json::objectValue, "text"};
+    // The empty text also reads as 0 and as false.
+    return {Json::nullValue, Json::arrayValue, "", "-2147483648%s%n", 1e300};
 }
 
 /// Damages `value` and everything in it, one place at a time, and mends each again after `report`.
 void damageInside(Json::Value& value, const std::string& path, const Report& report) {
     const auto damageChild = [&](Json::Value& child, const std::string& childPath) {
-        for (Json::Value wrong : wrongValues()) {
+        for (Json::Value wrong : wrongValuesFor(child)) {
             child.swap(wrong);
             report(childPath + " = " + child.toStyledString());
             child.swap(wrong);

@@ -21,8 +21,9 @@ void GameData::startNewGame(int level) {
         division->addTeamToDivision(kUserTeamId);
         league.saveStaticDivisionData();
         captain()->setupSeasonStatsObject(profile()->getCurrentDivisionId(), "logo", "team");
-        user->resetDivisionStats(division->getDivisionID(), division->getDivisionImage(), level,
-                                 MOXPostDivisionData::create());
+        auto* promotion = MOXPostDivisionData::create();
+        promotion->setDivisionResult(DivisionResult::Promoted);
+        user->resetDivisionStats(division->getDivisionID(), division->getDivisionImage(), level, promotion);
     }
     openSeason();
     teams()->setupDivisionStatsOfPlayers(profile()->getCurrentDivisionId(), profile()->getCurrentDivisionLogo());

@@ -87,6 +87,10 @@ public:
     Player* getAISecondBestBatsman() const { return m_opposition.batsmen[1].player.get(); }
     Player* getAIBestBowler() const { return m_opposition.bowlers[0].player.get(); }
     Player* getAISecondBestBowler() const { return m_opposition.bowlers[1].player.get(); }
+    bool isUserHighestScorerNotOut() const { return m_user.batsmen[0].notOut; }
+    bool isUserSecondHighestScorerNotOut() const { return m_user.batsmen[1].notOut; }
+    bool isAIrHighestScorerNotOut() const { return m_opposition.batsmen[0].notOut; }
+    bool isAISecondHighestScorerNotOut() const { return m_opposition.batsmen[1].notOut; }
 
 private:
     bool initialize(MatchEndData* a_ptrResult, MOXRewardSummaryData* a_ptrRules, MOXStaffData* a_ptrStaff);
