@@ -107,15 +107,18 @@ bool MOXActiveGameDataController::setupActiveTeamsDataController(const Dictionar
         return fail(
             "ERROR: MOXActiveGameDataController::setupActiveTeamsDataController failed to initialize user team in "
             "ActiveTeamDataController.");
+    return canEveryTeamPlay();
+}
 
-    // A season that lacks one of its teams would stop for good at that team's next match.
+/// A season that lacks a team, or a team's eleven, would stop for good at that team's next match.
+bool MOXActiveGameDataController::canEveryTeamPlay() const {
     for (const std::string& id : m_ptrActiveDivision->getDivisionStaticData()->getTeamsList()) {
         const CTeamData* team = m_teams.getTeamById(id);
         const std::size_t captainToCome = team == m_teams.getUserTeamModel() ? 1 : 0;
-        if (!team || team->getAllPlayers().size() + captainToCome < kPlayingEleven)
-            return fail(
-                "ERROR: Invalid input argument(s) passed to "
-                "MOXActiveGameDataController::setupActiveTeamsDataController.");
+        if (!team || team->getAllPlayers().size() + captainToCome < kPlayingEleven) {
+            engine::log("ERROR: MOXActiveGameDataController found no eleven for the team \"%s\".", id.c_str());
+            return false;
+        }
     }
     return true;
 }
@@ -178,7 +181,7 @@ bool MOXActiveGameDataController::setupActiveTeamsForNewDivision(const std::stri
     }
     if (!m_teams.intializeUserTeamData(userTeam))
         return failTo("initialize the user's team in the ActiveTeamsDataController");
-    return true;
+    return canEveryTeamPlay();
 }
 
 bool MOXActiveGameDataController::addPlayerToAllPlayersPool(CPlayerData* a_ptrPlayer) {

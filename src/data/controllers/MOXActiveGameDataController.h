@@ -33,6 +33,7 @@ public:
 
 private:
     bool setupActiveTeamsDataController(const engine::Dictionary* a_ptrUserTeam, const engine::Array* a_ptrTeams);
+    bool canEveryTeamPlay() const;
     bool createNewDivision(const std::string& a_strDivisionId, const std::string& a_strUserTeamId,
                            MOXStaticGameDataController& a_league);
     bool setupActiveTeamsForNewDivision(const std::string& a_strDivisionId, const std::string& a_strUserTeamId,

@@ -23,8 +23,8 @@ const MOXDivisionData& division(const char* teams, int roundRobins, int finals, 
 }
 
 TEST_F(Fixtures, ARoundRobinGoesByTheCircle) {
-    for (auto [teams, expected] : {std::pair{"A", ""}, {"A B", "AB "}, {"A B C", "BC AB CA "},
-                                   {"A B C D", "AD BC CD AB BD CA "}}) {
+    for (auto [teams, expected] :
+         {std::pair{"A", ""}, {"A B", "AB "}, {"A B C", "BC AB CA "}, {"A B C D", "AD BC CD AB BD CA "}}) {
         std::string drawn;
         for (const auto& [first, second] : RoundRobinMatchupUtility::getRoundRobinMatchups(split(teams, ' ')))
             drawn += first + second + " ";

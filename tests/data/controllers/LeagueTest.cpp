@@ -36,7 +36,9 @@ protected:
         const int coaches = team->getBattingCoachValue() + team->getBowlingCoachValue() + team->getFieldingCoachValue();
         return total + coaches * static_cast<int>(team->getAllPlayers().size());
     }
-    int strengthOf(const std::string& id) const { return strengthOf(league.getStaticTeamDataController()->getTeamById(id)); }
+    int strengthOf(const std::string& id) const {
+        return strengthOf(league.getStaticTeamDataController()->getTeamById(id));
+    }
 
     GameData game;
     MOXStaticGameDataController& league = game.league;

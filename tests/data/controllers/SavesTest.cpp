@@ -108,7 +108,8 @@ TEST_F(Saves, TheFilesKeepTheirKeys) {
                "rating_prompts_shown_3 has_user_rated_app achievements_flag new_bat_popup_state bat_item_id "
                "bat_type_id bat_wallet_address bat_name runsHit ballsFaced sixesHit foursHit lastUsed "
                "engage_request_fired");
-    expectKeys(profile->array("single_season_star_players")->get<Dictionary>(0), "player_id player_re_signed player_price");
+    expectKeys(profile->array("single_season_star_players")->get<Dictionary>(0),
+               "player_id player_re_signed player_price");
     const Dictionary* season = profile->dictionary("captain")->dictionary("divisionStats");
     expectKeys(season,
                "division_id division_logo team_name batting_stats bowling_stats man_of_the_match_stats "
@@ -147,6 +148,12 @@ TEST_F(Saves, ASeasonThatLacksATeamOrAnElevenIsRefused) {
     teams->array("team")->removeAt(0);
     saveAsJson(teams, kActiveTeamsData);
     EXPECT_FALSE(GameData().openSeason());
+
+    MOXActiveGameDataController::deleteAllActiveData();
+    GameData game;
+    game.league.getDivisionDataForID("division_01")->addTeamToDivision("unknown");
+    EXPECT_FALSE(game.openSeason());
+    EXPECT_FALSE(doesFileExist(kDivisionActive, true, true));
 }
 
 /// Launches the game on every damaged form of one file, and uses and saves whatever did load.

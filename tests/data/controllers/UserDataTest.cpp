@@ -123,8 +123,10 @@ TEST_F(UserData, BalancesNeverGoBelowZeroAndEveryChangeIsSaved) {
 }
 
 TEST_F(UserData, DollarsAreBoughtWithTokensOrNotAtAll) {
-    const auto* bundle = CurrencyBundleData::create(ZeltoDollars, convertJsonStringToDictionary(
-        R"({"price": 20, "quantity": 1000, "label": "l", "asset": "a", "panel": "p", "button": "b"})"));
+    const auto* bundle = CurrencyBundleData::create(
+        ZeltoDollars,
+        convertJsonStringToDictionary(
+            R"({"price": 20, "quantity": 1000, "label": "l", "asset": "a", "panel": "p", "button": "b"})"));
     user.addCurrency(ZeltoTokens, 30 - tokens(), "test");
     const int before = dollars();
     EXPECT_TRUE(user.buyCurrencyBundle(bundle, false));
@@ -159,7 +161,8 @@ TEST_F(FirstRun, KeepsTheMusicOffUntilATeamIsChosenAndRemembersEveryStep) {
     progress.firstRewardCollected();
     progress.firstRunEnded();
     EXPECT_THAT(readSave(FileName::kFirstRunProcess), testing::HasSubstr("\"2147483647\""));
-    std::filesystem::rename(saveFolder.path() / "firstRunProcess.json", saveFolder.path() / "firstRunProcess_upload.json");
+    std::filesystem::rename(saveFolder.path() / "firstRunProcess.json",
+                            saveFolder.path() / "firstRunProcess_upload.json");
     const MOXFirstRunProcessController afterBackup;
     EXPECT_TRUE(afterBackup.isFirstRunComplete());
     EXPECT_TRUE(afterBackup.getIsFirstBonusCollected());

@@ -44,8 +44,11 @@ TEST_F(PlayerRecord, AnOwnerIsCopiedThroughHisDictionary) {
 
 TEST_F(PlayerRecord, TheCaptainsShortNameFollowsHisNames) {
     CPlayerData* captain = makePlayer("c");
-    for (auto [first, last, shortName] : {std::tuple{"john", "SMITH", "j.Smith"}, {"jOHN", "", "John"},
-                                          {"", "smith", "Smith"}, {"", "", ""}, {"Émile", "Roux", "É.Roux"}}) {
+    for (auto [first, last, shortName] : {std::tuple{"john", "SMITH", "j.Smith"},
+                                          {"jOHN", "", "John"},
+                                          {"", "smith", "Smith"},
+                                          {"", "", ""},
+                                          {"Émile", "Roux", "É.Roux"}}) {
         EXPECT_TRUE(captain->setCaptainName(first, last));
         EXPECT_EQ(captain->getPlayerName(), shortName);
         EXPECT_FALSE(captain->setCaptainName(first, last));

@@ -14,8 +14,8 @@ std::vector<int> ordersOf(const CTeamData* team) {
 }
 
 TEST_F(TeamRecord, AComputerTeamFieldsItsFiveBestBowlersAndSixBestBatsmen) {
-    CTeamData* team = makeTeam("t", {{1, 1}, {1, 9}, {2, 8}, {1, 7}, {5, 6}, {1, 5}, {2, 4}, {9, 1}, {5, 2}, {8, 1},
-                                     {7, 1}, {6, 1}, {4, 1}});
+    CTeamData* team = makeTeam(
+        "t", {{1, 1}, {1, 9}, {2, 8}, {1, 7}, {5, 6}, {1, 5}, {2, 4}, {9, 1}, {5, 2}, {8, 1}, {7, 1}, {6, 1}, {4, 1}});
     team->setupAITeamsBattingOrder();
     EXPECT_EQ(idsOf(team->getAllPlayers()), "hjkliemcfdbga");
     EXPECT_THAT(ordersOf(team), testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 7, 1));
