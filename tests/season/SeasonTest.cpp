@@ -2,6 +2,7 @@
 #include "data/models/MOXSeasonHomePresentationModel.h"
 #include "data/records/MOXPostDivisionData.h"
 #include "season/MatchPredictionManager.h"
+#include "support/DamagedSaves.h"
 #include "support/EngineTest.h"
 #include "support/HeadlessSeason.h"
 
@@ -232,6 +233,18 @@ TEST_F(Season, DamagedFixturesStopTheSeasonWithoutHanging) {
     EXPECT_TRUE(logged("failed to setup the teams for the next pool match"));
     game.reset();
     EXPECT_FALSE(HeadlessSeason(kMidLevel).ready);
+}
+
+TEST_F(Season, NoDamageToTheFixturesTripsTheKnockouts) {
+    launch(2);
+    playPool(true);
+    forEachDamagedForm(readSave(FileName::kDivisionActive), [this](const std::string& damaged) {
+        writeSave(FileName::kDivisionActive, damaged);
+        HeadlessSeason relaunched(2);
+        if (!relaunched.ready) return;
+        if (relaunched.division.getOppositionTeam()) relaunched.play(false);
+        relaunched.division.getPostDivisionData();
+    });
 }
 
 TEST_F(Season, AStarWinsARaceOnlyWithHisOwnTeam) {

@@ -26,10 +26,10 @@ public:
         MOXMatchController::getInstance();
         KZCommonController::getInstance()->getFirstRunProcessController()->firstRunEnded();
         goals.inititalizeGoalsData(stars.getAllStarsDictionary(), stars.getAgent5List());
-        if (doesFileExist(FileName::kDivisionActive, true, true))
-            openSeason();
-        else
+        if (!doesFileExist(FileName::kDivisionActive, true, true))
             startSeason(level);
+        else if (!openSeason())
+            return;
 
         division.setControllerObjects(teams(), user, &goals);
         division.setDataModels(season->getActiveDivisionData(),
