@@ -136,6 +136,10 @@ bool SaveStore::recover() {
     return true;
 }
 
+bool SaveStore::discardUnlessMarked() {
+    return !files().exists(pathOf(kMarkFile)) && recover();
+}
+
 bool SaveStore::commitUnlessHeld() {
     if (m_iOpenTransactions > 0 || !hasPendingChanges()) return true;
 

@@ -25,6 +25,8 @@ public:
     void beginTransaction() { ++m_iOpenTransactions; }
     bool endTransaction();
     bool recover();
+    /// Drops the pending changes, unless their mark is in place and there is no way back. True when it did.
+    bool discardUnlessMarked();
 
 private:
     bool hasPendingChanges() const { return !m_files.empty() || !m_settings.empty(); }

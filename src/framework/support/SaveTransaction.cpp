@@ -12,6 +12,10 @@ bool SaveTransaction::commit() {
     return !std::exchange(m_bOpen, false) || SaveStore::instance().endTransaction();
 }
 
+bool SaveTransaction::commitOrDiscard() {
+    return commit() || !SaveStore::instance().discardUnlessMarked();
+}
+
 void saveSetting(const std::string& a_strKey, const std::string& a_strValue) {
     SaveStore::instance().changeSetting(a_strKey, a_strValue);
 }

@@ -14,6 +14,9 @@ public:
 
     /// Ends the transaction early, to learn whether it was written. A nested one leaves that to the outermost.
     bool commit();
+    /// For changes that must not follow later: true when they have happened or are bound to, false when they are
+    /// dropped, along with any that were pending before.
+    bool commitOrDiscard();
 
 private:
     bool m_bOpen = true;

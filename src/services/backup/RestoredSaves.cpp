@@ -42,11 +42,14 @@ bool swapInDownloads(const std::set<std::string>& a_names) {
         }
     }
 
+    // Saves that are still waiting for the disk go first, so that a failed restore cannot drop them.
+    if (!SaveTransaction().commit()) return false;
+
     SaveTransaction transaction;
     for (const char* name : kLeftovers) deleteFileAtWritablePath(name, true);
     for (const char* name : MOXBackupStorageProgressData::kFiles) deleteFileAtWritablePath(name, true);
     for (const auto& [name, text] : saves) writeDataToJSONFile(text, name);
-    const bool swapped = transaction.commit();
+    const bool swapped = transaction.commitOrDiscard();
 
     for (const std::string& name : a_names) {
         engine::log(swapped ? "File %s renamed successfully" : "Could not rename file %s",

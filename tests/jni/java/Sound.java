@@ -1,0 +1,5 @@
+package game.sweetspot;
+
+final class Sound {
+    static native void nativeSoundLoaded();
+}

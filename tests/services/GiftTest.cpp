@@ -1,0 +1,82 @@
+#include "framework/KZCommonController.h"
+#include "services/LoadedGameTest.h"
+#include "services/cloud/Firebase.h"
+
+using namespace testing;
+
+namespace {
+
+class Gifts : public LoadedGameTest {
+protected:
+    Gifts() {
+        writeCloud("default.json", R"({"promos": {"codes": {
+            "TEN": {"active": true, "currency": "zelto_tokens", "amount": 10},
+            "OLD": {"active": false, "currency": "zelto_tokens", "amount": 10},
+            "CASH": {"active": true, "currency": "real_world_currency", "amount": 10},
+            "DEBT": {"active": true, "currency": "zelto_tokens", "amount": -10},
+            "HUGE": {"active": true, "currency": "zelto_tokens", "amount": 99999999999},
+            "ODD": {"active": "yes", "currency": "zelto_tokens", "amount": 10}}}})");
+    }
+
+    /// Comes back to the game through a link, and gives what the player is told.
+    std::string follow(const std::string& path) {
+        device->openLink("https://gifts.test/" + path);
+        KZ::Firebase::getInstance()->fetchDynamicLinks();
+        runSeconds(1);
+        return takeMessage();
+    }
+
+    bool anythingClaimed() const { return readDatabase()["promos"].isMember("claimed"); }
+
+    const int before = savedTokens();
+};
+
+TEST_F(Gifts, ALinkThatLaunchesTheGamePaysOnce) {
+    device->openLink("https://gifts.test/TEN/");
+    device->openLink("https://gifts.test/TEN");
+    loadGame();
+    EXPECT_THAT(takeMessage(), HasSubstr("Gift Collected"));
+    EXPECT_THAT(follow("TEN"), HasSubstr("Gift Already Collected"));
+    EXPECT_THAT(follow("OLD"), HasSubstr("Gift Expired"));
+    EXPECT_EQ(savedTokens(), before + 10);
+    EXPECT_TRUE(anythingClaimed());
+}
+
+TEST_F(Gifts, BadCodesAndRecordsPayNothingAndSpendNothing) {
+    loadGame();
+    for (const char* code : {"CASH", "DEBT", "HUGE", "ODD", "UNKNOWN", "..", "TEN?x=1", "/"}) EXPECT_EQ(follow(code), "") << code;
+    EXPECT_EQ(tokens(), before);
+    EXPECT_FALSE(anythingClaimed());
+}
+
+TEST_F(Gifts, NothingIsPaidUnlessTheCodeIsKnownToBeUnclaimed) {
+    loadGame();
+    failCloud("read:claimed");
+    follow("TEN");
+    failCloud("");
+    device->setOnline(false);
+    follow("TEN");
+    device->setOnline(true);
+    device->cloud().app().signOut();
+    follow("TEN");
+    EXPECT_EQ(tokens(), before);
+}
+
+TEST_F(Gifts, TheCodeIsSpentOnlyOnceTheCreditIsSaved) {
+    loadGame();
+    KZCommonController* common = KZCommonController::getInstance();
+    common->setDoNotSaveUserDataFlag(true);
+    follow("TEN");
+    EXPECT_TRUE(common->getDoNotSaveUserDataFlag());
+    EXPECT_FALSE(anythingClaimed());
+
+    failCloud("write");
+    common->setDoNotSaveUserDataFlag(false);
+    runSeconds(1);
+    EXPECT_EQ(savedTokens(), before + 10);
+    failCloud("");
+    runSeconds(11);
+    EXPECT_TRUE(anythingClaimed());
+}
+
+} // namespace
