@@ -33,7 +33,8 @@ protected:
 
     static void callJava(const char* name, const std::string& argument) {
         const jclass calls = env->FindClass("game/sweetspot/Calls");
-        env->CallStaticVoidMethod(calls, env->GetStaticMethodID(calls, name, "(Ljava/lang/String;)V"), env->NewStringUTF(argument.c_str()));
+        env->CallStaticVoidMethod(calls, env->GetStaticMethodID(calls, name, "(Ljava/lang/String;)V"),
+                                  env->NewStringUTF(argument.c_str()));
         ASSERT_FALSE(env->ExceptionCheck()) << name;
     }
 
@@ -138,9 +139,18 @@ TEST_F(JniHost, NoticesFromAJavaThreadArriveOnTheMainThreadOnTheNextFrame) {
         runFrames(1);
         return notices.take();
     };
-    EXPECT_THAT(noticesOf("AppActivity"), ElementsAre("openedFromNotification", "bannerFailedToLoad", "bannerLoaded", "interstitialAppeared", "interstitialFailedToLoad", "interstitialLoaded", "interstitialDismissed", "crossPromoLoaded", "crossPromoFailedToLoad", "credentialsReceived a b c d", "signedIn a", "signedOut a", "crashHandled a b c", "deepLinkArrived", "adsStarted", "orientationChanged 90", "pictureShared a"));
-    EXPECT_THAT(noticesOf("Store"), ElementsAre("purchaseFailed", "purchaseSucceeded b", "productRestored b", "purchaseStarted", "productsLoaded", "restoreFinished", "priceReported a b", "priceNumberReported a b"));
-    EXPECT_THAT(noticesOf("RewardedVideo"), ElementsAre("videoCompleted", "videoDismissed", "videoFailed", "videoFailedToLoad", "videoLoaded", "consentRequested", "consentAnswered 1"));
+    EXPECT_THAT(
+        noticesOf("AppActivity"),
+        ElementsAre("openedFromNotification", "bannerFailedToLoad", "bannerLoaded", "interstitialAppeared",
+                    "interstitialFailedToLoad", "interstitialLoaded", "interstitialDismissed", "crossPromoLoaded",
+                    "crossPromoFailedToLoad", "credentialsReceived a b c d", "signedIn a", "signedOut a",
+                    "crashHandled a b c", "deepLinkArrived", "adsStarted", "orientationChanged 90", "pictureShared a"));
+    EXPECT_THAT(noticesOf("Store"),
+                ElementsAre("purchaseFailed", "purchaseSucceeded b", "productRestored b", "purchaseStarted",
+                            "productsLoaded", "restoreFinished", "priceReported a b", "priceNumberReported a b"));
+    EXPECT_THAT(noticesOf("RewardedVideo"),
+                ElementsAre("videoCompleted", "videoDismissed", "videoFailed", "videoFailedToLoad", "videoLoaded",
+                            "consentRequested", "consentAnswered 1"));
     EXPECT_THAT(noticesOf("Sound"), ElementsAre("soundLoaded"));
 }
 

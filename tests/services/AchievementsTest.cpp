@@ -30,7 +30,8 @@ protected:
 
     void finishMatchWithCareerRuns(int runs) {
         CPlayerData* captain = makePlayer("captain");
-        captain->getCurrentSeasonStats()->setRunsScored(runs);
+        captain->setupSeasonStatsObject("division", "logo", "team");
+        captain->getPlayerStatsForDivision()->incrementRunsScoredInSeason(runs);
         manager.trackAchievementsAfterMatch(MOXCaptainCareerStatsModel::create({}, captain));
     }
 
@@ -63,7 +64,8 @@ TEST_F(Achievements, SuperSkillsNeedAllThreeAtTen) {
 
 TEST_F(Achievements, AMilestoneIsWonOnceTheCareerPassesIt) {
     for (const int runs : {0, 5000, 5020, 5100}) finishMatchWithCareerRuns(runs);
-    EXPECT_THAT(reports, ElementsAre("{runs_10000:5000,runs_5000:5000}", "{runs_10000:5020,runs_5000:5000}", "{runs_10000:5100}"));
+    EXPECT_THAT(reports, ElementsAre("{runs_10000:5000,runs_5000:5000}", "{runs_10000:5020,runs_5000:5000}",
+                                     "{runs_10000:5100}"));
     EXPECT_EQ(savedBits, kRuns5000);
 }
 

@@ -63,7 +63,8 @@ protected:
     }
 
     Saves stableBackup() const {
-        const std::string slot = "storage/user_data_files/player/" + readDatabase()["users"]["player"]["stableVersion"].asString();
+        const std::string slot =
+            "storage/user_data_files/player/" + readDatabase()["users"]["player"]["stableVersion"].asString();
         Saves found;
         for (const char* name : kFiles) {
             if (const std::string text = readCloud(slot + "/" + name); !text.empty()) found[name] = text;
@@ -173,7 +174,8 @@ TEST_F(Backup, ADamagedBackupOrAFailingDiskRestoresNothing) {
     ASSERT_TRUE(backUp());
     play("local");
 
-    for (const auto& [name, damage] : {std::pair{FileName::kUserTeam, "{\"cut\": "}, {FileName::kTeamData, ""}, {FileName::kUserData, "{}"}}) {
+    for (const auto& [name, damage] :
+         {std::pair{FileName::kUserTeam, "{\"cut\": "}, {FileName::kTeamData, ""}, {FileName::kUserData, "{}"}}) {
         const std::string whole = readCloud(slot + name);
         writeCloud(slot + name, damage);
         EXPECT_FALSE(restore()) << name;
@@ -264,7 +266,8 @@ TEST_F(Backup, TheScreensAskAndThenReportHowTheRestoreEnded) {
         open(loading);
         completes();
     }
-    EXPECT_THAT(reports, ElementsAre(Pair(e_ScreenName::CloseScreen, ""), Pair(e_ScreenName::BackupDataLoading, ""), Pair(e_ScreenName::None, "close_screen"), Pair(e_ScreenName::None, "reset_game")));
+    EXPECT_THAT(reports, ElementsAre(Pair(e_ScreenName::CloseScreen, ""), Pair(e_ScreenName::BackupDataLoading, ""),
+                                     Pair(e_ScreenName::None, "close_screen"), Pair(e_ScreenName::None, "reset_game")));
     EXPECT_THAT(takeProblems(), IsEmpty());
 }
 

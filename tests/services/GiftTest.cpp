@@ -44,7 +44,8 @@ TEST_F(Gifts, ALinkThatLaunchesTheGamePaysOnce) {
 
 TEST_F(Gifts, BadCodesAndRecordsPayNothingAndSpendNothing) {
     loadGame();
-    for (const char* code : {"CASH", "DEBT", "HUGE", "ODD", "UNKNOWN", "..", "TEN?x=1", "/"}) EXPECT_EQ(follow(code), "") << code;
+    for (const char* code : {"CASH", "DEBT", "HUGE", "ODD", "UNKNOWN", "..", "TEN?x=1", "/"})
+        EXPECT_EQ(follow(code), "") << code;
     EXPECT_EQ(tokens(), before);
     EXPECT_FALSE(anythingClaimed());
 }

@@ -22,10 +22,10 @@ protected:
     }
 
     static MOXUserData& user() { return *loadedUserData(); }
-    static int tokens() { return user().getUserCurrencyData()->getZeltoTokens(); }
+    static int tokens() { return user().getUserCurrencyData()->getAvailableZeltoTokens(); }
 
     /// What the next launch would find in the wallet.
     static int savedTokens() {
-        return engine::make<MOXUserDataController>()->getUserCurrencyData()->getZeltoTokens();
+        return engine::make<MOXUserDataController>()->getUserCurrencyData()->getAvailableZeltoTokens();
     }
 };

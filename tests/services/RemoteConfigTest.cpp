@@ -20,7 +20,9 @@ protected:
 TEST_F(RemoteConfig, ServesDefaultsUntilAFetchAndFetchedValuesFromThenOn) {
     EXPECT_EQ(config.getInterstitialAdTimer(), 120);
     hear(EventName::kRemoteConfigUpdated);
-    writeCloud("remote_config.json", R"({"interstitial_ad_timer": 30, "special_bat_flag": "true", "file_version": "new", "upsell_data": []})");
+    writeCloud(
+        "remote_config.json",
+        R"({"interstitial_ad_timer": 30, "special_bat_flag": "true", "file_version": "new", "upsell_data": []})");
 
     launch(false);
     runSeconds(1);

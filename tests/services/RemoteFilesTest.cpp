@@ -69,10 +69,13 @@ protected:
         return requests;
     }
 
-    void writePromos(const std::vector<std::string>& pictures, const char* start = "2026-06-14", const char* end = "2026-06-16") {
+    void writePromos(const std::vector<std::string>& pictures, const char* start = "2026-06-14",
+                     const char* end = "2026-06-16") {
         std::string promos;
         for (const std::string& picture : pictures) {
-            promos += format(R"(%s{"image": {"default": "%s/%s"}, "link": {"url": "https://a.test"}, "dates": {"start": "%s", "end": "%s"}})", promos.empty() ? "" : ",", address.c_str(), picture.c_str(), start, end);
+            promos += format(
+                R"(%s{"image": {"default": "%s/%s"}, "link": {"url": "https://a.test"}, "dates": {"start": "%s", "end": "%s"}})",
+                promos.empty() ? "" : ",", address.c_str(), picture.c_str(), start, end);
         }
         writeSave(FileName::kPromos, R"({"home_screen": [{"store": "google", "promos": [)" + promos + "]}]}");
     }
@@ -82,7 +85,9 @@ protected:
         return promos.getPromoToDisplay(screen, picture, link) ? picture : "";
     }
 
-    static std::string example(const std::string& path) { return files().read(sourceFolder().string() + "/docs/examples/web" + path).value(); }
+    static std::string example(const std::string& path) {
+        return files().read(sourceFolder().string() + "/docs/examples/web" + path).value();
+    }
     static std::string aPicture() { return files().readResource("HUD_token.png").value(); }
 
     std::string address;
@@ -168,7 +173,8 @@ TEST_F(RemoteFiles, APromotionCannotWriteAnythingButAPicture) {
     EXPECT_EQ(readSave("userData.json") + readSave("text.png"), "");
     EXPECT_EQ(pictureFor(promos), "");
 
-    for (const char* hostile : {"[]", R"({"home_screen": 1})", R"({"home_screen": [1, {"store": "google", "promos": [2, {"image": 3}]}]})"}) {
+    for (const char* hostile :
+         {"[]", R"({"home_screen": 1})", R"({"home_screen": [1, {"store": "google", "promos": [2, {"image": 3}]}]})"}) {
         writeSave(FileName::kPromos, hostile);
         EXPECT_EQ(pictureFor({}), "");
     }

@@ -54,7 +54,9 @@ protected:
         user().setBSSixesHit(user().getBSSixesHit() + 1);
     }
 
-    int runsOnRecord(const std::string& itemId) const { return readDatabase(kDatabase)["bats"][itemId]["0x5eed"]["runsHit"].asInt(); }
+    int runsOnRecord(const std::string& itemId) const {
+        return readDatabase(kDatabase)["bats"][itemId]["0x5eed"]["runsHit"].asInt();
+    }
 
     BlockchainAccountController& account = *BlockchainAccountController::getInstance();
     bool popupsCanShow = true;
@@ -174,7 +176,7 @@ TEST_F(SpecialBat, EveryPopupClosesByItsButtonAndByTheBackKey) {
         (popup->*setUp)(arguments...);
         return popup;
     };
-    const std::vector<std::pair<Ref<MOXBaseLayer>, std::string>> popups{
+    const std::vector<std::pair<engine::Ref<MOXBaseLayer>, std::string>> popups{
         {BlockchainBatPopupLayer::create(navigate, nullptr), "BTN_okay"},
         {info(&BlockchainInfoPopupLayer::setupForNoBatPopup), "BTN_okay"},
         {info(&BlockchainInfoPopupLayer::setupForSpecialBatInfo), "BTN_backbutton"},

@@ -52,7 +52,8 @@ TEST_F(Store, OnlyTheFirstScreenThatAwaitsTheProductTakesIt) {
     const int before = tokens();
     std::vector<bool> taken;
     const Subscription screens = events().listen(EventName::kPurchaseCompleted, [&] {
-        for (const char* awaited : {"tokens_120", "tokens_50", "tokens_50"}) taken.push_back(manager().takePurchase(awaited));
+        for (const char* awaited : {"tokens_120", "tokens_50", "tokens_50"})
+            taken.push_back(manager().takePurchase(awaited));
     });
     buy("tokens_50", "test_store_buy");
     EXPECT_THAT(taken, ElementsAre(false, true, false));
@@ -102,14 +103,20 @@ TEST_F(Bridges, AVideoLoadsAndPlaysToItsReward) {
     EXPECT_TRUE(ScreenState::getInstance()->getIsAdPlaying());
     runSeconds(6);
     EXPECT_FALSE(ScreenState::getInstance()->getIsAdPlaying());
-    EXPECT_THAT(heard, ElementsAre(Pair(EventName::kRewardedVideoAdFinished, 1), Pair(EventName::kRewardedVideoAdLoaded, 1)));
+    EXPECT_THAT(heard,
+                ElementsAre(Pair(EventName::kRewardedVideoAdFinished, 1), Pair(EventName::kRewardedVideoAdLoaded, 1)));
 }
 
 TEST_F(Bridges, NoticesThatComeTogetherGiveOneEvent) {
-    for (const char* event : {EventName::kRewardedVideoAdFinished, EventName::kRewardedVideoAdCancelled, EventName::kDeepLinkActionReceived}) hear(event);
-    for (const auto notice : {&host::Listener::videoCompleted, &host::Listener::videoDismissed, &host::Listener::deepLinkArrived, &host::Listener::deepLinkArrived}) host::notify(notice);
+    for (const char* event : {EventName::kRewardedVideoAdFinished, EventName::kRewardedVideoAdCancelled,
+                              EventName::kDeepLinkActionReceived})
+        hear(event);
+    for (const auto notice : {&host::Listener::videoCompleted, &host::Listener::videoDismissed,
+                              &host::Listener::deepLinkArrived, &host::Listener::deepLinkArrived})
+        host::notify(notice);
     runSeconds(1);
-    EXPECT_THAT(heard, ElementsAre(Pair(EventName::kDeepLinkActionReceived, 1), Pair(EventName::kRewardedVideoAdCancelled, 1)));
+    EXPECT_THAT(
+        heard, ElementsAre(Pair(EventName::kDeepLinkActionReceived, 1), Pair(EventName::kRewardedVideoAdCancelled, 1)));
     EXPECT_TRUE(KZ::Ads::getInstance()->getIsMopubInitalized());
 }
 
@@ -119,7 +126,8 @@ TEST_F(Bridges, OnlyWebAndStoreAddressesAreOpened) {
         EXPECT_TRUE(logged(std::string("Opening ") + url));
     }
     logLines.clear();
-    for (const char* url : {"file:///etc/passwd", "javascript:x", "--help", "/bin/sh", "https://a.test --flag"}) KZ::Helper::getInstance()->openURL(url);
+    for (const char* url : {"file:///etc/passwd", "javascript:x", "--help", "/bin/sh", "https://a.test --flag"})
+        KZ::Helper::getInstance()->openURL(url);
     EXPECT_FALSE(logged("Opening"));
 }
 

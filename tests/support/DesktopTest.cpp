@@ -23,7 +23,8 @@ std::filesystem::path sourceFolder() {
 
 void DesktopTest::restartDevice() {
     device.reset();
-    device = std::make_unique<host::DesktopDevice>(host::DesktopDevice::Options{.saveDir = files().writableFolder(), .cloudDir = cloudFolder.path(), .headless = true});
+    device = std::make_unique<host::DesktopDevice>(host::DesktopDevice::Options{
+        .saveDir = files().writableFolder(), .cloudDir = cloudFolder.path(), .headless = true});
 }
 
 void DesktopTest::writeCloud(const std::string& name, const std::string& text) const {

@@ -19,14 +19,23 @@ public:
     void openedFromNotification() override { note(__func__); }
     void deepLinkArrived() override { note(__func__); }
     void pictureShared(const std::string& result) override { note(__func__, result); }
-    void crashHandled(const std::string& location, const std::string& cause, const std::string& extra) override { note(__func__, location, cause, extra); }
+    void crashHandled(const std::string& location, const std::string& cause, const std::string& extra) override {
+        note(__func__, location, cause, extra);
+    }
     void orientationChanged(int angle) override { note(__func__, angle); }
     void soundLoaded() override { note(__func__); }
     void signedIn(const std::string& result) override { note(__func__, result); }
     void signedOut(const std::string& result) override { note(__func__, result); }
-    void credentialsReceived(const std::string& name, const std::string& email, const std::string& id, const std::string& friends) override { note(__func__, name, email, id, friends); }
-    void priceReported(const std::string& productId, const std::string& text) override { note(__func__, productId, text); }
-    void priceNumberReported(const std::string& productId, const std::string& number) override { note(__func__, productId, number); }
+    void credentialsReceived(const std::string& name, const std::string& email, const std::string& id,
+                             const std::string& friends) override {
+        note(__func__, name, email, id, friends);
+    }
+    void priceReported(const std::string& productId, const std::string& text) override {
+        note(__func__, productId, text);
+    }
+    void priceNumberReported(const std::string& productId, const std::string& number) override {
+        note(__func__, productId, number);
+    }
     void productsLoaded() override { note(__func__); }
     void purchaseStarted() override { note(__func__); }
     void purchaseSucceeded(const std::string& productId) override { note(__func__, productId); }

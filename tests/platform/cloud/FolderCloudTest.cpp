@@ -58,10 +58,13 @@ TEST_F(FolderCloud, NoPathLeadsOutOfTheFolder) {
     writeSave("mine.txt", "mine");
     cloud::Storage& storage = device->cloud().storage();
     for (const char* path : {"../default.json", "/tmp/x", "a//b", "a/./b", ""}) {
-        EXPECT_EQ(outcomeOf([&](cloud::Done done) { storage.upload(saveFolder.path() / "mine.txt", path, done); }), Error::InvalidPath) << path;
+        EXPECT_EQ(outcomeOf([&](cloud::Done done) { storage.upload(saveFolder.path() / "mine.txt", path, done); }),
+                  Error::InvalidPath)
+            << path;
         EXPECT_EQ(outcomeOf([&](cloud::Done done) { storage.remove(path, done); }), Error::InvalidPath) << path;
     }
-    EXPECT_EQ(outcomeOf([&](cloud::Done done) { storage.download("a/b", saveFolder.path() / "mine.txt", done); }), Error::NotFound);
+    EXPECT_EQ(outcomeOf([&](cloud::Done done) { storage.download("a/b", saveFolder.path() / "mine.txt", done); }),
+              Error::NotFound);
     EXPECT_EQ(readSave("mine.txt"), "mine");
 }
 
@@ -78,7 +81,8 @@ TEST_F(FolderCloud, EachDeviceKeepsAnAnonymousUserOfItsOwn) {
 TEST_F(FolderCloud, TheAnalyticsLogIsCapped) {
     const std::string filler(1000, 'x');
     for (int event = 0; event < 1200; ++event) device->cloud().logEvent("filler", {{"text", filler}});
-    EXPECT_LT(readCloud("analytics.log").size() + readCloud("analytics.old.log").size(), 2 * cloud::FolderCloud::kAnalyticsLogLimit);
+    EXPECT_LT(readCloud("analytics.log").size() + readCloud("analytics.old.log").size(),
+              2 * cloud::FolderCloud::kAnalyticsLogLimit);
 }
 
 } // namespace

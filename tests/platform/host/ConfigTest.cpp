@@ -8,7 +8,8 @@ using host::Config;
 
 TEST(Config, TakesSectionsCommentsAndDefaults) {
     std::string error;
-    const auto config = Config::parse("# mine\r\n[web]\r\nservice_host = api.example.test\n\n[prices]\n tokens_50=2.50 \n", "f", error);
+    const auto config =
+        Config::parse("# mine\r\n[web]\r\nservice_host = api.example.test\n\n[prices]\n tokens_50=2.50 \n", "f", error);
     ASSERT_TRUE(config) << error;
     EXPECT_EQ(config->address("web.service_host"), "https://api.example.test");
     EXPECT_EQ(config->address("web.static_data_host"), "");

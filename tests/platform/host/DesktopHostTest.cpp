@@ -29,7 +29,8 @@ TEST_F(DesktopHost, TheStoreQuotesPricesAndEndsEachPurchaseOnce) {
     host::config().set("prices.tokens_120", "7.50");
     desktop().setProductIdentifiers(R"(["tokens_50", "tokens_120"])");
     desktop().requestProducts();
-    EXPECT_THAT(noticesAfter(0.1), IsSupersetOf({"priceReported tokens_50 $0.99", "priceNumberReported tokens_120 7.50", "productsLoaded"}));
+    EXPECT_THAT(noticesAfter(0.1), IsSupersetOf({"priceReported tokens_50 $0.99", "priceNumberReported tokens_120 7.50",
+                                                 "productsLoaded"}));
 
     desktop().buyButtonPressed("tokens_50");
     EXPECT_THAT(noticesAfter(1), ElementsAre("purchaseStarted"));
@@ -117,14 +118,16 @@ TEST_F(DesktopHost, TheAccountAndItsAchievementsOutlastALaunch) {
 
 TEST_F(DesktopHost, SharingKeepsEveryPictureAndReportsFailureToo) {
     writeSave("me.png", "picture");
-    for (const char* name : {"me.png", "me.png", "gone.png"}) desktop().saveAvatarImageToCameraRoll(saveFolder.path() / name);
+    for (const char* name : {"me.png", "me.png", "gone.png"})
+        desktop().saveAvatarImageToCameraRoll(saveFolder.path() / name);
     EXPECT_THAT(noticesAfter(0.1), ElementsAre("pictureShared true", "pictureShared true", "pictureShared false"));
     EXPECT_EQ(readSave("device/Pictures/sweetspot-2.png"), "picture");
 }
 
 TEST_F(DesktopHost, LinksGoToTheGameOrTheCloudOrNowhere) {
     host::config().set("cloud.link_domain", "gifts.test");
-    for (const char* url : {"sweetspot://currency", "https://gifts.test/A", "https://gifts.test.evil/B", "file:///C"}) device->openLink(url);
+    for (const char* url : {"sweetspot://currency", "https://gifts.test/A", "https://gifts.test.evil/B", "file:///C"})
+        device->openLink(url);
     std::vector<std::string> links;
     device->cloud().setLinkListener([&](const std::string& url) { links.push_back(url); });
     device->cloud().fetchLinks();
