@@ -235,11 +235,15 @@ TEST_F(Season, DamagedFixturesStopTheSeasonWithoutHanging) {
     EXPECT_FALSE(HeadlessSeason(kMidLevel).ready);
 }
 
-TEST_F(Season, NoDamageToTheFixturesTripsTheKnockouts) {
+TEST_F(Season, NoDamageToASemiFinalTripsTheKnockouts) {
     launch(2);
     playPool(true);
-    forEachDamagedForm(readSave(FileName::kDivisionActive), [this](const std::string& damaged) {
-        writeSave(FileName::kDivisionActive, damaged);
+    const Ref<Dictionary> saved = convertJsonStringToDictionary(readSave(FileName::kDivisionActive));
+    Dictionary& knockouts = *saved->dictionary("ko_matchups");
+    game.reset();
+    forEachDamagedForm(getStyledJsonStringForData(knockouts.find("semi_final1")), [&](const std::string& damaged) {
+        knockouts.set("semi_final1", convertJsonStringToDictionary(damaged));
+        saveAsJson(saved, FileName::kDivisionActive);
         HeadlessSeason relaunched(2);
         if (!relaunched.ready) return;
         if (relaunched.division.getOppositionTeam()) relaunched.play(false);

@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 constexpr int kProgressPriority = 50;
-/// Nothing finishes this goal of older tables, so a player who is held up by it is moved on.
+/// Nothing finishes this goal, so a new table gets the chance to set another in its place.
 constexpr const char* kRetiredOwnerGoal = "owner11";
 
 bool isRunning(const MOXGoalModel* a_ptrGoal) {
