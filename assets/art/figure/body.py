@@ -49,7 +49,7 @@ class Pen:
         return kit.svg(*map(self._points, box[2:]), *body, view=box), {"pivot": (self._points(-left), self._points(-top))}
 
 
-def limb(pen, length, first, last, *, joined=False, bulge=0, blunt=1.0, fill=kit.WHITE):
+def limb(pen, length, first, last, *, joined=False, bulge=0, blunt=1.0):
     """A tapering capsule. A `joined` one has no outline at its start, so that it runs on from the limb before it."""
     middle = (first + last) / 2 + bulge
     sides = (f"M0 {-first}Q{length * 0.4} {-middle} {length} {-last}A{last * blunt} {last} 0 0 1 {length} {last}"
@@ -57,8 +57,8 @@ def limb(pen, length, first, last, *, joined=False, bulge=0, blunt=1.0, fill=kit
     start = first - pen.edge / 2 if joined else first
     shape = f"{sides}V{start}A{start} {start} 0 0 1 0 {-start}Z"
     shade = kit.polygon([(-first, first * 0.4), (0, first * 0.4), (length + last, last * 0.35), (length + last, 200), (-first, 200)], **SHADE)
-    return pen.span(length, first, last * blunt, max(first, middle), kit.path(shape, fill),
-                    kit.clipped(kit.path(shape, fill), shade), kit.line(sides if joined else shape, width=pen.edge))
+    return pen.span(length, first, last * blunt, max(first, middle), kit.path(shape, kit.WHITE),
+                    kit.clipped(kit.path(shape, kit.WHITE), shade), kit.line(sides if joined else shape, width=pen.edge))
 
 
 def stripe(pen, length, first, last):
@@ -138,10 +138,10 @@ def _trunk_patch(view, low, high, start, end):
     return [_trunk_point(view, *place) for place in edge]
 
 
-def trunk(pen, view, layer, fill=kit.WHITE, number=True):
+def trunk(pen, view, layer, number):
     """One of the shirt's layers ("shirt", "yoke", "panels", "lines"), turned `view` steps from facing the camera."""
     turn, (hem, *_), (collar, *_) = 360 * view / VIEWS, _TRUNK[0], _TRUNK[-1]
-    whole = _trunk_patch(view, hem, collar, -90, 90)
+    whole, fill = _trunk_patch(view, hem, collar, -90, 90), kit.WHITE
     if layer == "shirt":
         body = kit.polygon(whole, fill)
     elif layer == "yoke":

@@ -16,7 +16,7 @@ SIDES = {"l": -1, "r": 1}
 # lean: how far the spine tips, as (x, z) for each unit of height. nod: the head's extra tip, likewise.
 # A foot is (x, lift, z, heading of the toes, degrees that the heel is raised).
 # A bat is held at `grip`, points along `bat` and faces `face`; `l_holds` and `r_holds` bring each hand to it.
-# `elbows` raises the (left, right) elbow, from 0 to 1.
+# `elbows` raises the (left, right) elbow from 0 to 1, or with -1 tucks it in.
 Pose = namedtuple("Pose", "at hip hips lean chest look nod l_foot r_foot l_hand r_hand elbows grip bat face l_holds "
                           "r_holds opacity")
 
@@ -52,7 +52,7 @@ def striding(facing, at, phase, effort):
                                       0.87 + effort * (0.24 - 0.17 * ahead), 0.08 - ahead * (0.17 + 0.1 * effort))
     bob = math.cos(2 * angle) * (0.05 * effort - 0.018)
     return standing(facing, at, hip=V(0, 0.925 - 0.03 * effort + bob, 0), lean=tipped(facing, 0.05 + 0.2 * effort),
-                    chest=facing + math.cos(angle) * (6 + 10 * effort), **limbs)
+                    chest=facing + math.cos(angle) * (6 + 10 * effort), elbows=(-1, -1), **limbs)
 
 
 def _flat(pose):
@@ -128,7 +128,7 @@ def solve(pose):
     for (side, sign), raised in zip(SIDES.items(), pose.elbows):
         outwards = heading(pose.chest + 90) * sign
         elbow = _bend(shoulders[side], hands[side], UPPER_ARM, FOREARM,
-                      outwards * 0.75 + heading(pose.chest) * (raised - 0.45) + UP * (2 * raised - 0.6))
+                      outwards * (0.75 + 0.45 * min(raised, 0)) + heading(pose.chest) * (raised - 0.45) + UP * (2 * max(raised, 0) - 0.6))
         x, lift, z, toes, heel = getattr(pose, f"{side}_foot")
         socket = hip + heading(pose.hips + 90) * (sign * HIP_HALF_WIDTH)
         leg = V(x, lift + ANKLE_HEIGHT + 0.15 * math.sin(math.radians(heel)), z) - socket

@@ -11,7 +11,7 @@ from art.figure.vector import V, heading
 from assetkit.animation import Skeleton, sampled
 
 # `part` names the things that are sorted together by depth; `views` says what chooses among the slot's pictures.
-_Slot = namedtuple("_Slot", "name part views")
+_Slot = namedtuple("_Slot", "name part views bone to pictures colour")
 _Moment = namedtuple("_Moment", "bones views order")
 
 
@@ -22,7 +22,7 @@ class Rig:
         self.skeleton, self.pen = Skeleton(name), pen
         self.tints = {}
         self._camera, self._rest, self._size, self._colours = camera, rest, size, colours or {}
-        self._slots, self._specs, self._bones = [], [], set()
+        self._slots, self._bones = [], set()
         self.add("shadow", "shadow", "ground", body.shadow(pen))
         self.add("seat", "seat", "l_hip", body.limb(pen, 180, 122, 122), to="r_hip", tint="pants")
         for side in SIDES:
@@ -37,8 +37,8 @@ class Rig:
 
     def add(self, name, part, bone, pictures, *, to=None, tint=None, views=None):
         """`pictures` is one (picture, placing) pair, or those pairs by view."""
-        self._slots.append(_Slot(name, part, views))
-        self._specs.append((bone, to, pictures if views else {name: pictures}, self._colours.get(tint, kit.WHITE)))
+        pictures = pictures if views else {name: pictures}
+        self._slots.append(_Slot(name, part, views, bone, to, pictures, self._colours.get(tint, kit.WHITE)))
         self._bones |= {bone, to or bone}
         if tint:
             self.tints.setdefault(tint, []).append(name)
@@ -46,6 +46,11 @@ class Rig:
     def add_to_head(self, name, draw, tint=None, *style):
         self.add(name, "head", "head", {str(view): draw(self.pen, view, *style) for view in range(body.VIEWS)},
                  tint=tint, views="head")
+
+    def pictures_of(self, *tints):
+        """(slot, attachment, picture) for everything that these tints colour."""
+        slots = {slot for tint in tints for slot in self.tints[tint]}
+        return [(slot.name, *picture) for slot in self._slots if slot.name in slots for picture in slot.pictures.items()]
 
     def _add_between(self, side, name, part, start, end, pictures, **options):
         self.add(f"{side}_{name}", f"{side}_{part}", f"{side}_{start}", pictures, to=f"{side}_{end}", **options)
@@ -126,9 +131,10 @@ class Rig:
         for bone in sorted(self._bones):
             self.skeleton.bone(bone, **setup.bones[bone])
         for index in setup.order:
-            slot, (bone, to, pictures, colour) = self._slots[index], self._specs[index]
-            self.skeleton.slot(slot.name, bone, attachment=setup.views.get(slot.views, slot.name), to=to, color=colour)
-            for attachment, (svg, placing) in pictures.items():
+            slot = self._slots[index]
+            shown = setup.views.get(slot.views, slot.name)
+            self.skeleton.slot(slot.name, slot.bone, attachment=shown, to=slot.to, color=slot.colour)
+            for attachment, (svg, placing) in slot.pictures.items():
                 self.skeleton.attach(slot.name, attachment, svg, **placing)
 
     def animate(self, name, duration, pose_at, blend=0.1, rate=30):

@@ -57,7 +57,7 @@ def crowd(half, cheering):
     """Every other spectator, so that the two halves can jump out of step."""
     parts = []
     for tier, (low, high) in reversed(list(enumerate(TIERS))):
-        size, rows = (1.12, 0.95)[tier], (8, 8)[tier]
+        size, rows = (1.12, 0.95)[tier], 8
         for row in reversed(range(rows)):
             chance, share = random.Random(f"{half} {tier} {row}"), row / rows
             height = low + 4 + (high - low - 6) * share
@@ -84,7 +84,7 @@ def _sight_screen():
     """Dark and plain, for the white ball to be seen against."""
     half, height = _SCREEN_HALF_WIDTH, _SCREEN_TOP - BOARDS_Y
     slats = "".join(f"M{x} {-_SCREEN_TOP + 6}v{height - 10}" for x in range(-half + 43, half - 1, 43))
-    return [kit.rect(-half, -_SCREEN_TOP, 2 * half, height, ("#080d28", "#17205a"), 6, **kit.outline(6, "#3a4aa0")),
+    return [kit.rect(-half, -_SCREEN_TOP, 2 * half, height, ("#161f58", "#222f7c"), 6, **kit.outline(6, "#3a4aa0")),
             kit.line(slats, "#3a4aa0", 2, opacity=0.3)]
 
 

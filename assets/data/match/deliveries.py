@@ -5,7 +5,7 @@ import math
 from dataclasses import dataclass
 
 from art.figure.vector import V
-from art.match.camera import FRAME_RATE, RELEASE, STUMPS_HEIGHT, STUMPS_Z
+from art.match.camera import CAMERA, FRAME_RATE, MIRROR_LINE, RELEASE, STUMPS_HEIGHT, STUMPS_Z
 from assetkit import json_file
 from data.match import strokes
 
@@ -14,6 +14,10 @@ SPEED_KEPT_AT_BOUNCE = 0.8
 STUMPS_HALF_WIDTH = 0.15
 # The stumps' animations wait this long before they fly, which lets a ball that is played on reach them.
 STUMPS_LEAD_FRAMES = 2
+# The player must be able to tell the side in good time. So a ball never pitches nearer the middle than these lines, and
+# in the air it bows out towards its own side by about this many metres.
+INNERMOST_PITCH = {"left": -0.16, "right": 0.4}
+BOW = {"left": -0.3, "right": 0.5}
 HARMLESS, BOWLED, LBW, BODY, HEAD = "harmless", "bowled", "lbw", "body", "head"
 
 
@@ -29,12 +33,14 @@ class Delivery:
     style: str = ""
 
     def __post_init__(self):
-        self.contact = contact = strokes.ZONES[self.zone].contact
+        self.contact, self.side = strokes.ZONES[self.zone][:2]
+        contact = self.contact
         before, after = RELEASE.z - self.length, (self.length - contact.z) / SPEED_KEPT_AT_BOUNCE
         self.bounce = round(self.frames * before / (before + after))
         self._speed = (self.length - contact.z) / (self.frames - self.bounce)
         self.at_stumps = self.frames + (contact.z - STUMPS_Z) / self._speed
-        self._drift = (contact.x - RELEASE.x) / (RELEASE.z - contact.z) * 0.5 + self.turn
+        limit = (contact.x - INNERMOST_PITCH[self.side]) / (self.length - contact.z)
+        self._drift = max(self.turn, limit) if self.side == "left" else min(self.turn, limit)
         self._fall = GRAVITY
         if self.unplayed == BOWLED:
             self._drift = (math.copysign(0.1, contact.x) - contact.x) / (contact.z - STUMPS_Z)
@@ -55,10 +61,8 @@ class Delivery:
         if frame >= self.bounce:
             return self._after_pitching(frame)
         share, pitch = frame / self.bounce, self._after_pitching(self.bounce)
-        # It finds its line early, so that the player can tell the side in good time.
-        line = 1 - (1 - share) ** 1.5
-        arc = 4 * share * (1 - share)
-        return V(RELEASE.x + (pitch.x - RELEASE.x) * line - self.swing * arc * share,
+        line, arc = 1 - (1 - share) ** 1.5, 4 * share * (1 - share)
+        return V(RELEASE.x + (pitch.x - RELEASE.x) * line + arc * (BOW[self.side] * (1 - share / 2) - self.swing * share),
                  RELEASE.y * (1 - share) + arc * GRAVITY * self.bounce**2 / 8, RELEASE.z + (pitch.z - RELEASE.z) * share)
 
 
@@ -67,15 +71,15 @@ def _spinner(turn, straight_on):
     into_pads = turn < 0
     return [
         Delivery("off full", 40, 3.4, turn=abs(turn) * 0.15 if into_pads else turn),
-        Delivery("off full", 44, 2.8, swing=-turn * 2, turn=0.02 if into_pads else turn),
+        Delivery("off full", 44, 2.8, swing=-turn, turn=0.02 if into_pads else turn),
         Delivery("off full", 35, 3.8, turn=straight_on),
         Delivery("off short", 37, 5.6, turn=turn * 0.6),
         Delivery("off short", 41, 5.0, turn=turn * 0.8),
-        Delivery("leg full", 42, 3.0, swing=-turn * 2, turn=turn if into_pads else -0.04),
+        Delivery("leg full", 42, 3.0, swing=-turn, turn=turn if into_pads else -0.04),
         Delivery("leg full", 37, 3.6, turn=turn * 0.7 if into_pads else -0.08),
         Delivery("leg short", 36, 5.8, turn=turn * 0.5),
         Delivery("leg short", 40, 5.2, turn=turn * 0.7),
-        Delivery("off full" if into_pads else "leg full", 43, 3.2, swing=-turn * 2, unplayed=BOWLED),
+        Delivery("off full" if into_pads else "leg full", 43, 3.2, swing=-turn, unplayed=BOWLED),
         Delivery("off full" if into_pads else "leg full", 38, 3.5, unplayed=BOWLED),
         Delivery("leg full" if into_pads else "off full", 39, 3.0, unplayed=BOWLED),  # the one that goes the other way
         Delivery("leg full", 34, 3.9, unplayed=LBW),
@@ -109,10 +113,10 @@ def _bouncers(quickest):
 
 # Style: display name, first code, deliveries. The thousand of a code is its pace band.
 STYLES = {
-    "Fast_T20": ("FAST", 3101, _seamer(23, 0.12) + _bouncers(23)),
-    "FastSwing_T20": ("FAST SWING", 3201, _seamer(25, 0.7) + _bouncers(25)[:2]),
-    "Medium_T20": ("MEDIUM", 2101, _seamer(28, 0.35) + _bouncers(28)[:1]),
-    "Slow_T20": ("SLOW", 1101, _seamer(33, 0.2)),
+    "Fast_T20": ("FAST", 3101, _seamer(23, 0.06) + _bouncers(23)),
+    "FastSwing_T20": ("FAST SWING", 3201, _seamer(25, 0.36) + _bouncers(25)[:2]),
+    "Medium_T20": ("MEDIUM", 2101, _seamer(28, 0.18) + _bouncers(28)[:1]),
+    "Slow_T20": ("SLOW", 1101, _seamer(33, 0.1)),
     "FingerSpin_T20": ("FINGER SPIN", 1301, _spinner(-0.12, 0.03)),
     "WristSpin_T20": ("WRIST SPIN", 1401, _spinner(0.16, 0.0)),
 }
@@ -132,6 +136,13 @@ def pace_of(delivery):
     return {1: "slow", 2: "medium", 3: "fast"}[delivery.code // 1000]
 
 
+def _check_line(delivery):
+    """From a third of the way on, a ball is seen in its own side's lane, and the lanes do not meet."""
+    for frame in range(delivery.frames // 3, delivery.frames - strokes.CONTACT_FRAME):
+        aside = CAMERA.project(delivery.position(frame))[0] - MIRROR_LINE
+        assert aside < -50 if delivery.side == "left" else aside > -32, f"{delivery} is hard to read at frame {frame}"
+
+
 def _matrix_entry(delivery):
     zone, unplayed = strokes.ZONES[delivery.zone], delivery.unplayed
     sweet_spot = delivery.frames - strokes.CONTACT_FRAME
@@ -141,7 +152,7 @@ def _matrix_entry(delivery):
     def playable(names):
         return [name for name in names if "Spin" in delivery.style or name not in strokes.ONLY_AGAINST_SPIN]
 
-    movement = "swing" if abs(delivery.swing) > 0.3 else "turn" if abs(delivery.turn) > 0.05 else "straight"
+    movement = "swing" if abs(delivery.swing) > 0.15 else "turn" if abs(delivery.turn) > 0.05 else "straight"
     return {
         "BALL_CODE": delivery.code, "STYLE": delivery.style, "PACE": pace_of(delivery), "MOVEMENT": movement,
         "LENGTH": "full" if delivery.length < 4 else "good" if delivery.length < 6 else "short",
@@ -164,6 +175,8 @@ def _bowl_codes(allowed):
             for style, (name, _, some) in STYLES.items()]
 
 
+for _delivery in DELIVERIES:
+    _check_line(_delivery)
 for _matrix in ("HittingMatrix", "HittingMatrixLeft", "HittingMatrixRight"):
     json_file(f"{_matrix}.json", [_matrix_entry(delivery) for delivery in DELIVERIES])
 json_file("bowlcodes.json", _bowl_codes(lambda delivery: True))

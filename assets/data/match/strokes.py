@@ -13,10 +13,10 @@ CONTACT_FRAME = 6
 # `mistimed` is also the tail-ender's stroke, and `wrong` is played after a tap on the other side.
 Zone = namedtuple("Zone", "contact side ground lofted stylish mistimed wrong")
 ZONES = {
-    "off full": Zone(V(0.40, 0.38, 1.0), "right", ["cover_drive", "straight_drive", "square_drive"],
+    "off full": Zone(V(0.48, 0.38, 1.0), "right", ["cover_drive", "straight_drive", "square_drive"],
                      ["lofted_cover_drive", "lofted_straight_drive"], ["inside_out", "reverse_sweep"], "off_drive",
                      "miss_to_leg"),
-    "off short": Zone(V(0.68, 0.98, 0.2), "right", ["back_foot_punch", "cut", "late_cut"], ["slash", "upper_cut"],
+    "off short": Zone(V(0.76, 0.98, 0.2), "right", ["back_foot_punch", "cut", "late_cut"], ["slash", "upper_cut"],
                       ["ramp"], "cut", "miss_to_leg"),
     "leg full": Zone(V(-0.27, 0.38, 1.0), "left", ["flick", "on_drive", "sweep"],
                      ["lofted_on_drive", "legside_slog", "slog_sweep"], ["helicopter", "scoop"], "legside_slog",
@@ -33,11 +33,11 @@ STYLISH_SKILLS = {"one_legged_pull": 3, "inside_out": 4, "helicopter": 5, "ramp"
 
 # Degrees from straight, positive to the off side. The view is narrow, so they are straighter than in life.
 DIRECTIONS = {
-    "cover_drive": 13, "straight_drive": 3.5, "square_drive": 32, "lofted_cover_drive": 11, "lofted_straight_drive": -3,
-    "inside_out": 12.5, "reverse_sweep": 42, "off_drive": 8, "back_foot_punch": 11, "cut": 30, "late_cut": 85,
-    "slash": 12, "upper_cut": 34, "ramp": 105, "flick": -18, "on_drive": -9, "sweep": -48, "lofted_on_drive": -10,
-    "legside_slog": -16, "slog_sweep": -18, "helicopter": -13, "scoop": -115, "pull": -18, "tuck": -30,
-    "pick_up": -15, "one_legged_pull": -19, "hook": -28, "smash": -7, "awkward_hook": -22,
+    "cover_drive": 9.5, "straight_drive": 3, "square_drive": 21, "lofted_cover_drive": 8, "lofted_straight_drive": -3,
+    "inside_out": 10, "reverse_sweep": 24, "off_drive": 6, "back_foot_punch": 8, "cut": 20, "late_cut": 85,
+    "slash": 9, "upper_cut": 11, "ramp": 98, "flick": -16, "on_drive": -9, "sweep": -48, "lofted_on_drive": -10,
+    "legside_slog": -15, "slog_sweep": -16, "helicopter": -13, "scoop": -100, "pull": -16, "tuck": -30,
+    "pick_up": -15, "one_legged_pull": -16.5, "hook": -16.5, "smash": -7, "awkward_hook": -22,
 }
 
 # How a mistimed stroke ends: in someone's hands, or on the stumps.

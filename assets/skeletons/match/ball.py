@@ -127,6 +127,8 @@ def _along_ground(start, direction, distance, frames, hops, slowing):
 
     def path(frame):
         share = 1 - max(0, 1 - frame / frames) ** slowing
+        # Seen from behind, a true speed would take it from the bat too quickly to follow.
+        share *= 0.45 + 0.55 * share
         height, took_off, from_height = 0.04, 0, start.y
         for lands, peak in hops:
             if took_off <= share < lands:
@@ -143,16 +145,16 @@ def _scoring_flight(stroke, result):
     start, degrees = strokes.zone_of(stroke).contact, strokes.DIRECTIONS[stroke]
     direction = heading(degrees)
     # A ball hit square soon leaves the view, so it need not go as far or as fast.
-    reach = ROPE_Z + 1 if abs(degrees) < 20 else 20 if abs(degrees) < 60 else 8
+    reach = ROPE_Z + 1 if abs(degrees) < 20 else 32 if abs(degrees) < 35 else 16
     if result == "six":
         end = start + direction * (reach * 1.5) + UP * (reach * 0.36)
-        climb = _lob(start, end, 1, reach * 0.155)
-        return (lambda frame: climb(0.45 * frame / 46 + 0.55 * (frame / 46) ** 2)), 46
+        climb = _lob(start, end, 1, 7.9)
+        return (lambda frame: climb(0.3 * frame / 46 + 0.7 * (frame / 46) ** 2)), 46
     if result == "four":
-        hops = [(0.5, reach * 0.05), (0.78, 0.7), (0.92, 0.25)]
+        hops = [(0.5, 2.5), (0.78, 0.7), (0.92, 0.25)]
         return _along_ground(start, direction, reach / max(0.9, direction.z), 40, hops, 1.15), 44
     distance = reach * {"one": 0.22, "two": 0.42, "three": 0.72}[result]
-    return _along_ground(start, direction, distance, 44, [(0.16, 0.03), (0.36, 0.22), (0.5, 0.08)], 1.9), 44
+    return _along_ground(start, direction, distance, 44, [(0.1, 0.03), (0.3, 0.22), (0.45, 0.08)], 1.9), 44
 
 
 def _add_result(file, stroke, result):

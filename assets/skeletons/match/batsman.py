@@ -17,8 +17,8 @@ STANCE = standing(90)._replace(
     r_foot=(-0.68, 0, -0.2, 90, 0), l_hand=V(-0.7, 0.9, 0.3), r_hand=V(-0.55, 0.9, -0.2), grip=V(-0.47, 0.84, 0.04),
     bat=V(0.2, -0.95, -0.22), face=V(0.2, 0, 1), l_holds=1, r_holds=1, elbows=(0.35, 0))
 _LIFTING = STANCE._replace(grip=V(-0.44, 0.94, -0.08), bat=V(0.55, -0.1, -0.8), face=V(0.5, -0.8, 0.3))
-BACKLIFT = STANCE._replace(hip=V(-0.82, 0.87, -0.03), lean=(0.3, 0.08), chest=72, grip=V(-0.4, 1.08, -0.16),
-                           bat=V(0.3, 0.8, -0.5), face=V(0.5, -0.5, -0.6))
+BACKLIFT = STANCE._replace(hip=V(-0.82, 0.87, -0.03), lean=(0.3, 0.08), chest=72, grip=V(-0.43, 1.08, -0.16),
+                           bat=V(0.22, 0.8, -0.52), face=V(0.5, -0.5, -0.6))
 
 
 def _body(hip, hips, lean, chest, l_foot, r_foot, elbow=0.3):
@@ -26,15 +26,15 @@ def _body(hip, hips, lean, chest, l_foot, r_foot, elbow=0.3):
                            elbows=(elbow, 0))
 
 
-FORWARD = _body((-0.36, 0.77, 0.48), 65, (0.45, 0.35), 55, (-0.1, 0, 0.92, 45, 0), (-0.66, 0, -0.08, 85, 35), 0.9)
+FORWARD = _body((-0.32, 0.77, 0.48), 65, (0.45, 0.35), 55, (-0.04, 0, 0.92, 45, 0), (-0.66, 0, -0.08, 85, 35), 0.9)
 DANCING = _body((-0.42, 0.86, 0.66), 70, (0.35, 0.1), 65, (-0.3, 0, 1.05, 50, 0), (-0.75, 0, 0.3, 85, 40), 0.9)
 REACHING = FORWARD._replace(hip=V(-0.5, 0.62, 0.38), lean=(0.45, 0.4), r_foot=(-0.72, 0, -0.2, 80, 55), elbows=(0.3, 0))
 OPEN = _body((-0.78, 0.8, 0.36), 45, (0.3, 0.32), 38, (-0.85, 0, 0.82, 15, 0), (-0.66, 0, -0.18, 70, 30), 0.8)
 CLEARED = _body((-0.95, 0.76, 0.22), 30, (0.3, 0.25), 35, (-1.3, 0, 0.62, -5, 0), (-0.68, 0, -0.2, 65, 25))
 KNEELING = _body((-0.9, 0.52, 0.28), 35, (0.15, 0.45), 35, (-1.0, 0, 0.85, 15, 0), (-0.68, 0, -0.32, 40, 70))
 KNEELING_ACROSS = _body((-0.34, 0.52, 0.2), 30, (0.3, 0.35), 20, (-0.42, 0, 0.78, 25, 0), (-0.5, 0, -0.3, 40, 70))
-ACROSS = _body((-0.4, 0.84, -0.14), 90, (0.45, 0.02), 85, (-0.72, 0, 0.24, 65, 30), (-0.14, 0, -0.3, 95, 0))
-TALL = ACROSS._replace(hip=V(-0.32, 0.96, -0.1), lean=(0.3, 0.1), chest=70, r_foot=(-0.2, 0, -0.28, 95, 25), elbows=(1, 0))
+ACROSS = _body((-0.36, 0.84, -0.08), 90, (0.45, 0.02), 85, (-0.72, 0, 0.24, 65, 30), (-0.12, 0, -0.16, 95, 0))
+TALL = ACROSS._replace(hip=V(-0.32, 0.96, -0.1), lean=(0.3, 0.1), chest=70, r_foot=(-0.2, 0, -0.16, 95, 25), elbows=(1, 0))
 ARCHED = ACROSS._replace(hip=V(-0.25, 0.8, -0.08), lean=(0.1, -0.3), chest=75)
 BACK = _body((-0.95, 0.87, -0.18), 35, (0.15, 0.15), 35, (-1.22, 0, 0.14, 5, 0), (-0.72, 0, -0.34, 65, 10))
 UPRIGHT = _body((-0.78, 0.96, 0.02), 50, (0.15, 0.2), 45, (-0.95, 0, 0.3, 30, 20), (-0.68, 0, -0.25, 75, 20), 1)
@@ -85,7 +85,7 @@ STROKES = {
 }
 # Strokes to the wrong side, each with the empty air through which it passes.
 MISSES = {"miss_to_leg": (STROKES["legside_slog"], V(-0.45, 0.4, 0.9)),
-          "miss_to_off": (STROKES["off_drive"], V(0.42, 0.45, 0.85))}
+          "miss_to_off": (STROKES["off_drive"], V(0.5, 0.45, 0.85))}
 
 
 def _frames(*keys):
@@ -155,7 +155,7 @@ def _add_stances(rig):
 
     def bracing(shift):
         lifting, lifted, rest = (pose._replace(at=shift) for pose in (_LIFTING, BACKLIFT, STANCE))
-        coiled = lifted._replace(hip=V(-0.82, 0.84, -0.03), grip=V(-0.4, 1.12, -0.2))
+        coiled = lifted._replace(hip=V(-0.82, 0.84, -0.03), grip=V(-0.43, 1.12, -0.2))
         return motion((0, STANCE), (0.22, _stepping(STANCE, lifting, 0.9)), (0.5, lifted), (1.0, coiled), (2.15, lifted),
                       (2.35, lifting), (2.6, rest))
 

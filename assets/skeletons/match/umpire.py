@@ -1,6 +1,6 @@
 """The umpire and his three signals."""
 
-from art.figure import body
+from art import kit
 from art.figure.pose import local, motion, standing
 from art.figure.vector import V
 from art.match.camera import FAR_STUMPS_Z
@@ -9,7 +9,7 @@ from skeletons.match import cast
 US = cast.FACING_US
 REST = standing(US, V(-0.5, 0, FAR_STUMPS_Z + 3.5), l_hand=local(US, -0.07, 0.98, 0.2), r_hand=local(US, 0.07, 0.98, 0.2))
 # A white ball would be lost against the white coat that he wears for a red one.
-COAT_FOR_WHITE_BALL = "#ffd75e"
+COAT_FOR_WHITE_BALL = "#c8305f"
 
 
 def _right(*place):
@@ -32,9 +32,8 @@ def _write():
 
     skeleton = rig.skeleton
     skeleton.skin("Umpire_red")
-    for view in range(body.VIEWS):
-        svg, placing = body.trunk(rig.pen, view, "shirt", COAT_FOR_WHITE_BALL)
-        skeleton.attach("shirt", str(view), svg, "Umpire_white", **placing)
+    for slot, attachment, (svg, placing) in rig.pictures_of("torso", "torso_top", "torso_side", "sleeve"):
+        skeleton.attach(slot, attachment, svg.replace(kit.WHITE, COAT_FOR_WHITE_BALL), "Umpire_white", **placing)
     skeleton.write()
 
 
