@@ -1,9 +1,22 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "match_ui/PauseMenu.h"
+
+class GamePlay;
 
 /// The popup over a paused match: resume, forfeit, sound and the control scheme.
-class MOXPauseMenu : public engine::Layer {
+class MOXPauseMenu : public PauseMenu {
 public:
-    static MOXPauseMenu* create();
+    MOXPauseMenu();
+    ~MOXPauseMenu() override;
+    static MOXPauseMenu* create() { return engine::make<MOXPauseMenu>(); }
+
+protected:
+    void onEnter() override;
+
+private:
+    GamePlay* matchScene() const;
+    void addForfeitButton(engine::Menu* a_ptrMenu);
+    void addSwitches(engine::Menu* a_ptrMenu);
+    void askToForfeit();
 };

@@ -2,10 +2,25 @@
 
 #include "engine/Engine.h"
 
-/// Walks a new player through his first two hits. In any other match it does nothing.
+/// Walks a new player through his first two hits: the ball stops, and all goes dark but for the button to tap. In any
+/// other match it does nothing.
 class MOXTutorialOverlayLayer : public engine::Layer {
 public:
-    static MOXTutorialOverlayLayer* create();
+    MOXTutorialOverlayLayer();
+    static MOXTutorialOverlayLayer* create() { return engine::make<MOXTutorialOverlayLayer>(); }
 
+    /// Takes the next step: when play begins, when the ball stops, and when the player taps.
     void updateState();
+
+private:
+    enum class Step { NotStarted, WaitingForFirstBall, HitLeft, WaitingForSecondBall, HitRight };
+
+    void showPrompt(bool a_bLeft);
+    void hidePrompts();
+
+    Step m_eStep = Step::NotStarted;
+    engine::Node* m_ptrDarkOverlay = nullptr;
+    engine::Node* m_ptrWaitTitle = nullptr;
+    engine::Node* m_ptrHitLeftTitle = nullptr;
+    engine::Node* m_ptrHitRightTitle = nullptr;
 };

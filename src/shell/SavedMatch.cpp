@@ -2,13 +2,11 @@
 
 #include "framework/FileNames.h"
 #include "framework/support/JsonFiles.h"
+#include "match_ui/CoinTossStep.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr const char* kCoinTossKey = "coin_toss_data";
-constexpr const char* kNewCoinToss = "start_coin_toss";
 
 bool isMatchSaved() {
     return doesFileExist(FileName::kPartialMatchData, true, false);
@@ -23,17 +21,15 @@ const Dictionary* readSavedMatch() {
 SavedMatch findSavedMatch() {
     if (!isMatchSaved()) return SavedMatch::None;
     const Dictionary* saved = readSavedMatch();
-    return saved && saved->contains(kCoinTossKey) ? SavedMatch::CoinToss : SavedMatch::Match;
+    return saved && saved->contains(CoinTossStep::kFileKey) ? SavedMatch::CoinToss : SavedMatch::Match;
 }
 
 std::string savedCoinTossStep() {
     const Dictionary* saved = readSavedMatch();
-    const std::string step = saved ? saved->text(kCoinTossKey) : "";
-    return step.empty() ? kNewCoinToss : step;
+    const std::string step = saved ? saved->text(CoinTossStep::kFileKey) : "";
+    return step.empty() ? CoinTossStep::kStart : step;
 }
 
 void saveNewCoinToss() {
-    Dictionary* toss = Dictionary::create();
-    toss->setText(kCoinTossKey, kNewCoinToss);
-    saveAsJson(toss, FileName::kPartialMatchData);
+    CoinTossStep::save(CoinTossStep::kStart);
 }
