@@ -20,7 +20,6 @@ constexpr std::array<std::string_view, 7> kStateNames{
 constexpr std::array kSeasonFiles{FileName::kDivisionActive, FileName::kActiveTeamsData, FileName::kUserTeam,
                                   FileName::kPartialMatchData, FileName::kMatchRewards};
 
-/// The profile goes last: while it is there, a launch that was stopped part-way finds the damage again.
 constexpr std::array kCareerFiles{FileName::kFirstRunProcess,
                                   FileName::kStarPlayerData,
                                   FileName::kActiveGoalData,
@@ -61,11 +60,13 @@ void recoverFromInconsistentState(MOXFirstRunProcessController& a_firstRun) {
 }
 
 void setSeasonAside() {
+    SaveTransaction transaction;
     for (const char* name : kSeasonFiles) setDamagedSaveAside(name);
     storeRecoveryState(RecoveryState::Valid);
 }
 
 void setCareerAside() {
+    SaveTransaction transaction;
     setSeasonAside();
     for (const char* name : kCareerFiles) setDamagedSaveAside(name);
 }

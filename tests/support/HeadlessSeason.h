@@ -15,6 +15,7 @@
 #include "match/records/MatchEndData.h"
 #include "season/MOXAllStarDataController.h"
 #include "season/MOXDivisionController.h"
+#include "support/FinishedMatch.h"
 #include "support/GameData.h"
 
 /// A season with no shell and no scene. Computer matches go through the real match engine, the player's end as they
@@ -44,16 +45,8 @@ public:
 
     DivisionState stage() const { return division.getCurrentDivisionState(); }
 
-    /// The player's next match, played out: each side's openers bat and one man bowls.
     MatchStartData* finishedMatch(bool userWins) {
-        auto* match = MatchStartData::create(userTeam(), division.getOppositionTeam(), coin_toss_result::UserBatsFirst,
-                                             {}, help_, profile()->getUserScreensInfo(), 5);
-        playInnings(*match->getFirstInningsData(), *match->getUserTeam(), *match->getOppositionTeam(), kUserRuns);
-        match->getSecondInningsData()->setTargetScore(kUserRuns + 1);
-        playInnings(*match->getSecondInningsData(), *match->getOppositionTeam(), *match->getUserTeam(),
-                    userWins ? kUserRuns - 10 : kUserRuns + 1);
-        match->getProgress().m_ePhase = match_phase::SecondInningsCompleted;
-        return match;
+        return ::finishedMatch(userTeam(), division.getOppositionTeam(), userWins);
     }
 
     /// As far as the match-end animation.
@@ -71,7 +64,7 @@ public:
                                   MatchEndData::createMatchEndDataForForfietedMatch(finishedMatch(true)));
     }
 
-    static constexpr int kUserRuns = 40;
+    static constexpr int kUserRuns = kFinishedMatchRuns;
 
     MOXAllStarDataController stars;
     MOXGoalsDataController goals;
@@ -101,17 +94,6 @@ private:
     void closeUserMatch() {
         engine::events().dispatch(EventName::kDeleteMatchData);
         if (stage() == DivisionState::Pool) user->incrementPoolMatchesPlayed();
-    }
-
-    static void playInnings(MOXInningsData& innings, Team& batting, Team& bowling, int runs) {
-        innings.updateInningsScore(runs);
-        batting.getPlayerAt(0)->getBatsmanStats()->updateBatsmanState(BatsmanState::Striker);
-        batting.getPlayerAt(0)->getBatsmanStats()->updateRunsScored(runs);
-        batting.getPlayerAt(1)->getBatsmanStats()->updateBatsmanState(BatsmanState::NonStriker);
-        Player* bowler = bowling.getBowlersList().front();
-        bowling.addBowlerToBowlingLineup(bowler);
-        bowler->getBowlerStats()->updateRunsConceded(runs);
-        bowler->getBowlerStats()->updateDeliveriesBowled();
     }
 
     engine::Ref<MOXHelpHUDData> help_ = MOXHelpHUDData::create(nullptr, nullptr, nullptr);

@@ -168,7 +168,7 @@ void MOXSelectTeamLayer::rowTouched(int a_iRow) {
 
 void MOXSelectTeamLayer::scrollToRegion(int a_iRegion) {
     const float top = m_ptrTable->topOffset();
-    const float target = std::min(top + a_iRegion * m_headerSize.height, std::max(top, 0.0F));
+    const float target = std::min(top + kSpacerHeight + a_iRegion * m_headerSize.height, std::max(top, 0.0F));
     m_bScrolling = true;
     run(act::sequence({act::tween(kScrollSeconds, m_ptrTable->offset(), target,
                                   [this](double a_fOffset) { m_ptrTable->setOffset(static_cast<float>(a_fOffset)); }),

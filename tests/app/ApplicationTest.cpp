@@ -1,0 +1,69 @@
+#include "app/DisplayProfile.h"
+#include "framework/EventNames.h"
+#include "framework/FileNames.h"
+#include "framework/ScreenState.h"
+#include "framework/SettingKeys.h"
+#include "support/ShellTest.h"
+
+using namespace engine;
+using testing::Contains;
+using testing::ElementsAre;
+
+TEST(DisplayProfile, ChangesAtExactly1920PixelsAndAtTwoToOne) {
+    const auto standard = DisplayProfile::forFrame({1080, 1919});
+    const auto sharp = DisplayProfile::forFrame({1080, 1920});
+    EXPECT_FLOAT_EQ(standard.contentScale(), 0.56F);
+    EXPECT_THAT(standard.searchPaths(), Contains("CommonResources/iPhonehd"));
+    EXPECT_FLOAT_EQ(sharp.contentScale(), 1);
+    EXPECT_THAT(sharp.searchPaths(), Contains("CommonResources/hdr"));
+
+    EXPECT_EQ(DisplayProfile::forFrame({1080, 2159}).fitPolicy(), FitPolicy::NoBorder);
+    EXPECT_EQ(DisplayProfile::forFrame({1080, 2160}).fitPolicy(), FitPolicy::FixedWidth);
+    EXPECT_EQ(DisplayProfile::forFrame({1080, 2160}).designSize(), Size(1146, 2048));
+}
+
+using Lifecycle = ShellTest;
+
+TEST_F(Lifecycle, TheBackgroundDuringTheSplashLoadsAndSavesNothing) {
+    director().launch(application);
+    runSeconds(1);
+    director().enterBackground();
+    director().enterForeground();
+    EXPECT_FALSE(KZShellController::hasInstance());
+    EXPECT_EQ(readSave(FileName::kUserData), "");
+
+    runSeconds(1.1);
+    EXPECT_THAT(screens(), ElementsAre(e_ScreenName::CrossPromoLoading));
+    EXPECT_EQ(shell().getOpeningScreenName(), e_ScreenName::GameIntro);
+}
+
+TEST_F(Lifecycle, TheBackgroundSavesTheMatchOnlyWhileOneIsInProgress) {
+    launch();
+    std::vector<std::string> heard;
+    std::vector<Subscription> listeners;
+    for (const char* event : {EventName::kPauseMatch, EventName::kSaveMatchData, EventName::kSaveUserData})
+        listeners.push_back(events().listen(event, [&heard, event] { heard.emplace_back(event); }));
+
+    director().enterBackground();
+    EXPECT_FALSE(director().isAnimating());
+    director().enterForeground();
+    EXPECT_TRUE(director().isAnimating());
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre(EventName::kSaveUserData));
+
+    ScreenState::getInstance()->setIsMatchInProgress(true);
+    director().enterBackground();
+    EXPECT_THAT(heard, ElementsAre(EventName::kPauseMatch, EventName::kSaveMatchData, EventName::kPauseMatch,
+                                   EventName::kSaveUserData));
+}
+
+TEST_F(Lifecycle, AReminderGivesItsGiftOnceAndWaitsForAScreen) {
+    saveCareer();
+    launch();
+    MOXApplication::LocalNotificationCallBack();
+    EXPECT_TRUE(settings().flag(SettingKey::kWelcomeBackBonus));
+    shell().state().screens.top()->reportDone();
+    EXPECT_FALSE(settings().flag(SettingKey::kWelcomeBackBonus));
+
+    MOXApplication::LocalNotificationCallBack();
+    EXPECT_FALSE(settings().flag(SettingKey::kWelcomeBackBonus));
+}

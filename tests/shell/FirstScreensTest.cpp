@@ -1,0 +1,116 @@
+#include "data/records/MOXUserData.h"
+#include "framework/EventNames.h"
+#include "framework/FileNames.h"
+#include "framework/ScreenState.h"
+#include "shell/SavedMatch.h"
+#include "support/GameData.h"
+#include "support/ShellTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+class FirstScreens : public ShellTest {
+protected:
+    static bool shown(const std::string& name) { return find(name) && find(name)->isShown(); }
+    static void tapAnywhere() {
+        tap(director().visibleCentre());
+        runSeconds(0.5);
+    }
+};
+
+TEST_F(FirstScreens, TheWaitEndsAtTwoSecondsWithoutAnAdAndAtTenWithoutAnAnswer) {
+    const auto waitsFor = [this](double seconds, const char* event) {
+        return inProcessOfItsOwn([&] {
+            launch();
+            if (event) events().dispatch(event);
+            runSeconds(seconds - 0.1);
+            EXPECT_EQ(topScreen(), e_ScreenName::CrossPromoLoading);
+            runSeconds(0.2);
+            EXPECT_THAT(screens(), ElementsAre(e_ScreenName::GameIntro));
+        });
+    };
+    EXPECT_EQ(waitsFor(2, EventName::kAdsInitialised), 0);
+    EXPECT_EQ(waitsFor(10, nullptr), 0);
+}
+
+TEST_F(FirstScreens, AnAdStaysUntilDismissed) {
+    launch();
+    events().dispatch(EventName::kCrossPromoLoaded);
+    EXPECT_FALSE(shown("BTN_dismiss"));
+    runSeconds(12);
+    EXPECT_TRUE(ScreenState::getInstance()->getIsCrossPromoAdDisplayed());
+    press("BTN_dismiss");
+    EXPECT_EQ(topScreen(), e_ScreenName::GameIntro);
+    EXPECT_FALSE(ScreenState::getInstance()->getIsCrossPromoAdDisplayed());
+}
+
+TEST_F(FirstScreens, TheIntroIsDoneWhenItsWelcomeHasBeenRead) {
+    open();
+    tapAnywhere();
+    EXPECT_EQ(data().firstRunState(), FirstRunState::Started);
+    runSeconds(2.5);
+    tapAnywhere();
+    EXPECT_EQ(data().firstRunState(), FirstRunState::IntroShown);
+}
+
+TEST_F(FirstScreens, ATeamIsChosenFromItsRegionAndConfirmed) {
+    writeSave(FileName::kFirstRunProcess, R"({"state": "3"})");
+    open();
+    runSeconds(0.5);
+    EXPECT_FALSE(shown("BTN_back"));
+    TeamList teams = data().league->getStaticTeamDataController()->getTeamsList();
+    std::erase_if(teams, [](const auto& team) { return team->getTeamRegion() != "region2"; });
+    const auto first = std::ranges::min(teams, {}, [](const auto& team) { return team->getFullName(); });
+
+    tap(find("region2"));
+    runSeconds(0.5);
+    tap(find("team_" + first->getTeamId()));
+    EXPECT_EQ(topScreen(), e_ScreenName::SelectTeamConfirmation);
+    pressKey(Key::Back);
+    runSeconds(0.5);
+    EXPECT_THAT(screens(), ElementsAre(e_ScreenName::SelectTeam));
+
+    tap(find("team_" + first->getTeamId()));
+    runSeconds(0.5);
+    press("BTN_yes");
+    EXPECT_EQ(data().userTeam()->getTeamId(), first->getTeamId());
+    EXPECT_TRUE(ScreenState::getInstance()->getIsMatchInProgress());
+}
+
+TEST_F(FirstScreens, TheAssistantAppearsOnTheThirdPageAndLeadsToTheNewSeason) {
+    saveCareer();
+    launch();
+    data().closeSeason();
+    shell().UIButtonPressedCallback(nullptr, e_ScreenName::IntroduceAssistant, nullptr);
+    runSeconds(0.5);
+    for (int page = 1; page <= 3; ++page) {
+        EXPECT_EQ(shown("assistant_plate"), page == 3);
+        EXPECT_EQ(shell().getCurrentDivisionState(), DivisionState::NoDivision);
+        tapAnywhere();
+    }
+    EXPECT_EQ(shell().getCurrentDivisionState(), DivisionState::Pool);
+}
+
+TEST_F(FirstScreens, AWinMovesOnByItself) {
+    saveCareer();
+    launch();
+    endMatch(true);
+    EXPECT_FALSE(shown("BTN_next") || shown("BTN_rematch") || shown("BTN_rematch_free"));
+    runSeconds(8);
+    EXPECT_EQ(data().profile().getPoolMatchesPlayed(), 1);
+}
+
+TEST_F(FirstScreens, ADefeatWaitsAndARematchBuysANewToss) {
+    saveCareer();
+    launch();
+    endMatch(false);
+    runSeconds(8);
+    ASSERT_EQ(topScreen(), e_ScreenName::MatchEndAnimation);
+
+    const int before = tokens();
+    press("BTN_rematch");
+    EXPECT_EQ(before - tokens(), data().activeDivision()->getRematchCostGroup());
+    EXPECT_EQ(data().profile().getPoolMatchesPlayed(), 0);
+    EXPECT_EQ(findSavedMatch(), SavedMatch::CoinToss);
+    EXPECT_EQ(readSave(FileName::kMatchRewards), "");
+}

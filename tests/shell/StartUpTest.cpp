@@ -1,0 +1,120 @@
+#include "data/controllers/MOXStaticGameDataController.h"
+#include "data/records/MOXUserData.h"
+#include "framework/FileNames.h"
+#include "framework/ScreenState.h"
+#include "framework/support/JsonFiles.h"
+#include "season/MOXAllStarDataController.h"
+#include "shell/OpeningScreen.h"
+#include "support/GameData.h"
+#include "support/ShellTest.h"
+
+using namespace engine;
+
+TEST(OpeningScreen, FollowsTheFirstRunAndThenTheSaves) {
+    using enum e_ScreenName;
+    using State = FirstRunState;
+    const std::pair<LaunchFacts, e_ScreenName> cases[]{
+        {{.firstRun = State::Started}, GameIntro},
+        {{.firstRun = State::IntroShown}, AppearanceHome},
+        {{.firstRun = State::AppearanceDone}, SelectTeam},
+        {{.firstRun = State::TeamSelected}, StraightToMatch},
+        {{.firstRun = State::ThirdMatchPlayed, .savedMatch = SavedMatch::CoinToss}, SeasonHome},
+        {{.firstRun = State::FirstFinalPlayed}, DivisionChange},
+        {{.savedMatch = SavedMatch::CoinToss}, CoinToss},
+        {{.savedMatch = SavedMatch::Match, .rewardsUncollected = true}, StraightToMatch},
+        {{.firstRun = State::FirstDivisionEnded, .division = DivisionState::NoDivision}, RivalClubsOffers},
+        {{.division = DivisionState::SeasonOver, .rewardsUncollected = true}, RewardSummary},
+        {{.division = DivisionState::SeasonOver}, SeasonSummary},
+        {{.recruiting = true}, RecruitHome},
+        {{.savedMatch = SavedMatch::Match, .welcomeBackBonusDue = true}, SeasonSummary},
+        {{.welcomeBackBonusDue = true}, SeasonHome},
+    };
+    for (const auto& row : cases) EXPECT_EQ(chooseOpeningScreen(row.first), row.second) << "row " << &row - cases;
+}
+
+class StartUp : public ShellTest {
+protected:
+    static bool isMessageUp() { return director().topLayer()->findDescendant("message_box") != nullptr; }
+    static bool isSaved(const char* name) { return doesFileExist(name, true, true); }
+};
+
+TEST_F(StartUp, ANewGameHasNoSeasonGoalsOrEnergy) {
+    launch();
+    EXPECT_FALSE(shell().isAppLoading());
+    EXPECT_EQ(shell().getCurrentDivisionState(), DivisionState::NoDivision);
+    EXPECT_FALSE(data().goals || data().energy || isMessageUp());
+}
+
+TEST_F(StartUp, FindsASeasonThatABackupHasLeftAsUploadCopies) {
+    saveCareer();
+    for (const char* name : {FileName::kUserData, FileName::kUserTeam, FileName::kDivisionActive})
+        files().rename(files().writablePath(name), files().writablePath(uploadCopyName(name)));
+    launch();
+    EXPECT_EQ(shell().getOpeningScreenName(), e_ScreenName::SeasonHome);
+    EXPECT_TRUE(data().goals && data().energy);
+}
+
+TEST_F(StartUp, ADamagedSeasonStartsAgainInTheSameCareer) {
+    saveCareer(3);
+    {
+        GameData saved;
+        saved.profile()->incrementPoolMatchesPlayed();
+        saved.user->saveUserData();
+    }
+    writeSave(FileName::kUserTeam, "{ damaged");
+    writeSave(FileName::kPartialMatchData, "{}");
+    open();
+
+    EXPECT_TRUE(isMessageUp());
+    EXPECT_EQ(readSave("userTeam.json.damaged"), "{ damaged");
+    EXPECT_EQ(data().divisionLevel(), 3);
+    EXPECT_EQ(data().profile().getPoolMatchesPlayed(), 0);
+    EXPECT_TRUE(data().stars->getIsRecruitmentInProgress());
+    EXPECT_FALSE(isSaved(FileName::kPartialMatchData));
+}
+
+TEST_F(StartUp, ADamagedProfileIsKeptAndANewGameBegins) {
+    saveCareer(3);
+    writeSave(FileName::kUserData, "[]");
+    launch();
+    director().enterBackground();
+
+    EXPECT_TRUE(isMessageUp());
+    EXPECT_EQ(shell().getOpeningScreenName(), e_ScreenName::GameIntro);
+    EXPECT_EQ(readSave("userData.json.damaged"), "[]");
+    EXPECT_FALSE(isSaved(FileName::kDivisionActive));
+    EXPECT_EQ(data().league->findTeamsCurrentDivision(GameData::kUserTeamId)->getDivisionName(), 1);
+}
+
+TEST_F(StartUp, ARestoreThatBringsDamagedFilesRecoversToo) {
+    saveCareer();
+    open();
+    writeSave(FileName::kUserData, "[]");
+    shell().resetDataInShellController();
+    EXPECT_TRUE(isMessageUp());
+    EXPECT_EQ(topScreen(), e_ScreenName::GameIntro);
+}
+
+TEST_F(StartUp, AnUnreadableMatchOrRewardIsPassedOver) {
+    ASSERT_EQ(inProcessOfItsOwn([] { saveCareer(); }), 0);
+    for (const char* name : {FileName::kPartialMatchData, FileName::kMatchRewards}) {
+        writeSave(name, "damaged");
+        const auto check = [&] {
+            open();
+            EXPECT_FALSE(isSaved(name));
+            EXPECT_FALSE(ScreenState::getInstance()->getIsMatchInProgress());
+            EXPECT_THAT(screens(), testing::Contains(e_ScreenName::SeasonHome));
+        };
+        EXPECT_EQ(inProcessOfItsOwn(check), 0) << name;
+    }
+}
+
+TEST_F(StartUp, ResumingASavedTossReopensTheToss) {
+    saveCareer();
+    launch();
+    saveNewCoinToss();
+    shell().startMatch(coin_toss_result::ComputerMatch, true);
+    EXPECT_FALSE(ScreenState::getInstance()->getIsMatchInProgress());
+    EXPECT_EQ(findSavedMatch(), SavedMatch::CoinToss);
+    EXPECT_EQ(topScreen(), e_ScreenName::CoinToss);
+}
