@@ -22,7 +22,7 @@ constexpr const char* kRematchButton = "BTN_rematch";
 constexpr const char* kFreeRematchButton = "BTN_rematch_free";
 constexpr const char* kTokenBar = "HUD_token_summary_bar";
 constexpr const char* kAdvanceTimer = "advance";
-constexpr float kHeadlineWidth = 760;
+constexpr float kRemarkWidth = 760;
 constexpr float kBalanceWidth = 170;
 constexpr float kRaysTurnSeconds = 40;
 
@@ -58,8 +58,8 @@ bool MOXMatchEndAnimationScreen::init(NavigationCallback a_navigation, HUDCallba
     buildScreen("match_end_animation_screen");
 
     const int mood = static_cast<int>(a_eType);
-    setText("result_headline", touppercc(copyText(format("match_end_headline_%d", mood))), kHeadlineWidth);
-    setText("result_remark", copyText(format("match_end_remark_%d", mood)), kHeadlineWidth);
+    setText("result_headline", touppercc(copyText(format("match_end_headline_%d", mood))));
+    setText("result_remark", copyText(format("match_end_remark_%d", mood)), kRemarkWidth);
     setElementVisible("victory_rays", isWin(a_eType));
     nodeNamed("victory_rays")->run(act::forever(act::rotateBy(kRaysTurnSeconds, 360)));
     chooseButtons(a_eType);

@@ -1,0 +1,81 @@
+#include "data/models/animation_type.h"
+#include "data/records/MOXUserData.h"
+#include "host/Host.h"
+#include "services/social/AchievementsManager.h"
+#include "support/GameData.h"
+#include "support/ShellTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+class Navigation : public ShellTest, public host::Host {
+protected:
+    Navigation() { host::install(this); }
+    ~Navigation() override { host::install(nullptr); }
+
+    bool isLoggedIn() override { return true; }
+    std::string getDeepLinkAction() override { return link; }
+
+    static UIOverlay& top() { return *shell().state().screens.top(); }
+
+    std::string link;
+};
+
+TEST_F(Navigation, OnlyTheTopDivisionsFinalMakesChampions) {
+    saveCareer(MOXDivisionData::kTopLevel);
+    launch();
+    shell().showMatchEndAnimation(animation_type::WonRelegationMatch);
+    EXPECT_EQ(data().profile().getAchievementFlags(), 0);
+    shell().showMatchEndAnimation(animation_type::WonLeague);
+    EXPECT_EQ(data().profile().getAchievementFlags(), AchievementBit::kChampions);
+}
+
+TEST_F(Navigation, ALinkToTheStoreComesBeforeTheOpeningScreen) {
+    link = "currency";
+    open();
+    ASSERT_THAT(screens(), ElementsAre(e_ScreenName::CurrencyBuy));
+    top().navigateTo(e_ScreenName::CloseScreen);
+    EXPECT_THAT(screens(), ElementsAre(e_ScreenName::GameIntro));
+}
+
+TEST_F(Navigation, TheOpeningScreenWaitsForTheAnswerToARestoreOffer) {
+    launch();
+    UIOverlay& wait = top();
+    shell().displayRestoreDataPopup();
+    wait.reportDone();
+    ASSERT_THAT(screens(), ElementsAre(e_ScreenName::RestoreDataPopup));
+    top().navigateTo(e_ScreenName::CloseScreen);
+    EXPECT_THAT(screens(), ElementsAre(e_ScreenName::GameIntro));
+}
+
+TEST_F(Navigation, ARequestThatLacksItsPayloadDoesNothing) {
+    using enum e_ScreenName;
+    saveCareer();
+    launch();
+    for (const auto target : {None, ManageTeamPlayerPopup, Rankings, AppearancePagination, StaffMemberSimplified,
+                              ReplacePlayer, SkillUpgrade, AllStarCard, PlayerNegotiations, DivisionChange, Scorecard})
+        for (Object* payload : std::initializer_list<Object*>{nullptr, Dictionary::create()})
+            shell().UIButtonPressedCallback(nullptr, target, payload);
+    EXPECT_THAT(screens(), ElementsAre(CrossPromoLoading));
+}
+
+TEST_F(Navigation, AChangeOfTeamKeepsTheDivision) {
+    saveCareer();
+    launch();
+    playSeason(true);
+    shell().initiatePreDivisionFlow();
+    const MOXStaticGameDataController& league = *data().league;
+    CTeamData* chosen = league.getTeamsPlayingInDivision(league.getDivisionIDsList().back()).front();
+
+    shell().startNewDivisionFlow(false, chosen);
+    shell().setupNewDivision();
+    EXPECT_EQ(data().userTeam()->getTeamId(), chosen->getTeamId());
+    EXPECT_EQ(data().divisionLevel(), 3);
+    EXPECT_EQ(league.findTeamsCurrentDivision(GameData::kUserTeamId)->getDivisionName(), 1);
+}
+
+TEST_F(Navigation, TwoRequestsForTheLoaderNeedOneRemoval) {
+    launch();
+    for (const bool visible : {true, true, false}) shell().setLoaderScreenVisibility(visible);
+    EXPECT_EQ(find("loader_layer"), nullptr);
+}
