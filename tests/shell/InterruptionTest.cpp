@@ -62,14 +62,14 @@ protected:
 
     static std::string describeGame() {
         const MOXUserData& profile = data().profile();
-        std::string text = format("opens %d, first run %d, level %d, season %d, played %d, points %d, drinks %d, "
-                                  "dollars %d, skill %d, stars %zu, ladder",
-                                  static_cast<int>(shell().getOpeningScreenName()),
-                                  static_cast<int>(data().firstRunState()), profile.getCurrentDivisionLevel(),
-                                  profile.getCurrentSeasonNumber(), profile.getPoolMatchesPlayed(),
-                                  data().userTeam() ? data().userTeam()->getDivisionPoints() : 0,
-                                  profile.getUserCurrencyData()->getAvailableEnergyDrinks(), dollars(), squadSkill(),
-                                  profile.getSingleSeasonStarPlayersList().size());
+        std::string text = format(
+            "opens %d, first run %d, level %d, season %d, played %d, points %d, drinks %d, "
+            "dollars %d, skill %d, stars %zu, ladder",
+            static_cast<int>(shell().getOpeningScreenName()), static_cast<int>(data().firstRunState()),
+            profile.getCurrentDivisionLevel(), profile.getCurrentSeasonNumber(), profile.getPoolMatchesPlayed(),
+            data().userTeam() ? data().userTeam()->getDivisionPoints() : 0,
+            profile.getUserCurrencyData()->getAvailableEnergyDrinks(), dollars(), squadSkill(),
+            profile.getSingleSeasonStarPlayersList().size());
         std::map<std::string, int> places;
         for (const auto& division : data().league->getStaticDivisionsDataList())
             for (const std::string& team : division->getTeamsList()) {

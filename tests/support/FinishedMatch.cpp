@@ -23,9 +23,9 @@ void playInnings(MOXInningsData& innings, Team& batting, Team& bowling, int runs
 } // namespace
 
 MatchStartData* finishedMatch(CTeamData* userTeam, CTeamData* opposition, bool userWins) {
-    auto* match = MatchStartData::create(userTeam, opposition, coin_toss_result::UserBatsFirst, {},
-                                         MOXHelpHUDData::create(nullptr, nullptr, nullptr),
-                                         engine::Dictionary::create(), 5);
+    auto* match =
+        MatchStartData::create(userTeam, opposition, coin_toss_result::UserBatsFirst, {},
+                               MOXHelpHUDData::create(nullptr, nullptr, nullptr), engine::Dictionary::create(), 5);
     playInnings(*match->getFirstInningsData(), *match->getUserTeam(), *match->getOppositionTeam(), kFinishedMatchRuns);
     match->getSecondInningsData()->setTargetScore(kFinishedMatchRuns + 1);
     playInnings(*match->getSecondInningsData(), *match->getOppositionTeam(), *match->getUserTeam(),

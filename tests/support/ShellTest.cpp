@@ -3,16 +3,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "data/controllers/MOXFirstRunProcessController.h"
 #include "data/economy/MOXUserCurrencyData.h"
 #include "data/records/MOXUserData.h"
 #include "framework/FileNames.h"
+#include "framework/KZCommonController.h"
 #include "framework/screens/UIOverlaysManager.h"
 #include "framework/support/JsonFiles.h"
 #include "season/MOXDivisionController.h"
 #include "support/FinishedMatch.h"
 #include "support/GameData.h"
-#include "data/controllers/MOXFirstRunProcessController.h"
-#include "framework/KZCommonController.h"
 
 using namespace engine;
 
