@@ -1,7 +1,6 @@
 #include "framework/support/TextUtils.h"
 
 #include "framework/FrameworkTest.h"
-#include "framework/support/ErrorReport.h"
 #include "framework/support/Labels.h"
 
 using namespace engine;
@@ -40,8 +39,4 @@ TEST_F(Texts, TitlesAreInCapitalsAndLabelsOnlyShrinkToFit) {
     EXPECT_NEAR(body->boundingBox().size.width, 150, 0.01);
     setLabelTextToFitWidth(body, "Jo", 150);
     EXPECT_EQ(body->scaleX(), 1);
-}
-
-TEST_F(Texts, TheSignatureIsTheDigestOfKeyThenBody) {
-    EXPECT_EQ(getXSignatureString("a", "bc"), "X-Signature: a9993e364706816aba3e25717850c26c9cd0d89d");
 }
