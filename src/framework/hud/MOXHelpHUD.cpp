@@ -125,6 +125,7 @@ void MOXHelpHUD::populateHelpHUD(const Dictionary& a_help, const Character& a_ch
         part->setScale(part->scaleX() * kClosedScale, part->scaleY() * kClosedScale);
 
     setTouchEnabled(m_bTakesTouches);
+    setElementVisible("help_hint", m_bTakesTouches);
     setButtonEnabled(kLargePanel, m_bTakesTouches);
     setButtonEnabled(kSmallPanel, m_bTakesTouches && !m_strNormalText.empty());
     showPanels(false);

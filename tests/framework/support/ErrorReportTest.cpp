@@ -34,7 +34,8 @@ TEST_F(ErrorReport, ReachesTheWebServiceSignedUnlessOffline) {
     serving.join();
 
     ASSERT_EQ(received.size(), 1U);
-    EXPECT_EQ("X-Signature: " + received[0].get_header_value("X-Signature"), getXSignatureString(kKey, received[0].body));
+    EXPECT_EQ("X-Signature: " + received[0].get_header_value("X-Signature"),
+              getXSignatureString(kKey, received[0].body));
     const Dictionary* report = convertJsonStringToDictionary(received[0].body);
     EXPECT_THAT(report->text("version"), testing::EndsWith("-android"));
     for (auto [key, text] : {std::pair{"location", "here"}, {"cause", "this"}, {"extra", "more"}})

@@ -7,14 +7,17 @@ using testing::ElementsAre;
 
 namespace {
 
-class Pager : public FrameworkTest, public ScrollLayerDelegate {
+class Pager : public AnyWindowTest, public ScrollLayerDelegate {
 protected:
     void open(int count) {
         for (int page = 0; page < count; ++page) pages.push_back(Layer::create());
         pager = ScrollLayer::layerWithLayers(pages, 1, true);
         pager->setDelegate(this);
         pager->initializePageIndicator(nullptr, false);
-        scene()->addChild(pager);
+        Node* content = Node::create();
+        content->setX(ScreenState::getInstance()->getSideMargin());
+        content->addChild(pager);
+        scene()->addChild(content);
     }
 
     /// Once all is still: the page in view, which the pager and its dots must agree on.
@@ -39,7 +42,7 @@ using Scrollbar = FrameworkTest;
 
 } // namespace
 
-TEST_F(Pager, WrapsAroundBothWaysAndIgnoresATurnWhileMoving) {
+TEST_P(Pager, WrapsAroundBothWaysAndIgnoresATurnWhileMoving) {
     open(3);
     for (int page : {2, 3, 1}) {
         pager->moveToNextPage(0.2F);
@@ -51,7 +54,7 @@ TEST_F(Pager, WrapsAroundBothWaysAndIgnoresATurnWhileMoving) {
     EXPECT_THAT(announced, ElementsAre(1, 2, 0, 2));
 }
 
-TEST_F(Pager, JumpsToAnyPageAndGoesOnFromThere) {
+TEST_P(Pager, JumpsToAnyPageAndGoesOnFromThere) {
     open(5);
     for (int page : {5, 1, 3, 2}) {
         pager->moveToPage(page);
@@ -62,7 +65,7 @@ TEST_F(Pager, JumpsToAnyPageAndGoesOnFromThere) {
     }
 }
 
-TEST_F(Pager, OnlyAQuickLongLowSwipeTurnsThePage) {
+TEST_P(Pager, OnlyAQuickLongLowSwipeTurnsThePage) {
     open(3);
     struct Swipe {
         int y, distance, frames, page;
@@ -74,7 +77,7 @@ TEST_F(Pager, OnlyAQuickLongLowSwipeTurnsThePage) {
     }
 }
 
-TEST_F(Pager, OfTwoPagesTheOtherComesFromTheSideThatIsOpening) {
+TEST_P(Pager, OfTwoPagesTheOtherComesFromTheSideThatIsOpening) {
     open(2);
     input().touchBegan(0, {800, 600});
     for (int x : {700, 900}) {
@@ -83,6 +86,8 @@ TEST_F(Pager, OfTwoPagesTheOtherComesFromTheSideThatIsOpening) {
         EXPECT_EQ(pages[1]->position().x > pages[0]->position().x, x < 800);
     }
 }
+
+IN_EVERY_WINDOW(Pager);
 
 TEST_F(Scrollbar, FollowsTheViewAndShrinksAtTheEdgeWhenPulledPastIt) {
     ScrollView* view = ScrollView::create({400, 500});
