@@ -19,6 +19,7 @@
 #include "framework/widgets/MOXTeamPlayingElevenLayer.h"
 #include "season/MOXDivisionController.h"
 #include "services/analytics/KZEventLogger.h"
+#include "services/backup/MOXBackupDataLoadingLayer.h"
 #include "shell/KZShellController.h"
 #include "shell/SavedMatch.h"
 #include "shell/ShellState.h"
@@ -255,7 +256,7 @@ void ShellNavigator::recruitmentDone() {
 }
 
 void ShellNavigator::restoreDone() {
-    const bool restored = textOf(m_ptrPayload) == "reset_game";
+    const bool restored = textOf(m_ptrPayload) == MOXBackupDataLoadingLayer::kRestored;
     eventLogger().logRestoreFinishedEvent(m_state.backup.getFirebaseUserID(), restored);
     if (!restored) return closeSender();
     m_state.restorePopupOpen = m_state.openingDeferred = m_state.storeOpenedByLink = false;

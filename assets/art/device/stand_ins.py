@@ -17,8 +17,8 @@ def _poster(background, *body):
 
 def _slogan(first, second, slogan, colour):
     return [
-        kit.text(610, 170, first, 104, kit.WHITE, edge=14),
-        kit.text(610, 280, second, 104, colour, edge=14),
+        kit.text(610, 170, first, 94, kit.WHITE, edge=14),
+        kit.text(610, 275, second, 94, colour, edge=14),
         kit.rect(0, 450, WIDTH, 110, kit.INK),
         kit.text(WIDTH / 2, 503, slogan, 46, kit.WHITE, face="plain"),
     ]

@@ -27,7 +27,7 @@ void SpecialBatPopup::buildPopup(const std::string& a_strLayout, e_ScreenName a_
 
 // One line high, so that a long name from the server shrinks to stay inside the panel's header.
 void SpecialBatPopup::fitTitle(const char* a_strLabel) {
-    setTextBox(a_strLabel, sizeOf(kPanel).scaled(0.85F, 0.1F));
+    setTextBox(a_strLabel, sizeOf(kPanel).scaled(0.85F, 0.075F));
 }
 
 void SpecialBatPopup::fitDescription(const char* a_strLabel, float a_fShareOfWidth) {

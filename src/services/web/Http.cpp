@@ -27,6 +27,7 @@ void Http::getRequest(const std::string& a_strUrl, Callback a_callback, int a_iR
         showMessageBox("Please make sure you are connected to the Internet and try again.", "Error");
         return;
     }
+    // The engine times a request as a whole.
     const double timeout = a_iConnectTimeout + a_iReadTimeout;
     send({.url = a_strUrl, .headers = {a_strHeader}, .timeoutSeconds = timeout}, std::move(a_callback));
 }
