@@ -94,10 +94,11 @@ TEST_F(Innings, NobodyBowlsTwiceRunningOrBeyondHisShare) {
         }
 }
 
-TEST_F(Innings, OfEqualBowlersTheLowerBatsmanRanksFirst) {
+TEST_F(Innings, BowlersRankBySkillAndThenFromTheBottomOfTheOrder) {
+    home->getAllPlayers()[2]->setBowlingSkill(9);
+    home->getAllPlayers()[10]->setBowlingSkill(1);
     const Team::Players& bowlers = Team::create(home)->getBowlersList();
-    EXPECT_EQ(idOf(bowlers[6]), "H4");
-    EXPECT_EQ(idOf(bowlers[10]), "H0");
+    EXPECT_EQ(idOf(bowlers[0]) + idOf(bowlers[1]) + idOf(bowlers[9]) + idOf(bowlers[10]), "H2H9H0H10");
 }
 
 TEST_F(Innings, DelaysCountTicksAndCompleteOnce) {

@@ -34,14 +34,15 @@ protected:
     static std::string idOf(const Player* player) { return player->getPlayerDataModel()->getPlayerID(); }
     static std::string strikerId() { return idOf(people().getOnStrikeBatsman()); }
 
-    /// Players "H0" to "H10" for the id "H". The first is the captain; the last five are the bowlers, best last.
+    /// Players "H0" to "H10" for the id "H", the first being the captain. Every skill is the same, so that a tap's
+    /// result stands, and the bowlers come on from the bottom of the order.
     static CTeamData* makeEleven(const std::string& id, const std::string& batHand = "right") {
         auto* players = engine::Array::create();
         for (int place = 0; place < int{kPlayingEleven}; ++place)
             players->add(convertJsonStringToDictionary(engine::format(
                 R"({"id": "%s%d", "lastname": "%s%d", "captain": %d, "batOrder": %d, "batHand": "%s",
-                    "skillBat": 5, "skillBowl": %d})",
-                id.c_str(), place, id.c_str(), place, place == 0, place + 1, batHand.c_str(), std::max(1, place - 3))));
+                    "skillBat": 5, "skillBowl": 5})",
+                id.c_str(), place, id.c_str(), place, place == 0, place + 1, batHand.c_str())));
         auto* team = engine::Dictionary::create();
         team->setText("id", id);
         team->setText("short", id);
