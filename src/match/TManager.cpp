@@ -15,7 +15,6 @@ constexpr std::array kRotationFor20Overs{1, 2, 1, 2, 3, 4, 5, 3, 4, 5, 3, 4, 5, 
 constexpr std::array kRotationFor10Overs{1, 2, 1, 2, 3, 4, 5, 4, 5, 3};
 /// Nobody may bowl more than this share of an innings.
 constexpr int kBowlersPerInnings = 5;
-constexpr int kHatTrick = 3;
 constexpr int kRunsPerMilestone = 50;
 
 /// In an innings of any other length, five overs included, the five best bowl in turn.

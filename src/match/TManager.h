@@ -10,6 +10,8 @@
 /// Every index, a bowler's too, refers to his team's batting order.
 class TManager {
 public:
+    static constexpr int kHatTrick = 3;
+
     static TManager* getInstance();
 
     void setupTeamManagerForNewInnings(Team* a_ptrBatting, Team* a_ptrBowling);

@@ -22,6 +22,7 @@ public:
         files().setWritableFolder(folder_);
         files().setSyncing(true);
         settings().open(files().writablePath("settings.json"));
+        openLog(files().writablePath("game.log"), false);
     }
     ~FreshSaves() {
         drainReleasePool();

@@ -25,7 +25,6 @@ picture("HUD_standard_player", svg(510, 72, rect(4, 5, 502, 67, SHADOW, 20, opac
 picture("HUD_standard_ball_mark", svg(64, 64, circle(32, 32, 31, kit.WHITE)))
 picture("HUD_standard_bat", svg(64, 64, circle(32, 30, 27, kit.MAIN), icon_shape("bat", 32, 30, 38, kit.INK)))
 picture("HUD_standard_ball", svg(64, 64, kit.ball_shape(32, 30, 48)))
-picture("ICON_star_player_black", svg(60, 60, kit.star_shape(30, 30, 54, kit.INK, kit.INK)))
 
 LEFT_ARROW = "M-62 0L-4-54V-24H58V24H-4V54Z"
 

@@ -225,12 +225,14 @@ void GamePlay::removePaginationMenu(PaginationMenuType a_eType) {
 
 /// Puts the batsmen and the bowler chosen in the menu in their places.
 void GamePlay::takeTheField(PaginationMenuType a_eType) {
-    if (a_eType == PaginationMenuType::OverChange) {
-        m_ptrStadium->setSkin(controller().getOversCompleted() % 2 == 1 ? "stadium_end_01" : "stadium_end_02");
-        // The same menu opens in mid-over after a resume, or when fast track is cancelled.
-        if (controller().getBallNumber() == 0) people().overChanged();
-    }
+    if (a_eType == PaginationMenuType::OverChange) startNewOver();
     m_ptrGameType->setupBatsmanBowlingHand(*this);
+}
+
+void GamePlay::startNewOver() {
+    m_ptrStadium->setSkin(controller().getOversCompleted() % 2 == 1 ? "stadium_end_01" : "stadium_end_02");
+    // The over-change menu also opens in mid-over: after a resume, and when fast track is cancelled.
+    if (controller().getBallNumber() == 0) people().overChanged();
 }
 
 void GamePlay::resetState() {

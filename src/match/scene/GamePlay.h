@@ -92,6 +92,7 @@ private:
     void showPaginationMenu(PaginationMenuType a_eType);
     void dismissPaginationMenu();
     void takeTheField(PaginationMenuType a_eType);
+    void startNewOver();
     void resetState();
     void displayMatchEndScreen();
     void stopPlay();
@@ -105,13 +106,17 @@ private:
     void resetActors();
     void setStumps();
     void resetSpineSpeeds(float a_fScale);
-    void setActorsPaused(bool a_bPaused);
+    std::vector<engine::Node*> pausableNodes() const;
+    void pauseAllSelectors();
+    void resumeAllSelectors();
     void celebrate(int a_iResult);
     void playSkyFireworks();
     void checkDuck();
     void playBackgroundMusic();
     void playCrowdSound(const std::string& a_strSound);
     void playCheer();
+    void playCheerOnFour();
+    void playCheerOnSix();
     void playAppeal();
 
     // GamePlay_Controls.cpp: buttons, keys and the pause
@@ -121,6 +126,7 @@ private:
     void setInGamePauseMenuEnabled(bool a_bEnabled);
     void showBattingControls();
     void hideBattingControls();
+    void showHideTapMenu(bool a_bShow);
     void showHideFlairIndicator(bool a_bShow);
     void tapButtonPressed(const engine::MenuItem* a_ptrButton);
     void autoPlaySpeedButtonPressed();
@@ -137,6 +143,7 @@ private:
     void ballReachedBatEvent(float a_fSeconds);
     void bowlCompleted();
     void playBallScoreAnimation();
+    void showHatrick();
     void ballScoreAnimationCompleted();
     void batsmanShotCompleted();
     void concludeBall();

@@ -8,7 +8,6 @@ namespace {
 constexpr float kBatsmanShotSeconds = 2.0f;
 /// From the inside edge to the stumps.
 constexpr float kPlayedOnSeconds = 1.0f / 15;
-constexpr int kHatTrick = 3;
 
 constexpr std::string_view kCaughtAndBowled = "legside_slog_out";
 constexpr std::pair<std::string_view, e_HUD_Spine_Animation> kDismissalsOffTheBat[] = {
@@ -92,11 +91,13 @@ void GamePlay::playBallScoreAnimation() {
     engine::log("playBallScoreAnimation called");
     m_ptrGameType->playUmpireAndFielderAnimationWithRuns(m_iBallResult, *this);
     celebrate(m_iBallResult);
-    if (people().getHatrickCounterValue() == kHatTrick) {
-        m_eScoreAnimation = e_HUD_Spine_Animation::HatTrick;
-        playSkyFireworks();
-    }
+    if (people().getHatrickCounterValue() == TManager::kHatTrick) showHatrick();
     m_ptrGameType->playBallScoreAnimation(*this);
+}
+
+void GamePlay::showHatrick() {
+    m_eScoreAnimation = e_HUD_Spine_Animation::HatTrick;
+    playSkyFireworks();
 }
 
 // A ball is over when both its score animation and the batsman's stroke are, whichever ends last.

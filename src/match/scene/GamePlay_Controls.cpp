@@ -89,16 +89,20 @@ bool GamePlay::isFieldMirrored() const {
 }
 
 void GamePlay::showBattingControls() {
-    if (isAutoPlay())
-        m_ptrTapMenu->fadeOut(kControlsFadeSeconds);
-    else
-        m_ptrTapMenu->fadeIn(kControlsFadeSeconds);
+    showHideTapMenu(true);
     showHideFlairIndicator(isFlairAllowed());
 }
 
 void GamePlay::hideBattingControls() {
-    m_ptrTapMenu->fadeOut(kControlsFadeSeconds);
+    showHideTapMenu(false);
     showHideFlairIndicator(false);
+}
+
+void GamePlay::showHideTapMenu(bool a_bShow) {
+    if (a_bShow && !isAutoPlay())
+        m_ptrTapMenu->fadeIn(kControlsFadeSeconds);
+    else
+        m_ptrTapMenu->fadeOut(kControlsFadeSeconds);
 }
 
 void GamePlay::showHideFlairIndicator(bool a_bShow) {
@@ -163,7 +167,7 @@ void GamePlay::pauseButtonPressed() {
     m_ptrPauseMenu = MOXPauseMenu::create();
     if (!m_ptrPauseMenu) return;
     addChild(m_ptrPauseMenu, SceneZ::kPauseMenu);
-    setActorsPaused(true);
+    pauseAllSelectors();
     setInGamePauseMenuEnabled(false);
     sounds().pauseBgMusic();
 }
@@ -176,7 +180,7 @@ void GamePlay::resumeMatchAndDismissPauseMenu() {
     if (!m_ptrPauseMenu) return;
     dismissPauseMenu();
     setInGamePauseMenuEnabled(true);
-    setActorsPaused(false);
+    resumeAllSelectors();
     playBackgroundMusic();
 }
 

@@ -130,11 +130,20 @@ void GamePlay::resetSpineSpeeds(float a_fScale) {
     m_ptrBall->changeFrameRateForSpeedFactor(a_fScale);
 }
 
-void GamePlay::setActorsPaused(bool a_bPaused) {
+std::vector<Node*> GamePlay::pausableNodes() const {
     std::vector<Node*> nodes{m_ptrTimeline, m_ptrBatsman, m_ptrBowler, m_ptrUmpire, m_ptrBall, m_ptrScoreAnimator};
     nodes.insert(nodes.end(), m_fielders.begin(), m_fielders.end());
-    for (Node* node : nodes) a_bPaused ? node->pause() : node->resume();
-    resetSpineSpeeds(a_bPaused ? 0.0f : controller().getAutoPlayTimeScale());
+    return nodes;
+}
+
+void GamePlay::pauseAllSelectors() {
+    for (Node* node : pausableNodes()) node->pause();
+    resetSpineSpeeds(0.0f);
+}
+
+void GamePlay::resumeAllSelectors() {
+    for (Node* node : pausableNodes()) node->resume();
+    resetSpineSpeeds(controller().getAutoPlayTimeScale());
 }
 
 /// The umpire's signal and the crowd's answer to a boundary or a wicket.
@@ -142,7 +151,7 @@ void GamePlay::celebrate(int a_iResult) {
     if (a_iResult == 4) {
         m_ptrUmpire->playUmpireAnimation("four");
         m_ptrStadium->setAnimation(0, "small_celebration");
-        playCrowdSound(match().getCheerOnFourSoundEffect());
+        playCheerOnFour();
     } else if (a_iResult == 6 || a_iResult == kWicket) {
         const bool six = a_iResult == 6;
         m_ptrUmpire->playUmpireAnimation(six ? "six" : "out");
@@ -153,7 +162,7 @@ void GamePlay::celebrate(int a_iResult) {
                                                                              convertToColorFromHEX(colour));
         m_ptrStadium->setToSetupPose();
         m_ptrStadium->setAnimation(0, "large_celebration");
-        if (six) playCrowdSound(match().getCheerOnSixSoundEffect());
+        if (six) playCheerOnSix();
     }
 }
 
@@ -183,6 +192,14 @@ void GamePlay::playCrowdSound(const std::string& a_strSound) {
 
 void GamePlay::playCheer() {
     playCrowdSound(match().getCheerSoundEffect());
+}
+
+void GamePlay::playCheerOnFour() {
+    playCrowdSound(match().getCheerOnFourSoundEffect());
+}
+
+void GamePlay::playCheerOnSix() {
+    playCrowdSound(match().getCheerOnSixSoundEffect());
 }
 
 void GamePlay::playAppeal() {

@@ -1,7 +1,10 @@
+#include "data/records/MOXUserData.h"
 #include "framework/ScreenState.h"
+#include "match/MatchAnalytics.h"
 #include "match/MatchTest.h"
 #include "match/scene/GamePlay.h"
 #include "match_ui/HitButtons.h"
+#include "shell/KZShellController.h"
 
 using namespace engine;
 using enum coin_toss_result;
@@ -249,4 +252,53 @@ TEST_F(OnScreen, TheTutorialIsWonWithItsTwoPromptedTaps) {
     }
     ASSERT_EQ(results.size(), 1U);
     EXPECT_EQ(results[0]->getInningsTotalOfUserTeam(), 46);
+}
+
+TEST_F(OnScreen, AMatchKilledInMidBallGoesOnFromTheBallBefore) {
+    open();
+    bat({1, 4});
+    awaitFrame(-5);
+    events().dispatch(EventName::kPauseMatch);
+    events().dispatch(EventName::kSaveMatchData, String::create("true"));
+
+    ASSERT_TRUE(resume());
+    runFrames(1);
+    runUntil(menuIsUp);
+    EXPECT_THAT(textsOf("hud_overs"), IsSupersetOf({"0.2 (5)", "4", "1", "A10"}));
+    bat({0});
+    EXPECT_EQ(innings().getBallByBallOversData(), (std::vector{4, 1, 6}));
+    EXPECT_EQ(strikerId(), "H1");
+}
+
+TEST_F(OnScreen, TheMatchEndsForARestoreOnlyWhenTheRestoreStarts) {
+    open();
+    for (bool starts : {false, true}) {
+        int asked = 0;
+        controller().setStartRestoreDataFromEngineCallback([&asked, starts] { return ++asked, starts; });
+        events().dispatch(EventName::kShowRestorePopupEngine);
+        runSeconds(1);
+        tap(game().findDescendant("BTN_yes"));
+        runSeconds(10);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(people().getBattingTeam() == nullptr, starts);
+        if (!starts) bat({0});
+    }
+    EXPECT_TRUE(results.empty());
+}
+
+TEST_F(OnScreen, OnlyTheCaptainsBallsCountForHisSpecialBat) {
+    KZShellController::getInstance();
+    MOXUserData& user = *findUserRecord();
+    for (CPlayerData* player : home->getAllPlayers()) player->setBatId(1001);
+    open();
+    bat({0, 1, 4, 0, 4, 5}); // The six and the single in the middle are the other opener's.
+    EXPECT_EQ(std::tuple(user.getBSRunsHit(), user.getBSBallsFaced(), user.getBSSixesHit(), user.getBSFoursHit()),
+              std::tuple(11, 4, 1, 1));
+
+    user.setBatPopupState(BatPopupState::NewBatDue);
+    events().dispatch(EventName::kShowBlockchainPopupEngine);
+    EXPECT_EQ(user.getBatPopupState(), BatPopupState::NewBatDue) << "the account has no bat to show";
+    user.setBatPopupState(BatPopupState::NoBatDue);
+    events().dispatch(EventName::kShowBlockchainPopupEngine);
+    EXPECT_EQ(user.getBatPopupState(), BatPopupState::NoBatShown);
 }
