@@ -277,7 +277,7 @@ TEST_F(OnScreen, TheMatchEndsForARestoreOnlyWhenTheRestoreStarts) {
         controller().setStartRestoreDataFromEngineCallback([&asked, starts] { return ++asked, starts; });
         events().dispatch(EventName::kShowRestorePopupEngine);
         runSeconds(1);
-        tap(game().findDescendant("BTN_yes"));
+        tap(game().findDescendant("BTN_yes")->children().front());
         runSeconds(10);
         EXPECT_EQ(asked, 1);
         EXPECT_EQ(people().getBattingTeam() == nullptr, starts);
