@@ -136,9 +136,7 @@ void Batsman::addStanceSequence() {
 }
 
 void Batsman::playShotAnimation(const std::string& a_strShot, int a_iFrames, bool a_bEarly) {
-    timers().cancelAll();
-    moveTo(m_eStepping);
-    TrackEntry* stroke = getSkeleton()->setAnimation(kTrack, a_strShot);
+    TrackEntry* stroke = startShot(a_strShot, false);
     constexpr int kPerfect = 6;
     if (!stroke || a_iFrames == kPerfect) return;
 
@@ -150,9 +148,20 @@ void Batsman::playShotAnimation(const std::string& a_strShot, int a_iFrames, boo
 }
 
 void Batsman::playShotAnimation(const std::string& a_strShot, bool a_bLoop) {
+    startShot(a_strShot, a_bLoop);
+}
+
+TrackEntry* Batsman::startShot(const std::string& a_strShot, bool a_bLoop) {
     timers().cancelAll();
     moveTo(m_eStepping);
-    play(a_strShot, a_bLoop);
+    if (m_eStepping != e_BatsmanStepped::None) {
+        // The skeleton has now made the step, so a pose that has made it too would be a step too far.
+        rewind();
+        play("stance_brace");
+        constexpr double kBatLiftedSeconds = 0.5;
+        getSkeleton()->current(kTrack)->time = kBatLiftedSeconds;
+    }
+    return getSkeleton()->setAnimation(kTrack, a_strShot, a_bLoop);
 }
 
 void Batsman::playGotOutAnimation(float a_fDelay) {

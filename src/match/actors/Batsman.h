@@ -39,6 +39,7 @@ public:
 private:
     void equipSelectedItems();
     void colorBatsman();
+    engine::TrackEntry* startShot(const std::string& a_strShot, bool a_bLoop);
     void celebrate(const char* a_strUsual, const char* a_strAlternative);
     void moveTo(e_BatsmanStepped a_eStep);
     void onTrackEnd();
