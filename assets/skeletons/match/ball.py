@@ -52,7 +52,7 @@ def _seen(point):
     """Stage position and size. The ball shrinks less than perspective would have it, to stay visible."""
     x, y = CAMERA.project(point)
     return {"x": x + STAGE_CENTRE[0], "y": y + STAGE_CENTRE[1],
-            "scale": (3.2 + 0.062 * CAMERA.scale(point)) / PICTURE_RADIUS}
+            "scale": (4.4 + 0.057 * CAMERA.scale(point)) / PICTURE_RADIUS}
 
 
 def _streak(path, frames, span, width):
@@ -147,8 +147,8 @@ def _scoring_flight(stroke, result):
     # A ball hit square soon leaves the view, so it need not go as far or as fast.
     reach = ROPE_Z + 1 if abs(degrees) < 20 else 32 if abs(degrees) < 35 else 16
     if result == "six":
-        end = start + direction * (reach * 1.5) + UP * (reach * 0.36)
-        climb = _lob(start, end, 1, 7.9)
+        end = start + direction * (reach * 1.5) + UP * (reach * 0.3)
+        climb = _lob(start, end, 1, 4.2)
         return (lambda frame: climb(0.3 * frame / 46 + 0.7 * (frame / 46) ** 2)), 46
     if result == "four":
         hops = [(0.5, 2.5), (0.78, 0.7), (0.92, 0.25)]

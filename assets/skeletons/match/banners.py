@@ -7,6 +7,8 @@ from assetkit.animation import Skeleton
 
 HEIGHT = 440
 CONFETTI = 18
+# The scene starts a banner while a skied ball is still in the air.
+CATCH_WAIT = 0.55
 PURPLE, GREEN = ("#a883ff", "#6231e0"), ("#5fdc7a", "#1f9444")
 
 # Small ones: the figure in the disc and the words beside it.
@@ -107,10 +109,12 @@ def _write():
         badge.bone("caption", y=-172, scale=[(0.25, 0), (0.45, 1.3, "back")])
         _rejoice(badge)
     for name, (words, caption, colours, joyful) in STRIPS.items():
-        strip = _announce(banner, name, 1.9, plate=_plate(960, 190, colours), words=_words(words, 128), caption=_caption(caption))
-        strip.bone("banner", rotation=-3).bone("plate", x=[(0, -1100), (0.2, 0, "out")])
-        strip.bone("words", y=14, x=[(0.06, 1100), (0.3, 0, "back")], scale=[(0.3, 1), (1.9, 1.05)])
-        strip.bone("caption", y=-104, scale=[(0.3, 0), (0.5, 1, "back")])
+        start = CATCH_WAIT if name == "HUD_Out_Caught" else 0
+        strip = _announce(banner, name, 1.9 + start / 2, plate=_plate(960, 190, colours), words=_words(words, 128),
+                          caption=_caption(caption))
+        strip.bone("banner", rotation=-3).bone("plate", x=[(start, -1300), (start + 0.2, 0, "out")])
+        strip.bone("words", y=14, x=[(start + 0.06, 1300), (start + 0.3, 0, "back")], scale=[(start + 0.3, 1), (1.9, 1.05)])
+        strip.bone("caption", y=-104, scale=[(start + 0.3, 0), (start + 0.5, 1, "back")])
         if joyful:
             _rejoice(strip)
     banner.write()

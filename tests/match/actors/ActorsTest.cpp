@@ -1,3 +1,4 @@
+#include "framework/KZSoundManager.h"
 #include "match/MatchTest.h"
 #include "match/actors/Batsman.h"
 #include "match/actors/Bowler.h"
@@ -17,6 +18,7 @@ namespace {
 class Actors : public MatchTest {
 protected:
     Actors() {
+        KZSoundManager::sharedManager()->switchSoundEffects(false);
         start();
         people().selectOpeners(0, 1);
         people().selectNextBowler(8);
@@ -42,7 +44,8 @@ protected:
     static Vec2 ballAt(const std::string& sequence, int frame) {
         for (const char* file : {"BOWLING_fast", "BOWLING_medium", "BOWLING_slow", "SHOT_RESULTS_ones",
                                  "SHOT_RESULTS_FLAMING_sixes", "SHOT_RESULTS_outs"})
-            for (const Sequence& flight : SequenceData::load(format("engine_ball_flights_%s_white.gaf", file))->sequences)
+            for (const Sequence& flight :
+                 SequenceData::load(format("engine_ball_flights_%s_white.gaf", file))->sequences)
                 if (const auto& keys = flight.layers.back().keys; flight.name == sequence)
                     return Vec2{keys.x.at(frame), keys.y.at(frame)} - Vec2{1024, -1024};
         throw std::runtime_error("no flight " + sequence);
