@@ -93,6 +93,10 @@ void Driver::tap(Vec2 point) {
     runFrames(1);
 }
 
+void Driver::tap(const Node& node) {
+    tap(director().sceneToPixels(window()).apply(node.toScene(node.size().centre())));
+}
+
 bool Driver::tap(const std::string& name) {
     std::optional<Vec2> point;
     bool isButton = false;
@@ -127,7 +131,7 @@ void Driver::pressKey(Key key) {
 std::vector<std::string> Driver::screens() const {
     std::vector<std::string> names;
     if (Node* scene = director().scene()) {
-        if (scene->name() == "match" || scene->child("match")) {
+        if (scene->name() == "match") {
             names.emplace_back("match");
         } else {
             listOverlays(*scene, names);

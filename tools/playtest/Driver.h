@@ -27,6 +27,7 @@ public:
     void runSeconds(double seconds);
 
     void tap(engine::Vec2 point);
+    void tap(const engine::Node& node);
     /// Taps the front-most visible node of that name, a button before anything else. False when there is none.
     bool tap(const std::string& name);
     void drag(engine::Vec2 from, engine::Vec2 to, double seconds);

@@ -1,14 +1,121 @@
 #include "playtest/bot/Bot.h"
 
+#include <numbers>
 #include <stdexcept>
 
+#include "framework/hud/MOXHelpHUD.h"
+#include "match/scene/GamePlay.h"
+#include "playtest/bot/Route.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFramesBetweenLooks = 15;
+/// Two minutes with nothing new to see.
+constexpr int kMostStaleLooks = 120 * kFramesPerSecond / kFramesBetweenLooks;
+/// An `until` that has not arrived after this many matches never will.
+constexpr int kMostMatchesToArrive = 60;
+constexpr double kBreakForEnergySeconds = 3600;
+
+bool isHelpOpen(const std::vector<SeenNode>& seen) {
+    return std::ranges::any_of(seen, [](const SeenNode& each) {
+        const auto* help = cast<MOXHelpHUD>(each.node);
+        return help && help->getHudIsBlocking();
+    });
+}
+
+/// A countdown changes on a screen that is stuck, too.
+bool isClock(const std::string& text) {
+    return text.find(':') != std::string::npos;
+}
+
+} // namespace
+
 void Bot::playUntil(const std::string& screen) {
-    for (int second = 0; driver_.topScreen() != screen; ++second) {
-        if (second > 15) throw std::runtime_error("stuck on " + driver_.topScreen());
-        driver_.runSeconds(1);
+    const int giveUpAt = matchesPaid_ + kMostMatchesToArrive;
+    playOn([&] {
+        if (matchesPaid_ == giveUpAt) throw std::runtime_error(screen + " has not come in many matches");
+        return driver_.topScreen() == screen;
+    });
+}
+
+void Bot::playMatches(int matches) {
+    countMatches();
+    const int goal = matchesPaid_ + matches;
+    playOn([&] { return matchesPaid_ >= goal; });
+}
+
+void Bot::playOn(const std::function<bool()>& arrived) {
+    const auto hasArrived = [&] {
+        countMatches();
+        return arrived();
+    };
+    staleLooks_ = 0;
+    while (!hasArrived()) {
+        watch();
+        if (!hasArrived()) act();
     }
 }
 
-void Bot::playMatches(int) {
-    throw std::runtime_error("stuck on " + driver_.topScreen());
+void Bot::countMatches() {
+    const auto screens = driver_.screens();
+    const std::string bottom = screens.empty() ? "" : screens.front();
+    if (bottom == "match" || bottom == "match_end_animation_screen" || bottom == "reward_summary") matchUnpaid_ = true;
+    if ((bottom == "season_home_layer" || bottom == "season_summary_layer") && std::exchange(matchUnpaid_, false)) {
+        ++matchesPaid_;
+        sights_.clear();
+    }
+}
+
+void Bot::watch() {
+    for (int frame = 0; frame < kFramesBetweenLooks; ++frame) {
+        driver_.runFrames(1);
+        const GamePlay* match = GamePlay::getRunning();
+        const auto ball = match ? match->sightBall() : std::nullopt;
+        if (!ball) {
+            lateness_.reset();
+            continue;
+        }
+        if (!lateness_) lateness_ = drawTimingError();
+        if (ball->m_ptrButton && (ball->m_bHeld || ball->m_iFramesToSweetSpot + *lateness_ <= 0)) driver_.tap(*ball->m_ptrButton);
+    }
+}
+
+void Bot::act() {
+    if (director().isInBackground()) throw std::runtime_error("the game has quit");
+    const std::string screen = driver_.topScreen();
+    const auto seen = driver_.look();
+    checkStillMoving(seen);
+
+    const Vec2 middle = director().frameSize().centre();
+    if (isHelpOpen(seen) && director().topLayer()->children().empty()) return driver_.tap(middle);
+    const SeenNode* button = wayOn(screen, seen);
+    if (!button) {
+        if (screen == "level_up_reward_layer") driver_.tap(middle);
+        return;
+    }
+    driver_.tap(button->box.centre());
+    if (screen == "not_enough_energy_drinks_popup") {
+        director().enterBackground();
+        engine::clock().advance(kBreakForEnergySeconds);
+        director().enterForeground();
+    }
+}
+
+void Bot::checkStillMoving(const std::vector<SeenNode>& seen) {
+    std::string sight = driver_.topScreen();
+    std::string buttons;
+    for (const SeenNode& each : seen) {
+        if (!isClock(each.text)) sight += each.text;
+        if (each.pressable) buttons += " " + each.name;
+    }
+    if (sights_.insert(std::hash<std::string>()(sight + buttons)).second) staleLooks_ = 0;
+    if (++staleLooks_ > kMostStaleLooks)
+        throw std::runtime_error("the game stopped moving on '" + driver_.topScreen() + "', with the buttons:" + buttons);
+}
+
+int Bot::drawTimingError() {
+    const double radius = std::sqrt(-2 * std::log(1 - chance_.unit()));
+    return static_cast<int>(std::lround(timingError_ * radius * std::cos(2 * std::numbers::pi * chance_.unit())));
 }

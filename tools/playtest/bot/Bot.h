@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "playtest/Driver.h"
 
@@ -17,8 +21,23 @@ public:
     void playMatches(int matches);
 
 private:
+    void playOn(const std::function<bool()>& arrived);
+    void countMatches();
+    /// Watches the next few frames, and hits any ball that comes.
+    void watch();
+    void act();
+    void checkStillMoving(const std::vector<SeenNode>& seen);
+    int drawTimingError();
+
     Driver& driver_;
     double timingError_;
     /// Its own, so that the bot's choices do not disturb the game's draws.
     engine::Random chance_;
+    /// How many frames late it will be on the ball now in flight.
+    std::optional<int> lateness_;
+    bool matchUnpaid_ = false;
+    int matchesPaid_ = 0;
+    /// What it has seen since the last match, and for how many looks nothing has been new.
+    std::set<std::size_t> sights_;
+    int staleLooks_ = 0;
 };
