@@ -78,7 +78,8 @@ void Bot::watch() {
             continue;
         }
         if (!lateness_) lateness_ = drawTimingError();
-        if (ball->m_ptrButton && (ball->m_bHeld || ball->m_iFramesToSweetSpot + *lateness_ <= 0)) driver_.tap(*ball->m_ptrButton);
+        if (ball->m_ptrButton && (ball->m_bHeld || ball->m_iFramesToSweetSpot + *lateness_ <= 0))
+            driver_.tap(*ball->m_ptrButton);
     }
 }
 
@@ -112,7 +113,8 @@ void Bot::checkStillMoving(const std::vector<SeenNode>& seen) {
     }
     if (sights_.insert(std::hash<std::string>()(sight + buttons)).second) staleLooks_ = 0;
     if (++staleLooks_ > kMostStaleLooks)
-        throw std::runtime_error("the game stopped moving on '" + driver_.topScreen() + "', with the buttons:" + buttons);
+        throw std::runtime_error("the game stopped moving on '" + driver_.topScreen() +
+                                 "', with the buttons:" + buttons);
 }
 
 int Bot::drawTimingError() {

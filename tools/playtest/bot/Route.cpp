@@ -9,8 +9,9 @@ const Choices kOnwards{"BTN_collect", "BTN_next*"};
 
 /// The screens on the road. None lists a way back, so that the bot waits for its button rather than turning round.
 const std::map<std::string, Choices> kRoad{
-    {"match", {"resume", "BTN_no", "BTN_okay", "BTN_dismiss", "BTN_backbutton", "go_btn_free", "NEXT_BTN", "CONTINUE", "PLAY",
-               "FAST_TRACK", "AUTO_PLAY", "BTN_cancel", "BTN_back"}},
+    {"match",
+     {"resume", "BTN_no", "BTN_okay", "BTN_dismiss", "BTN_backbutton", "go_btn_free", "NEXT_BTN", "CONTINUE", "PLAY",
+      "FAST_TRACK", "AUTO_PLAY", "BTN_cancel", "BTN_back"}},
     {"select_team_screen", {"team_*", "region*"}},
     {"select_team_confirmation_screen", {"BTN_yes"}},
     {"season_home_layer", {"BTN_no", "BTN_Play"}},
@@ -29,9 +30,21 @@ const std::map<std::string, Choices> kRoad{
 };
 
 /// For every other screen: take what is free, decline what is not, and leave.
-const Choices kElsewhere{"message_box_OK", "BTN_collect*", "BTN_next*", "BTN_okay*", "btn_upsell_no_thanks",
-                         "btn_player_upsell_no_thanks", "btn_recruitment_upsell_no_thanks", "BTN_no*", "BTN_dismiss", "BTN_end",
-                         "BTN_back*", "BTN_cancel", "BTN_close", "*_close", "*_cancel"};
+const Choices kElsewhere{"message_box_OK",
+                         "BTN_collect*",
+                         "BTN_next*",
+                         "BTN_okay*",
+                         "btn_upsell_no_thanks",
+                         "btn_player_upsell_no_thanks",
+                         "btn_recruitment_upsell_no_thanks",
+                         "BTN_no*",
+                         "BTN_dismiss",
+                         "BTN_end",
+                         "BTN_back*",
+                         "BTN_cancel",
+                         "BTN_close",
+                         "*_close",
+                         "*_cancel"};
 
 bool matches(std::string_view name, std::string_view pattern) {
     if (pattern.ends_with('*')) return name.starts_with(pattern.substr(0, pattern.size() - 1));
