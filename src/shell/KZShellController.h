@@ -209,9 +209,6 @@ private:
     void appWillEnterForegroundCallback();
     void gameDataUpdatedEvent();
     void returnToShellScene();
-    void displayBlockchainNoBatPopup();
-    void displayBlockchainBatPopup();
-    void displayBlockchainBatRemovedPopup();
 
     std::unique_ptr<ShellState> m_ptrState;
 };

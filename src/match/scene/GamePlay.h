@@ -160,8 +160,6 @@ private:
     // GamePlay_Popups.cpp: the special bat and the offer to restore a backup
     void recordSpecialBatBall() const;
     void displayBlockchainUI();
-    void displayBlockchainBatPopup();
-    void displayBlockchainInfoPopup(bool a_bBatRemoved);
     void blockchainUIPopupBtnCallback(UIOverlay* a_ptrPopup);
     void displayRestoreDataPopupEvent();
     void restoreGamePopupBtnCallback(UIOverlay* a_ptrPopup, e_ScreenName a_eTarget);

@@ -1,15 +1,11 @@
 #include "data/records/MOXUserData.h"
-#include "framework/EventNames.h"
 #include "framework/ScreenName.h"
 #include "match/MatchAnalytics.h"
 #include "match/scene/GamePlayInternals.h"
 #include "services/analytics/KZEventLogger.h"
 #include "services/backup/MOXRestoreDataPopup.h"
-#include "services/host/GameServices.h"
-#include "services/special_bat/BatPopupState.h"
+#include "services/special_bat/BatPopups.h"
 #include "services/special_bat/BlockchainAccountController.h"
-#include "services/special_bat/BlockchainBatPopupLayer.h"
-#include "services/special_bat/BlockchainInfoPopupLayer.h"
 
 using namespace engine;
 using namespace MatchScene;
@@ -19,16 +15,6 @@ namespace {
 const char* describePlayMode(innings_type a_eType) {
     if (a_eType == innings_type::Manual) return "UserManual";
     return a_eType == innings_type::Simulated ? "UserFastTrack" : " ";
-}
-
-void logCheckResult(e_SpeciBatCheckResult a_eResult, const std::string& a_strItemId) {
-    eventLogger().logSBCheckResultEvent(KZ::GameServices::getInstance()->getGameCenterPlayerId(), a_eResult,
-                                        a_strItemId);
-}
-
-void markPopupShown(MOXUserData& a_user, BatPopupState a_eState) {
-    a_user.setBatPopupState(a_eState);
-    events().dispatch(EventName::kSaveUserData);
 }
 
 } // namespace
@@ -54,57 +40,8 @@ void GamePlay::recordSpecialBatBall() const {
 void GamePlay::displayBlockchainUI() {
     engine::log("GamePlay: displayBlockchainUI called");
     pauseButtonPressed();
-    const MOXUserData* user = findUserRecord();
-    if (!user) return;
-    switch (user->getBatPopupState()) {
-        case BatPopupState::NewBatDue: displayBlockchainBatPopup(); break;
-        case BatPopupState::NoBatDue: displayBlockchainInfoPopup(false); break;
-        case BatPopupState::RemovedDue: displayBlockchainInfoPopup(true); break;
-        default: break;
-    }
-}
-
-void GamePlay::displayBlockchainBatPopup() {
-    engine::log("displayBlockchainBatPopup called");
-    const BlockchainAccountController& account = *BlockchainAccountController::getInstance();
-    if (account.getBatId().empty()) {
-        engine::log("FATAL ERROR : Bat Id is empty in displayBlockchainBatPopup");
-        return;
-    }
-    const auto close = [this](UIOverlay* a_ptrPopup, e_ScreenName, Object*) {
-        blockchainUIPopupBtnCallback(a_ptrPopup);
-    };
-    addChild(BlockchainBatPopupLayer::create(close, nullptr), SceneZ::kPopup);
-
-    MOXUserData& user = *findUserRecord();
-    user.getCaptainsData()->setBatId(std::stoi(account.getBatId()));
-    user.getCaptainsData()->setBattingSkillModifier(account.getBatttingSkillModifier());
-    user.setBatItemId(account.getItemId());
-    user.setBatTypeId(account.getTypeId());
-    user.setBatName(account.getBatName());
-    markPopupShown(user, BatPopupState::NewBatShown);
-    logCheckResult(e_SpeciBatCheckResult::Found, account.getItemId());
-}
-
-void GamePlay::displayBlockchainInfoPopup(bool a_bBatRemoved) {
-    const auto close = [this](UIOverlay* a_ptrPopup, e_ScreenName, Object*) {
-        blockchainUIPopupBtnCallback(a_ptrPopup);
-    };
-    auto* popup = BlockchainInfoPopupLayer::create(close, nullptr);
-    if (!popup) return;
-    addChild(popup, SceneZ::kPopup);
-
-    MOXUserData& user = *findUserRecord();
-    if (a_bBatRemoved) {
-        popup->setupForSpecialBatRemoved();
-        logCheckResult(e_SpeciBatCheckResult::Removed, user.getBatItemId());
-        BlockchainAccountController::getInstance()->resetBatData();
-        markPopupShown(user, BatPopupState::RemovedShown);
-    } else {
-        popup->setupForNoBatPopup();
-        markPopupShown(user, BatPopupState::NoBatShown);
-        logCheckResult(e_SpeciBatCheckResult::NotFound, "-1");
-    }
+    const auto close = [this](UIOverlay* a_ptrPopup, e_ScreenName, Object*) { blockchainUIPopupBtnCallback(a_ptrPopup); };
+    if (MOXUserData* user = findUserRecord()) addChild(takeDueBatPopup(*user, close, nullptr), SceneZ::kPopup);
 }
 
 void GamePlay::blockchainUIPopupBtnCallback(UIOverlay* a_ptrPopup) {
