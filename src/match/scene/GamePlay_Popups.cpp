@@ -40,7 +40,9 @@ void GamePlay::recordSpecialBatBall() const {
 void GamePlay::displayBlockchainUI() {
     engine::log("GamePlay: displayBlockchainUI called");
     pauseButtonPressed();
-    const auto close = [this](UIOverlay* a_ptrPopup, e_ScreenName, Object*) { blockchainUIPopupBtnCallback(a_ptrPopup); };
+    const auto close = [this](UIOverlay* a_ptrPopup, e_ScreenName, Object*) {
+        blockchainUIPopupBtnCallback(a_ptrPopup);
+    };
     if (MOXUserData* user = findUserRecord()) addChild(takeDueBatPopup(*user, close, nullptr), SceneZ::kPopup);
 }
 
