@@ -154,7 +154,8 @@ void GamePlay::onKeyPressed(Key a_eKey) {
 void GamePlay::onKeyReleased(Key a_eKey) {
     if (!m_bSetUp) return;
     if (MenuItem* button = m_ptrTapMenu->buttonForKey(a_eKey)) button->unselected();
-    if (a_eKey != Key::Back) return;
+    const bool popupIsUp = children().back()->zOrder() == SceneZ::kPopup;
+    if (a_eKey != Key::Back || popupIsUp) return;
     if (m_ptrPauseMenu)
         resumeMatchAndDismissPauseMenu();
     else

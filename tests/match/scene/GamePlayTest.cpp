@@ -302,3 +302,14 @@ TEST_F(OnScreen, OnlyTheCaptainsBallsCountForHisSpecialBat) {
     events().dispatch(EventName::kShowBlockchainPopupEngine);
     EXPECT_EQ(user.getBatPopupState(), BatPopupState::NoBatShown);
 }
+
+TEST_F(OnScreen, TheBackKeyDoesNotResumePlayBehindAPopup) {
+    KZShellController::getInstance();
+    open();
+    continuePlay();
+    findUserRecord()->setBatPopupState(BatPopupState::NoBatDue);
+    events().dispatch(EventName::kShowBlockchainPopupEngine);
+    pressKey(Key::Back);
+    runSeconds(10);
+    EXPECT_EQ(innings().getBallsPlayed(), 0);
+}
