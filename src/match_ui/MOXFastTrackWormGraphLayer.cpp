@@ -88,7 +88,9 @@ void MOXFastTrackWormGraphLayer::animateFastTrackHeader(bool a_bOn) {
 
 void MOXFastTrackWormGraphLayer::addFastTrackButtons() {
     Menu* buttons = addMenu(this);
-    buttons->setX(ScreenState::getInstance()->getSideMargin());
+    // On a tall screen the graph reaches the foot of the layout box, so the buttons go halfway into the room below.
+    const float roomBelow = layoutBox().minY() - director().visibleOrigin().y;
+    buttons->setPosition(ScreenState::getInstance()->getSideMargin(), -roomBelow / 2);
     m_ptrPauseButton = addCornerButton(buttons, "CANCEL_BTN", "BTN_pause_fast_track.png", anchor::kBottomLeft, [this] {
         playSoundEffect(kButtonSound);
         if (auto* scene = cast<GamePlay>(parent())) scene->startGamePlayFromFastTrack();

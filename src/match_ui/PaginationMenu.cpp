@@ -62,7 +62,7 @@ bool PaginationMenu::init(PaginationMenuType a_eType) {
         return true;
     }
 
-    addLayerColorWithOpacity(this);
+    addBackdrop();
     addScrollView();
     if (isInningsOver()) {
         addCornerButton(addMenu(this, kButtonsZ), "CONTINUE", "BTN_next.png", anchor::kBottomRight,
@@ -81,6 +81,14 @@ bool PaginationMenu::init(PaginationMenuType a_eType) {
 
 GamePlay* PaginationMenu::matchScene() const {
     return cast<GamePlay>(parent());
+}
+
+/// Dims the field, and covers the HUD, whose figures would show between the menu's own.
+void PaginationMenu::addBackdrop() {
+    addLayerColorWithOpacity(this);
+    const Rect screen = director().visibleRect();
+    Sprite* shade = addSprite(this, "PANEL_hud_shade.png", {inBox(0.5F, 0).x, screen.maxY()}, anchor::kTop);
+    shade->setSize({width(), shade->height()});
 }
 
 void PaginationMenu::addPlayButtons() {

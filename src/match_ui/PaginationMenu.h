@@ -34,6 +34,7 @@ private:
     bool isInningsOver() const { return m_eType >= PaginationMenuType::InningsEnd; }
     GamePlay* matchScene() const;
 
+    void addBackdrop();
     void addPlayButtons();
     void addScrollView();
     void openFastTrack();

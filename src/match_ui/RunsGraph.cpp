@@ -17,6 +17,8 @@ constexpr float kWicketOvershoot = 1.2F;
 // How much of the grid is used
 constexpr double kBarsHeight = 0.97;
 constexpr double kWormWidth = 0.95;
+/// A winning hit can pass a small target by far more than the panel has room for.
+constexpr double kWormCeiling = 1.03;
 
 } // namespace
 
@@ -35,8 +37,8 @@ Vec2 RunsGraph::barTop(int a_iOver, int a_iRuns) const {
 }
 
 Vec2 RunsGraph::wormPoint(int a_iBalls, int a_iRuns, int a_iTarget) const {
-    return {width() * kWormWidth * a_iBalls / (m_iOvers * kBallsPerOver),
-            double{height()} * a_iRuns / std::max(a_iTarget, 1)};
+    const double share = std::min(kWormCeiling, static_cast<double>(a_iRuns) / std::max(a_iTarget, 1));
+    return {width() * kWormWidth * a_iBalls / (m_iOvers * kBallsPerOver), height() * share};
 }
 
 void RunsGraph::drawBar(Vec2 a_top, Color a_colour) {

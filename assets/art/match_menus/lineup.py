@@ -4,6 +4,7 @@ from art import kit
 from art.kit import circle, clipped, icon_shape, outline, polygon, rect, svg, text
 from assetkit import help_entry, picture
 
+picture("PANEL_hud_shade", svg(32, 960, rect(0, 0, 32, 960, (kit.NIGHT, kit.NIGHT, kit.NIGHT + "00"))))
 picture("BTN_play", kit.button(500, 190, "main", "PLAY", icon="play"))
 picture("BTN_auto_play", kit.button(500, 190, "main", "AUTO PLAY", icon="play", size=54))
 picture("BTN_fast_track", kit.button(500, 190, "blue", "FAST TRACK", icon="fast", size=50))
