@@ -44,6 +44,12 @@ std::set<const Node*> reachableByTouch() {
     return reachable;
 }
 
+/// The table that has this node as the content of a row, or null.
+const Node* tableOfRow(const Node& node) {
+    const Node* container = node.parent() ? node.parent()->parent() : nullptr;
+    return container ? cast<TableView>(container->parent()) : nullptr;
+}
+
 class Survey {
 public:
     void visit(Node& node, const Transform& parent, Rect clip) {
@@ -55,8 +61,9 @@ public:
 
         const bool inMenu = cast<MenuItem>(&node) && cast<Menu>(node.parent());
         if (inMenu && (entry.name.empty() || entry.name == "menuitem")) entry.name = node.parent()->name();
-        entry.pressable = node.isPressable() && clip.contains(entry.box.centre()) &&
-                          reachable_.contains(inMenu ? node.parent() : &node);
+        const Node* table = tableOfRow(node);
+        const Node* toucher = table ? table : inMenu ? node.parent() : &node;
+        entry.pressable = (table || node.isPressable()) && clip.contains(entry.box.centre()) && reachable_.contains(toucher);
         const bool inView = entry.box.empty() ? clip.contains(entry.box.origin) : clip.intersects(entry.box);
         const bool tellable = entry.pressable || !(entry.name + entry.text + entry.image).empty();
         if (node.clipsChildren()) clip = clip.intersection(entry.box);
