@@ -47,7 +47,8 @@ protected:
         const TemporaryFolder saves;
         Process game({kGame, "--save-dir", saves.path(), "--size", "360x640"}, environment);
         const auto isPastIntroduction = [&] {
-            const auto progress = engine::parseJson(engine::files().read(saves.path() / "firstRunProcess.json").value_or(""));
+            const auto progress =
+                engine::parseJson(engine::files().read(saves.path() / "firstRunProcess.json").value_or(""));
             return progress && (*progress)["state"] == "2";
         };
         std::vector<std::string> command{"xdotool", "mousemove", "320", "400"};

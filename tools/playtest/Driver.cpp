@@ -63,7 +63,8 @@ public:
         if (inMenu && (entry.name.empty() || entry.name == "menuitem")) entry.name = node.parent()->name();
         const Node* table = tableOfRow(node);
         const Node* toucher = table ? table : inMenu ? node.parent() : &node;
-        entry.pressable = (table || node.isPressable()) && clip.contains(entry.box.centre()) && reachable_.contains(toucher);
+        entry.pressable =
+            (table || node.isPressable()) && clip.contains(entry.box.centre()) && reachable_.contains(toucher);
         const bool inView = entry.box.empty() ? clip.contains(entry.box.origin) : clip.intersects(entry.box);
         const bool tellable = entry.pressable || !(entry.name + entry.text + entry.image).empty();
         if (node.clipsChildren()) clip = clip.intersection(entry.box);
