@@ -5,7 +5,8 @@ from art.kit import circle, clipped, icon_shape, line, outline, rect, svg, text
 from assetkit import copy_text, help_entry, picture
 
 picture("TITLE_fast_track", svg(
-    1056, 176, kit.panel_shape(0, 16, 1056, 156, "dark", radius=36, shadow=0), icon_shape("fast", 230, 94, 100, kit.LIME),
+    1056, 176, kit.panel_shape(0, 16, 1056, 156, "dark", radius=36, shadow=0),
+    icon_shape("fast", 230, 94, 100, kit.LIME),
     text(600, 94, "FAST TRACK", 92, shadow=True)))
 picture("BTN_start", kit.button(640, 220, "main", "START", icon="fast", size=84))
 copy_text("fast_track_explanation", "The rest of this innings is played for you.\nWatch the runs come in.")
@@ -45,7 +46,8 @@ picture("graphArea", svg(
     [line(f"M0 {GRID_HEIGHT * (1 - 0.97 * row / 6):g}h{GRID_WIDTH}", kit.EDGE, 3, opacity=0.4) for row in range(1, 7)],
     line(f"M2 0V{GRID_HEIGHT - 2}H{GRID_WIDTH}", kit.SOFT_TEXT, 4)))
 for name, colour in (("worm_wicket", USER), ("worm_wicket_opponent", OPPOSITION)):
-    picture(name, svg(60, 60, circle(30, 30, 26, kit.WHITE, **outline(6, colour)), text(30, 30, "W", 30, kit.INK, "plain")))
+    picture(name,
+            svg(60, 60, circle(30, 30, 26, kit.WHITE, **outline(6, colour)), text(30, 30, "W", 30, kit.INK, "plain")))
 
 picture("PANEL_fast_track_base", svg(1080, 150, rect(0, 0, 1080, 150, kit.BLUE, 36)))
 picture("PANEL_fast_track_text", kit.title("FAST TRACK", 88))

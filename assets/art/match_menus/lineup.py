@@ -1,4 +1,4 @@
-"""The menu between overs: its buttons, the line-up's cards and titles, the scorecards, and the help that goes with them."""
+"""The menu between overs: its buttons, the line-up's cards and titles, the scorecards, and their help."""
 
 from art import kit
 from art.kit import circle, clipped, icon_shape, outline, polygon, rect, svg, text
@@ -49,7 +49,8 @@ picture("TITLE_current_batsmen", side_title("AT THE CREASE", "bat", kit.BLUE, fr
 picture("TITLE_current_bowler", side_title("BOWLING", "ball", ("#f6606a", "#cf2c3e"), from_left=True))
 
 for side, x in (("left", 48 + 146), ("right", 146)):
-    picture(f"BTN_scorecard_{side}", svg(340, TITLE_HEIGHT, kit.place(kit.button(292, 126, "light", "SCORECARD", size=39), x, 65)))
+    picture(f"BTN_scorecard_{side}",
+            svg(340, TITLE_HEIGHT, kit.place(kit.button(292, 126, "light", "SCORECARD", size=39), x, 65)))
 
 picture("ICON_versus_divider", svg(
     1056, 136, kit.place(kit.divider(420), 220, 66), kit.place(kit.divider(420), 836, 66),
@@ -73,14 +74,16 @@ help_entry("first_match_intro", "assistant",
            "Ten to win off two balls, %s! Wait for the ball, then tap the button on its side. "
            "The left and right arrow keys hit too.", always=True)
 help_entry("introduce_fast_track", "assistant",
-           "Nicely played, %s! Short of time? Tap FAST TRACK and the team will finish the innings for you.", always=True)
+           "Nicely played, %s! Short of time? Tap FAST TRACK and the team will finish the innings for you.",
+           always=True)
 help_entry("first_run_final_change_lineup_batting", "assistant",
            "It's the final, %s! You pick the batting order: tap CHANGE to send in someone else, or PLAY when you're ready.",
            always=True)
 help_entry("first_run_final_change_lineup_bowling", "assistant",
            "Now to defend it, %s. Tap CHANGE to pick who bowls each over, then AUTO PLAY to watch it.", always=True)
 help_entry("first_run_suggest_auto_play", "assistant",
-           "A tough over, %s. Hit just as the ball reaches the bat, or tap FAST TRACK and leave it to the team.", always=True)
+           "A tough over, %s. Hit just as the ball reaches the bat, or tap FAST TRACK and leave it to the team.",
+           always=True)
 help_entry("change_batsmen_menu", "coach_batting",
            "Pick anyone who has yet to bat. The higher his batting skill, the more runs he'll make and the harder he is "
            "to get out.", "Who's in next?", flipped=True)

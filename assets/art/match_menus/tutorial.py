@@ -19,7 +19,8 @@ def prompt(side, direction):
         text(middle, 216, f"Tap the {side} button", 54, face="plain"),
         text(middle - 50, 306, f"or press the {side} arrow key", 46, kit.SOFT_TEXT, "plain"),
         kit.button_shape(middle + 270, 262, 96, 96, "light"), icon_shape(side, middle + 318, 303, 54, kit.INK),
-        kit.group(path(ARROW, kit.MAIN, **outline(10, kit.WHITE)), at=(middle + direction * 350, 1220), rotate=-14 * direction))
+        kit.group(path(ARROW, kit.MAIN, **outline(10, kit.WHITE)), at=(middle + direction * 350, 1220),
+                  rotate=-14 * direction))
 
 
 picture("TITLE_hit_left_now", prompt("left", -1))

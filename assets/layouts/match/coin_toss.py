@@ -7,7 +7,8 @@ from assetkit import picture
 from assetkit.layout import help_entry, label, screen
 
 screen("coin_toss_screen",
-    label("captains_label", (0.5, 0.33), "The captains meet in the middle...", "body2", kit.SOFT_TEXT, "italic", enter="bottom"))
+    label("captains_label", (0.5, 0.33), "The captains meet in the middle...", "body2", kit.SOFT_TEXT, "italic",
+          enter="bottom"))
 
 help_entry("coin_toss_screen_head_tails", "assistant",
            "Call it right and you choose whether we bat or bowl first.", "Heads or tails, skipper?")
@@ -20,7 +21,8 @@ help_entry("not_enough_energy_drinks_no_ads", "assistant",
 def heading(first_line, second_line, *emblem):
     """The bottom is left clear for the two choices."""
     return svg(1100, 1100, kit.rays_shape(550, 330, 330, "#ffe27a", opacity=0.5), emblem,
-               text(550, 690, first_line, 170, kit.GOLD, shadow=True, edge=9), text(550, 860, second_line, 72, shadow=True))
+               text(550, 690, first_line, 170, kit.GOLD, shadow=True, edge=9),
+               text(550, 860, second_line, 72, shadow=True))
 
 
 picture("LOGO_cointoss", heading(
@@ -47,8 +49,10 @@ choice("bowl", "BOWL FIRST", False, "blue", kit.ball_shape(245, 180, 230))
 
 def decision(words, emblem):
     return svg(1100, 1400, text(550, 70, "THEIR CAPTAIN HAS DECIDED", 62, kit.SOFT_TEXT),
-               kit.rays_shape(550, 600, 500, "#ffe27a", opacity=0.45), circle(550, 600, 330, kit.BLUE, **outline(14, kit.WHITE)),
-               kit.glow(550, 600, 300, opacity=0.4), emblem, text(550, 1110, words, 190, kit.GOLD, shadow=True, edge=10),
+               kit.rays_shape(550, 600, 500, "#ffe27a", opacity=0.45),
+               circle(550, 600, 330, kit.BLUE, **outline(14, kit.WHITE)),
+               kit.glow(550, 600, 300, opacity=0.4), emblem,
+               text(550, 1110, words, 190, kit.GOLD, shadow=True, edge=10),
                text(550, 1280, "FIRST", 120, shadow=True, edge=7))
 
 
@@ -58,7 +62,9 @@ picture("BTN_try_again", kit.button(540, 150, "gold", "TOSS AGAIN", icon="video"
 
 # The captain's portrait stands on the plate, a fifth of the way up the picture.
 picture("PANEL_captain_thinking", svg(
-    1000, 1400, kit.rays_shape(500, 680, 500, opacity=0.35), circle(500, 700, 390, (kit.PORTRAIT_BACK, "#8fa5ee"), **outline(12, kit.WHITE)),
+    1000, 1400, kit.rays_shape(500, 680, 500, opacity=0.35),
+    circle(500, 700, 390, (kit.PORTRAIT_BACK, "#8fa5ee"), **outline(12, kit.WHITE)),
     kit.panel_shape(60, 1116, 880, 226, "blue"),
     circle(690, 330, 18, kit.WHITE), circle(730, 276, 28, kit.WHITE), kit.rect(620, 30, 370, 200, kit.WHITE, 100),
-    icon_shape("bat", 712, 130, 104, kit.BATTING), text(805, 130, "?", 96, kit.INK, "plain"), icon_shape("ball", 898, 130, 96, kit.BOWLING)))
+    icon_shape("bat", 712, 130, 104, kit.BATTING), text(805, 130, "?", 96, kit.INK, "plain"),
+    icon_shape("ball", 898, 130, 96, kit.BOWLING)))

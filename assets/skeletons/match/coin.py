@@ -25,9 +25,11 @@ def verdict(won):
 
 coin = Skeleton("coin")
 coin.slot("rays", coin.bone("rays", y=REST, opacity=0), kit.rays(550, "#ffe27a", opacity=0.55), size=(1100, 1100))
-coin.slot("shadow", coin.bone("shadow", y=REST - 320), kit.svg(420, 70, kit.ellipse(210, 35, 206, 32, kit.SHADOW, opacity=0.5)))
+coin.slot("shadow", coin.bone("shadow", y=REST - 320),
+          kit.svg(420, 70, kit.ellipse(210, 35, 206, 32, kit.SHADOW, opacity=0.5)))
 coin.bone("coin", y=REST)
-coin.slot("edge", coin.bone("edge", "coin", y=-20), kit.svg(SIZE, SIZE, kit.circle(SIZE / 2, SIZE / 2, SIZE / 2 - 2, kit.darker(RIM, 0.2))))
+coin.slot("edge", coin.bone("edge", "coin", y=-20),
+          kit.svg(SIZE, SIZE, kit.circle(SIZE / 2, SIZE / 2, SIZE / 2 - 2, kit.darker(RIM, 0.2))))
 coin.slot("face", coin.bone("face", "coin"), attachment="heads")
 coin.slot("banner", coin.bone("banner", y=REST + 480, opacity=0))
 coin.slot("verdict", coin.bone("verdict", y=REST - 600, opacity=0))
@@ -55,7 +57,8 @@ def add_toss(side, won):
     toss.bone("coin", **sampled((time, {"y": up, "scale": 1 + up / 3000}) for time, up, _ in path))
     toss.bone("shadow", **sampled((time, {"scale": 1 - up / 1100}) for time, up, _ in path))
     for part, thinnest in (("face", 0.02), ("edge", 0.08)):
-        toss.bone(part, **sampled((time, {"scale_y": max(thinnest, abs(math.cos(math.pi * turns)))}) for time, _, turns in path))
+        toss.bone(part, **sampled((time, {"scale_y": max(thinnest, abs(math.cos(math.pi * turns)))}) for time, _,
+                                  turns in path))
     edge_on = [TAKE_OFF + (LANDING - TAKE_OFF) * (turn + 0.5) / HALF_TURNS for turn in range(HALF_TURNS)]
     toss.show("face", (0, side), *((time, side if turn % 2 else OTHER_SIDE[side]) for turn, time in enumerate(edge_on)))
 
@@ -64,7 +67,8 @@ def add_toss(side, won):
     toss.bone("verdict", opacity=[(END - 0.15, 0), (END, 1)], x=[(END - 0.15, 300), (END, 0, "out")])
     toss.bone("banner", opacity=[(SETTLED, 0), (SETTLED + 0.1, 1)], scale=[(SETTLED, 0.4), (SETTLED + 0.35, 1, "back")])
     toss.bone("rays", opacity=[(SETTLED, 0), (END, 1 if won else 0.35)], rotation=[(SETTLED, -25), (END, 0, "out")])
-    toss.event(TAKE_OFF, "sfx_coin_flip").event(LANDING, "sfx_coin_land").event(SETTLED, "sfx_reward" if won else "sfx_denied")
+    toss.event(TAKE_OFF, "sfx_coin_flip").event(LANDING, "sfx_coin_land").event(SETTLED,
+                                                                                "sfx_reward" if won else "sfx_denied")
 
 
 for _side in OTHER_SIDE:
