@@ -77,7 +77,7 @@ help_entry("introduce_fast_track", "assistant",
            "Nicely played, %s! Short of time? Tap FAST TRACK and the team will finish the innings for you.",
            always=True)
 help_entry("first_run_final_change_lineup_batting", "assistant",
-           "It's the final, %s! You pick the batting order: tap CHANGE to send in someone else, or PLAY when you're ready.",
+           "It's the final, %s! You pick the batting order: tap CHANGE to send in someone else, or PLAY to begin.",
            always=True)
 help_entry("first_run_final_change_lineup_bowling", "assistant",
            "Now to defend it, %s. Tap CHANGE to pick who bowls each over, then AUTO PLAY to watch it.", always=True)
@@ -85,7 +85,7 @@ help_entry("first_run_suggest_auto_play", "assistant",
            "A tough over, %s. Hit just as the ball reaches the bat, or tap FAST TRACK and leave it to the team.",
            always=True)
 help_entry("change_batsmen_menu", "coach_batting",
-           "Pick anyone who has yet to bat. The higher his batting skill, the more runs he'll make and the harder he is "
+           "Pick anyone who has yet to bat. The better his batting, the more runs he'll make and the harder he is "
            "to get out.", "Who's in next?", flipped=True)
 help_entry("change_bowlers_menu", "coach_bowling",
            "Nobody may bowl two overs in a row, and each bowler has a limit. Save your best for their best batsmen.",
