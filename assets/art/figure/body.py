@@ -75,6 +75,13 @@ def pad(pen):
                                 kit.line(canes + rolls, width=9, opacity=0.4)), kit.line(shape, width=pen.edge))
 
 
+def pad_sheen(pen):
+    """Untinted, so that a pad stands out from trousers of the same colour."""
+    canes = "".join(f"M222 {y}L492 {y * 0.8}" for y in (-76, -26, 26))
+    return pen.span(490, 70, 40, 112, kit.line(canes + "M-22 -44Q-34 -10 -26 24", kit.WHITE, 24, opacity=0.42),
+                    kit.line("M92 -88Q112 0 92 88M152 -88Q172 0 152 88", kit.WHITE, 30, opacity=0.6))
+
+
 SHOE_VIEWS = ("rightwards", "leftwards", "end on")
 
 

@@ -65,6 +65,7 @@ class Rig:
             self._add_between(side, f"{name}_stripe", name, start, end, body.stripe(pen, *shape), tint="pants_side")
         if padded:
             self._add_between(side, "pad", "pad", "pad_top", "pad_foot", body.pad(pen), tint="pads")
+            self._add_between(side, "pad_sheen", "pad", "pad_top", "pad_foot", body.pad_sheen(pen))
 
     def _add_arm(self, side, gloved):
         pen = self.pen
@@ -94,7 +95,7 @@ class Rig:
             views[f"{side}_shoe"] = "end on" if abs(dx) < abs(dy) * 0.8 else "rightwards" if dx > 0 else "leftwards"
         return views
 
-    def _order(self, joints):
+    def _order(self, pose, joints):
         """Slot indices from back to front."""
 
         def depth(*names):
@@ -108,9 +109,11 @@ class Rig:
             leg = trunk + 0.02 - 0.01 * place
             pad_behind = depth(f"{side}_pad_top") - depth(f"{side}_knee") > 0.042
             depths |= {f"{side}_thigh": leg, f"{side}_shin": leg - 0.001, f"{side}_pad": leg + (0.001 if pad_behind else -0.002)}
+        # An arm beside the body counts as being on the side of the chest.
+        bias = 0.06 * heading(pose.chest).z
         for side in SIDES:
-            # An arm beside the body shows in front of it.
-            arm, forearm = depth(f"{side}_shoulder", f"{side}_elbow") - 0.05, depth(f"{side}_elbow", f"{side}_hand") - 0.06
+            arm = depth(f"{side}_shoulder", f"{side}_elbow") + bias
+            forearm = depth(f"{side}_elbow", f"{side}_hand") + bias - 0.01
             depths |= {f"{side}_arm": arm, f"{side}_forearm": forearm,
                        f"{side}_hand": forearm - 0.001 if depth(f"{side}_hand") < trunk + 0.2 else depth(f"{side}_hand") - 0.07}
         depths["handle"] = max(depths["l_hand"], depths["r_hand"]) + 0.001
@@ -122,7 +125,7 @@ class Rig:
         bones = {name: dict(zip("xy", self._camera.project(place)), scale=self._camera.scale(place) * self._size / self.pen.unit)
                  for name, place in joints.items()}
         bones["head"]["rotation"] = math.degrees(math.atan2(*(bones["crown"][a] - bones["head"][a] for a in "xy")))
-        return _Moment(bones, self._views(pose, joints, bones), self._order(joints))
+        return _Moment(bones, self._views(pose, joints, bones), self._order(pose, joints))
 
     def assemble(self):
         """Call once every slot is added, before the first animation."""

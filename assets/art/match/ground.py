@@ -13,7 +13,7 @@ STADIUM_FOLDER = f"{PICTURE_FOLDER}/Stadium"
 HALF_WIDTH, HALF_HEIGHT = 784, 1360
 # Where the grass meets the advertising boards.
 BOARDS_Y = 108
-FLAME_JETS = (-690, -500, -310, 310, 500, 690)
+FLAME_JETS = (-690, -480, -245, 245, 480, 690)
 FLAME_COLOURS = ("flames_color_01", "flames_color_02")
 
 _PITCH_HALF_WIDTH = 1.28

@@ -53,7 +53,10 @@ def _waiting(action, toss=0):
     return standing(US, _mark(action), l_hand=local(US, -0.08, 1.15, 0.28), r_hand=local(US, 0.1 + toss * 0.6, 1.17 + toss, 0.28))
 
 
-READY = _pose(BOWLER_REST, 0.88, 0, (0.2,), ((-0.32, 0.9, 0.2), (0.32, 0.9, 0.2)), ((-0.24, 0.1), (0.24, -0.1)))
+READY = _pose(BOWLER_REST, 0.82, -12, (0.4,), ((-0.3, 0.82, 0.38), (0.26, 0.86, 0.42)), ((-0.3, 0.15), (0.26, -0.15)),
+              elbows=(-0.6, -0.6))
+WATCHING = standing(US, BOWLER_REST, l_hand=local(US, -0.24, 1.02, 0.05), r_hand=local(US, 0.24, 1.02, 0.05),
+                    l_foot=READY.l_foot, r_foot=READY.r_foot, hip=V(0, 0.92, 0), look=US - 25)
 
 
 def _delivery(action, run_end):
@@ -82,7 +85,7 @@ def _delivery(action, run_end):
         (0.36, _pose(at(-0.62), 0.93, -action.pivot * 0.6, (action.bend * 0.6,), ((-0.4, 1.1, 0), (-0.1, 0.85, 0.3)),
                      ((-0.14, -0.4, 0.25), (0.08, 0.2)))),
         (0.55, _pose(at(-0.87), 0.92, 0, (0.25,), ((-0.32, 0.95, -0.1), (0.3, 1.1, 0.3)), ((-0.2, 0.25), (0.16, -0.25, 0.22)))),
-        (FOLLOW_THROUGH, READY))
+        (FOLLOW_THROUGH, READY), (1.5, READY._replace(hip=V(0, 0.8, 0))), (2.0, WATCHING))
 
 
 def _returning(pose, waiting, time):
@@ -104,7 +107,7 @@ def _add_action(rig, name, action):
 
     def pose_at(time):
         if time > release + LINGER:
-            return _returning(READY, waiting, time - release - LINGER)
+            return _returning(WATCHING, waiting, time - release - LINGER)
         return running(time) if time < seconds else delivery(time - release)
 
     # A whole number of samples up to the release puts one exactly on it.

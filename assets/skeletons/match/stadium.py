@@ -12,6 +12,7 @@ FLAME = kit.svg(110, 300, kit.path(
     "M55 300C30 260 4 200 10 140Q20 160 28 162C16 110 30 70 44 48Q46 74 56 84C52 50 58 24 72 2C74 50 104 80 98 140"
     "Q104 132 106 120C112 200 80 260 55 300Z", ("#ffffffcc", kit.WHITE)))
 FLASH = kit.svg(64, 64, kit.glow(32, 32, 26, opacity=0.9), kit.path("M32 2L36 28L62 32L36 36L32 62L28 36L2 32L28 28Z", kit.WHITE))
+GLARE = kit.svg(64, 64, kit.glow(32, 32, 32, "#ffc46b", 0.85))
 NOZZLE = kit.svg(40, 26, kit.path("M12 3H28L36 23H4Z", kit.GREY, **kit.outline(4)))
 
 
@@ -31,8 +32,11 @@ def _build():
     skeleton.attach("front", "front", stands.front(2), "stadium_end_02", y=stands.FRONT[0])
     for jet, x in enumerate(FLAME_JETS):
         skeleton.bone(f"jet_{jet}", x=x, y=BOARDS_Y + 8, opacity=0)
+        skeleton.slot(f"glare_{jet}", f"jet_{jet}", GLARE, y=130, size=(210, 380), additive=True)
         for colour, size in zip(FLAME_COLOURS, ((130, 340), (74, 220))):
             skeleton.slot(f"{colour}_{jet}", f"jet_{jet}", FLAME, pivot=(55, 300), size=size)
+        # Whatever a team's colours are, the heart of a flame is bright.
+        skeleton.slot(f"core_{jet}", f"jet_{jet}", FLAME, pivot=(55, 300), size=(-52, 150), color="ffeeb0", additive=True)
         skeleton.slot(f"nozzle_{jet}", svg=NOZZLE, x=x, y=BOARDS_Y + 4)
     return skeleton
 
