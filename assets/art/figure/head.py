@@ -155,7 +155,7 @@ def helmet(pen, view):
     globe = _Globe(view)
     vents = [globe.stroke([(lon, 34), (lon, 44), (lon, 54)], 1.17, "#101a3d77", 13) for lon in (110, 145, 180, -145, -110)
              if globe.facing(lon) > 0.25]
-    return _headwear(pen, view, [(0, 24), (55, 20), (80, 2), (115, -16), (180, -20)], 1.2, (68, 19, 1.15, 1.72), vents)
+    return _headwear(pen, view, [(0, 32), (55, 27), (82, 4), (115, -16), (180, -20)], 1.2, (66, 31, 1.08, 1.6), vents)
 
 
 def grille(pen, view):
@@ -168,8 +168,8 @@ def grille(pen, view):
 
 
 def cap(pen, view):
-    return _headwear(pen, view, [(0, 28), (90, 18), (180, 6)], 1.1, (70, 25, 1.0, 1.62))
+    return _headwear(pen, view, [(0, 34), (90, 20), (180, 6)], 1.1, (70, 36, 0.95, 1.55))
 
 
 def sun_hat(pen, view):
-    return _headwear(pen, view, 30, 1.12, (180, 29, 1.05, 1.75))
+    return _headwear(pen, view, 34, 1.12, (180, 35, 1.05, 1.75))

@@ -57,7 +57,7 @@ class Rig:
 
     def _add_leg(self, side, padded):
         pen = self.pen
-        self._add_between(side, "shoe", "shin", "heel", "toe",
+        self._add_between(side, "shoe", "shoe", "heel", "toe",
                           {view: body.shoe(pen, view, kit.BATTING) for view in body.SHOE_VIEWS}, views=f"{side}_shoe")
         for name, start, end, shape, more in (("thigh", "hip", "knee", (450, 116, 88), {"bulge": 8}),
                                               ("shin", "knee", "hem", (400, 88, 68), {"blunt": 0.4})):
@@ -116,7 +116,11 @@ class Rig:
             forearm = depth(f"{side}_elbow", f"{side}_hand") + bias - 0.01
             depths |= {f"{side}_arm": arm, f"{side}_forearm": forearm,
                        f"{side}_hand": forearm - 0.001 if depth(f"{side}_hand") < trunk + 0.2 else depth(f"{side}_hand") - 0.07}
-        depths["handle"] = max(depths["l_hand"], depths["r_hand"]) + 0.001
+        # Items come from sheets of their own, and those that lie together in the order share a draw call.
+        if min(pose.l_holds, pose.r_holds) > 0.9:
+            depths["l_hand"] = depths["r_hand"] = min(depths["l_hand"], depths["r_hand"])
+        depths["l_shoe"] = depths["r_shoe"] = trunk + 0.04
+        depths["handle"] = max(depths["l_hand"], depths["r_hand"]) + 0.0001
         depths["ball"] = depths["r_hand"] - 0.001
         return sorted(range(len(self._slots)), key=lambda index: -depths[self._slots[index].part])
 

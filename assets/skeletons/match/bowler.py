@@ -4,7 +4,8 @@ from collections import namedtuple
 
 from art.figure.pose import between, foot, local, motion, standing, striding, tipped
 from art.figure.vector import V
-from art.match.camera import BOWLER_REST, CATCHES, FAR_END_SIZE, RELEASE
+from art.match.camera import BOWLER_REST, CATCHES, FAR_END_SIZE, FRAME_RATE, RELEASE
+from data.match.deliveries import DELIVERIES
 from skeletons.match import cast
 
 US = cast.FACING_US
@@ -24,8 +25,9 @@ ACTIONS = {
 }
 STRIDE = 2.6
 FOLLOW_THROUGH = 0.8
-# He stays down the pitch until any appeal has begun, then goes back to his mark.
-LINGER, VANISH = 3.1, 0.2
+# He stays down the pitch until any appeal has begun, this long after the ball reaches the bat; then he fades away
+# and appears at his mark.
+APPEAL_DELAY, VANISH = 1.15, 0.18
 
 
 def _pose(at, hip, turn, lean, hands, feet, **changes):
@@ -105,22 +107,25 @@ def _add_action(rig, name, action):
 
     release, delivery = seconds + action.tempo * 1.3, _delivery(action, running(seconds))
 
+    slowest = max(ball.frames for ball in DELIVERIES if ball.style.startswith(name) or "Spin" in name)
+    linger = slowest / FRAME_RATE + APPEAL_DELAY
+
     def pose_at(time):
-        if time > release + LINGER:
-            return _returning(WATCHING, waiting, time - release - LINGER)
+        if time > release + linger:
+            return _returning(WATCHING, waiting, time - release - linger)
         return running(time) if time < seconds else delivery(time - release)
 
     # A whole number of samples up to the release puts one exactly on it.
     rate = round(release * 45) / release
-    animation = rig.animate(name, round((release + LINGER + 2 * VANISH) * rate + 1) / rate, pose_at, blend=0, rate=rate)
-    animation.show("ball", (0, "ball"), (release, None), (release + LINGER + VANISH, "ball"))
+    animation = rig.animate(name, round((release + linger + 2 * VANISH) * rate + 1) / rate, pose_at, blend=0.15, rate=rate)
+    animation.show("ball", (0, "ball"), (release, None), (release + linger + VANISH, "ball"))
     animation.event(release - 0.5, "batsmanStance").event(release - THROW_NOTICE, "ballThrow")
     for fielder, early in (("longOn", 0.8), ("midOff", 0.7), ("midOn", 0.6)):
         animation.event(release - early, f"react_crouch_{fielder}Fielder")
 
     toss = _waiting(action, 0.3 if "Spin" in name else 0.06)
-    rig.animate(f"{name}_wait", 1.2, motion((0, waiting._replace(opacity=0)), (0.2, waiting), (0.45, toss), (0.7, waiting),
-                                            (0.95, toss), (1.2, waiting)), blend=0)
+    rig.animate(f"{name}_wait", 1.2, motion((0, waiting), (0.2, waiting), (0.45, toss), (0.7, waiting),
+                                            (0.95, toss), (1.2, waiting)), blend=0.3)
 
 
 def _add_reactions(rig):

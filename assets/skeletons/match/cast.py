@@ -20,10 +20,10 @@ _FIELDER_CAMERA = Camera(V(0, 2.4, -28), 150 * 28, (0, 2.4 * 150))
 _WOOD = "#f6dca0"
 # By id: the blade, its sticker and the grip. From 1001 on they are the special bats.
 _BATS = {0: (_WOOD, kit.BATTING, kit.WHITE), 1: (_WOOD, kit.BOWLING, "#27308a"), 2: ("#efc985", kit.FIELDING, kit.LIME),
-         1001: ("#e59a56", "#7a3f16", "#7a3f16"), 1002: ("#dfe6fb", "#56629b", kit.BATTING),
-         1003: ("#ffcf3f", kit.WHITE, kit.BOWLING), 1004: ("#35d487", "#0c6b45", kit.WHITE),
-         1005: ("#4d9bff", "#c9f3ff", kit.WHITE), 1006: ("#f0414f", kit.YELLOW, kit.YELLOW),
-         1007: ("#5b34c9", kit.PINK, kit.LIME)}
+         1001: ("#ffa53e", "#e5303f", "#c81e2e"), 1002: ("#92dcff", "#1558c9", "#1558c9"),
+         1003: ("#2f3860", kit.YELLOW, kit.YELLOW), 1004: ("#5cc561", kit.WHITE, "#0e5c2b"),
+         1005: ("#ff88c0", "#7a1450", "#7a1450"), 1006: ("#6848c7", kit.WHITE, "#d9ccff"),
+         1007: ("#ffd065", kit.BOWLING, kit.WHITE)}
 _ACCENTS = {0: kit.BOWLING, 1: kit.BATTING, 2: kit.FIELDING}
 
 

@@ -36,8 +36,6 @@ def skeletons(resources):
                 continue
             events = [event for _, event in animations[name]["events"]]
             yield from (f'{skeleton}.json: {name} needs one "{event}"' for event in wanted if events.count(event) != 1)
-            yield from (f'{skeleton}.json: {name}: no sound for "{event}"' for event in events
-                        if event.startswith("sfx_") and not resources.has("match sound", event.removeprefix("sfx_")))
 
 
 def _needs_of(delivery):

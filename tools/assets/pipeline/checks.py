@@ -29,9 +29,11 @@ class Resources:
         self._paths = {Path(path).name: path for path in plan.files}
         self.tables = tables = plan.tables
         shell, match = (tables[name] for name in assetkit.SOUND_TABLES.values())
+        # The game may name a file alone, with its folder or by its whole path.
+        files = {"/".join(Path(path).parts[-depth:]) for path in plan.files for depth in (1, 2, 0)}
         pictures = set(tables["pictures"]).union(*tables["sheets"].values())
         self._names = {
-            "picture": pictures, "file": pictures | self._paths.keys() | plan.files.keys(), "copy": tables["copy"],
+            "picture": pictures, "file": pictures | files, "copy": tables["copy"],
             "help": tables["help"], "layout": tables["layouts"], "shell sound": shell, "match sound": match,
             "sound": shell | match, "animation": tables["animations"],
         }
