@@ -29,7 +29,8 @@ def _vowel(samples, formants):
 
 def _throng(seed, seconds, voices, pitches, length):
     chance = random.Random(seed)
-    calls = [(chance.uniform(0, 1) * (seconds - span), _voice(chance, span, chance.uniform(*pitches), chance.uniform(0.05, 0.3)))
+    calls = [(chance.uniform(0, 1) * (seconds - span),
+              _voice(chance, span, chance.uniform(*pitches), chance.uniform(0.05, 0.3)))
              for span in (chance.uniform(*length) for _ in range(voices))]
     return mix(gain(noise(seconds, seed), 0.32 * voices**0.5), *calls)
 
@@ -37,7 +38,8 @@ def _throng(seed, seconds, voices, pitches, length):
 def _applause(seed, seconds, claps):
     chance = random.Random(seed)
     hands = [decay(filtered(noise(0.03, i), "band", 1100 + 260 * i, 1.4), 0.004, 0.0003) for i in range(7)]
-    return mix(*((chance.uniform(0, seconds - 0.04), gain(chance.choice(hands), chance.uniform(0.2, 1))) for _ in range(claps)))
+    return mix(*((chance.uniform(0, seconds - 0.04), gain(chance.choice(hands), chance.uniform(0.2, 1)))
+                 for _ in range(claps)))
 
 
 def _cheer(seed, seconds, pitches, *extras):
@@ -55,10 +57,13 @@ def _appeal():
     chance = random.Random(4)
 
     def syllable(seconds, lift, formants):
-        throats = [(chance.uniform(0, 0.04), _voice(chance, seconds, pitch * lift, 0.2)) for pitch in (165, 190, 214, 247)]
-        return normalised(mix(*(gain(filtered(mix(*throats), "band", start, 5, end), level) for start, end, level in formants)), 1)
+        throats = [(chance.uniform(0, 0.04), _voice(chance, seconds, pitch * lift, 0.2))
+                   for pitch in (165, 190, 214, 247)]
+        return normalised(mix(*(gain(filtered(mix(*throats), "band", start, 5, end), level)
+                                for start, end, level in formants)), 1)
 
-    return mix(syllable(0.24, 1, ((780, 450, 1), (1300, 850, 0.7))), (0.24, gain(fade(filtered(noise(0.09), "high", 4500), 0.03, 0.03), 0.1)),
+    return mix(syllable(0.24, 1, ((780, 450, 1), (1300, 850, 0.7))),
+               (0.24, gain(fade(filtered(noise(0.09), "high", 4500), 0.03, 0.03), 0.1)),
                (0.3, syllable(0.75, 1.2, ((700, 820, 1), (1750, 1450, 0.8), (2600, 2500, 0.3)))))
 
 
@@ -68,10 +73,12 @@ def _ambience(seconds=9, overlap=1.5):
     steady = mix(murmur, gain(_applause(6, total, 60), 0.12))
     # The ends fade at equal power, so that folding one onto the other keeps the level.
     edge = count(overlap)
-    return looped([sample * min(1, i / edge, max(0, count(total) - i) / edge) ** 0.5 for i, sample in enumerate(steady)], seconds)
+    return looped([sample * min(1, i / edge, max(0, count(total) - i) / edge) ** 0.5
+                   for i, sample in enumerate(steady)], seconds)
 
 
 sound("cheering_large", normalised(_cheer(1, 2.8, (170, 380)), 0.55))
-sound("cheering_T20", normalised(_cheer(2, 3.8, (200, 470), (0.5, _horn(349, 0.2)), (0.78, _horn(349, 0.2)), (1.06, _horn(466, 0.7))), 0.66), "match")
+sound("cheering_T20", normalised(_cheer(2, 3.8, (200, 470), (0.5, _horn(349, 0.2)), (0.78, _horn(349, 0.2)),
+                                        (1.06, _horn(466, 0.7))), 0.66), "match")
 sound("appeal", normalised(fade(_appeal()), 0.5), "match")
 sound("ambient_large.ogg", normalised(_ambience(), 0.24))

@@ -32,11 +32,13 @@ _SOUNDS = {
     "pad_thud": (mix(thump(0.2, 140, 60), decay(filtered(noise(0.15, 8), "low", 650), 0.02)), 0.6),
     "catch": (mix(thump(0.08, 260, 140), gain(decay(filtered(noise(0.08, 9), "band", 1500), 0.007), 2)), 0.45),
     "stumps": (mix(*((time, gain(knock(pitch, 0.13, i), level)) for i, (time, pitch, level) in enumerate(
-        ((0.05, 560, 1), (0.068, 830, 0.9), (0.11, 1250, 0.6), (0.17, 700, 0.5), (0.6, 1500, 0.25), (0.7, 520, 0.3), (0.78, 1700, 0.15))))), 0.72),
+        ((0.05, 560, 1), (0.068, 830, 0.9), (0.11, 1250, 0.6), (0.17, 700, 0.5), (0.6, 1500, 0.25), (0.7, 520, 0.3),
+         (0.78, 1700, 0.15))))), 0.72),
     "quack": (_quack(), 0.5),
     "flames": (envelope(filtered(noise(0.9, 10), "low", 350, 0.9, 1300), 0, 1, 0.7, 0.45, 0.2, 0), 0.28),
     "firework": (mix(thump(0.5, 110, 38), decay(filtered(noise(0.7, 11), "low", 1600), 0.07),
-                     *((0.2 + 0.037 * i + 0.02 * (i * i % 3), gain(knock(2600, 0.02, i), 0.16 - i / 100)) for i in range(14))), 0.4),
+                     *((0.2 + 0.037 * i + 0.02 * (i * i % 3), gain(knock(2600, 0.02, i), 0.16 - i / 100))
+                       for i in range(14))), 0.4),
 }
 
 for _name, (_samples, _peak) in _SOUNDS.items():

@@ -12,7 +12,8 @@ VIEWS = 16
 SHADE = {"fill": kit.INK, "opacity": 0.17}
 
 # Height above the hips, half-width and half-depth of the trunk.
-_TRUNK = [(10, 188, 150), (120, 176, 140), (300, 196, 148), (430, 210, 146), (510, 200, 122), (560, 140, 95), (585, 75, 68)]
+_TRUNK = [(10, 188, 150), (120, 176, 140), (300, 196, 148), (430, 210, 146), (510, 200, 122), (560, 140, 95),
+          (585, 75, 68)]
 
 
 def interpolate(table, at, column=1):
@@ -41,12 +42,14 @@ class Pen:
         """A picture whose two bones are at x = 0 and x = `length`."""
         before, after, half_width = (side + self.edge for side in (before, after, half_width))
         box = (-before, -half_width, before + length + after, 2 * half_width)
-        return kit.svg(*map(self._points, box[2:]), *body, view=box), {"ends": [self._points(before), self._points(after)]}
+        return kit.svg(*map(self._points, box[2:]), *body,
+                       view=box), {"ends": [self._points(before), self._points(after)]}
 
     def spot(self, left, top, right, bottom, *body):
         """A picture whose bone is at the origin."""
         box = (left, top, right - left, bottom - top)
-        return kit.svg(*map(self._points, box[2:]), *body, view=box), {"pivot": (self._points(-left), self._points(-top))}
+        return kit.svg(*map(self._points, box[2:]), *body,
+                       view=box), {"pivot": (self._points(-left), self._points(-top))}
 
 
 def limb(pen, length, first, last, *, joined=False, bulge=0, blunt=1.0):
@@ -56,9 +59,11 @@ def limb(pen, length, first, last, *, joined=False, bulge=0, blunt=1.0):
              f"Q{length * 0.4} {middle} 0 {first}")
     start = first - pen.edge / 2 if joined else first
     shape = f"{sides}V{start}A{start} {start} 0 0 1 0 {-start}Z"
-    shade = kit.polygon([(-first, first * 0.4), (0, first * 0.4), (length + last, last * 0.35), (length + last, 200), (-first, 200)], **SHADE)
+    shade = kit.polygon([(-first, first * 0.4), (0, first * 0.4), (length + last, last * 0.35), (length + last, 200),
+                         (-first, 200)], **SHADE)
     return pen.span(length, first, last * blunt, max(first, middle), kit.path(shape, kit.WHITE),
-                    kit.clipped(kit.path(shape, kit.WHITE), shade), kit.line(sides if joined else shape, width=pen.edge))
+                    kit.clipped(kit.path(shape, kit.WHITE), shade),
+                    kit.line(sides if joined else shape, width=pen.edge))
 
 
 def stripe(pen, length, first, last):
@@ -119,8 +124,10 @@ def bat_blade(pen, view, wood, sticker):
     if view == "edge":
         shape = f"M0 -24H{length - 14}Q{length + 6} -24 {length} 16Q{length * 0.68} 74 {length * 0.3} 42L0 24Z"
     else:
-        shape = f"M-6 -26Q22 -72 70 -74H{length - 40}Q{length + 10} -72 {length + 10} 0T{length - 40} 74H70Q22 72 -6 26Z"
-    marks = [kit.path("M105 -80H215L255 0L215 80H105L145 0Z", sticker), kit.path("M240 -80H266L306 0L266 80H240L280 0Z", sticker),
+        shape = (f"M-6 -26Q22 -72 70 -74H{length - 40}Q{length + 10} -72 {length + 10} 0"
+                 f"T{length - 40} 74H70Q22 72 -6 26Z")
+    marks = [kit.path("M105 -80H215L255 0L215 80H105L145 0Z", sticker),
+             kit.path("M240 -80H266L306 0L266 80H240L280 0Z", sticker),
              kit.rect(-20, 0 if view == "back" else 44, length + 60, 90, **SHADE)]
     return pen.span(length, 12, 16, 76, kit.path(shape, wood), kit.clipped(kit.path(shape, wood), marks),
                     kit.line(shape, width=pen.edge))

@@ -16,7 +16,8 @@ _LONG_HAIRLINE = [(0, 36), (45, 28), (70, -30), (100, -58), (180, -66)]
 _HAIR = {
     2: (_HAIRLINE, 1.03, []),
     3: (_HAIRLINE, 1.07, [(0, 58, 70), (35, 60, 52)]),
-    4: (_HAIRLINE, 1.2, [(lon, lat, 62) for lat in (28, 62) for lon in range(-150, 181, 60) if lat > 40 or abs(lon) > 60]),
+    4: (_HAIRLINE, 1.2,
+        [(lon, lat, 62) for lat in (28, 62) for lon in range(-150, 181, 60) if lat > 40 or abs(lon) > 60]),
     5: (_LONG_HAIRLINE, 1.13, []),
     6: (_HAIRLINE, 1.06, [(lon, 58, 36) for lon in range(-135, 181, 45)] + [(0, 90, 44)]),
     7: (_HAIRLINE, 1.1, [(-25, 50, 58)]),
@@ -83,9 +84,11 @@ class _Globe:
             x, y = self.point(longitude, 0, volume)
             return x, y * 1.5 - height + (volume - inner) * 34
 
-        jut = [(lon, outer if half_arc == 180 else inner + (outer - inner) * math.cos(math.pi / 2 * lon / half_arc) ** 0.5)
+        jut = [(lon, outer if half_arc == 180
+                else inner + (outer - inner) * math.cos(math.pi / 2 * lon / half_arc) ** 0.5)
                for lon in steps(-half_arc + 0.01, half_arc - 0.01, 24)]
-        return [ring(*place) for place in jut] + [ring(lon, inner * 0.9) for lon in steps(half_arc, -half_arc, 12) if half_arc < 180]
+        return [ring(*place) for place in jut] + [ring(lon, inner * 0.9)
+                                                  for lon in steps(half_arc, -half_arc, 12) if half_arc < 180]
 
 
 def _picture(pen, *body):
@@ -153,14 +156,16 @@ def _headwear(pen, view, rim, volume, brim, *marks):
 
 def helmet(pen, view):
     globe = _Globe(view)
-    vents = [globe.stroke([(lon, 34), (lon, 44), (lon, 54)], 1.17, "#101a3d77", 13) for lon in (110, 145, 180, -145, -110)
+    vents = [globe.stroke([(lon, 34), (lon, 44), (lon, 54)], 1.17, "#101a3d77", 13)
+             for lon in (110, 145, 180, -145, -110)
              if globe.facing(lon) > 0.25]
     return _headwear(pen, view, [(0, 32), (55, 27), (82, 4), (115, -16), (180, -20)], 1.2, (66, 31, 1.08, 1.6), vents)
 
 
 def grille(pen, view):
     globe = _Globe(view)
-    bars = [[(lon, -8 - drop * math.cos(math.radians(lon * 0.9))) for lon in steps(-92, 92, 24)] for drop in (8, 24, 42)]
+    bars = [[(lon, -8 - drop * math.cos(math.radians(lon * 0.9))) for lon in steps(-92, 92, 24)]
+            for drop in (8, 24, 42)]
     bars += [[(lon, lat) for lat in steps(-14, -42, 4)] for lon in (-32, 32)]
     gloss = kit.line("M-20 -150Q60 -156 112 -96", kit.WHITE, 20, opacity=0.45)
     return _picture(pen, gloss, [[globe.stroke(bar, 1.32, colour, width) for bar in bars]

@@ -117,7 +117,8 @@ def _upper_body(pose, hands):
 def solve(pose):
     """The joints, measured from `pose.at`."""
     hip, grip, bat = V(*pose.hip), V(*pose.grip), V(*pose.bat).unit()
-    hands = {"l": V(*pose.l_hand).towards(grip, pose.l_holds), "r": V(*pose.r_hand).towards(grip + bat * 0.115, pose.r_holds)}
+    hands = {"l": V(*pose.l_hand).towards(grip, pose.l_holds),
+             "r": V(*pose.r_hand).towards(grip + bat * 0.115, pose.r_holds)}
     neck, shoulders = _upper_body(pose, hands)
     spine = (neck - hip).unit()
     head_up = (spine + UP * 0.8 + V(pose.nod[0], 0, pose.nod[1]) * 2).unit()
@@ -126,9 +127,9 @@ def solve(pose):
     joints = {"hip": hip, "neck": neck, "head": head, "crown": head + head_up * 0.1, "ground": V(hip.x, 0, hip.z),
               "bat_top": top, "bat_shoulder": top + bat * HANDLE, "bat_toe": top + bat * (HANDLE + BLADE)}
     for (side, sign), raised in zip(SIDES.items(), pose.elbows):
-        outwards = heading(pose.chest + 90) * sign
-        elbow = _bend(shoulders[side], hands[side], UPPER_ARM, FOREARM,
-                      outwards * (0.75 + 0.45 * min(raised, 0)) + heading(pose.chest) * (raised - 0.45) + UP * (2 * max(raised, 0) - 0.6))
+        outwards = heading(pose.chest + 90) * (sign * (0.75 + 0.45 * min(raised, 0)))
+        pointing = outwards + heading(pose.chest) * (raised - 0.45) + UP * (2 * max(raised, 0) - 0.6)
+        elbow = _bend(shoulders[side], hands[side], UPPER_ARM, FOREARM, pointing)
         x, lift, z, toes, heel = getattr(pose, f"{side}_foot")
         socket = hip + heading(pose.hips + 90) * (sign * HIP_HALF_WIDTH)
         leg = V(x, lift + ANKLE_HEIGHT + 0.15 * math.sin(math.radians(heel)), z) - socket

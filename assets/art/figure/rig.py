@@ -50,7 +50,8 @@ class Rig:
     def pictures_of(self, *tints):
         """(slot, attachment, picture) for everything that these tints colour."""
         slots = {slot for tint in tints for slot in self.tints[tint]}
-        return [(slot.name, *picture) for slot in self._slots if slot.name in slots for picture in slot.pictures.items()]
+        return [(slot.name, *picture) for slot in self._slots if slot.name in slots
+                for picture in slot.pictures.items()]
 
     def _add_between(self, side, name, part, start, end, pictures, **options):
         self.add(f"{side}_{name}", f"{side}_{part}", f"{side}_{start}", pictures, to=f"{side}_{end}", **options)
@@ -70,10 +71,13 @@ class Rig:
     def _add_arm(self, side, gloved):
         pen = self.pen
         self._add_between(side, "arm", "arm", "shoulder", "elbow", body.limb(pen, 310, 64, 54), tint="skin")
-        self._add_between(side, "sleeve", "arm", "shoulder", "cuff", body.limb(pen, 170, 84, 74, blunt=0.35), tint="sleeve")
-        self._add_between(side, "forearm", "forearm", "elbow", "wrist", body.limb(pen, 255, 54, 42, joined=True, bulge=14),
+        self._add_between(side, "sleeve", "arm", "shoulder", "cuff", body.limb(pen, 170, 84, 74, blunt=0.35),
+                          tint="sleeve")
+        self._add_between(side, "forearm", "forearm", "elbow", "wrist",
+                          body.limb(pen, 255, 54, 42, joined=True, bulge=14),
                           tint="skin")
-        self._add_between(side, "hand", "hand", "wrist", "hand", body.glove(pen, kit.BATTING) if gloved else body.hand(pen),
+        self._add_between(side, "hand", "hand", "wrist", "hand", body.glove(pen, kit.BATTING) if gloved
+                          else body.hand(pen),
                           tint=None if gloved else "skin")
 
     def _roll(self, start, end, front):
@@ -108,14 +112,16 @@ class Rig:
         for place, side in enumerate(sorted(SIDES, key=lambda side: -depth(f"{side}_knee", f"{side}_hem"))):
             leg = trunk + 0.02 - 0.01 * place
             pad_behind = depth(f"{side}_pad_top") - depth(f"{side}_knee") > 0.042
-            depths |= {f"{side}_thigh": leg, f"{side}_shin": leg - 0.001, f"{side}_pad": leg + (0.001 if pad_behind else -0.002)}
+            depths |= {f"{side}_thigh": leg, f"{side}_shin": leg - 0.001,
+                       f"{side}_pad": leg + (0.001 if pad_behind else -0.002)}
         # An arm beside the body counts as being on the side of the chest.
         bias = 0.06 * heading(pose.chest).z
         for side in SIDES:
             arm = depth(f"{side}_shoulder", f"{side}_elbow") + bias
             forearm = depth(f"{side}_elbow", f"{side}_hand") + bias - 0.01
             depths |= {f"{side}_arm": arm, f"{side}_forearm": forearm,
-                       f"{side}_hand": forearm - 0.001 if depth(f"{side}_hand") < trunk + 0.2 else depth(f"{side}_hand") - 0.07}
+                       f"{side}_hand": forearm - 0.001 if depth(f"{side}_hand") < trunk + 0.2
+                       else depth(f"{side}_hand") - 0.07}
         # Items come from sheets of their own, and those that lie together in the order share a draw call.
         if min(pose.l_holds, pose.r_holds) > 0.9:
             depths["l_hand"] = depths["r_hand"] = min(depths["l_hand"], depths["r_hand"])
@@ -126,7 +132,8 @@ class Rig:
 
     def _moment(self, pose):
         joints = {name: V(*pose.at) + place * self._size for name, place in solve(pose).items()}
-        bones = {name: dict(zip("xy", self._camera.project(place)), scale=self._camera.scale(place) * self._size / self.pen.unit)
+        bones = {name: dict(zip("xy", self._camera.project(place)),
+                            scale=self._camera.scale(place) * self._size / self.pen.unit)
                  for name, place in joints.items()}
         bones["head"]["rotation"] = math.degrees(math.atan2(*(bones["crown"][a] - bones["head"][a] for a in "xy")))
         return _Moment(bones, self._views(pose, joints, bones), self._order(pose, joints))

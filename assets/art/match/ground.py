@@ -32,7 +32,8 @@ def on_ground(x, z):
 
 
 def _patch(left, right, near, far, fill, **options):
-    return kit.polygon([on_ground(left, near), on_ground(right, near), on_ground(right, far), on_ground(left, far)], fill, **options)
+    return kit.polygon([on_ground(left, near), on_ground(right, near), on_ground(right, far), on_ground(left, far)],
+                       fill, **options)
 
 
 def _disc(x, z, across, along, fill, **options):
@@ -50,9 +51,8 @@ def _grass(chance):
     parts.append(kit.ellipse(40, 300, 820, 520, kit.radial("#eaffb066", "#eaffb000")))
     for _ in range(150):
         x, z = chance.uniform(-4.5, 4.5), chance.uniform(-4.2, 4)
-        (u, v), size = on_ground(x, z), CAMERA.scale((x, 0, z)) / 30
-        parts.append(kit.line(f"M{u - size:.0f} {v - size:.0f}l{size * 0.6:.0f} {size:.0f}l{size * 0.3:.0f} {-size * 1.4:.0f}"
-                              f"m{size * 0.3:.0f} {size * 1.4:.0f}l{size * 0.7:.0f} {-size:.0f}", "#1d7a38", 2.5, opacity=0.25))
+        tuft = kit.line("M-10 -10l6 10l3 -14m3 14l7 -10", "#1d7a38", 3, opacity=0.25)
+        parts.append(kit.group(tuft, at=on_ground(x, z), scale=CAMERA.scale((x, 0, z)) / 300))
     rope = on_ground(0, ROPE_Z)[1]
     curve = f"M{-HALF_WIDTH} {rope + 12}Q0 {rope - 12} {HALF_WIDTH} {rope + 12}"
     return parts + [kit.group(kit.line(curve, kit.INK, 6, opacity=0.25), at=(0, 3)), kit.line(curve, kit.WHITE, 4)]
@@ -61,8 +61,10 @@ def _grass(chance):
 def _pitch(chance):
     half, near, far = _PITCH_HALF_WIDTH, -1.75, FAR_STUMPS_Z + 1.6
     parts = [_patch(-half - 0.3, half + 0.3, near - 0.12, far + 1, "#a5d86a", opacity=0.8),
-             _patch(-half, half, near, far, ("#d6b97e", "#f0d9a3")), _patch(-0.45, 0.45, near, far, "#fff3cf", opacity=0.22)]
-    for x, z, across, along in ((0.1, 4.2, 0.55, 1.9), (-0.7, 0.1, 0.42, 0.5), (0.75, 1.6, 0.3, 0.6), (0.8, 17.2, 0.4, 1.5)):
+             _patch(-half, half, near, far, ("#d6b97e", "#f0d9a3")),
+             _patch(-0.45, 0.45, near, far, "#fff3cf", opacity=0.22)]
+    for x, z, across, along in ((0.1, 4.2, 0.55, 1.9), (-0.7, 0.1, 0.42, 0.5), (0.75, 1.6, 0.3, 0.6),
+                                (0.8, 17.2, 0.4, 1.5)):
         parts += [_disc(x, z, across * size, along * size, "#a9854a", opacity=0.08) for size in (1, 0.65)]
     parts += [_disc(chance.uniform(-1.15, 1.15), chance.uniform(-1.5, 12), size, size * 1.6, "#9a7740", opacity=0.22)
               for size in (chance.uniform(0.008, 0.026) for _ in range(110))]
@@ -79,20 +81,23 @@ def stump(height, width, edge):
     shape = {"x": -width / 2, "y": -height, "width": width, "height": height, "radius": width * 0.4}
     return [kit.rect(**shape, fill=kit.gradient("#fff4d4", "#e2b872", across=True)),
             kit.rect(-width / 2, -height * 0.72, width, height * 0.22, "#f0414f"),
-            kit.rect(-width / 2, -height * 0.46, width, height * 0.04, "#f0414f"), kit.rect(**shape, fill="none", **kit.outline(edge))]
+            kit.rect(-width / 2, -height * 0.46, width, height * 0.04, "#f0414f"),
+            kit.rect(**shape, fill="none", **kit.outline(edge))]
 
 
 def _far_stumps():
     x, y = on_ground(0, FAR_STUMPS_Z)
     height = STUMPS_HEIGHT * CAMERA.scale(V(0, 0, FAR_STUMPS_Z)) * FAR_END_SIZE * 0.92
-    return kit.group(kit.ellipse(0, 0, 24, 5, kit.INK, opacity=0.25), [kit.group(stump(height, 7.5, 2), at=(i * 11, 0)) for i in (-1, 0, 1)],
+    return kit.group(kit.ellipse(0, 0, 24, 5, kit.INK, opacity=0.25),
+                     [kit.group(stump(height, 7.5, 2), at=(i * 11, 0)) for i in (-1, 0, 1)],
                      kit.rect(-13, -height - 3, 26, 4, "#ffe27a", 2, **kit.outline(1.5)), at=(x, y))
 
 
 def _footwork_indicator():
     x, y = on_ground(-0.8, 0)
     arrow = kit.path("M150 -16H190V-34L240 0L190 34V16H150Z", kit.LIME, **kit.outline(4))
-    return kit.group(kit.ellipse(0, 0, 135, 44, "none", **kit.outline(6, kit.LIME)), kit.mirrored(arrow), at=(x, y), opacity=0.85)
+    return kit.group(kit.ellipse(0, 0, 135, 44, "none", **kit.outline(6, kit.LIME)), kit.mirrored(arrow), at=(x, y),
+                     opacity=0.85)
 
 
 def _write():

@@ -38,7 +38,8 @@ def seats():
     parts = [_band(BOARDS_Y + 36, ROOF, ("#0d1440", "#27347f"))]
     for low, high in TIERS:
         parts += [kit.polygon([(x * spread + side, sweep(height, x * spread)) for height, spread, side in
-                               ((low, 1, -9), (low, 1, 9), (high, 1.08, 9), (high, 1.08, -9))], "#4a58ad") for x in _AISLES]
+                               ((low, 1, -9), (low, 1, 9), (high, 1.08, 9), (high, 1.08, -9))], "#4a58ad")
+                  for x in _AISLES]
     return scenery(SEATS[0], HALF_WIDTH, SEATS[1], parts)
 
 
@@ -74,7 +75,8 @@ def _boards(words, colours):
         for i in range(4):
             x = side * (_SCREEN_HALF_WIDTH + width * (i + 0.5))
             colour = colours[(i + (side > 0)) % len(colours)]
-            parts += [kit.rect(x - width / 2, -BOARDS_TOP, width, BOARDS_TOP - BOARDS_Y, (colour, kit.darker(colour, 0.2))),
+            parts += [kit.rect(x - width / 2, -BOARDS_TOP, width, BOARDS_TOP - BOARDS_Y,
+                               (colour, kit.darker(colour, 0.2))),
                       kit.text(x, -(BOARDS_TOP + BOARDS_Y) / 2, words[(i if side > 0 else 3 - i) % len(words)], 25)]
     return parts + [kit.rect(-HALF_WIDTH, -BOARDS_TOP - 4, 2 * HALF_WIDTH, 5, kit.INK),
                     kit.rect(-HALF_WIDTH, -BOARDS_Y - 1, 2 * HALF_WIDTH, 4, kit.INK, opacity=0.6)]
@@ -92,11 +94,13 @@ def _balcony(lights):
     (_, low), (high, _) = TIERS
     lamps = [kit.rect(x - 14, sweep((low + high) / 2, x) - 3, 28, 7, lights[i % len(lights)], 3)
              for i, x in enumerate(range(-HALF_WIDTH + 14, HALF_WIDTH, 44))]
-    return [_band(low - 12, low, kit.NIGHT, opacity=0.4), _band(low, high, "#0d1440"), _band(high - 3, high + 1, "#6f82e0"), lamps]
+    return [_band(low - 12, low, kit.NIGHT, opacity=0.4), _band(low, high, "#0d1440"),
+            _band(high - 3, high + 1, "#6f82e0"), lamps]
 
 
 def _ring_roof():
-    ribs = "".join(f"M{x} {sweep(ROOF - 12, x):.0f}L{x * 1.03:.0f} {sweep(ROOF + 46, x * 1.03):.0f}" for x in range(-770, 771, 110))
+    ribs = "".join(f"M{x} {sweep(ROOF - 12, x):.0f}L{x * 1.03:.0f} {sweep(ROOF + 46, x * 1.03):.0f}"
+                   for x in range(-770, 771, 110))
     return [_band(ROOF - 34, ROOF, kit.NIGHT, opacity=0.45), _band(ROOF - 12, ROOF + 10, "#7d8bd6"),
             _band(ROOF + 8, ROOF + 46, ("#ffffff", "#d5dcfb")), kit.line(ribs, "#7d8bd6", 3, opacity=0.6),
             _band(ROOF + 44, ROOF + 49, kit.INK)]
@@ -119,7 +123,8 @@ def _pavilion_roof():
 def front(end):
     """What stands before the crowd at end 1 or 2."""
     if end == 1:
-        parts = [_ring_roof(), _balcony((kit.LIME, "#3d6bff")), _boards(("SWEET", "SPOT"), ("#2743c9", "#f0414f", "#19b5a5"))]
+        parts = [_ring_roof(), _balcony((kit.LIME, "#3d6bff")),
+                 _boards(("SWEET", "SPOT"), ("#2743c9", "#f0414f", "#19b5a5"))]
     else:
         parts = [_pavilion_roof(), _balcony((kit.YELLOW, kit.PINK)),
                  _boards(("HOWZAT", "TONK", "GOOGLY", "NUTMEG"), ("#7c4dff", "#ff7a2f", "#1f3478"))]

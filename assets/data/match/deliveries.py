@@ -62,8 +62,10 @@ class Delivery:
             return self._after_pitching(frame)
         share, pitch = frame / self.bounce, self._after_pitching(self.bounce)
         line, arc = 1 - (1 - share) ** 1.5, 4 * share * (1 - share)
-        return V(RELEASE.x + (pitch.x - RELEASE.x) * line + arc * (BOW[self.side] * (1 - share / 2) - self.swing * share),
-                 RELEASE.y * (1 - share) + arc * GRAVITY * self.bounce**2 / 8, RELEASE.z + (pitch.z - RELEASE.z) * share)
+        curve = BOW[self.side] * (1 - share / 2) - self.swing * share
+        return V(RELEASE.x + (pitch.x - RELEASE.x) * line + arc * curve,
+                 RELEASE.y * (1 - share) + arc * GRAVITY * self.bounce**2 / 8,
+                 RELEASE.z + (pitch.z - RELEASE.z) * share)
 
 
 def _spinner(turn, straight_on):

@@ -88,7 +88,8 @@ def _add_flight(file, name, path, last, ball, *, flaming=False, dust=None, spark
         _puff(file, SPARK, path(0), 0, spark, 4)
     trail = _streak(path, frames, *((6, 1.7) if flaming else (2.5, 0.9)))
     file.layer(FLAME if flaming else STREAK, pivot=(TRAIL_LENGTH, 20), opacity=opacity, **trail)
-    file.layer(ball, opacity=opacity, rotation=[(0, 0), (last, 40 * last)], **sampled([(f, _seen(path(f))) for f in frames]))
+    file.layer(ball, opacity=opacity, rotation=[(0, 0), (last, 40 * last)],
+               **sampled([(f, _seen(path(f))) for f in frames]))
 
 
 def _lob(start, end, frames, height):
@@ -186,7 +187,8 @@ def _write():
                     _add_delivery(file, delivery, ball)
             file.write(f"BallAnimations/{folder}")
 
-    files = {result: Sequences(f"engine_ball_flights_SHOT_RESULTS_{name}_white") for result, name in RESULT_FILES.items()}
+    files = {result: Sequences(f"engine_ball_flights_SHOT_RESULTS_{name}_white")
+             for result, name in RESULT_FILES.items()}
     sounds = {f"{stroke}_{result}": _add_result(files[result], stroke, result)
               for stroke in strokes.DIRECTIONS for result in strokes.results_of(stroke)}
     for zone, blow in strokes.BLOWS.items():

@@ -52,7 +52,8 @@ def _mark(action):
 
 
 def _waiting(action, toss=0):
-    return standing(US, _mark(action), l_hand=local(US, -0.08, 1.15, 0.28), r_hand=local(US, 0.1 + toss * 0.6, 1.17 + toss, 0.28))
+    return standing(US, _mark(action), l_hand=local(US, -0.08, 1.15, 0.28),
+                    r_hand=local(US, 0.1 + toss * 0.6, 1.17 + toss, 0.28))
 
 
 READY = _pose(BOWLER_REST, 0.82, -12, (0.4,), ((-0.3, 0.82, 0.38), (0.26, 0.86, 0.42)), ((-0.3, 0.15), (0.26, -0.15)),
@@ -80,19 +81,22 @@ def _delivery(action, run_end):
                           ((-0.1, 0.4), (0.1, -0.45, 0.03)))),
         (0, _pose(at(0), 0.97, -8, (0.15, tilt), ((-0.42, 1.0, -0.1), _release_hand(action)),
                   ((-0.08, 0.15), (0.16, -0.55, 0.12)))),
-        (0.08, _pose(at(-0.14), 0.93, -action.pivot * 0.45, (action.bend * 0.6, tilt), ((-0.45, 1.15, -0.35), (0.05, 1.55, 0.8)),
+        (0.08, _pose(at(-0.14), 0.93, -action.pivot * 0.45, (action.bend * 0.6, tilt),
+                     ((-0.45, 1.15, -0.35), (0.05, 1.55, 0.8)),
                      ((-0.08, -0.1), (0.22, -0.5, 0.36)))),
         (0.2, _pose(at(-0.36), 0.93, -action.pivot, (action.bend, tilt * 0.8), ((-0.4, 1.5, -0.3), (-0.35, 0.75, 0.45)),
                     ((-0.08, -0.4, 0.05), (0.12, 0.3, 0.16)))),
         (0.36, _pose(at(-0.62), 0.93, -action.pivot * 0.6, (action.bend * 0.6,), ((-0.4, 1.1, 0), (-0.1, 0.85, 0.3)),
                      ((-0.14, -0.4, 0.25), (0.08, 0.2)))),
-        (0.55, _pose(at(-0.87), 0.92, 0, (0.25,), ((-0.32, 0.95, -0.1), (0.3, 1.1, 0.3)), ((-0.2, 0.25), (0.16, -0.25, 0.22)))),
+        (0.55, _pose(at(-0.87), 0.92, 0, (0.25,), ((-0.32, 0.95, -0.1), (0.3, 1.1, 0.3)),
+                     ((-0.2, 0.25), (0.16, -0.25, 0.22)))),
         (FOLLOW_THROUGH, READY), (1.5, READY._replace(hip=V(0, 0.8, 0))), (2.0, WATCHING))
 
 
 def _returning(pose, waiting, time):
     """`time` seconds after he begins to fade from `pose`, to appear again at his mark."""
-    return (pose if time < VANISH else waiting)._replace(opacity=min(1, max(0, abs(time - VANISH) / VANISH * 1.3 - 0.3)))
+    return (pose if time < VANISH
+            else waiting)._replace(opacity=min(1, max(0, abs(time - VANISH) / VANISH * 1.3 - 0.3)))
 
 
 def _add_action(rig, name, action):
@@ -102,7 +106,8 @@ def _add_action(rig, name, action):
 
     def running(time):
         share = time / seconds
-        stride = striding(US, mark.towards(take_off, share * (0.5 + 0.5 * share)), 0.5 + cycles * share, effort * (0.6 + 0.4 * share))
+        stride = striding(US, mark.towards(take_off, share * (0.5 + 0.5 * share)), 0.5 + cycles * share,
+                          effort * (0.6 + 0.4 * share))
         return between(waiting._replace(at=stride.at), stride, min(1, time / 0.2))
 
     release, delivery = seconds + action.tempo * 1.3, _delivery(action, running(seconds))
@@ -117,7 +122,8 @@ def _add_action(rig, name, action):
 
     # A whole number of samples up to the release puts one exactly on it.
     rate = round(release * 45) / release
-    animation = rig.animate(name, round((release + linger + 2 * VANISH) * rate + 1) / rate, pose_at, blend=0.15, rate=rate)
+    animation = rig.animate(name, round((release + linger + 2 * VANISH) * rate + 1) / rate, pose_at, blend=0.15,
+                            rate=rate)
     animation.show("ball", (0, "ball"), (release, None), (release + linger + VANISH, "ball"))
     animation.event(release - 0.5, "batsmanStance").event(release - THROW_NOTICE, "ballThrow")
     for fielder, early in (("longOn", 0.8), ("midOff", 0.7), ("midOn", 0.6)):
@@ -130,7 +136,8 @@ def _add_action(rig, name, action):
 
 def _add_reactions(rig):
     hands = (CATCHES["bowler"][0] - BOWLER_REST) * (1 / FAR_END_SIZE)
-    under = READY._replace(hip=V(0, 0.94, 0), lean=(0, 0.05), l_hand=hands + V(0.07, -0.04, 0), r_hand=hands - V(0.07, 0.04, 0))
+    under = READY._replace(hip=V(0, 0.94, 0), lean=(0, 0.05), l_hand=hands + V(0.07, -0.04, 0),
+                           r_hand=hands - V(0.07, 0.04, 0))
     shuffle = between(READY, under, 0.5)._replace(l_foot=foot(US, -0.3, 0, 0.15))
     rig.animate("Catch_legside_slog_out", 1.6, motion((0, READY), (0.3, shuffle), (0.6, under), (1.6, under)),
                 blend=0.25).show("ball", (0, None))

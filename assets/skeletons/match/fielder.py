@@ -11,7 +11,8 @@ REST = standing(US)
 def _pose(hip, lean, hands, lift=0):
     right, up, forward = hands
     return standing(US, hip=V(0, hip, 0), lean=tipped(US, lean), l_hand=local(US, -right, up, forward),
-                    r_hand=local(US, right, up, forward), l_foot=foot(US, -0.3, 0, lift, -30), r_foot=foot(US, 0.3, 0, lift, 30))
+                    r_hand=local(US, right, up, forward), l_foot=foot(US, -0.3, 0, lift, -30),
+                    r_foot=foot(US, 0.3, 0, lift, 30))
 
 
 def _write():
@@ -19,7 +20,8 @@ def _write():
     rig.assemble()
     rig.animate("idle", 0.2, lambda time: REST)
     crouched = _pose(0.68, 0.7, (0.2, 0.6, 0.42))
-    rig.animate("Crouch", 1.7, motion((0, REST), (0.15, striding(US, V(), 0.25, 0.3)), (0.35, striding(US, V(), 0.75, 0.3)),
+    rig.animate("Crouch", 1.7,
+                motion((0, REST), (0.15, striding(US, V(), 0.25, 0.3)), (0.35, striding(US, V(), 0.75, 0.3)),
                                       (0.6, crouched), (1.4, crouched), (1.7, REST)))
     # The cupped hands are where and when a skied ball comes down.
     cupped, held = _pose(0.88, 0, (0.06, 1.52, 0.3)), _pose(0.76, 0.2, (0.06, 1.25, 0.3))

@@ -5,8 +5,8 @@ from assetkit import check
 _ACTIONS = ("Fast", "Medium", "Slow", "FingerSpin", "WristSpin")
 # What the game's code plays, by skeleton, with the events of which each must hold exactly one.
 _PLAYED = {
-    "batsman": dict.fromkeys("stance stance_idle stance_brace stance_taking_guard flair_step_left flair_step_right walk_on "
-                             "celebration celebration_alt celebration_fifty celebration_fifty_alt".split(), ())
+    "batsman": dict.fromkeys("stance stance_idle stance_brace stance_taking_guard flair_step_left flair_step_right "
+                             "walk_on celebration celebration_alt celebration_fifty celebration_fifty_alt".split(), ())
     | {"out_walk_off": ["walk_off_completed"]},
     "bowler": dict.fromkeys(_ACTIONS, ["batsmanStance", "ballThrow"])
     | dict.fromkeys(["Out_Appeal", "Catch_legside_slog_out", *(f"{action}_wait" for action in _ACTIONS)], ()),
@@ -18,10 +18,11 @@ _PLAYED = {
     "ani_skyfireworksSpine": {"sky_fireworks": ()},
     "duck": {"animation": ()},
     "shotScore_ani": dict.fromkeys((f"HUD_{name}" for name in (
-        "score_1 score_2 score_3 score_4 score_6 Perfect_Over Hit Miss Hat_Trick Game_Over Out_Bowled Out_LBW Out_Caught "
-        "Out_Hit_Wicket Out_minus_5").split()), ["ani_completed"]),
+        "score_1 score_2 score_3 score_4 score_6 Perfect_Over Hit Miss Hat_Trick Game_Over Out_Bowled Out_LBW "
+        "Out_Caught Out_Hit_Wicket Out_minus_5").split()), ["ani_completed"]),
 }
-_RESULT_FILES = {"one": "ones", "two": "twos", "three": "threes", "four": "fours", "six": "FLAMING_sixes", "out": "outs"}
+_RESULT_FILES = {"one": "ones", "two": "twos", "three": "threes", "four": "fours", "six": "FLAMING_sixes",
+                 "out": "outs"}
 _RESULTS = {"GROUND": ("one", "two", "three"), "LOFTED": ("four", "six"), "LOFTED_STYLISH": ("four", "six"),
             "BAD_TIMING": ("out",), "TAIL_ENDER": tuple(_RESULT_FILES), "INCORRECT_BUTTON": ()}
 
@@ -45,10 +46,12 @@ def _needs_of(delivery):
     for key, results in _RESULTS.items():
         for stroke in delivery[key]:
             yield "batsman.json", stroke
-            yield from ((f"engine_ball_flights_SHOT_RESULTS_{_RESULT_FILES[r]}_white.gaf", f"{stroke}_{r}") for r in results)
+            yield from ((f"engine_ball_flights_SHOT_RESULTS_{_RESULT_FILES[r]}_white.gaf", f"{stroke}_{r}")
+                        for r in results)
     for blow in set(delivery["NO_BUTTON"]) - {"miss"}:
         yield "engine_ball_flights_SHOT_RESULTS_blows_white.gaf", blow
-    yield from (("batsman.json", blow) for blow in {*delivery["NO_BUTTON"], *delivery["RIGHT_BUTTON"]} - {"hit", "miss"})
+    yield from (("batsman.json", blow)
+                for blow in {*delivery["NO_BUTTON"], *delivery["RIGHT_BUTTON"]} - {"hit", "miss"})
 
 
 @check
@@ -59,4 +62,5 @@ def deliveries(resources):
         present = content.get("animations") or {sequence["name"] for sequence in content["sequences"]}
         yield from (f'{file}: no "{name}"' for place, name in sorted(needed) if place == file and name not in present)
     sounds = {sound for shot in resources.json("shotSounds.json")["shot_results"] for sound in shot["sounds"].values()}
-    yield from (f'shotSounds.json: no sound "{sound}"' for sound in sorted(sounds) if not resources.has("match sound", sound))
+    yield from (f'shotSounds.json: no sound "{sound}"'
+                for sound in sorted(sounds) if not resources.has("match sound", sound))

@@ -11,7 +11,8 @@ FLASHES = 14
 FLAME = kit.svg(110, 300, kit.path(
     "M55 300C30 260 4 200 10 140Q20 160 28 162C16 110 30 70 44 48Q46 74 56 84C52 50 58 24 72 2C74 50 104 80 98 140"
     "Q104 132 106 120C112 200 80 260 55 300Z", ("#ffffffcc", kit.WHITE)))
-FLASH = kit.svg(64, 64, kit.glow(32, 32, 26, opacity=0.9), kit.path("M32 2L36 28L62 32L36 36L32 62L28 36L2 32L28 28Z", kit.WHITE))
+FLASH = kit.svg(64, 64, kit.glow(32, 32, 26, opacity=0.9),
+                kit.path("M32 2L36 28L62 32L36 36L32 62L28 36L2 32L28 28Z", kit.WHITE))
 GLARE = kit.svg(64, 64, kit.glow(32, 32, 32, "#ffc46b", 0.85))
 NOZZLE = kit.svg(40, 26, kit.path("M12 3H28L36 23H4Z", kit.GREY, **kit.outline(4)))
 
@@ -36,7 +37,8 @@ def _build():
         for colour, size in zip(FLAME_COLOURS, ((130, 340), (74, 220))):
             skeleton.slot(f"{colour}_{jet}", f"jet_{jet}", FLAME, pivot=(55, 300), size=size)
         # Whatever a team's colours are, the heart of a flame is bright.
-        skeleton.slot(f"core_{jet}", f"jet_{jet}", FLAME, pivot=(55, 300), size=(-52, 150), color="ffeeb0", additive=True)
+        skeleton.slot(f"core_{jet}", f"jet_{jet}", FLAME, pivot=(55, 300), size=(-52, 150), color="ffeeb0",
+                      additive=True)
         skeleton.slot(f"nozzle_{jet}", svg=NOZZLE, x=x, y=BOARDS_Y + 4)
     return skeleton
 
@@ -52,7 +54,8 @@ def _celebration(skeleton, name, duration, jumps, height):
         animation.show(f"crowd_{half}", (keys[0][0], "cheering"), (keys[-1][0], "seated"))
     for flash in range(FLASHES):
         times = [(i + chance.uniform(0, 0.6)) * (duration - 0.2) / 3 for i in range(3)]
-        animation.bone(f"flash_{flash}", opacity=[(0, 0), *(key for t in times for key in ((t, 1, "step"), (t + 0.16, 0)))])
+        animation.bone(f"flash_{flash}",
+                       opacity=[(0, 0), *(key for t in times for key in ((t, 1, "step"), (t + 0.16, 0)))])
     return animation
 
 

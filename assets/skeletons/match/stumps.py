@@ -22,7 +22,8 @@ def _thrown(animation, bone, across, rise, drop, turn, seconds):
     top, landed, still = (STRUCK + seconds * share for share in (0.38, 0.82, 1))
     animation.bone(bone, x=[(STRUCK, 0), (still, across, "out")], rotation=[(STRUCK, 0), (landed, turn)],
                    scale=[(STRUCK, 1), (landed, 1.15)],
-                   y=[(STRUCK, 0), (top, rise, "out"), (landed, -drop, "in"), ((landed + still) / 2, 14 - drop, "out"), (still, -drop, "in")])
+                   y=[(STRUCK, 0), (top, rise, "out"), (landed, -drop, "in"), ((landed + still) / 2, 14 - drop, "out"),
+                      (still, -drop, "in")])
 
 
 def _write():
@@ -45,10 +46,12 @@ def _write():
             else:
                 # The bone is at the stump's middle, so leaning from the ground also moves it.
                 x, y = kit.polar(0, 0, HEIGHT / 2, turn)
-                animation.bone(f"stump_{i}", **{channel: [(STRUCK, 0), (STRUCK + 0.14, value, "back")] for channel, value in
+                animation.bone(f"stump_{i}",
+                               **{channel: [(STRUCK, 0), (STRUCK + 0.14, value, "back")] for channel, value in
                                                 (("rotation", turn), ("x", x), ("y", -y - HEIGHT / 2))})
         for i, side in enumerate((-1, 1.3)):
-            _thrown(animation, f"bail_{i}", side * 150 * force, 150 * force + 30 * i, HEIGHT + 30 + 30 * i, side * 900, 0.6 + force * 0.3)
+            _thrown(animation, f"bail_{i}", side * 150 * force, 150 * force + 30 * i, HEIGHT + 30 + 30 * i, side * 900,
+                    0.6 + force * 0.3)
             animation.fade(f"bail_{i}_light", [(0, 0), *((STRUCK + 0.15 * k, 1 - k % 2, "step") for k in range(8))])
     wicket.write()
 

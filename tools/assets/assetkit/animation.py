@@ -97,7 +97,8 @@ class Animation:
 
     def __init__(self, duration, blend):
         self.duration = duration
-        self.data = {"duration": round(duration, 4), "blend": blend, "bones": {}, "slots": {}, "order": [], "events": []}
+        self.data = {"duration": round(duration, 4), "blend": blend, "bones": {}, "slots": {}, "order": [],
+                     "events": []}
 
     def bone(self, name, **channels):
         """Keys (or one number) for x, y and rotation, which add to the set-up; for scale, scale_x and scale_y, which
