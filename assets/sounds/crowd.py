@@ -77,7 +77,7 @@ def _ambience(seconds=9, overlap=1.5):
                    for i, sample in enumerate(steady)], seconds)
 
 
-sound("cheering_large", normalised(_cheer(1, 2.8, (170, 380)), 0.55))
+sound("cheering_large", normalised(_cheer(1, 2.8, (170, 380)), 0.55), ("shell", "match"))
 sound("cheering_T20", normalised(_cheer(2, 3.8, (200, 470), (0.5, _horn(349, 0.2)), (0.78, _horn(349, 0.2)),
                                         (1.06, _horn(466, 0.7))), 0.66), "match")
 sound("appeal", normalised(fade(_appeal()), 0.5), "match")
