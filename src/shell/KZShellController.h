@@ -186,7 +186,7 @@ public:
     /// Starts on the next frame, unless music is switched off.
     void playBackgroundMusic();
     void scheduleLocalNotificationForInactiveUsers(const std::string& a_strTag);
-    void shareSocialLayerCallback(engine::Node* a_ptrLayer);
+    bool shareSocialLayerCallback(engine::Node* a_ptrLayer);
     void updateUserGoalCallback(GoalType a_eType);
     void quitGame();
     void printUIStack() const;

@@ -89,8 +89,8 @@ void KZShellController::scheduleLocalNotificationForInactiveUsers(const std::str
     }
 }
 
-void KZShellController::shareSocialLayerCallback(Node* a_ptrLayer) {
-    data().user->shareSocialLayer(a_ptrLayer);
+bool KZShellController::shareSocialLayerCallback(Node* a_ptrLayer) {
+    return data().user->shareSocialLayer(a_ptrLayer);
 }
 
 void KZShellController::updateUserGoalCallback(GoalType a_eType) {

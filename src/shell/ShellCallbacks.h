@@ -23,7 +23,8 @@ using StaffUpgradeCallback = std::function<void(StaffMemberTag, currency_type, i
 using PurchaseAssistantCallback = std::function<void(int assistantLevel, currency_type, int price)>;
 using CollectDailyRewardCallback = std::function<void(BonusType, const std::string& reward)>;
 using TrackAchievementCallback = std::function<void(const std::string& achievement)>;
-using ShareCallback = std::function<void(engine::Node* layer)>;
+/// False when no picture could be made, in which case the host reports no share.
+using ShareCallback = std::function<bool(engine::Node* layer)>;
 
 /// The keys of the navigation payloads that are dictionaries. An enum or a flag travels as an `engine::Integer` or an
 /// `engine::Bool`; players, teams and staff as themselves.

@@ -114,12 +114,10 @@ void ShellNavigator::openNotEnoughEnergy() {
 
 void ShellNavigator::openMatchSummary() {
     MOXPostMatchScreensModel* match = m_state.postMatch;
-    auto* screen = MOXMatchSummaryLayer::create(m_screens.nav, m_screens.hud, match, m_state.lastToss);
+    auto* screen = MOXMatchSummaryLayer::create(m_screens.nav, m_screens.hud, match);
     if (!screen) return;
     screen->setCallbackForShare(m_screens.share);
     screen->setLoaderScreenCallback(m_screens.loader);
-    if (m_data.firstRunState() == FirstRunState::FirstFinalPlayed)
-        screen->setPreviousCaptainName(m_data.userTeam()->getAllPlayers().back()->getFirstName());
     const Player* best = match->getManOfTheMatch();
     if (best && best->getPlayerDataModel() == m_data.captain())
         m_screens.trackAchievement(AchievementEvent::kManOfTheMatch);

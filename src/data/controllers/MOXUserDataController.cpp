@@ -159,10 +159,12 @@ bool MOXUserDataController::resetDivisionStats(const std::string& a_strDivisionI
     return false;
 }
 
-void MOXUserDataController::shareSocialLayer(Node* a_ptrLayer) {
+bool MOXUserDataController::shareSocialLayer(Node* a_ptrLayer) {
     const auto picture = files().writablePath(FileName::kAvatarPicture);
-    if (a_ptrLayer && captureToPng(*a_ptrLayer, a_ptrLayer->boundingBox(), picture))
+    const bool captured = a_ptrLayer && captureToPng(*a_ptrLayer, a_ptrLayer->boundingBox(), picture);
+    if (captured)
         SocialManager::sharedHelper()->sharePhotoOnDevice();
     else
         engine::log("ERROR: MOXUserDataController::shareSocialLayer failed to save the picture.");
+    return captured;
 }

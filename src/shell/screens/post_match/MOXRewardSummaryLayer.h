@@ -5,12 +5,37 @@
 
 class MOXMatchRewardsPresentationModel;
 
-/// Pays the player for a match.
+/// The rewards of a match, in the order in which they are paid.
+enum class RewardPanelType { MatchFee, WinBonus, SixesBonus, CenturiesBonus, None };
+
+/// Pays the player for a match, one reward after another. Nothing is saved until the last has landed, so that a game
+/// stopped on the way offers all of them again.
 class MOXRewardSummaryLayer : public MOXBaseLayer {
 public:
+    /// Without a model there is nothing to collect.
     static MOXRewardSummaryLayer* create(NavigationCallback a_navigation, HUDCallback a_hud,
                                          CollectCurrencyCallback a_fnCollect,
-                                         MOXMatchRewardsPresentationModel* a_ptrModel);
+                                         const MOXMatchRewardsPresentationModel* a_ptrModel);
+    bool init(NavigationCallback a_navigation, HUDCallback a_hud, CollectCurrencyCallback a_fnCollect,
+              const MOXMatchRewardsPresentationModel* a_ptrModel);
 
-    void setDataForRewardedVideoLogs(int a_iDivisionNumber, int a_iSeasonNumber);
+private:
+    void onEnter() override;
+    void rewardAnimCompleted(const std::string& a_strKey) override;
+    void setHelpHUDVisible(bool a_bOpen) override;
+
+    void loadScreenAssets(const MOXMatchRewardsPresentationModel* a_ptrModel);
+    bool hasRewards() const;
+    void collectBtnCallback(engine::MenuItem* a_ptrSender);
+    void payNextReward();
+    void goToNextScreen();
+    void panelHelpPressedCallback(RewardPanelType a_ePanel);
+    void populateHelpDataForPanel(RewardPanelType a_ePanel);
+
+    CollectCurrencyCallback m_fnCollect;
+    std::array<int, static_cast<std::size_t>(RewardPanelType::None)> m_amounts{};
+    /// The first reward that has not been paid.
+    std::size_t m_iStep = 0;
+    /// Null until the payout begins.
+    engine::MenuItem* m_ptrPressedButton = nullptr;
 };

@@ -1,0 +1,99 @@
+"""Before a match: the frame with the buttons, and its two pages."""
+
+from art import kit
+from assetkit.layout import *
+from layouts.helmets import helmet, versus_shape
+
+PLAY_AT = pt(576, 1730)
+
+screen("scrollable_pre_match", CURRENCY_HUD,
+       label("match_day_title", pt(576, 270), "Match day", "title1", style="italic_shadow", scale=1.25, enter="top"),
+       button("BTN_back", pt(123, 274), to="season_home_layer", sound="back", enter="left"),
+       element("pageindex", "page_dots", pt(604, 1590), anchor="bottom_left"),
+       button("BTN_Play", PLAY_AT, art=kit.button(520, 180, "main", "PLAY", icon="play"), sound="forward", enter="bottom"),
+       button("BTN_play_energy", PLAY_AT,
+              label("energy_value_label", pt(500, 78), "x0", "body2", anchor="left"),
+              art=kit.button(640, 180, "main", None, kit.text(200, 78, "PLAY", 72, kit.INK),
+                             kit.rect(384, 26, 226, 104, kit.INK, 52, opacity=0.85), kit.energy_shape(448, 78, 84)),
+              sound="forward", enter="bottom"))
+
+help_entry("pre_match_first_run_final", "owner",
+           "This is it, %s: the final! We never got this far when %s was captain. Go out there and bring home the trophy.",
+           "Win us the final!", first=True)
+
+
+def predictor_label(name, at, text=""):
+    return label(name, at, text, "title2", style="italic")
+
+
+screen("pre_match",
+       sprite("PANEL_prematch_teams", pt(576, 790),
+              helmet("ICON_team1_base_clr", (0.24, 0.535), 1, scale=1.1),
+              helmet("ICON_team2_base_clr", (0.76, 0.535), 2, scale=1.1),
+              label("Player1Helmet", (0.24, 0.335), "", "title2", "000000"),
+              label("Player2Helmet", (0.76, 0.335), "", "title2", "000000"),
+              predictor_label("Head2HeadLabel", (0.5, 0.15), "WIN PREDICTOR"),
+              predictor_label("CalculatingLabel", (0.5, 0.075), "CALCULATING..."),
+              predictor_label("UserTeamPercentageLabel", (0.14, 0.15)),
+              predictor_label("OpponentTeamPercentageLabel", (0.87, 0.15)),
+              sprite("METER_skill_team1_large", (0.08, 0.08), anchor="left"),
+              sprite("METER_skill_team2_large", (0.92, 0.08), anchor="right"),
+              enter="right"),
+       button("BTN_more_details", pt(576, 1460), art=kit.button(640, 130, "blue", "COACHES & STARS", icon="people"),
+              enter="right"))
+
+WIDTH, HEIGHT = 1056, 1170
+COLUMNS = {"user": 270, "opponent": 786}
+SKILLS = {"batting": kit.BATTING, "bowling": kit.BOWLING, "fielding": kit.FIELDING}
+COACH_PITCH, COACH_FOOT = 164, 440
+STARS_TOP, STAR_PITCH = 722, 76
+
+COACH_BASE = kit.svg(152, 190, kit.path("M0,190V24Q0,0 24,0H128Q152,0 152,24V190Z", (kit.WHITE, "#b9c0d8")))
+STAR_TILE = kit.panel(480, 68, "light", kit.star_shape(50, 34, 50), radius=20, shadow=0)
+
+
+def heading(y, words):
+    return [kit.line(f"M40,{y}H360M696,{y}H1016", kit.EDGE, 3), kit.text(WIDTH / 2, y, words, 36, kit.SOFT_TEXT)]
+
+
+def coach_places(x):
+    return [(skill, x + (index - 1) * COACH_PITCH) for index, skill in enumerate(SKILLS)]
+
+
+def column_shape(x):
+    return [
+        [[kit.rect(at - 76, COACH_FOOT - 190, 152, 220, kit.NIGHT, 24),
+          kit.path(f"M{at - 76},{COACH_FOOT}h152v26q0,20 -20,20h-112q-20,0 -20,-20Z", SKILLS[skill]),
+          kit.text(at, COACH_FOOT + 23, skill.upper(), 27, face="plain")] for skill, at in coach_places(x)],
+        [kit.rect(x - 238, STARS_TOP - 32 + row * STAR_PITCH, 476, 64, kit.NIGHT, 20, opacity=0.45) for row in range(6)]]
+
+
+def coach(side, skill, x):
+    name = f"{side}_{skill}_coach"
+    is_user = side == "user"
+    return [
+        sprite(f"{name}_base", pt(x, COACH_FOOT), image="PANEL_coach_base", art=COACH_BASE, anchor="bottom"),
+        sprite(name, pt(x, COACH_FOOT), image=f"IMAGE_staff_coach_{skill}_level00_small", anchor="bottom", scale=0.63),
+        sprite(f"{name}_level", pt(x - 52, COACH_FOOT - 172), image="ICON_shield_level0", scale=0.5),
+        button(f"{name}_upgrade", pt(x, COACH_FOOT + 118), image="BTN_coach_upgrade",
+               art=kit.button(152, 112, "gold", icon="up")) if is_user else None]
+
+
+def team(side, number):
+    x = COLUMNS[side]
+    edge, inwards, anchor = (0, 1, "left") if side == "user" else (WIDTH, -1, "right")
+    return [
+        helmet(f"ICON_team{number}_base_clr", pt(edge + inwards * 84, 84), number, scale=0.44),
+        label(f"pre_match_{side}_team_name", pt(edge + inwards * 156, 62), "", "title3", anchor=anchor),
+        label(f"pre_match_{side}_team_nick", pt(edge + inwards * 156, 110), "", "title4", "dbe4ff", "italic", anchor=anchor),
+        [coach(side, skill, at) for skill, at in coach_places(x)],
+        label(f"{side}_no_stars", pt(x, STARS_TOP), "No star players", "body4", kit.SOFT_TEXT),
+        [sprite(f"{side}_allstar_player{row + 1}", pt(x, STARS_TOP + row * STAR_PITCH),
+                label(None, (0.2, 0.5), "", "title5", "000000", anchor="left"),
+                image="PANEL_star_player_tile", art=STAR_TILE) for row in range(6)]]
+
+
+screen("detailed_pre_match",
+       sprite("PANEL_team_details", pt(576, 962), team("user", 1), team("opponent", 2),
+              art=kit.panel(WIDTH, HEIGHT, "dark", versus_shape(WIDTH / 2, 84, 58), heading(206, "COACHES"),
+                            heading(654, "STAR PLAYERS"), [column_shape(x) for x in COLUMNS.values()], header=166)))

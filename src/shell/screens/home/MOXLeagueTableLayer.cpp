@@ -1,0 +1,115 @@
+#include "shell/screens/home/MOXLeagueTableLayer.h"
+
+#include "data/records/CTeamData.h"
+#include "framework/screens/KZLayoutManager.h"
+#include "framework/support/Labels.h"
+#include "framework/support/TextUtils.h"
+#include "shell/screens/TeamHelmet.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kBoard = "PANEL_league_table";
+constexpr const char* kFixture = "next_fixture";
+constexpr Color kUserRow = Color::fromRgb(0xE000E0);
+constexpr float kTextHeight = 0.4F;
+constexpr float kNameWidth = 0.57F;
+constexpr float kBoardPadding = 30;
+/// Where the season home's next-match panel ends, as a share of the layout's height.
+constexpr float kFloor = 0.215F;
+constexpr float kSmallestFixtureScale = 0.3F;
+
+Label* addCell(Node* a_ptrRow, const std::string& a_strText, float a_fX, Vec2 a_anchor) {
+    Label* label = createLabel(a_strText, FontSize::Title3, FontStyle::Plain, kBlack);
+    label->setAnchor(a_anchor);
+    label->setPosition(a_ptrRow->size().at(a_fX, kTextHeight));
+    a_ptrRow->addChild(label);
+    return label;
+}
+
+Sprite* createRow(const CTeamData& a_team, int a_iPlace) {
+    Sprite* row = Sprite::create("PANEL_division_position_home.png");
+    if (!row) return nullptr;
+    row->setName("league_table_row");
+    addCell(row, std::to_string(a_iPlace), 0.11F, anchor::kCentre);
+    setLabelSizeToFitWidth(addCell(row, a_team.getDisplayName(), 0.17F, anchor::kLeft), kNameWidth * row->width());
+    addCell(row, std::to_string(a_team.getDivisionPoints()), 0.83F, anchor::kRight);
+    addCell(row, "PTS", 0.83F, {-0.2F, 0.5F});
+    if (Sprite* helmet = createTeamHelmet(a_team)) {
+        helmet->setPosition(row->size().at(0, 0.5F));
+        row->addChild(helmet);
+    }
+    return row;
+}
+
+const CTeamData* findTeamByName(const TeamList& a_teams, const std::string& a_strName) {
+    const auto found = std::ranges::find_if(
+        a_teams, [&](const auto& a_ptrTeam) { return touppercc(a_ptrTeam->getFullName()) == touppercc(a_strName); });
+    return found != a_teams.end() ? found->get() : nullptr;
+}
+
+} // namespace
+
+MOXLeagueTableLayer* MOXLeagueTableLayer::create(NavigationCallback a_navigation, HUDCallback a_hud) {
+    return makeInitialised<MOXLeagueTableLayer>(std::move(a_navigation), std::move(a_hud));
+}
+
+bool MOXLeagueTableLayer::init(NavigationCallback a_navigation, HUDCallback a_hud) {
+    if (!MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) {
+        engine::log("MOXLeagueTableLayer failed in init");
+        return false;
+    }
+    buildScreen("league_table_layer");
+    blockTouchesToLowerLayers(false);
+    setElementVisible(kFixture, false);
+    return true;
+}
+
+void MOXLeagueTableLayer::updateLeagueTable(const TeamList& a_teams, const std::string& a_strUserTeamName) {
+    const Node* header = nodeNamed("PANEL_league_table_header");
+    float bottom = header->boundingBox().minY();
+    int place = 0;
+    for (const auto& team : a_teams) {
+        const auto index = static_cast<float>(place++);
+        Sprite* row = createRow(*team, place);
+        if (!row) continue;
+        row->setPosition(KZLayoutManager::getInstance()->getPosition(0.5F, 0.69F - 0.045F * index) -
+                         Vec2{0, 0.4F * index * row->height()});
+        if (team->getFullName() == a_strUserTeamName) row->setColor(kUserRow);
+        getContentNode()->addChild(row, ZOrder::kElement);
+        bottom = row->boundingBox().minY();
+    }
+
+    const Vec2 top{header->position().x, header->boundingBox().maxY()};
+    if (Node* board = NineSlice::create("PANEL_league_table.png", {header->width(), top.y - bottom + kBoardPadding})) {
+        board->setAnchor(anchor::kTop);
+        board->setPosition(top);
+        keepElement(kBoard, board, getContentNode(), 0);
+    }
+}
+
+void MOXLeagueTableLayer::showNextFixture(const TeamList& a_teams, const std::string& a_strUserTeamName,
+                                          const std::string& a_strOpponentName) {
+    const CTeamData* user = findTeamByName(a_teams, a_strUserTeamName);
+    const CTeamData* opponent = findTeamByName(a_teams, a_strOpponentName);
+    Node* fixture = nodeNamed(kFixture);
+    const float floor = KZLayoutManager::getInstance()->getPosition(0, kFloor).y;
+    const float room = nodeNamed(kBoard)->boundingBox().minY() - floor;
+    const float scale = std::min(1.F, room / fixture->height());
+    if (!user || !opponent || scale < kSmallestFixtureScale) return;
+
+    setTint("ICON_team1_base_clr", user->getCap());
+    setTint("ICON_team2_base_clr", opponent->getCap());
+    fixture->setScale(scale);
+    fixture->setY(floor + room / 2);
+    fixture->setVisible(true);
+}
+
+void MOXLeagueTableLayer::setDivisionLogo(const std::string& a_strImage) {
+    if (!std::exchange(m_bHasDivisionLogo, true)) setImage("TITLE_division_01", a_strImage);
+}
+
+void MOXLeagueTableLayer::setMatchesPlayed(int a_iPlayed, int a_iTotal) {
+    setText("total_match_player", format("Played %d of %d", a_iPlayed, a_iTotal));
+}

@@ -1,0 +1,95 @@
+#include "shell/screens/home/MOXPreMatchLayer.h"
+
+#include "data/records/CTeamData.h"
+#include "framework/EventNames.h"
+#include "framework/support/TextUtils.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kPanel = "PANEL_prematch_teams";
+constexpr const char* kDetailsButton = "BTN_more_details";
+constexpr const char* kCalculating = "CalculatingLabel";
+constexpr const char* kUserChance = "UserTeamPercentageLabel";
+constexpr const char* kOpponentChance = "OpponentTeamPercentageLabel";
+constexpr const char* kUserMeter = "METER_skill_team1_large";
+constexpr const char* kOpponentMeter = "METER_skill_team2_large";
+constexpr float kNameWidth = 0.44F;
+constexpr float kMeterGap = 20;
+constexpr int kCertain = 100;
+constexpr float kNoRunRate = -1;
+
+} // namespace
+
+MOXPreMatchLayer* MOXPreMatchLayer::create(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrUserTeam,
+                                           CTeamData* a_ptrOpposition) {
+    return createScreen<MOXPreMatchLayer>("MOXPreMatchLayer", std::move(a_navigation), std::move(a_hud), a_ptrUserTeam,
+                                          a_ptrOpposition);
+}
+
+bool MOXPreMatchLayer::init(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrUserTeam,
+                            CTeamData* a_ptrOpposition) {
+    if (!MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;
+    bindButton(
+        kDetailsButton, [this] { moreDetailsButtonCallback(); }, ZOrder::kAboveSiblings);
+    buildScreen("pre_match");
+    blockTouchesToLowerLayers(false);
+    setScreenName(e_ScreenName::PreMatch);
+    addTeamAttributes(a_ptrUserTeam, a_ptrOpposition);
+    setupScreenForSimulation();
+    listenInScene(EventName::kMatchSimulationEnded, [this] { onSimulationEndedEvent(); });
+    listenInScene(EventName::kUpsellPlayerSigned, [this] {
+        if (m_fnStartSimulation) m_fnStartSimulation();
+    });
+    return true;
+}
+
+void MOXPreMatchLayer::addTeamAttributes(const CTeamData* a_ptrUserTeam, const CTeamData* a_ptrOpposition) {
+    if (!a_ptrUserTeam || !a_ptrOpposition)
+        return engine::log("ERROR: Invalid input argument(s) passed to MOXPreMatchLayer::addTeamAttributes");
+    for (auto [side, team] : {std::pair{1, a_ptrUserTeam}, {2, a_ptrOpposition}}) {
+        setTint(format("ICON_team%d_base_clr", side), team->getCap());
+        setTint(format("METER_skill_team%d_large", side), team->getCap());
+        setText(format("Player%dHelmet", side), touppercc(team->getFullName()), kNameWidth * sizeOf(kPanel).width);
+    }
+}
+
+void MOXPreMatchLayer::setupScreenForSimulation() {
+    hideElements({kDetailsButton, kUserChance, kOpponentChance, kUserMeter, kOpponentMeter});
+    setElementVisible(kCalculating, true);
+}
+
+void MOXPreMatchLayer::startSimulationForMatchPredictor() {
+    setupScreenForSimulation();
+    if (m_fnStartSimulation) m_fnStartSimulation();
+}
+
+void MOXPreMatchLayer::onSimulationEndedEvent() {
+    if (!m_funcGetBattingTeamWinningChances)
+        return engine::log(
+            "FATAL ERROR - m_funcGetBattingTeamWinningChances is NULL in MOXPreMatchLayer::onSimulationEndedEvent");
+    if (m_fnSimulationEnded) m_fnSimulationEnded();
+    setElementVisible(kDetailsButton, !m_bFirstRun);
+    setElementVisible(kCalculating, false);
+    const int chance = std::clamp(m_funcGetBattingTeamWinningChances(true, kNoRunRate, kNoRunRate), 0, kCertain);
+    showChance(kUserChance, kUserMeter, chance);
+    showChance(kOpponentChance, kOpponentMeter, kCertain - chance);
+}
+
+void MOXPreMatchLayer::showChance(const char* a_strLabel, const char* a_strMeter, int a_iPercent) {
+    const float length = nodeNamed(kOpponentMeter)->position().x - nodeNamed(kUserMeter)->position().x - kMeterGap;
+    Node* meter = nodeNamed(a_strMeter);
+    meter->setScaleX(length / meter->width() * static_cast<float>(a_iPercent) / kCertain);
+    setText(a_strLabel, format("%d%%", a_iPercent));
+    showElements({a_strLabel, a_strMeter});
+}
+
+void MOXPreMatchLayer::moreDetailsButtonCallback() {
+    if (m_fnTogglePage) m_fnTogglePage();
+}
+
+void MOXPreMatchLayer::modifyForFirstRunProcess(FirstRunState a_eState) {
+    m_bFirstRun = a_eState != FirstRunState::Ended;
+    setElementVisible(kDetailsButton, false);
+}

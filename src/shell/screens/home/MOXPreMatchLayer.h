@@ -1,0 +1,42 @@
+#pragma once
+
+#include "framework/screens/MOXBaseLayer.h"
+
+class CTeamData;
+
+/// The first page of the pre-match screen: the two teams head to head, and the win predictor.
+class MOXPreMatchLayer : public MOXBaseLayer {
+public:
+    /// Gives the chance of winning in percent. Negative run rates stand for a match that has not begun.
+    using WinningChancesCallback = std::function<int(bool a_bUserIsBatting, float, float)>;
+
+    static MOXPreMatchLayer* create(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrUserTeam,
+                                    CTeamData* a_ptrOpposition);
+    bool init(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrUserTeam, CTeamData* a_ptrOpposition);
+
+    void setTogglePageCallback(std::function<void()> a_callback) { m_fnTogglePage = std::move(a_callback); }
+    void setGetBattingTeamWinningChancesFunc(WinningChancesCallback a_callback) {
+        m_funcGetBattingTeamWinningChances = std::move(a_callback);
+    }
+    void setStartSimulationForMatchPredictionFunc(std::function<void()> a_callback) {
+        m_fnStartSimulation = std::move(a_callback);
+    }
+    void setOnSimulationEnded(std::function<void()> a_callback) { m_fnSimulationEnded = std::move(a_callback); }
+
+    /// Shows "CALCULATING..." until the simulation ends, which may be before this returns.
+    void startSimulationForMatchPredictor();
+    void modifyForFirstRunProcess(FirstRunState a_eState) override;
+
+private:
+    void addTeamAttributes(const CTeamData* a_ptrUserTeam, const CTeamData* a_ptrOpposition);
+    void setupScreenForSimulation();
+    void onSimulationEndedEvent();
+    void showChance(const char* a_strLabel, const char* a_strMeter, int a_iPercent);
+    void moreDetailsButtonCallback();
+
+    std::function<void()> m_fnTogglePage;
+    WinningChancesCallback m_funcGetBattingTeamWinningChances;
+    std::function<void()> m_fnStartSimulation;
+    std::function<void()> m_fnSimulationEnded;
+    bool m_bFirstRun = false;
+};
