@@ -231,8 +231,8 @@ void ShellNavigator::preMatchDone() {
 }
 
 void ShellNavigator::coinTossDone() {
-    m_state.lastToss = unbox<bool>(m_ptrPayload) ? coin_toss_result::UserBatsFirst : coin_toss_result::UserBowlsFirst;
-    m_shell.startMatch(m_state.lastToss, false);
+    m_shell.startMatch(unbox<bool>(m_ptrPayload) ? coin_toss_result::UserBatsFirst : coin_toss_result::UserBowlsFirst,
+                       false);
 }
 
 void ShellNavigator::discardResultForRematch() {

@@ -45,7 +45,6 @@ struct ShellState {
     std::string launchKey;
     /// `None` once it has opened.
     e_ScreenName openingScreen = e_ScreenName::None;
-    coin_toss_result lastToss = coin_toss_result::ComputerMatch;
     bool appLoading = true;
     /// The opening screen waits while a link has opened the store, or the restore popup is up.
     bool storeOpenedByLink = false;

@@ -1,5 +1,6 @@
 #include "shell/screens/post_match/MOXMatchSummaryLayer.h"
 
+#include "data/goals/GoalIds.h"
 #include "data/models/MOXPostMatchScreensModel.h"
 #include "data/records/CPlayerData.h"
 #include "data/records/MOXUserData.h"
@@ -78,7 +79,7 @@ void MOXMatchSummaryLayer::loadScreenAssets(const MOXPostMatchScreensModel& a_mo
     if (!best) return;
     showManOfTheMatch(*best->getPlayerDataModel());
     if (a_model.didUserWin() && best->getPlayerDataModel()->isCaptain())
-        dispatchGoalEvents("bookmaker4", EventName::kBookmakerGoal);
+        dispatchGoalEvents(GoalId::kCaptainManOfTheMatch, EventName::kBookmakerGoal);
 }
 
 void MOXMatchSummaryLayer::showStage(const MOXPostMatchScreensModel& a_model) {
@@ -159,7 +160,7 @@ void MOXMatchSummaryLayer::shareBtnCallback() {
 }
 
 void MOXMatchSummaryLayer::sharedCallback() {
-    dispatchGoalEvents("owner25", EventName::kOwnerGoal);
+    dispatchGoalEvents(GoalId::kMatchSummaryShared, EventName::kOwnerGoal);
     if (const MOXUserData* user = loadedUserData())
         eventLogger().logMatchSummarySharedEvent(user->getPoolMatchesPlayed(), m_strManOfTheMatch);
     showLoader(false);

@@ -1,6 +1,7 @@
 #include "shell/screens/post_match/MOXRewardSummaryLayer.h"
 
 #include "data/economy/MOXMatchRewardsPresentationModel.h"
+#include "data/goals/GoalIds.h"
 #include "data/staff/MOXStaffModel.h"
 #include "economy/CurrencyFlight.h"
 #include "framework/FileNames.h"
@@ -159,7 +160,7 @@ void MOXRewardSummaryLayer::panelHelpPressedCallback(RewardPanelType a_ePanel) {
     populateHelpDataForPanel(a_ePanel);
     engine::log("%s", rewardOf(a_ePanel).helpLog);
     if (getHelpHUD()) getHelpHUD()->expandHUD();
-    if (a_ePanel == RewardPanelType::MatchFee) dispatchGoalEvents("owner19", EventName::kOwnerGoal);
+    if (a_ePanel == RewardPanelType::MatchFee) dispatchGoalEvents(GoalId::kMatchFeeHelpOpened, EventName::kOwnerGoal);
 }
 
 void MOXRewardSummaryLayer::populateHelpDataForPanel(RewardPanelType a_ePanel) {

@@ -4,8 +4,9 @@
 
 class MOXScorecardPresentationModel;
 
-/// The full scorecard of the match just played.
+/// The batting and bowling scorecards of the match just played, on two pages. It leaves the bars as they are.
 class MOXScorecardScreen : public MOXBaseLayer {
 public:
-    static MOXScorecardScreen* create(NavigationCallback a_navigation, MOXScorecardPresentationModel* a_ptrModel);
+    static MOXScorecardScreen* create(NavigationCallback a_navigation, const MOXScorecardPresentationModel* a_ptrModel);
+    bool init(NavigationCallback a_navigation, const MOXScorecardPresentationModel* a_ptrModel);
 };
