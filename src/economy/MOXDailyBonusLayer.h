@@ -1,17 +1,20 @@
 #pragma once
 
-#include "data/records/StarLists.h"
-#include "framework/screens/MOXBaseLayer.h"
-#include "shell/ShellCallbacks.h"
+#include "economy/BonusPopup.h"
 
-class MOXBonusData;
-
-/// Today's bonus on the daily track.
-class MOXDailyBonusLayer : public MOXBaseLayer {
+/// Today's bonus on the daily track, with a look at the next two days.
+class MOXDailyBonusLayer : public BonusPopup {
 public:
-    static MOXDailyBonusLayer* create(NavigationCallback a_navigation, HUDCallback a_hud, MOXBonusData* a_ptrBonus,
-                                      const StarDictionary& a_giftStars);
+    static MOXDailyBonusLayer* create(NavigationCallback a_navigation, HUDCallback a_hud, MOXBonusData* a_ptrTrack);
+    bool init(NavigationCallback a_navigation, HUDCallback a_hud, MOXBonusData* a_ptrTrack);
 
-    void setCollectDailyRewardCallback(CollectDailyRewardCallback a_callback);
-    void setAddCurrencyCallback(CollectCurrencyCallback a_callback);
+    void show() override;
+
+private:
+    void fill();
+    /// `a_strPrefix` begins the names of that day's elements.
+    void fillPreview(const std::string& a_strPrefix, int a_iDay);
+
+    engine::Ref<MOXBonusData> m_ptrTrack;
+    int m_iDay = 0;
 };

@@ -1,17 +1,20 @@
 #pragma once
 
-#include "framework/screens/MOXBaseLayer.h"
-#include "shell/ShellCallbacks.h"
+#include "economy/BonusPopup.h"
 
 class CPlayerData;
-class MOXBonusData;
+class MOXAvatarAnimationLayer;
 
 /// The consolation for a missed daily bonus.
-class MOXMissedBonusLayer : public MOXBaseLayer {
+class MOXMissedBonusLayer : public BonusPopup {
 public:
     static MOXMissedBonusLayer* create(NavigationCallback a_navigation, HUDCallback a_hud, CPlayerData* a_ptrCaptain,
-                                       MOXBonusData* a_ptrBonus);
+                                       MOXBonusData* a_ptrTrack);
+    bool init(NavigationCallback a_navigation, HUDCallback a_hud, CPlayerData* a_ptrCaptain, MOXBonusData* a_ptrTrack);
 
-    void setCollectDailyRewardCallback(CollectDailyRewardCallback a_callback);
-    void setAddCurrencyCallback(CollectCurrencyCallback a_callback);
+    void show() override;
+
+private:
+    engine::Ref<const MOXBonusModel> m_ptrBonus;
+    engine::Ref<MOXAvatarAnimationLayer> m_ptrAvatar;
 };

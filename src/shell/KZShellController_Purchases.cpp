@@ -24,10 +24,9 @@
 #include "framework/support/SaveTransaction.h"
 #include "season/MOXAllStarDataController.h"
 #include "services/analytics/KZEventLogger.h"
-#include "services/host/LocalNotification.h"
 #include "services/social/AchievementsManager.h"
+#include "shell/DailyReward.h"
 #include "shell/PromptRules.h"
-#include "shell/Reminders.h"
 #include "shell/ScreenPresenter.h"
 #include "shell/ShellGameData.h"
 #include "shell/ShellState.h"
@@ -38,7 +37,6 @@ using namespace engine;
 namespace {
 
 constexpr int kAlreadyOwned = -1;
-constexpr int kSecondsPerDay = 24 * 60 * 60;
 constexpr const char* kReSignedOffer = "re-signed";
 
 void reportOwnerGoal(const char* a_strGoalId) {
@@ -221,21 +219,16 @@ void KZShellController::spinWheelUIFlowCallback(SpinWheelRewardType a_eReward, c
 }
 
 void KZShellController::collectDailyRewardCallback(BonusType a_eType, const std::string&) {
-    MOXBonusDataController& bonus = *data().bonus;
-    {
-        SaveTransaction transaction;
-        if (a_eType != BonusType::Invalid) bonus.startCalculatingNextDailyReward();
-        if (!data().firstRun->getIsFirstBonusCollected()) {
-            data().firstRun->firstRewardCollected();
-            bonus.setInitialRewardData();
-            data().profile().setDailyRewardsDaysCounter(0);
-        }
-        bonus.setDailyRewardMissed(false);
-        LocalNotification::cancel(Reminder::kBonusTag);
-        data().profile().setDailyRewardCollectionReminderTimeStamp(engine::clock().seconds() + kSecondsPerDay);
-        events().dispatch(EventName::kSaveUserData);
+    if (!std::exchange(state().dailyRewardPaid, false)) recordDailyReward(state(), a_eType);
+    if (a_eType != BonusType::Invalid) {
+        // Another popup may have opened over it while its coins flew.
+        const auto& open = screens().stack()->getOverLayArray();
+        const auto popup = std::ranges::find_if(open, [](const auto& a_ptrOverlay) {
+            const e_ScreenName name = a_ptrOverlay->getScreenName();
+            return name == e_ScreenName::DailyBonus || name == e_ScreenName::MissedBonus;
+        });
+        if (popup != open.end()) screens().stack()->closeOverlay(popup->get());
     }
-    if (a_eType != BonusType::Invalid) screens().stack()->closeOverlay(screens().top());
     announceIdleSeasonHome("collectDailyRewardCallback");
 }
 

@@ -25,6 +25,7 @@
 #include "season/MOXDivisionController.h"
 #include "season/recruitment/MOXRecruitmentHomeLayer.h"
 #include "services/host/Helper.h"
+#include "shell/DailyReward.h"
 #include "shell/ShellGameData.h"
 #include "shell/ShellNavigator.h"
 #include "shell/ShellState.h"
@@ -181,11 +182,10 @@ bool KZShellController::showDailyRewardPopUpIfAvailable() {
         return missed;
     }
     if (firstBonus) track->setDaysTip(0);
-    auto* popup =
-        MOXDailyBonusLayer::create(screens().nav, screens().hud, track, data().stars->getAllStarsWithNoAskingPrice());
+    auto* popup = MOXDailyBonusLayer::create(screens().nav, screens().hud, track);
     if (!popup) return false;
     popup->setCollectDailyRewardCallback(screens().collectDailyReward);
-    popup->setAddCurrencyCallback(screens().collectCurrency);
+    popup->setAddCurrencyCallback(std::bind_front(payDailyReward, std::ref(state())));
     screens().show(popup, Display::Full);
     screens().showHelp(popup);
     return true;
@@ -200,7 +200,7 @@ void KZShellController::displayMissedBonusLayer() {
         MOXMissedBonusLayer::create(screens().nav, screens().hud, data().captain(), data().bonus->getBonusDataModel());
     if (!popup) return;
     popup->setCollectDailyRewardCallback(screens().collectDailyReward);
-    popup->setAddCurrencyCallback(screens().collectCurrency);
+    popup->setAddCurrencyCallback(std::bind_front(payDailyReward, std::ref(state())));
     screens().show(popup, Display::Full);
     screens().showHelp(popup);
 }

@@ -50,6 +50,8 @@ struct ShellState {
     bool storeOpenedByLink = false;
     bool restorePopupOpen = false;
     bool openingDeferred = false;
+    /// The open bonus popup has paid, and its bonus is already saved as taken.
+    bool dailyRewardPaid = false;
 
     std::vector<engine::Subscription> listeners;
     engine::Timers timers;
