@@ -217,7 +217,6 @@ void KZShellController::displayWelcomeBackLayer() {
 void KZShellController::displayCaptainSkillLayer(bool a_bFromSpinWheel, PlayerSkillType a_eSkill) {
     auto* screen = MOXCaptainSkillLayer::create(screens().nav, screens().hud, data().captain(), data().skillPoints);
     if (!screen) return;
-    screen->setDeductCurrencyCallback(screens().deductCurrency);
     screen->setTrackAchievementCallback(screens().trackAchievement);
     screen->setupIfSpinWheelRewardCollection(a_bFromSpinWheel, a_eSkill);
     screens().adaptToFirstRun(screen);

@@ -1,11 +1,18 @@
 #pragma once
 
-#include "framework/screens/MOXBaseLayer.h"
+#include "team/captain/CaptainScreen.h"
 
-class CPlayerData;
-
-/// The captain's batting hand and bowling style.
-class MOXCaptainStyleLayer : public MOXBaseLayer {
+/// The captain's batting hand, bowling hand and bowling style, and his special bat where that feature is on.
+class MOXCaptainStyleLayer : public CaptainScreen {
 public:
     static MOXCaptainStyleLayer* create(NavigationCallback a_navigation, HUDCallback a_hud, CPlayerData* a_ptrCaptain);
+    bool init(NavigationCallback a_navigation, HUDCallback a_hud, CPlayerData* a_ptrCaptain);
+
+private:
+    struct Toggle;
+
+    void addToggle(const Toggle& a_toggle);
+    void showSpecialBat();
+    void specialBatPressed(engine::MenuItem* a_ptrSender);
+    void onExit() override;
 };

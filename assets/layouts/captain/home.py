@@ -1,0 +1,50 @@
+"""The captain's hub, and the popup that shares his picture."""
+
+from art import kit
+from assetkit import picture
+from assetkit.layout import *
+from layouts.captain.common import MIDDLE, WIDTH, back, name_plate, panel, plated_panel_shape, stage
+
+HEIGHT = 930
+TILE = (484, 356)
+
+
+def tile(name, place, style, emblem, words, hint, to):
+    middle, ink = TILE[0] / 2, kit.BUTTON_STYLES[style][2]
+    art = kit.button(*TILE, style, None, kit.circle(middle, 118, 88, kit.NIGHT, opacity=0.9), emblem(middle, 118),
+                     kit.text(middle, 244, words, 54, ink), kit.text(middle, 296, hint, 32, ink, "plain", opacity=0.8))
+    return button(name, pt(WIDTH / 2 + (place % 2 - 0.5) * 512, 344 + place // 2 * 372), art=art, to=to)
+
+
+def icon(name, colour):
+    return lambda x, y: kit.icon_shape(name, x, y, 112, colour)
+
+
+screen("captain_home_layer", CURRENCY_HUD,
+    stage("YOUR CAPTAIN"),
+    button("BTN_share_avatar", pt(1020, 730), label("share_label", (0.5, -0.12), "Share", "title4", style="italic_shadow"),
+           art=kit.round_button("share", 140), to="share_profile_popup"),
+    panel("PANEL_captain", kit.svg(WIDTH, HEIGHT, plated_panel_shape(HEIGHT)),
+        name_plate("skill_captain_name", "StarIcon"),
+        tile("BTN_skills", 0, "main", lambda x, y: kit.star_shape(x, y, 124), "SKILLS", "Train for the big games",
+             "captain_skill_layer"),
+        tile("BTN_edit_style", 1, "blue", lambda x, y: kit.ball_shape(x, y, 116), "STYLE", "How you bat and bowl",
+             "captain_style_layer"),
+        tile("BTN_edit_appearance", 2, "blue", icon("person", kit.LIME), "LOOK", "Face, hair and extras",
+             "appearance_home_layer"),
+        tile("BTN_stats", 3, "blue", lambda x, y: kit.trophy_shape(x, y, 120), "CAREER", "Records and awards",
+             "captain_stats_layer")),
+    back())
+
+picture("avatar_bg", kit.svg(400, 480, kit.rect(0, 0, 400, 480, kit.GOLD), kit.rays_shape(200, 300, 520, opacity=0.45)),
+        "EngineResources/{size}/PlayerComposite")
+
+# The picture is 640 x 768.
+print_frame = kit.svg(720, 980, kit.rect(10, 24, 700, 950, kit.NIGHT, 16, opacity=0.5), kit.rect(10, 10, 700, 950, kit.WHITE, 16),
+                      kit.text(360, 884, "MEET THE SKIPPER", 58, kit.INK))
+
+screen("share_profile_popup", POP_UP,
+    dim(),
+    sprite("picture_frame", pt(MIDDLE, 712), placeholder("picture_corner", pt(40, 808)), art=print_frame),
+    sprite("sharing_note", pt(MIDDLE, 1290), label("sharing_label", (0.5, 0.5), "Sharing your picture...", "body2"),
+           art=kit.pill(720, 120, "dark")))
