@@ -1,7 +1,7 @@
 """appearanceData.json: the avatar editor's options, and the odds of each when a face is drawn at random."""
 
 from art.people.common import HAIR_COLOURS, SKIN_TONES
-from assetkit import json_file
+from assetkit import check, json_file
 
 
 def options(rows):
@@ -36,3 +36,13 @@ json_file("appearanceData.json", {
     "beard_styles": styles("beard_%d_clr", {1: 40, 2: 22, 3: 10, 4: 16, 5: 7, 6: 5}),
     "accessory_styles": styles("accessory_%d", {0: 65, 5: 7, 6: 7, 7: 7, 8: 8, 9: 6}),
 })
+
+
+@check
+def every_draw_picks_an_option(resources):
+    for feature, choices in resources.json("appearanceData.json").items():
+        draws = [draw for choice in choices for draw in range(choice["rand_range_low"], choice["rand_range_high"] + 1)]
+        if draws != list(range(90 if feature == "color_options" else 100)):
+            yield f"the bands of {feature} leave a gap or overlap"
+        if feature.endswith("_styles") and len(choices) > 6:
+            yield f"the editor has room for only six {feature}"

@@ -1,6 +1,7 @@
 #include "economy/CurrencyFlight.h"
 
 #include "framework/KZSoundManager.h"
+#include "framework/ScreenState.h"
 #include "framework/screens/KZLayoutManager.h"
 #include "framework/screens/MOXBaseLayer.h"
 
@@ -26,6 +27,12 @@ Action tumble() {
     return act::sequence(std::move(steps));
 }
 
+/// The bar keeps to the top of a tall screen, above the layout box.
+Vec2 inCurrencyBar(float a_fX) {
+    return KZLayoutManager::getInstance()->getPosition(a_fX, 0.96F) +
+           Vec2{0, ScreenState::getInstance()->getTallMargin()};
+}
+
 } // namespace
 
 std::string getCurrencyImageForCurrencyType(currency_type a_eCurrency) {
@@ -43,10 +50,9 @@ Vec2 getDestinationPosForCurrencyType(currency_type a_eCurrency, e_ScreenName a_
     switch (a_eCurrency) {
         case currency_type::ZeltoDollars:
             return isRewards || a_eScreen == e_ScreenName::Goals ? layout.getPosition(0.23F, 0.85F)
-                                                                 : layout.getPosition(0.25F, 0.96F);
-        case currency_type::ZeltoTokens:
-            return isRewards ? layout.getPosition(0.55F, 0.85F) : layout.getPosition(0.57F, 0.96F);
-        case currency_type::EnergyDrinks: return layout.getPosition(0.05F, 0.96F);
+                                                                 : inCurrencyBar(0.25F);
+        case currency_type::ZeltoTokens: return isRewards ? layout.getPosition(0.55F, 0.85F) : inCurrencyBar(0.57F);
+        case currency_type::EnergyDrinks: return inCurrencyBar(0.05F);
         default: return {};
     }
 }

@@ -54,6 +54,10 @@ float ScreenState::getSideMargin() const {
     return isSafeAreaEnabled() ? director().visibleSize().width * getOffsetMultiplier() : 0;
 }
 
+float ScreenState::getTallMargin() const {
+    return getVisibleOrigin().y - director().visibleOrigin().y;
+}
+
 Vec2 ScreenState::getVisibleOrigin() const {
     const auto [width, height] = director().visibleSize();
     const Vec2 origin = director().visibleOrigin();

@@ -16,6 +16,8 @@ public:
     float getOffsetMultiplier() const;
     /// The same in points, and 0 on a screen that is not wide.
     float getSideMargin() const;
+    /// How far a tall screen reaches above and below the layout box; 0 on any other.
+    float getTallMargin() const;
     /// On a tall screen, raised so that the layout box is centred.
     engine::Vec2 getVisibleOrigin() const;
     /// Also moved past the side margin, except during a match.

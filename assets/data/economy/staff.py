@@ -16,7 +16,7 @@ NAMES = {
     "bowling": ["Vacant", "Charlie Brack", "Noor Haldane", "Robin Achterberg", "Dale Montrose", "Amari Quill"],
     "fielding": ["Vacant", "Jo Tippett", "Remy Okafell", "Casey Varma", "Lindsay Roake", "Tai Wennerby"],
     "agent": ["Vacant", "Pat Scrivens", "Devon Larkhill", "Ari Castellane", "Sasha Merriweld", "Blair Goldacre"],
-    "assistant": ["Alex", "Jamie", "Rory", "Sunny"],
+    "assistant": ["Billie", "Jamie", "Rory", "Sunny"],
 }
 
 

@@ -40,7 +40,6 @@ def help_screen(name, flipped):
     screen(name, NO_LAYER_OFFSET,
         dim("dark_overlay"),
         foot_strip("PANEL_footer", 184),
-        foot_strip("PANEL_floor", 0),
         standing(sprite, "staff_base", 160, image="IMAGE_help_backdrop"),
         standing(placeholder, "staff_small", 160),
         standing(placeholder, "staff_large", 214),

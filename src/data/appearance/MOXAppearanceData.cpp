@@ -10,16 +10,16 @@ MOXAppearanceData* MOXAppearanceData::create(const Dictionary* a_ptrInfo) {
 
 bool MOXAppearanceData::init(const Dictionary* a_ptrInfo) {
     if (!a_ptrInfo) return false;
-    const auto choices = [&](const char* a_strKey) {
+    const auto populateAppearanceFeatureList = [&](const char* a_strKey) {
         return readRecordsUntilFailure<MOXAppearanceModel>(a_ptrInfo->array(a_strKey));
     };
-    m_skinTones = choices("skin_tones");
-    m_colours = choices("color_options");
-    m_hairStyles = choices("hair_styles");
-    m_noses = choices("nose_styles");
-    m_eyes = choices("eye_styles");
-    m_moustaches = choices("moustache_styles");
-    m_beards = choices("beard_styles");
-    m_accessories = choices("accessory_styles");
+    m_skinTones = populateAppearanceFeatureList("skin_tones");
+    m_colours = populateAppearanceFeatureList("color_options");
+    m_hairStyles = populateAppearanceFeatureList("hair_styles");
+    m_noses = populateAppearanceFeatureList("nose_styles");
+    m_eyes = populateAppearanceFeatureList("eye_styles");
+    m_moustaches = populateAppearanceFeatureList("moustache_styles");
+    m_beards = populateAppearanceFeatureList("beard_styles");
+    m_accessories = populateAppearanceFeatureList("accessory_styles");
     return true;
 }

@@ -11,6 +11,8 @@ using namespace engine;
 
 namespace {
 
+constexpr int kRemoteConfigPriority = 1;
+
 std::int64_t now() {
     return engine::clock().seconds();
 }
@@ -48,7 +50,8 @@ MOXEnergySystemController::MOXEnergySystemController(MOXUserCurrencyData* a_ptrW
     }
     m_ptrSystemData->getUpdatedDataFromRemoteConfig();
     m_configUpdated = events().listen(
-        EventName::kRemoteConfigUpdated, [this] { m_ptrSystemData->getUpdatedDataFromRemoteConfig(); }, 1);
+        EventName::kRemoteConfigUpdated, [this] { m_ptrSystemData->getUpdatedDataFromRemoteConfig(); },
+        kRemoteConfigPriority);
     m_timers.every("refill", 1.0f, [this] { updateEnergyDrinks(); });
 }
 

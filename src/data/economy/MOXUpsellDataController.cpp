@@ -18,9 +18,11 @@ constexpr const char* kBundleKey = "upsell_bundle";
 constexpr const char* kLevelKey = "level";
 constexpr const char* kPlayerKey = "player_data";
 
-/// Dollars are easier to come by than tokens, so any price in dollars counts as the cheaper.
-std::pair<bool, int> expenseOf(const MOXStaffModel* a_ptrMember) {
-    return {a_ptrMember->getCurrencyType() != currency_type::ZeltoDollars, a_ptrMember->getPrice()};
+/// The cheapest. Dollars are easier to come by than tokens, so any price in dollars comes first.
+MOXStaffModel* getStaffMemberModelBasedOnPriority(const std::vector<MOXStaffModel*>& a_candidates) {
+    return std::ranges::min(a_candidates, {}, [](const MOXStaffModel* a_ptrMember) {
+        return std::pair{a_ptrMember->getCurrencyType() != currency_type::ZeltoDollars, a_ptrMember->getPrice()};
+    });
 }
 
 } // namespace
@@ -115,7 +117,7 @@ bool MOXUpsellDataController::checkStaffUpsellAvailability(bool a_bIncludeAgent)
     std::erase_if(candidates, [this](auto* a_ptrMember) { return !checkStaffMemberUnlockConditions(a_ptrMember); });
     if (candidates.empty()) return false;
 
-    MOXStaffModel* cheapest = std::ranges::min(candidates, {}, expenseOf);
+    MOXStaffModel* cheapest = getStaffMemberModelBasedOnPriority(candidates);
     engine::log("Staff Member Level Number %d", cheapest->getLevel());
     return makeOffer(MOXUpsellModel::create(cheapest), {cheapest->getImage(), cheapest->getLevel()});
 }

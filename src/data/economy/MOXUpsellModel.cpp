@@ -1,5 +1,13 @@
 #include "data/economy/MOXUpsellModel.h"
 
+MOXUpsellModel::MOXUpsellModel() {
+    engine::log("CONSTRUCTOR finished MOXUpsellModel");
+}
+
+MOXUpsellModel::~MOXUpsellModel() {
+    engine::log("DESTRUCTOR finished MOXUpsellModel");
+}
+
 MOXUpsellModel* MOXUpsellModel::ofType(UpsellType a_eType) {
     auto* model = engine::make<MOXUpsellModel>();
     model->m_eType = a_eType;

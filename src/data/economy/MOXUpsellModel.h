@@ -10,6 +10,9 @@ enum class UpsellType { TokenBundle, Staff, StarPlayer, CaptainSkill, None };
 /// The special offer being made, with the records that its popup shows. Those of the other kinds of offer are null.
 class MOXUpsellModel : public engine::Object {
 public:
+    MOXUpsellModel();
+    ~MOXUpsellModel() override;
+
     /// Each gives null when a record is missing.
     static MOXUpsellModel* create(CurrencyBundleData* a_ptrBundle, MOXIAPUpsellData* a_ptrOffer);
     static MOXUpsellModel* create(MOXStaffModel* a_ptrMember);

@@ -14,6 +14,14 @@ constexpr int kProgressPriority = 50;
 /// Nothing finishes this goal, so a new table gets the chance to set another in its place.
 constexpr const char* kRetiredOwnerGoal = "owner11";
 
+/// What a rival from another division is credited with for each match played in the player's.
+struct Span {
+    int least, most;
+    int draw(Random& a_dice) const { return a_dice.between(least, most); }
+};
+constexpr Span kRivalRuns{25, 100}, kRivalWickets{1, 3}, kRivalSixes{2, 7};
+constexpr int kRivalWinPercentage = 81;
+
 bool isRunning(const MOXGoalModel* a_ptrGoal) {
     return a_ptrGoal->getState() == kMissionGoalState::InProgress ||
            a_ptrGoal->getState() == kMissionGoalState::Completed;
@@ -181,10 +189,10 @@ void MOXGoalsDataController::calculateMatchStatsForPlayerOutsideTheDivision() {
     if (!race || race->getIsSelectedPlayerIsInDivision()) return;
     Random dice(static_cast<std::uint32_t>(engine::clock().seconds()));
     dispatchAllStarGoalEvents({.playerId = race->getSelectedPlayerId(),
-                               .runs = dice.between(25, 100),
-                               .wickets = dice.between(1, 3),
-                               .sixes = dice.between(2, 7),
-                               .won = dice.percent(81)});
+                               .runs = kRivalRuns.draw(dice),
+                               .wickets = kRivalWickets.draw(dice),
+                               .sixes = kRivalSixes.draw(dice),
+                               .won = dice.percent(kRivalWinPercentage)});
 }
 
 bool MOXGoalsDataController::saveActiveDataToJson() const {

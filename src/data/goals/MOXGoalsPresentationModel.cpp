@@ -7,7 +7,13 @@ MOXGoalsPresentationModel::MOXGoalsPresentationModel(StarDictionary a_stars, CPl
       m_ptrCaptain(a_ptrCaptain),
       m_ptrStaff(a_ptrStaff),
       m_fDollarRate(a_fDollarRate),
-      m_iDivisionLevel(a_iDivisionLevel) {}
+      m_iDivisionLevel(a_iDivisionLevel) {
+    engine::log("CONSTRUCTOR finished MOXGoalsPresentationModel");
+}
+
+MOXGoalsPresentationModel::~MOXGoalsPresentationModel() {
+    engine::log("DESTRUCTOR finished MOXGoalsPresentationModel");
+}
 
 void MOXGoalsPresentationModel::setActiveGoals(MOXOwnersGoal* a_ptrOwners, MOXBookmakersGoal* a_ptrBookmakers,
                                                MOXAllStarsGoal* a_ptrAllStars) {

@@ -9,6 +9,7 @@ class MOXGoalsPresentationModel : public engine::Object {
 public:
     MOXGoalsPresentationModel(StarDictionary a_stars, CPlayerData* a_ptrCaptain, MOXStaffData* a_ptrStaff,
                               float a_fDollarRate, int a_iDivisionLevel);
+    ~MOXGoalsPresentationModel() override;
 
     void setActiveGoals(MOXOwnersGoal* a_ptrOwners, MOXBookmakersGoal* a_ptrBookmakers, MOXAllStarsGoal* a_ptrAllStars);
     MOXOwnersGoal* getActiveOwnerGoal() const { return m_ptrOwnersGoal.get(); }

@@ -1,6 +1,16 @@
 #include "data/records/RoundRobinMatchupUtility.h"
 
 #include <algorithm>
+#include <span>
+
+namespace {
+
+/// The last id moves to the front.
+void rotatePolygonByOneUnit(std::span<std::string> a_ids) {
+    std::ranges::rotate(a_ids, a_ids.end() - 1);
+}
+
+} // namespace
 
 std::vector<matchUp> RoundRobinMatchupUtility::getRoundRobinMatchups(std::vector<std::string> a_teamIds) {
     // An odd number of teams all turn round the circle, and whoever stands first rests. Of an even number the last
@@ -14,7 +24,7 @@ std::vector<matchUp> RoundRobinMatchupUtility::getRoundRobinMatchups(std::vector
     for (std::size_t round = 0; round < circle; ++round) {
         if (even) matchUps.emplace_back(a_teamIds.front(), a_teamIds.back());
         for (std::size_t i = 1; i <= circle / 2; ++i) matchUps.emplace_back(a_teamIds[i], a_teamIds[circle - i]);
-        std::rotate(a_teamIds.begin(), a_teamIds.begin() + circle - 1, a_teamIds.begin() + circle);
+        rotatePolygonByOneUnit(std::span(a_teamIds).first(circle));
     }
     return matchUps;
 }

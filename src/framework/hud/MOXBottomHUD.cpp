@@ -1,5 +1,6 @@
 #include "framework/hud/MOXBottomHUD.h"
 
+#include "framework/ScreenState.h"
 #include "framework/screens/UIOverlaysManager.h"
 #include "shell/KZShellController.h"
 
@@ -28,6 +29,7 @@ bool MOXBottomHUD::init(NavigationCallback a_navigation, IndicatorQuery a_isLit)
     m_isLit = std::move(a_isLit);
     for (const Slot& slot : kSlots) bindNavigationButton(slot.button);
     buildScreen("bottom_hud");
+    getContentNode()->setY(-ScreenState::getInstance()->getTallMargin());
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include "framework/ScreenState.h"
 
 #include "data/economy/MOXUserCurrencyData.h"
 #include "framework/hud/MOXCurrencyHUDModel.h"
@@ -49,6 +50,7 @@ bool MOXCurrencyHUDView::init(NavigationCallback a_navigation, const MOXCurrency
     bindNavigationButton(kStoreButton);
     bindNavigationButton(kSettingsButton);
     buildScreen("currency_hud");
+    getContentNode()->setY(ScreenState::getInstance()->getTallMargin());
 
     for (const Balance& balance : kBalances) setText(balance.label, "0");
     updateView(a_ptrModel, false);

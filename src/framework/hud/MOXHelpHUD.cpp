@@ -30,8 +30,6 @@ constexpr float kMoveSeconds = 0.1F;
 constexpr float kBackKeySeconds = 0.1F;
 /// Above the bars and every popup.
 constexpr float kOpenGlobalZ = 100;
-/// Above all the layers of a portrait, whose z orders add up while the help is open.
-constexpr int kFloorZ = 50;
 
 constexpr std::pair<std::string_view, StaffMemberTag> kStaffCharacters[] = {
     {"assistant", StaffMemberTag::Assistant},          {"agent", StaffMemberTag::Agent},
@@ -74,6 +72,7 @@ bool MOXHelpHUD::init(VisibilityCallback a_onVisibility, const Dictionary* a_ptr
     bindButton(kSmallPanel, [this] { smallStaffImagePressed(true); });
     bindButton(kLargePanel, [this](MenuItem* a_ptrSender) { tapToHidePressed(a_ptrSender); });
     buildScreen(a_bFlipped ? "help_hud_flipped" : "help_hud");
+    getContentNode()->setY(-ScreenState::getInstance()->getTallMargin());
     setImage("staff_LOGO", engine::format("LOGO_staff_%s.png", speaker.c_str()));
     setElementVisible(kFooter, a_bScrollingScreen);
     populateHelpHUD(*a_ptrHelp, character, a_ptrTeam);
@@ -110,12 +109,9 @@ void MOXHelpHUD::populateHelpHUD(const Dictionary& a_help, const Character& a_ch
     const int footerZ = nodeNamed(kFooter)->zOrder();
     nodeNamed(kShade)->setZOrder(footerZ - 1);
     nodeNamed(kCharacter)->setZOrder(footerZ + 1);
-    // On a tall screen this hides the part of a portrait that reaches below the layout box.
-    nodeNamed("PANEL_floor")->setZOrder(kFloorZ);
     addStaffButton(a_character, a_ptrTeam);
-
-    setTextBox(kSmallText, sizeOf(kSmallPanel).scaled(0.6F, 0.7F));
-    setTextBox(kLargeText, sizeOf(kLargePanel).scaled(0.88F, 0.68F), HAlign::Centre, VAlign::Top);
+    addSmallPanel();
+    addLargePanelButton();
     updateHelpHUD(&a_help);
 
     if (a_character.isCaptain) engine::log("CHANGE HELP HUD POSITION");
@@ -125,10 +121,18 @@ void MOXHelpHUD::populateHelpHUD(const Dictionary& a_help, const Character& a_ch
         part->setScale(part->scaleX() * kClosedScale, part->scaleY() * kClosedScale);
 
     setTouchEnabled(m_bTakesTouches);
+    showPanels(false);
+}
+
+void MOXHelpHUD::addSmallPanel() {
+    setTextBox(kSmallText, sizeOf(kSmallPanel).scaled(0.6F, 0.7F));
+    setButtonEnabled(kSmallPanel, m_bTakesTouches && !m_strNormalText.empty());
+}
+
+void MOXHelpHUD::addLargePanelButton() {
+    setTextBox(kLargeText, sizeOf(kLargePanel).scaled(0.9F, 0.68F), HAlign::Centre, VAlign::Top);
     setElementVisible("help_hint", m_bTakesTouches);
     setButtonEnabled(kLargePanel, m_bTakesTouches);
-    setButtonEnabled(kSmallPanel, m_bTakesTouches && !m_strNormalText.empty());
-    showPanels(false);
 }
 
 void MOXHelpHUD::addStaffButton(const Character& a_character, const CTeamData* a_ptrTeam) {

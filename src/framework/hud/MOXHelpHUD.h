@@ -47,6 +47,8 @@ private:
     static Character chooseCharacter(const std::string& a_strName, const MOXHelpHUDData& a_data);
     void populateHelpHUD(const engine::Dictionary& a_help, const Character& a_character, const CTeamData* a_ptrTeam);
     void addStaffButton(const Character& a_character, const CTeamData* a_ptrTeam);
+    void addSmallPanel();
+    void addLargePanelButton();
     void smallStaffImagePressed(bool a_bWithSound);
     void tapToHidePressed(const engine::Node* a_ptrSender);
     void showPanels(bool a_bOpen);

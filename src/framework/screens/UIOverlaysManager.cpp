@@ -6,8 +6,14 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr int kLayerZ = 2;
+
+} // namespace
+
 UIOverlaysManager::UIOverlaysManager() : m_ptrLayer(Layer::create()) {
-    addChild(m_ptrLayer, 2);
+    addChild(m_ptrLayer, kLayerZ);
 }
 
 void UIOverlaysManager::overlayNeedsDisplay(UIOverlay* a_ptrOverlay, bool a_bReplaceTop, bool a_bHideOthers) {

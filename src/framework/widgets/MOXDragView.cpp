@@ -61,6 +61,7 @@ void MOXDragView::onTouchMoved(const Touch& a_touch) {
     if (m_eState != DragViewState::Dragging) return;
     DragViewCell* picked = m_cells[m_iFreeSlot];
     picked->setPosition(picked->position() + toLocal(a_touch.location) - toLocal(a_touch.previous));
+    engine::log("touch moved on index %d X: %f, Y: %f", m_iFreeSlot, picked->position().x, picked->position().y);
     hoverOver(slotAt(a_touch.location));
 }
 

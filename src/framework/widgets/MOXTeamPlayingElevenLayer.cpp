@@ -102,14 +102,18 @@ void MOXTeamPlayingElevenLayer::reloadData() {
     if (!m_ptrTeam) return addMatchCards();
 
     addSquadCards();
-    addCornerButton(kCancelButton, [this](MenuItem* a_ptrSender) {
-        if (m_onCancel) m_onCancel(a_ptrSender);
-        engine::log("cancel button pressed");
-    });
-    addCornerButton(kMorePlayersButton, [this](MenuItem* a_ptrSender) {
-        if (m_onMorePlayers) m_onMorePlayers(a_ptrSender);
-        engine::log("more players button pressed");
-    });
+    addCornerButton(kCancelButton, [this](MenuItem* a_ptrSender) { cancelButtonPressed(a_ptrSender); });
+    addCornerButton(kMorePlayersButton, [this](MenuItem* a_ptrSender) { morePlayersButtonPressed(a_ptrSender); });
+}
+
+void MOXTeamPlayingElevenLayer::cancelButtonPressed(MenuItem* a_ptrSender) {
+    if (m_onCancel) m_onCancel(a_ptrSender);
+    engine::log("cancel button pressed");
+}
+
+void MOXTeamPlayingElevenLayer::morePlayersButtonPressed(MenuItem* a_ptrSender) {
+    if (m_onMorePlayers) m_onMorePlayers(a_ptrSender);
+    engine::log("more players button pressed");
 }
 
 void MOXTeamPlayingElevenLayer::addCornerButton(const char* a_strImage, MenuCallback a_callback) {

@@ -60,6 +60,8 @@ private:
     void addCardButton(MOXPlayerCardNode* a_ptrCard, std::function<void()> a_onPress);
     void setCardGreyed(int a_iIndex, bool a_bGreyed);
     int captainIndex() const;
+    void cancelButtonPressed(engine::MenuItem* a_ptrSender);
+    void morePlayersButtonPressed(engine::MenuItem* a_ptrSender);
     void playerCardPressed(CPlayerData* a_ptrPlayer);
     void playerCardPressedForEngine(Player* a_ptrPlayer);
 

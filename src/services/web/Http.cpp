@@ -5,16 +5,15 @@
 using namespace engine;
 
 namespace KZ {
-namespace {
 
-void send(HttpRequest a_request, Http::Callback a_callback) {
+void Http::send(HttpRequest a_request, Callback a_callback) const {
     std::erase(a_request.headers, "");
+    // The engine times a request as a whole.
+    a_request.timeoutSeconds = m_iConnectTimeout + m_iReadTimeout;
     http().send(std::move(a_request), [callback = std::move(a_callback)](const HttpResponse& a_response) {
         if (callback) callback(a_response);
     });
 }
-
-} // namespace
 
 Http* Http::getInstance() {
     static Http instance;
@@ -27,9 +26,9 @@ void Http::getRequest(const std::string& a_strUrl, Callback a_callback, int a_iR
         showMessageBox("Please make sure you are connected to the Internet and try again.", "Error");
         return;
     }
-    // The engine times a request as a whole.
-    const double timeout = a_iConnectTimeout + a_iReadTimeout;
-    send({.url = a_strUrl, .headers = {a_strHeader}, .timeoutSeconds = timeout}, std::move(a_callback));
+    setReadTimeout(a_iReadTimeout);
+    setConnectTimeout(a_iConnectTimeout);
+    send({.url = a_strUrl, .headers = {a_strHeader}}, std::move(a_callback));
 }
 
 bool Http::postRequest(const std::string& a_strUrl, const std::string& a_strBody, Callback a_callback,

@@ -84,4 +84,15 @@ TEST_P(Bars, TheBottomBarLosesTwoSlotsDuringRecruitmentAndLightsAchievedGoals) {
     EXPECT_THAT(targets, ElementsAre(ManageTeam, CaptainHome, Goals, RankingsSummary));
 }
 
+TEST_P(Bars, KeepToTheWindowsEdges) {
+    constexpr float kMostAir = 30;
+    const Rect window = director().visibleRect();
+    const Rect settings = boxOf(showCurrency()->buttonNamed("BTN_settings"));
+    EXPECT_NEAR(settings.maxY(), window.maxY() - kMostAir / 2, kMostAir / 2);
+
+    auto* bar = MOXBottomHUD::create(navigation(), nullptr);
+    bar->showOn(scene(), e_ScreenName::SeasonHome);
+    EXPECT_NEAR(boxOf(bar->buttonNamed("BTN_team")).minY(), window.minY() + kMostAir / 2, kMostAir / 2);
+}
+
 IN_EVERY_WINDOW(Bars);

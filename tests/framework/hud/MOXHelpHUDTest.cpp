@@ -58,6 +58,7 @@ protected:
 
 TEST_P(Help, OpensByItsCharacterOrBubbleAndTakesTheNextTapOrBackKey) {
     MOXHelpHUD* help = show("plain");
+    EXPECT_NEAR(boxOf(help->nodeNamed("staff_small")).minY(), director().visibleRect().minY(), 1);
     tap(help->nodeNamed("staff_small"));
     EXPECT_TRUE(isOnScreen(help->buttonNamed("PANEL_advice")));
     EXPECT_FALSE(screen->nodeNamed("BTN_next")->isVisible());
