@@ -156,6 +156,5 @@ void ShellNavigator::openRankings() {
 void ShellNavigator::openRankingsSummary() {
     auto* screen = MOXRankingsSummaryLayer::create(m_screens.nav, m_screens.hud, m_data.rankings.get());
     if (!screen) return;
-    screen->setUserCaptainData(m_data.captain());
     m_screens.open(screen, Display::Full);
 }

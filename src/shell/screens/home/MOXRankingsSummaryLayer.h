@@ -1,15 +1,17 @@
 #pragma once
 
-#include "framework/screens/MOXBaseLayer.h"
+#include "shell/screens/home/SeasonLeadersLayer.h"
 
-class CPlayerData;
-class MOXSeasonRankingsData;
-
-/// The leader of each of the season's leaderboards.
-class MOXRankingsSummaryLayer : public MOXBaseLayer {
+/// The leader of each of the running season's leaderboards.
+class MOXRankingsSummaryLayer : public SeasonLeadersLayer {
 public:
+    /// Null without rankings.
     static MOXRankingsSummaryLayer* create(NavigationCallback a_navigation, HUDCallback a_hud,
-                                           MOXSeasonRankingsData* a_ptrRankings);
+                                           const MOXSeasonRankingsData* a_ptrRankings);
+    bool init(NavigationCallback a_navigation, HUDCallback a_hud, const MOXSeasonRankingsData* a_ptrRankings);
 
-    void setUserCaptainData(CPlayerData* a_ptrCaptain);
+    void show() override;
+
+protected:
+    void backButtonPressed(engine::MenuItem* a_ptrSender) override { changeScreenButtonCallback(a_ptrSender); }
 };

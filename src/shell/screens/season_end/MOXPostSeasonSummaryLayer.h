@@ -1,16 +1,23 @@
 #pragma once
 
-#include "framework/screens/MOXBaseLayer.h"
+#include "shell/screens/home/SeasonLeadersLayer.h"
 
 class CPlayerData;
-class MOXSeasonRankingsData;
 
 /// The leaders of the season that has just ended.
-class MOXPostSeasonSummaryLayer : public MOXBaseLayer {
+class MOXPostSeasonSummaryLayer : public SeasonLeadersLayer {
 public:
-    static MOXPostSeasonSummaryLayer* create(NavigationCallback a_navigation, HUDCallback a_hud,
-                                             MOXSeasonRankingsData* a_ptrRankings);
+    /// Told which leaderboards the captain tops.
+    using AchievementCallback = std::function<void(bool wickets, bool runs, bool sixes, bool playerOfTheSeason)>;
 
-    void setTrackAchievementCallback(std::function<void(bool, bool, bool, bool)> a_callback);
-    void monitorGoalsProgressForCaptain(CPlayerData* a_ptrCaptain);
+    static MOXPostSeasonSummaryLayer* create(NavigationCallback a_navigation, HUDCallback a_hud,
+                                             const MOXSeasonRankingsData* a_ptrRankings);
+    bool init(NavigationCallback a_navigation, HUDCallback a_hud, const MOXSeasonRankingsData* a_ptrRankings);
+
+    void setTrackAchievementCallback(AchievementCallback a_callback) { m_trackAchievements = std::move(a_callback); }
+    /// Reports a goal for each leaderboard that the captain tops. Does nothing without the achievement callback.
+    void monitorGoalsProgressForCaptain(const CPlayerData* a_ptrCaptain);
+
+private:
+    AchievementCallback m_trackAchievements;
 };

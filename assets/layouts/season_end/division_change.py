@@ -1,0 +1,38 @@
+"""Promotion, relegation or another season in the same division."""
+
+from art import kit
+from assetkit import picture
+from assetkit.layout import *
+
+for name, words, colour, icon in (("champions", "CHAMPIONS!", kit.YELLOW, "trophy"), ("promoted", "PROMOTED!", kit.LIME, "up"),
+                                  ("relegated", "RELEGATED", kit.DANGER[0], "down"),
+                                  ("no_change", "STAYING PUT", kit.WHITE, "flag")):
+    picture(f"TITLE_result_{name}", kit.svg(
+        1100, 200, kit.ellipse(550, 100, 520, 100, kit.radial(colour + "55", colour + "00")),
+        [kit.icon_shape(icon, x, 100, 96, colour) for x in (100, 1000)],
+        kit.text(550, 100, words, 112, colour, shadow=True, edge=6)))
+
+for season in "this", "next":
+    picture(f"TITLE_{season}_season", kit.svg(
+        960, 110, kit.place(kit.ribbon(520, 88, f"{season.upper()} SEASON", kit.GOLD, kit.INK), 480, 44)))
+
+picture("TITLE_division", kit.panel(
+    960, 190, "blue", kit.clipped(kit.rect(2, 2, 956, 176, kit.WHITE, 40), kit.rays_shape(140, 95, 330, opacity=0.3)),
+    kit.text(600, 90, "LEAGUE TABLE", 72, shadow=True)))
+picture("PANEL_division_position_user", kit.svg(960, 140, kit.panel_shape(0, 20, 960, 120, "highlight", 28, shadow=6)))
+picture("EFFECT_division_result_blur", kit.svg(360, 110, [
+    kit.rect(0, 6 + 21 * i, length, 13, kit.gradient(kit.WHITE, kit.WHITE + "00", across=True), 6)
+    for i, length in enumerate((230, 340, 270, 360, 210))]))
+
+screen("division_change_layer",
+       sprite("heading", pt(576, 170), image="TITLE_result_no_change", enter="top"),
+       button("BTN_change_team", (0.745, 0.155), art=kit.button(490, 140, "blue", "CHANGE TEAM", icon="swap"),
+              to="select_team_screen", enter="right"),
+       button("BTN_next", (0.82, 0.055), sound="forward", enter="right"))
+
+for key, text, hint in (
+        ("win_div1", "Champions of Division %s! There is nowhere higher to go. Now, can you do it all again?", "The best in the world!"),
+        ("promoted", "Up you go! Next season you play in Division %s, with tougher bowling and bigger match fees.", "Onwards and upwards!"),
+        ("relegated", "A hard season. You drop to Division %s. Strengthen the side and bounce straight back.", "You will be back"),
+        ("no_change", "You stay in Division %s for another season. Win the final next time and you go up.", "One more go")):
+    help_entry(f"division_change_layer_{key}", "big_wig", text, hint, dark=False)

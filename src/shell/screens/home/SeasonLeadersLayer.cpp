@@ -1,0 +1,61 @@
+#include "shell/screens/home/SeasonLeadersLayer.h"
+
+#include "data/records/CPlayerData.h"
+#include "framework/support/TextUtils.h"
+#include "shell/screens/home/Leaderboards.h"
+#include "team/avatar/MOXPlayerNode.h"
+
+using namespace engine;
+
+namespace {
+
+struct LeaderPanel {
+    RankingType type;
+    const char *button, *avatar, *name, *figure, *star, *unit;
+};
+
+constexpr LeaderPanel kPanels[]{
+    {RankingType::PlayerOfTheSeason, "PANEL_player_of_the_season", "AVATAR_player_of_the_season",
+     "man_of_the_season_playername", "man_of_the_season_playerpoints", "man_of_the_season_star_sprite", "POINTS"},
+    {RankingType::MostRuns, "PANEL_most_runs", "AVATAR_most_runs", "most_runs_playername", "most_runs_player_runs",
+     "most_runs_star_sprite", "RUNS"},
+    {RankingType::MostSixes, "PANEL_most_sixes", "AVATAR_most_sixes", "most_sixes_playername",
+     "most_sixes_player_sixes", "most_sixes_star_sprite", "SIXES"},
+    {RankingType::MostWickets, "PANEL_most_wickets", "AVATAR_most_wickets", "most_wickets_playername",
+     "most_wickets_player_wickets", "most_wickets_star_sprite", "WICKETS"},
+};
+
+constexpr float kNameWidth = 380;
+
+} // namespace
+
+void SeasonLeadersLayer::buildLeadersScreen(const std::string& a_strLayout,
+                                            const MOXSeasonRankingsData* a_ptrRankings) {
+    m_ptrRankings = a_ptrRankings;
+    for (const LeaderPanel& panel : kPanels) {
+        bindButton(panel.button, [this, type = panel.type](MenuItem* a_ptrSender) {
+            changeScreenButtonCallback(a_ptrSender, make<Integer>(static_cast<int>(type)));
+        });
+    }
+    buildScreen(a_strLayout);
+    loadScreenData();
+}
+
+void SeasonLeadersLayer::loadScreenData() {
+    if (!m_ptrRankings) return;
+    for (const LeaderPanel& panel : kPanels) {
+        const PlayerList& players = rankedPlayers(*m_ptrRankings, panel.type);
+        setElementVisible(panel.star, !players.empty() && players.front()->getIsAllStarPlayer());
+        if (players.empty()) continue;
+
+        const CPlayerData* leader = players.front();
+        if (auto* avatar = element<MOXPlayerNode>(panel.avatar)) {
+            avatar->setupPlayerNodeForPlayer(leader);
+            avatar->setAvatarHairWithHeadwear(false);
+        }
+        setText(panel.name, touppercc(leader->getFullPlayerNameUptoSize(kRankedNameLength)), kNameWidth);
+        setText(panel.figure, engine::format("%d %s", rankingFigure(*leader, panel.type), panel.unit));
+        const Rect name = labelNamed(panel.name)->boundingBox();
+        nodeNamed(panel.star)->setPosition(name.minX(), name.maxY());
+    }
+}
