@@ -14,10 +14,12 @@ constexpr const char* kCostLabel = "recruitment_player_cost_label";
 
 MOXRecruitmentUpsell* MOXRecruitmentUpsell::create(NavigationCallback a_navigation, HUDCallback a_hud,
                                                    AllStarPlayerData* a_ptrStar, CTeamData* a_ptrTeam) {
-    return createScreen<MOXRecruitmentUpsell>("MOXRecruitmentUpsell object", std::move(a_navigation), std::move(a_hud), a_ptrStar, a_ptrTeam);
+    return createScreen<MOXRecruitmentUpsell>("MOXRecruitmentUpsell object", std::move(a_navigation), std::move(a_hud),
+                                              a_ptrStar, a_ptrTeam);
 }
 
-bool MOXRecruitmentUpsell::init(NavigationCallback a_navigation, HUDCallback a_hud, AllStarPlayerData* a_ptrStar, CTeamData* a_ptrTeam) {
+bool MOXRecruitmentUpsell::init(NavigationCallback a_navigation, HUDCallback a_hud, AllStarPlayerData* a_ptrStar,
+                                CTeamData* a_ptrTeam) {
     if (!a_ptrStar || !MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) {
         engine::log("FAILED to init an MOXRecruitmentUpsell object");
         return false;
@@ -35,7 +37,8 @@ bool MOXRecruitmentUpsell::init(NavigationCallback a_navigation, HUDCallback a_h
 void MOXRecruitmentUpsell::setSignStarPlayerCallback(BuyStarPlayerCallback a_callback) {
     m_sign = std::move(a_callback);
     setHelpHUDVisible(false);
-    if (auto* card = element<MOXPlayerCardNode>("recruitment_upsell_player_card")) card->setPlayerData(m_ptrStar, m_ptrTeam);
+    if (auto* card = element<MOXPlayerCardNode>("recruitment_upsell_player_card"))
+        card->setPlayerData(m_ptrStar, m_ptrTeam);
     setTextBox("recruitment_upsell_text", sizeOf("recruitment_upsell_back").scaled(0.65F, 0.15F));
     setText(kCostLabel, formatNumberByAddingCommas(discounted(m_ptrStar->getPlayerPrice())));
     const Node* cost = labelNamed(kCostLabel);

@@ -9,7 +9,9 @@
 class MOXRecruitmentUpsell : public MOXBaseLayer {
 public:
     static constexpr int kDiscountPercent = 10;
-    static constexpr int discounted(int a_iPrice) { return a_iPrice - static_cast<int>(1LL * a_iPrice * kDiscountPercent / 100); }
+    static constexpr int discounted(int a_iPrice) {
+        return a_iPrice - static_cast<int>(1LL * a_iPrice * kDiscountPercent / 100);
+    }
 
     static MOXRecruitmentUpsell* create(NavigationCallback a_navigation, HUDCallback a_hud,
                                         AllStarPlayerData* a_ptrStar, CTeamData* a_ptrTeam);

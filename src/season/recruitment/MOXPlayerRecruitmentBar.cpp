@@ -16,7 +16,8 @@ constexpr int kNameLength = 15;
 constexpr float kNameWidth = 480;
 
 /// By `PlayerType`.
-constexpr const char* kTypeIcons[]{"ICON_skill_batting.png", "ICON_skill_bowling.png", "ICON_skill_all-rounder.png", "ICON_skill_all-rounder.png"};
+constexpr const char* kTypeIcons[]{"ICON_skill_batting.png", "ICON_skill_bowling.png", "ICON_skill_all-rounder.png",
+                                   "ICON_skill_all-rounder.png"};
 
 void cascadeOpacity(Node& a_node) {
     a_node.setCascadesOpacity(true);
@@ -57,7 +58,8 @@ void MOXPlayerRecruitmentBar::setupBarForPlayer(const AllStarPlayerData& a_star)
     setImage("ICON_skill_bowling", kTypeIcons[static_cast<int>(type)]);
     setText("player_style_label", showsBowling ? touppercc(getBowlStyleString(a_star.getBowlStyle())) : hand);
     setText("player_skill_label", std::to_string(isBowler ? a_star.getBowlingSkill() : a_star.getBattingSkill()));
-    setText("player_price_label", formatNumberByAddingCommas(m_bAskingPrice ? a_star.getPlayerPrice() : a_star.getPointPrice()));
+    setText("player_price_label",
+            formatNumberByAddingCommas(m_bAskingPrice ? a_star.getPlayerPrice() : a_star.getPointPrice()));
     setText("player_name_label", touppercc(a_star.getFullPlayerNameUptoSize(kNameLength)), kNameWidth);
     setElementVisible("player_gone", hasWalkedOff(a_star));
     auto* portrait = element<MOXPlayerNode>("player_recruitment_avatar");

@@ -34,10 +34,12 @@ std::string getAgentLevelAssetForLevel(int a_iLevel) {
 
 MOXRecruitmentHomeLayer* MOXRecruitmentHomeLayer::create(NavigationCallback a_navigation, HUDCallback a_hud,
                                                          const StarList& a_pool, MOXUserStaffData* a_ptrStaff) {
-    return createScreen<MOXRecruitmentHomeLayer>("MOXRecruitmentHomeLayer", std::move(a_navigation), std::move(a_hud), a_pool, a_ptrStaff);
+    return createScreen<MOXRecruitmentHomeLayer>("MOXRecruitmentHomeLayer", std::move(a_navigation), std::move(a_hud),
+                                                 a_pool, a_ptrStaff);
 }
 
-bool MOXRecruitmentHomeLayer::init(NavigationCallback a_navigation, HUDCallback a_hud, const StarList& a_pool, MOXUserStaffData* a_ptrStaff) {
+bool MOXRecruitmentHomeLayer::init(NavigationCallback a_navigation, HUDCallback a_hud, const StarList& a_pool,
+                                   MOXUserStaffData* a_ptrStaff) {
     if (!a_ptrStaff || !MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;
     eventLogger().logFirstRunProcessEvents("firstrun_recruitment_start");
     m_ptrStaff = a_ptrStaff;
@@ -50,7 +52,8 @@ bool MOXRecruitmentHomeLayer::init(NavigationCallback a_navigation, HUDCallback 
 
     blockTouchesToLowerLayers(true);
     setScreenName(e_ScreenName::RecruitHome);
-    bindButton(kNextButton, [this] { nextBtnCallback(); }, ZOrder::kAboveSiblings);
+    bindButton(
+        kNextButton, [this] { nextBtnCallback(); }, ZOrder::kAboveSiblings);
     buildScreen("recruit_home_layer");
 
     m_headerSize = spriteOf(kHeaderImage)->size();
@@ -146,10 +149,12 @@ Node* MOXRecruitmentHomeLayer::createHeader(int a_iLevel) {
 
     constexpr Vec2 kRightEdge{1, 0.4};
     if (a_iLevel == m_iOpenLevel && !isLocked) {
-        placeIn(panel, createLabel(copyText("agent_recruit_label"), FontSize::Title3, FontStyle::Italic, kWhite), {0.67, 0.42});
+        placeIn(panel, createLabel(copyText("agent_recruit_label"), FontSize::Title3, FontStyle::Italic, kWhite),
+                {0.67, 0.42});
         return cell;
     }
-    placeIn(panel, spriteOf(isLocked ? "LABEL_agent_locked.png" : "LABEL_agent_hired.png"), {0.32, 0.42}, anchor::kLeft);
+    placeIn(panel, spriteOf(isLocked ? "LABEL_agent_locked.png" : "LABEL_agent_hired.png"), {0.32, 0.42},
+            anchor::kLeft);
     if (a_iLevel != m_iOpenLevel) {
         placeIn(panel, spriteOf("BTN_view_players.png"), kRightEdge, anchor::kRight);
         return cell;
@@ -157,7 +162,8 @@ Node* MOXRecruitmentHomeLayer::createHeader(int a_iLevel) {
     const auto openAgent = [this] {
         navigateTo(e_ScreenName::StaffMemberSimplified, make<Integer>(static_cast<int>(StaffMemberTag::Agent)));
     };
-    if (auto* button = placeIn(panel, KZMenuItemSprite::create(openAgent, "BTN_upgrade_agent.png"), kRightEdge, anchor::kRight)) {
+    if (auto* button =
+            placeIn(panel, KZMenuItemSprite::create(openAgent, "BTN_upgrade_agent.png"), kRightEdge, anchor::kRight)) {
         button->setName("BTN_upgrade_agent");
         panel->addChild(Menu::create({button}));
     }

@@ -11,7 +11,9 @@ public:
                                            MOXUserStaffData* a_ptrStaff);
     bool init(NavigationCallback a_navigation, HUDCallback a_hud, const StarList& a_pool, MOXUserStaffData* a_ptrStaff);
 
-    void setShowRecruitUpsellIfAvailableCallback(std::function<bool()> a_callback) { m_showUpsell = std::move(a_callback); }
+    void setShowRecruitUpsellIfAvailableCallback(std::function<bool()> a_callback) {
+        m_showUpsell = std::move(a_callback);
+    }
 
     void show() override;
     void onOverlayLoadComplete() override;

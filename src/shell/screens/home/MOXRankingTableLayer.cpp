@@ -86,7 +86,8 @@ Node* MOXRankingTableLayer::createLeaderRow(const CPlayerData& a_player) const {
     const std::string figure = std::to_string(rankingFigure(a_player, m_eType));
     placeIn(row, createLabel(figure, FontSize::Title2, FontStyle::Plain, kWhite), kFigureAt, anchor::kRight);
 
-    if (auto* portrait = placeIn(row, MOXPlayerNode::create(&a_player, false, false), {}, anchor::kBottomLeft, kPortraitScale)) {
+    if (auto* portrait =
+            placeIn(row, MOXPlayerNode::create(&a_player, false, false), {}, anchor::kBottomLeft, kPortraitScale)) {
         Sprite* headwear = spriteOf(kLooks[static_cast<int>(m_eType)].headwear);
         headwear->setAnchor(anchor::kBottomLeft);
         portrait->setAvatarHeadwear(headwear);

@@ -21,8 +21,10 @@ bool MOXRankingsLayer::init(NavigationCallback a_navigation, HUDCallback a_hud,
         engine::log("MOXRankingsLayer failed to init");
         return false;
     }
-    bindButton("ICON_arrow_left", [this] { m_ptrPager->moveToPreviousPage(kPageTurnSeconds); }, ZOrder::kAboveSiblings);
-    bindButton("ICON_arrow_right", [this] { m_ptrPager->moveToNextPage(kPageTurnSeconds); }, ZOrder::kAboveSiblings);
+    bindButton(
+        "ICON_arrow_left", [this] { m_ptrPager->moveToPreviousPage(kPageTurnSeconds); }, ZOrder::kAboveSiblings);
+    bindButton(
+        "ICON_arrow_right", [this] { m_ptrPager->moveToNextPage(kPageTurnSeconds); }, ZOrder::kAboveSiblings);
     populateBaseScreen("rankings_layer");
     addScrollView(a_ptrRankings);
     startTransitionWithOrientation(false);

@@ -2,7 +2,8 @@
 
 MOXRankingsSummaryLayer* MOXRankingsSummaryLayer::create(NavigationCallback a_navigation, HUDCallback a_hud,
                                                          const MOXSeasonRankingsData* a_ptrRankings) {
-    return createScreen<MOXRankingsSummaryLayer>("MOXRankingsSummaryLayer", std::move(a_navigation), std::move(a_hud), a_ptrRankings);
+    return createScreen<MOXRankingsSummaryLayer>("MOXRankingsSummaryLayer", std::move(a_navigation), std::move(a_hud),
+                                                 a_ptrRankings);
 }
 
 bool MOXRankingsSummaryLayer::init(NavigationCallback a_navigation, HUDCallback a_hud,

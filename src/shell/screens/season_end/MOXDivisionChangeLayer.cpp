@@ -69,8 +69,10 @@ void labelRow(Node& a_row, const CTeamData& a_team) {
 
 Node* createRow(const CTeamData& a_team, const char* a_strImage = kRowImage) {
     Sprite* row = spriteOf(a_strImage);
-    if (Sprite* helmet = createTeamHelmet(a_team)) placeIn(row, helmet, {0.08, 0.44}, anchor::kCentre, helmet->scaleX());
-    placeIn(row, createLabel("", FontSize::Title2, FontStyle::Plain, kBlack), {0.17, 0.42}, anchor::kLeft)->setName(kTeamName);
+    if (Sprite* helmet = createTeamHelmet(a_team))
+        placeIn(row, helmet, {0.08, 0.44}, anchor::kCentre, helmet->scaleX());
+    placeIn(row, createLabel("", FontSize::Title2, FontStyle::Plain, kBlack), {0.17, 0.42}, anchor::kLeft)
+        ->setName(kTeamName);
     labelRow(*row, a_team);
     return row;
 }
@@ -96,9 +98,11 @@ void moveKeepingPlace(Node* a_ptrNode, Node* a_ptrNewParent, int a_iZ) {
 
 } // namespace
 
-MOXDivisionChangeLayer* MOXDivisionChangeLayer::create(MOXPostDivisionData* a_ptrData, const std::string& a_strNextDivisionLogo,
+MOXDivisionChangeLayer* MOXDivisionChangeLayer::create(MOXPostDivisionData* a_ptrData,
+                                                       const std::string& a_strNextDivisionLogo,
                                                        NavigationCallback a_navigation, HUDCallback a_hud) {
-    return createScreen<MOXDivisionChangeLayer>("MOXDivisionChangeLayer", a_ptrData, a_strNextDivisionLogo, std::move(a_navigation), std::move(a_hud));
+    return createScreen<MOXDivisionChangeLayer>("MOXDivisionChangeLayer", a_ptrData, a_strNextDivisionLogo,
+                                                std::move(a_navigation), std::move(a_hud));
 }
 
 bool MOXDivisionChangeLayer::init(MOXPostDivisionData* a_ptrData, const std::string& a_strNextDivisionLogo,
@@ -117,7 +121,9 @@ bool MOXDivisionChangeLayer::init(MOXPostDivisionData* a_ptrData, const std::str
     bindNavigationButton(kChangeTeamButton);
     buildScreen("division_change_layer");
     loadScreenAssets(a_strNextDivisionLogo);
-    listen(EventName::kUserTeamChanged, [this](Object* a_ptrTeam) { userTeamChanged(cast<CTeamData>(a_ptrTeam)); }, kListenerPriority);
+    listen(
+        EventName::kUserTeamChanged, [this](Object* a_ptrTeam) { userTeamChanged(cast<CTeamData>(a_ptrTeam)); },
+        kListenerPriority);
     return true;
 }
 
@@ -136,7 +142,9 @@ void MOXDivisionChangeLayer::modifyForFirstRunProcess(FirstRunState /*a_eState*/
 }
 
 void MOXDivisionChangeLayer::modifyPromotedAndRelegatedTeamPos(TeamList& a_teams) const {
-    const auto find = [&](const std::string& a_strId) { return std::ranges::find(a_teams, a_strId, &CTeamData::getTeamId); };
+    const auto find = [&](const std::string& a_strId) {
+        return std::ranges::find(a_teams, a_strId, &CTeamData::getTeamId);
+    };
     if (const auto up = find(m_ptrData->getPromotedTeamID()); up != a_teams.end()) std::iter_swap(up, a_teams.begin());
     if (const auto down = find(m_ptrData->getRelegatedTeamID()); down != a_teams.end())
         std::iter_swap(down, a_teams.end() - 1);
@@ -163,7 +171,8 @@ void MOXDivisionChangeLayer::loadScreenAssets(const std::string& a_strNextDivisi
         animateChangeOfDivision(direction);
 }
 
-Node* MOXDivisionChangeLayer::createLeagueTableLayer(Season a_eSeason, const TeamList& a_teams, const std::string& a_strLogo) const {
+Node* MOXDivisionChangeLayer::createLeagueTableLayer(Season a_eSeason, const TeamList& a_teams,
+                                                     const std::string& a_strLogo) const {
     const bool isNext = a_eSeason == Season::Next;
     Sprite* title = spriteOf(isNext ? "TITLE_next_season.png" : "TITLE_this_season.png");
     title->setName(kTitleName);
@@ -216,7 +225,8 @@ void MOXDivisionChangeLayer::animateStay() {
     timers().after(kSlideSeconds, [this] { showHelpMessage(); });
 }
 
-void MOXDivisionChangeLayer::exchangeRow(const std::string& a_strLeaverId, const CTeamData* a_ptrNewcomer, int a_iDirection) {
+void MOXDivisionChangeLayer::exchangeRow(const std::string& a_strLeaverId, const CTeamData* a_ptrNewcomer,
+                                         int a_iDirection) {
     // Nobody leaves the top division upwards, or the bottom one downwards.
     Node* leaver = a_strLeaverId.empty() ? nullptr : m_ptrThisTable->child(a_strLeaverId);
     if (!leaver || leaver == m_ptrUserRow) return;
@@ -244,7 +254,8 @@ void MOXDivisionChangeLayer::userTeamChanged(CTeamData* a_ptrTeam) {
         if (!row && !staysPut) row = m_ptrNextTable->child(a_ptrTeam->getTeamId());
         const Node* helmet = m_ptrUserRow->child(kHelmetName);
         if (row && row != m_ptrUserRow)
-            labelRow(*row, m_ptrUserRow->name(), m_ptrUserRow->child<Label>(kTeamName)->text(), helmet ? helmet->color() : kWhite);
+            labelRow(*row, m_ptrUserRow->name(), m_ptrUserRow->child<Label>(kTeamName)->text(),
+                     helmet ? helmet->color() : kWhite);
         labelRow(*m_ptrUserRow, *a_ptrTeam);
     }
     m_ptrData->replaceUserTeam(a_ptrTeam);

@@ -7,7 +7,8 @@
 
 MOXPostSeasonSummaryLayer* MOXPostSeasonSummaryLayer::create(NavigationCallback a_navigation, HUDCallback a_hud,
                                                              const MOXSeasonRankingsData* a_ptrRankings) {
-    return createScreen<MOXPostSeasonSummaryLayer>("MOXPostSeasonSummaryLayer", std::move(a_navigation), std::move(a_hud), a_ptrRankings);
+    return createScreen<MOXPostSeasonSummaryLayer>("MOXPostSeasonSummaryLayer", std::move(a_navigation),
+                                                   std::move(a_hud), a_ptrRankings);
 }
 
 bool MOXPostSeasonSummaryLayer::init(NavigationCallback a_navigation, HUDCallback a_hud,

@@ -16,7 +16,8 @@ constexpr float kNameWidth = 640;
 
 MOXSeasonSummaryScreen* MOXSeasonSummaryScreen::create(NavigationCallback a_navigation, HUDCallback a_hud,
                                                        int a_iSeasonNumber, CPlayerData* a_ptrCaptain) {
-    return createScreen<MOXSeasonSummaryScreen>("MOXSeasonSummaryScreen", std::move(a_navigation), std::move(a_hud), a_iSeasonNumber, a_ptrCaptain);
+    return createScreen<MOXSeasonSummaryScreen>("MOXSeasonSummaryScreen", std::move(a_navigation), std::move(a_hud),
+                                                a_iSeasonNumber, a_ptrCaptain);
 }
 
 bool MOXSeasonSummaryScreen::init(NavigationCallback a_navigation, HUDCallback a_hud, int a_iSeasonNumber,
