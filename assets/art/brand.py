@@ -42,3 +42,4 @@ picture("SplashImage", kit.svg(1536, 2720, backdrop(1536, 2720), kit.rays_shape(
 picture("LOGO_MOX2_Loader", kit.svg(880, 800, stacked_logo(440, 396)))
 picture("LOGO_MOX2_horizontal_full", wide_logo(720))
 picture("LOGO_small", wide_logo(360))
+picture("zelto_logo", wide_logo(800))

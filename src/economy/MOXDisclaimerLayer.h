@@ -1,9 +1,10 @@
 #pragma once
 
-#include "framework/screens/MOXBaseLayer.h"
+#include "economy/ScrollingTextScreen.h"
 
 /// The small print.
-class MOXDisclaimerLayer : public MOXBaseLayer {
+class MOXDisclaimerLayer : public ScrollingTextScreen {
 public:
     static MOXDisclaimerLayer* create(NavigationCallback a_navigation, HUDCallback a_hud);
+    bool init(NavigationCallback a_navigation, HUDCallback a_hud);
 };

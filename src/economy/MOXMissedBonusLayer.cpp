@@ -36,12 +36,12 @@ bool MOXMissedBonusLayer::init(NavigationCallback a_navigation, HUDCallback a_hu
     blockTouchesToLowerLayers(true);
 
     const Size panel = sizeOf(kPanel);
-    setTextBox("missed_bonus_panel_Label", panel.scaled(0.5F, 0.4F));
+    setTextBox("missed_bonus_panel_Label", panel.scaled(0.42F, 0.45F));
     m_ptrAvatar = MOXAvatarAnimationLayer::create(a_ptrCaptain);
     if (m_ptrAvatar) {
         m_ptrAvatar->setScale(kAvatarScale);
         m_ptrAvatar->setAnchor({0, 0});
-        m_ptrAvatar->setPosition(panel.at(0.24F, 0.465F));
+        m_ptrAvatar->setPosition(panel.at(0.275F, 0.465F));
         nodeNamed(kPanel)->addChild(m_ptrAvatar);
     }
 

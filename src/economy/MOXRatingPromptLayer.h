@@ -8,4 +8,8 @@ class CPlayerData;
 class MOXRatingPromptLayer : public MOXBaseLayer {
 public:
     static MOXRatingPromptLayer* create(NavigationCallback a_navigation, HUDCallback a_hud, CPlayerData* a_ptrCaptain);
+    bool init(NavigationCallback a_navigation, HUDCallback a_hud, CPlayerData* a_ptrCaptain);
+
+protected:
+    void onKeyReleased(engine::Key a_eKey) override;
 };

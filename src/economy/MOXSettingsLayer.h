@@ -7,4 +7,15 @@ class MOXSettingsLayer : public MOXBaseLayer {
 public:
     static MOXSettingsLayer* create(NavigationCallback a_navigation, HUDCallback a_hud,
                                     const std::string& a_strVersion);
+    bool init(NavigationCallback a_navigation, HUDCallback a_hud, const std::string& a_strVersion);
+
+protected:
+    void backButtonPressed(engine::MenuItem* a_ptrSender) override { changeScreenButtonCallback(a_ptrSender); }
+
+private:
+    void bindButtons();
+    void setUpToggles();
+    void listenToAccounts();
+    void showSignedIn(bool a_bSignedIn);
+    void updateFacebookStatusUI();
 };

@@ -84,11 +84,11 @@ sparkles.write()
 # The captain stands on the strip that shows the consolation.
 screen("missed_bonus_layer", CURRENCY_HUD,
     sprite("missed_bonus_panel", pt(576, 900),
-        label("missed_bonus_panel_Label", pt(724, 490),
+        label("missed_bonus_panel_Label", pt(764, 470),
               "You missed a day, so your daily bonus starts again from day 1. Here is something to soften the blow.", "body2"),
         sprite("bonus_currency_sp", pt(350, 926), image="HUD_cash", scale=1.4),
         label("missed_bonus_value", pt(440, 926), "", "title1", "#ffe27a", "italic_shadow", anchor="left", scale=1.25),
-        art=kit.panel(WIDTH, 1060, "dark", kit.rays_shape(250, 520, 340, opacity=0.25),
+        art=kit.panel(WIDTH, 1060, "dark", kit.rays_shape(290, 520, 280, opacity=0.25),
                       kit.panel_shape(30, 790, WIDTH - 60, 236, "inset", shadow=0),
                       kit.text(MIDDLE, 834, "CONSOLATION", 36, kit.SOFT_TEXT), title="BONUS MISSED", header=140,
                       header_fill=kit.DANGER, radius=48)),

@@ -32,6 +32,7 @@ const std::map<std::string, Choices> kRoad{
 /// For every other screen: take what is free, decline what is not, and leave.
 const Choices kElsewhere{"message_box_OK",
                          "BTN_collect*",
+                         "collect_bonus_btn",
                          "BTN_next*",
                          "BTN_okay*",
                          "btn_upsell_no_thanks",

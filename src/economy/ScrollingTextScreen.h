@@ -1,0 +1,12 @@
+#pragma once
+
+#include "framework/screens/MOXBaseLayer.h"
+
+/// A screen of one long text, which scrolls.
+class ScrollingTextScreen : public MOXBaseLayer {
+protected:
+    /// `a_ptrLogo`, if any, heads the text.
+    void populateScreenAssets(const std::string& a_strText, engine::HAlign a_eAlignment,
+                              engine::Node* a_ptrLogo = nullptr);
+    void backButtonPressed(engine::MenuItem* a_ptrSender) override { changeScreenButtonCallback(a_ptrSender); }
+};
