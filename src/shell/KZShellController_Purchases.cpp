@@ -82,13 +82,10 @@ MOXNotEnoughCurrencyLayer* createShortfallPopup(const ShellState& a_state, curre
 MOXBuyCurrencyLayer* createStore(const ShellState& a_state, bool a_bFromMatch) {
     const ScreenPresenter& screens = a_state.screens;
     auto* store =
-        MOXBuyCurrencyLayer::create(screens.nav, screens.hud, a_state.data.user->getUserCurrencyData(), a_bFromMatch);
+        MOXBuyCurrencyLayer::create(screens.nav, screens.hud, a_state.data.user->getUserCurrencyData(), a_state.data.currency, a_bFromMatch);
     if (!store) return nullptr;
     store->setLoaderScreenCallback(screens.loader);
     store->setBuyBundleCallback(screens.buyBundle);
-    store->setGetSiblingBundleIDCallback([&data = a_state.data](const std::string& a_strProductId) {
-        return data.upsells->getSiblingBundleIDForUpsellID(a_strProductId);
-    });
     return store;
 }
 

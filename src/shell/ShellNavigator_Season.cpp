@@ -107,6 +107,7 @@ void ShellNavigator::openNotEnoughEnergy() {
         m_data.energy->getEnergyDataForCurrentDivision(), m_data.user->getUserCurrencyData(),
         [&data = m_data] { return data.energy->buyMissingDrinks(); },
         [&data = m_data] { return data.energy->collectVideoReward(); });
+    popup->setLoaderScreenCallback(m_screens.loader);
     popup->setDataForRewardedVideoLogs(m_data.divisionNumber(), m_data.profile().getCurrentSeasonNumber());
     m_screens.open(popup, Display::Full);
     m_state.showCrossPromo(*popup, e_ScreenName::NotEnoughEnergyDrinks);
