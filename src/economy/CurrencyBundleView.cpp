@@ -85,7 +85,8 @@ void CurrencyBundleView::addButton(std::function<void()> a_fnBuy) {
         return;
     }
     button->setName("buy_" + m_ptrBundle->getBundleIAPLink());
-    Label* price = createLabel(getPriceText(m_ptrBundle->getBundleIAPLink()), FontSize::Title1, FontStyle::Plain, kWhite);
+    Label* price =
+        createLabel(getPriceText(m_ptrBundle->getBundleIAPLink()), FontSize::Title1, FontStyle::Plain, kWhite);
     price->setScale(std::min(kPriceScale, 0.9F * button->width() / price->width()));
     price->setPosition(button->width() / 2, button->height() / 2 - kPriceDrop);
     button->addChild(price);

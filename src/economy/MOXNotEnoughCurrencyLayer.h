@@ -17,7 +17,8 @@ public:
                                              MOXUserCurrencyData* a_ptrWallet, MOXCurrencyData* a_ptrCatalogue,
                                              CurrencyTransactionType a_eTransaction);
     bool init(currency_type a_eCurrency, int a_iRequired, NavigationCallback a_navigation, HUDCallback a_hud,
-              MOXUserCurrencyData* a_ptrWallet, MOXCurrencyData* a_ptrCatalogue, CurrencyTransactionType a_eTransaction);
+              MOXUserCurrencyData* a_ptrWallet, MOXCurrencyData* a_ptrCatalogue,
+              CurrencyTransactionType a_eTransaction);
 
     void setUserCaptainData(CPlayerData* a_ptrCaptain);
     void setBuyBundleCallback(BuyBundleCallback a_callback) { m_buyBundle = std::move(a_callback); }

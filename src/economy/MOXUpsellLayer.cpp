@@ -67,7 +67,8 @@ const StaffRole& roleOf(StaffMemberTag a_eTag) {
         {"Agent", "LOGO_staff_agent.png", "agent_level_", "staff_upsell_agent_text", false},
         {"Batting Coach", "LOGO_staff_coach_batting.png", "batting_coach_level_", "staff_upsell_batting_text", true},
         {"Bowling Coach", "LOGO_staff_coach_bowling.png", "bowling_coach_level_", "staff_upsell_bowling_text", true},
-        {"Fielding Coach", "LOGO_staff_coach_fielding.png", "fielding_coach_level_", "staff_upsell_fielding_text", true},
+        {"Fielding Coach", "LOGO_staff_coach_fielding.png", "fielding_coach_level_", "staff_upsell_fielding_text",
+         true},
         {"", "", "", "", false},
     };
     return kRoles[std::min(static_cast<std::size_t>(a_eTag), std::size(kRoles) - 1)];
@@ -88,7 +89,8 @@ std::string getStaffTypeInString(StaffMemberTag a_eTag, int a_iLevel) {
 
 MOXUpsellLayer* MOXUpsellLayer::create(NavigationCallback a_navigation, HUDCallback a_hud, UpsellType a_eType,
                                        CTeamData* a_ptrTeam) {
-    return createScreen<MOXUpsellLayer>("MOXUpsellLayer", std::move(a_navigation), std::move(a_hud), a_eType, a_ptrTeam);
+    return createScreen<MOXUpsellLayer>("MOXUpsellLayer", std::move(a_navigation), std::move(a_hud), a_eType,
+                                        a_ptrTeam);
 }
 
 bool MOXUpsellLayer::init(NavigationCallback a_navigation, HUDCallback a_hud, UpsellType a_eType,
@@ -340,8 +342,8 @@ void MOXUpsellLayer::show() {
 
 void MOXUpsellLayer::logUpsellEvent(bool a_bAccepted) const {
     const auto report = [&](currency_type a_eCurrency, int a_iAmount, const std::string& a_strKind) {
-        eventLogger().logUpsellEvent(m_iDollars, m_iTokens, getStringFromCurrencyType(a_eCurrency), a_iAmount, a_strKind,
-                                     a_bAccepted);
+        eventLogger().logUpsellEvent(m_iDollars, m_iTokens, getStringFromCurrencyType(a_eCurrency), a_iAmount,
+                                     a_strKind, a_bAccepted);
     };
     if (m_eType == UpsellType::TokenBundle) {
         report(currency_type::RealWorld, static_cast<int>(std::ceil(m_fOfferPrice)),

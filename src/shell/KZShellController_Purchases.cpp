@@ -81,8 +81,8 @@ MOXNotEnoughCurrencyLayer* createShortfallPopup(const ShellState& a_state, curre
 
 MOXBuyCurrencyLayer* createStore(const ShellState& a_state, bool a_bFromMatch) {
     const ScreenPresenter& screens = a_state.screens;
-    auto* store =
-        MOXBuyCurrencyLayer::create(screens.nav, screens.hud, a_state.data.user->getUserCurrencyData(), a_state.data.currency, a_bFromMatch);
+    auto* store = MOXBuyCurrencyLayer::create(screens.nav, screens.hud, a_state.data.user->getUserCurrencyData(),
+                                              a_state.data.currency, a_bFromMatch);
     if (!store) return nullptr;
     store->setLoaderScreenCallback(screens.loader);
     store->setBuyBundleCallback(screens.buyBundle);
