@@ -17,6 +17,8 @@ screen("scrollable_pre_match", CURRENCY_HUD,
                              kit.rect(384, 26, 226, 104, kit.INK, 52, opacity=0.85), kit.energy_shape(448, 78, 84)),
               sound="forward", enter="bottom"))
 
+help_entry("scrollable_pre_match", "big_wig",
+           "The win predictor sizes up the two sides. It knows nothing of your timing, so go and prove it wrong!", first=True)
 help_entry("pre_match_first_run_final", "big_wig",
            "This is it, %s: the final! We never got this far when %s was captain. Go out there and bring home the trophy.",
            "Win us the final!", first=True)

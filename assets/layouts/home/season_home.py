@@ -25,7 +25,7 @@ screen("season_home_layer", CURRENCY_HUD, BOTTOM_HUD,
               art=kit.pill(360, 104, "inset", kit.circle(54, 52, 42, kit.GOLD), kit.icon_shape("gift", 54, 50, 52, kit.INK)),
               anchor="right"),
        sprite("PANEL_next_match_info", pt(576 - WIDTH / 4, PLAY_Y + 0.55 * NEXT_HEIGHT),
-              label("next_match_label", pt(MIDDLE - 24, 34), "Next match v", "title3", kit.SOFT_TEXT, "italic",
+              label("next_match_label", pt(MIDDLE - 24, 34), "Next match:", "title3", kit.SOFT_TEXT, "italic",
                     anchor="right"),
               label("next_vs_team_label", pt(MIDDLE - 4, 34), "", "title3", kit.YELLOW, "italic", anchor="left"),
               art=next_match, anchor=(0.25, PLAY_HEIGHT_SHARE - 0.55), leave="bottom"),
@@ -33,19 +33,22 @@ screen("season_home_layer", CURRENCY_HUD, BOTTOM_HUD,
               leave="bottom"))
 
 picture("PANEL_league_table", kit.panel(240, 240, "dark"))
-HEADER_BOX = (2, 2, WIDTH - 4, 300)
+# Lies over the player's own row, whose strong tint then shows as a rim and leaves the black text readable.
+picture("PANEL_league_table_user_row", kit.svg(960, 140, kit.rect(10, 30, 940, 94, ("#ffffffd8", "#ffffffa8"), 21)))
+BOARD_WIDTH = 1112
+HEADER_BOX = (2, 2, BOARD_WIDTH - 4, 300)
 table_header = kit.svg(
-    WIDTH, 236,
+    BOARD_WIDTH, 236,
     kit.clipped(kit.rect(*HEADER_BOX, kit.WHITE, 40),
-                kit.rect(0, 0, WIDTH, 228, kit.BLUE),
-                kit.clipped(kit.rect(0, 0, WIDTH, 228, kit.WHITE), kit.rays_shape(160, 114, 620, opacity=0.3),
-                            kit.group(kit.ball_shape(0, 0, 250), at=(990, 170), rotate=24, opacity=0.95),
-                            kit.line("M760,150H838M790,190H846M730,110H850", kit.WHITE, 10, opacity=0.3)),
-                kit.rect(0, 224, WIDTH, 8, kit.GOLD)),
+                kit.rect(0, 0, BOARD_WIDTH, 228, kit.BLUE),
+                kit.clipped(kit.rect(0, 0, BOARD_WIDTH, 228, kit.WHITE), kit.rays_shape(160, 114, 620, opacity=0.3),
+                            kit.group(kit.ball_shape(0, 0, 250), at=(1040, 170), rotate=24, opacity=0.95),
+                            kit.line("M810,150H888M840,190H896M830,110H900", kit.WHITE, 10, opacity=0.3)),
+                kit.rect(0, 224, BOARD_WIDTH, 8, kit.GOLD)),
     kit.text(300, 86, "LEAGUE TABLE", 70, anchor="start", shadow=True))
 fixture = kit.svg(
     WIDTH, 380, kit.group(kit.glow(0, 0, 190, "#7fa2ff", 0.6), at=(MIDDLE, 190), scale=(2.7, 1)),
-    [kit.ellipse(x, 330, 130, 18, kit.NIGHT, opacity=0.45) for x in (MIDDLE - 290, MIDDLE + 290)],
+    [kit.circle(x, 190, 166, (kit.LIGHT, kit.PORTRAIT_BACK), **kit.outline(8, kit.EDGE)) for x in (MIDDLE - 290, MIDDLE + 290)],
     versus_shape(MIDDLE, 190, 150))
 
 screen("league_table_layer", NO_LAYER_OFFSET,
@@ -54,8 +57,8 @@ screen("league_table_layer", NO_LAYER_OFFSET,
               label("total_match_player", pt(302, 162), "", "body3", "dbe4ff", anchor="left"),
               art=table_header),
        sprite("next_fixture", pt(576, 1400),
-              helmet("ICON_team1_base_clr", pt(MIDDLE - 290, 186), 1, scale=1.1),
-              helmet("ICON_team2_base_clr", pt(MIDDLE + 290, 186), 2, scale=1.1),
+              helmet("ICON_team1_base_clr", pt(MIDDLE - 290, 186), 1, scale=0.9),
+              helmet("ICON_team2_base_clr", pt(MIDDLE + 290, 186), 2, scale=0.9),
               art=fixture))
 
 CARD_HEIGHT = 580
@@ -65,7 +68,9 @@ PLATE_DROP = 205  # The game keeps the names a tenth of the layout's height belo
 def card(name, y, semi_title, final_title, enter):
     face = kit.panel(WIDTH, CARD_HEIGHT, "dark",
                      kit.clipped(kit.rect(4, 124, WIDTH - 8, CARD_HEIGHT - 140, kit.WHITE, 36),
-                                 kit.glow(MIDDLE, 280, 480, "#7fa2ff", 0.5), kit.rays_shape(MIDDLE, 280, 520, opacity=0.2)),
+                                 kit.glow(MIDDLE, 280, 480, "#7fa2ff", 0.5),
+                                 [kit.glow(x, 286, 220, kit.PORTRAIT_BACK, 0.8) for x in (MIDDLE - 250, MIDDLE + 250)],
+                                 kit.rays_shape(MIDDLE, 280, 520, opacity=0.2)),
                      versus_shape(MIDDLE, 280, 130), header=124)
     plate = kit.panel(1000, 104, "light", kit.rect(498, 20, 4, 64, kit.LIGHT_TRACK), radius=26, shadow=0)
     return [

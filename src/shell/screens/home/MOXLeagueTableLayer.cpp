@@ -24,7 +24,7 @@ Label* addCell(Node* a_ptrRow, const std::string& a_strText, float a_fX, Vec2 a_
     Label* label = createLabel(a_strText, FontSize::Title3, FontStyle::Plain, kBlack);
     label->setAnchor(a_anchor);
     label->setPosition(a_ptrRow->size().at(a_fX, kTextHeight));
-    a_ptrRow->addChild(label);
+    a_ptrRow->addChild(label, ZOrder::kElement);
     return label;
 }
 
@@ -38,9 +38,17 @@ Sprite* createRow(const CTeamData& a_team, int a_iPlace) {
     addCell(row, "PTS", 0.83F, {-0.2F, 0.5F});
     if (Sprite* helmet = createTeamHelmet(a_team)) {
         helmet->setPosition(row->size().at(0, 0.5F));
-        row->addChild(helmet);
+        row->addChild(helmet, ZOrder::kElement);
     }
     return row;
+}
+
+void highlight(Sprite& a_row) {
+    a_row.setColor(kUserRow);
+    if (Sprite* face = Sprite::create("PANEL_league_table_user_row.png")) {
+        face->setPosition(a_row.size().centre());
+        a_row.addChild(face, 0);
+    }
 }
 
 const CTeamData* findTeamByName(const TeamList& a_teams, const std::string& a_strName) {
@@ -76,7 +84,7 @@ void MOXLeagueTableLayer::updateLeagueTable(const TeamList& a_teams, const std::
         if (!row) continue;
         row->setPosition(KZLayoutManager::getInstance()->getPosition(0.5F, 0.69F - 0.045F * index) -
                          Vec2{0, 0.4F * index * row->height()});
-        if (team->getFullName() == a_strUserTeamName) row->setColor(kUserRow);
+        if (team->getFullName() == a_strUserTeamName) highlight(*row);
         getContentNode()->addChild(row, ZOrder::kElement);
         bottom = row->boundingBox().minY();
     }
