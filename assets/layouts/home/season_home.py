@@ -80,7 +80,7 @@ def card(name, y, semi_title, final_title, enter):
                helmet(f"{name}_team1_clr", pt(MIDDLE - 250, 286), 1), helmet(f"{name}_team2_clr", pt(MIDDLE + 250, 286), 2),
                art=face, enter=enter),
         sprite(f"PANEL_{name}_part2", pt(576, y + PLATE_DROP),
-               [label(f"{name}_team{side}_name", pt(500 * side - 250, 52), "", "title3", kit.INK) for side in (1, 2)],
+               [label(f"{name}_team{side}_name", pt(500 * side - 250, 52), "", "title4", kit.INK) for side in (1, 2)],
                art=plate, enter=enter)]
 
 

@@ -9,7 +9,7 @@ namespace {
 /// The first card also serves for the final, and the second for the relegation match.
 const std::string kFirstCard = "semi1";
 const std::string kSecondCard = "semi2";
-constexpr Size kNameBox{450, 100};
+constexpr Size kNameBox{480, 92};
 
 } // namespace
 

@@ -135,7 +135,8 @@ void MOXScrollablePreMatchLayer::modifyForFirstRunProcess(FirstRunState a_eState
 void MOXScrollablePreMatchLayer::displayHelpBottomHUD(MOXHelpHUDData* a_ptrHelpData,
                                                       const Dictionary* a_ptrScreensSeen) {
     MOXBaseLayer::displayHelpBottomHUD(a_ptrHelpData, a_ptrScreensSeen);
-    if (!getHelpHUD() || getStringHelpHUD() != kFirstFinalHelp) return;
+    if (!getHelpHUD()) return;
+    if (getStringHelpHUD() != kFirstFinalHelp) return setHelpHUDVisible(getHelpHUD()->getHudIsBlocking());
     // The player's captain pushed the old one to the end of the squad.
     getHelpHUD()->setHelpMessageUsingData(m_ptrUserTeam->getTeamCaptain()->getFirstName(),
                                           m_ptrUserTeam->getAllPlayers().back()->getFirstName());

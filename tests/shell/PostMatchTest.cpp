@@ -1,0 +1,124 @@
+#include "data/economy/MOXMatchRewardsPresentationModel.h"
+#include "data/goals/GoalIds.h"
+#include "data/models/MOXPostMatchScreensModel.h"
+#include "framework/FileNames.h"
+#include "framework/support/JsonFiles.h"
+#include "shell/screens/post_match/MOXMatchSummaryLayer.h"
+#include "shell/screens/post_match/MOXRewardSummaryLayer.h"
+#include "support/HeadlessSeason.h"
+#include "shell/LoneScreenTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+class PostMatch : public LoneScreenTest {
+protected:
+    PostMatch() {
+        for (const char* event : {EventName::kOwnerGoal, EventName::kBookmakerGoal})
+            scene()->listen(event, [this](Object* id) { goals.push_back(engine::textOf(id)); });
+    }
+
+    MOXMatchSummaryLayer* openSummary(bool won) {
+        season.play(won);
+        goals.clear();
+        return open(MOXMatchSummaryLayer::create(navigation(), hud(), season.postMatchScreens.back()));
+    }
+
+    void openRewards(const MOXMatchRewardsPresentationModel* model) {
+        const auto collect = [this](currency_type currency, int amount, const std::string& source) {
+            payments.push_back(source + " " + std::to_string(amount));
+            return season.user->collectCurrencyReward(currency, amount, source);
+        };
+        open(MOXRewardSummaryLayer::create(navigation(), hud(), collect, model));
+    }
+
+    HeadlessSeason season{2};
+    std::vector<std::string> goals;
+    std::vector<std::string> payments;
+};
+
+TEST(MatchSummary, NamesTheKnockOutStage) {
+    EXPECT_EQ(getDivisionStateImageName(DivisionState::Pool, false, 1), "");
+    EXPECT_EQ(getDivisionStateImageName(DivisionState::SemiFinals, false, 0), "TITLE_semi_01.png");
+    EXPECT_EQ(getDivisionStateImageName(DivisionState::SemiFinals, false, 1), "TITLE_semi_02.png");
+    EXPECT_EQ(getDivisionStateImageName(DivisionState::Finals, false, 0), "TITLE_final.png");
+    EXPECT_EQ(getDivisionStateImageName(DivisionState::Finals, true, 0), "TITLE_relegation.png");
+}
+
+TEST_F(PostMatch, TheSummaryShowsBothInningsAndLeadsToTheRewards) {
+    openSummary(true);
+    const std::string runs = std::to_string(HeadlessSeason::kUserRuns);
+    EXPECT_EQ(textOf("match_number_label"), "MATCH 1 of 5");
+    EXPECT_EQ(textOf("team1_score_value"), runs + "/0");
+    EXPECT_EQ(textOf("team1_batsman1_score_value"), runs + "*");
+    EXPECT_EQ(textOf("team2_bowler1_figures_value"), "0/" + runs);
+    EXPECT_EQ(textOf("team2_bowler2_figures_value"), "");
+    EXPECT_THAT(goals, ElementsAre(GoalId::kCaptainManOfTheMatch));
+    press("BTN_next");
+    runSeconds(1);
+    EXPECT_THAT(targets, ElementsAre(e_ScreenName::RewardSummary));
+}
+
+TEST_F(PostMatch, TheLoaderGoesAfterAShareWhetherOrNotItWorked) {
+    auto* summary = openSummary(false);
+    bool loading = false;
+    summary->setLoaderScreenCallback([&](bool show) { loading = show; });
+    for (const bool captured : {false, true}) {
+        summary->setCallbackForShare([&](Node*) {
+            EXPECT_TRUE(shown("LOGO_MOX2_horizontal_full"));
+            EXPECT_FALSE(shown("BTN_next") || shown("BTN_share"));
+            return captured;
+        });
+        press("BTN_share");
+        runSeconds(0.2);
+        EXPECT_EQ(loading, captured);
+        EXPECT_TRUE(shown("BTN_next"));
+    }
+    EXPECT_THAT(goals, testing::IsEmpty());
+    events().dispatch(EventName::kLayerShared);
+    runSeconds(0.2);
+    EXPECT_FALSE(loading);
+    EXPECT_THAT(goals, ElementsAre(GoalId::kMatchSummaryShared));
+}
+
+TEST_F(PostMatch, RewardsAreSavedOnlyWhenTheLastHasLandedAndTheClaimGoesWithThem) {
+    season.play(true);
+    const std::string before = readSave(FileName::kUserData);
+    openRewards(season.postMatchScreens.back()->getMatchRewardsData());
+    EXPECT_EQ(textOf("reward_screen_match_fee_value"), "40,000");
+    EXPECT_FALSE(shown("BTN_next"));
+    press("BTN_collect");
+    runSeconds(2);
+    EXPECT_THAT(payments, ElementsAre("match_reward 40000", "reward_summary 4000"));
+    EXPECT_EQ(readSave(FileName::kUserData), before);
+    EXPECT_TRUE(doesFileExist(FileName::kMatchRewards, true, true));
+    EXPECT_THAT(targets, testing::IsEmpty());
+
+    runSeconds(5);
+    EXPECT_NE(readSave(FileName::kUserData), before);
+    EXPECT_FALSE(doesFileExist(FileName::kMatchRewards, true, true));
+    EXPECT_THAT(targets, ElementsAre(e_ScreenName::None));
+}
+
+TEST_F(PostMatch, BonusesArePaidEvenWithoutAFee) {
+    auto* rules = MOXRewardSummaryData::create(parseJSONFileAsDict(FileName::kRewardsSummary));
+    const MOXMatchRewardsPresentationModel::Performance performance{.divisionLevel = 0, .sixes = 30, .centuries = 2};
+    auto* model = makeInitialised<MOXMatchRewardsPresentationModel>(performance, rules, nullptr);
+    ASSERT_NE(model, nullptr);
+    openRewards(model);
+    press("BTN_collect");
+    runSeconds(8);
+    EXPECT_EQ(payments.size(), 2U);
+    EXPECT_THAT(targets, ElementsAre(e_ScreenName::None));
+}
+
+TEST_F(PostMatch, WithNothingToCollectNextGoesStraightOn) {
+    openRewards(nullptr);
+    EXPECT_FALSE(shown("BTN_collect"));
+    press("PANEL_reward_match_fee");
+    press("PANEL_win_bonus");
+    EXPECT_THAT(goals, ElementsAre(GoalId::kMatchFeeHelpOpened));
+    press("BTN_next");
+    EXPECT_THAT(payments, testing::IsEmpty());
+    EXPECT_THAT(targets, ElementsAre(e_ScreenName::None));
+}
