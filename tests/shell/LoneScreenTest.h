@@ -27,7 +27,14 @@ protected:
         return screen;
     }
 
-    static engine::Node* find(const std::string& name) { return scene()->findDescendant(name); }
+    /// An element of the screen or of a layer inside it, or else any node of that name.
+    static engine::Node* find(const std::string& name, const engine::Node* within = scene()) {
+        const auto* layer = dynamic_cast<const MOXBaseLayer*>(within);
+        if (layer && layer->findElement(name)) return layer->findElement(name);
+        for (const auto& child : within->children())
+            if (engine::Node* found = child->name() == name ? child.get() : find(name, child)) return found;
+        return nullptr;
+    }
     static bool shown(const std::string& name) { return find(name) && find(name)->isShown(); }
     static void press(const std::string& button) { tap(find(button)->child("menuitem")); }
     static std::string textOf(const std::string& name) {

@@ -24,6 +24,11 @@ protected:
         return open(MOXMatchSummaryLayer::create(navigation(), hud(), season.postMatchScreens.back()));
     }
 
+    static MOXMatchRewardsPresentationModel* rewardsFor(const MOXMatchRewardsPresentationModel::Performance& match) {
+        const auto* rules = MOXRewardSummaryData::create(parseJSONFileAsDict(FileName::kRewardsSummary));
+        return makeInitialised<MOXMatchRewardsPresentationModel>(match, rules, nullptr);
+    }
+
     void openRewards(const MOXMatchRewardsPresentationModel* model) {
         const auto collect = [this](currency_type currency, int amount, const std::string& source) {
             payments.push_back(source + " " + std::to_string(amount));
@@ -84,12 +89,14 @@ TEST_F(PostMatch, TheLoaderGoesAfterAShareWhetherOrNotItWorked) {
 TEST_F(PostMatch, RewardsAreSavedOnlyWhenTheLastHasLandedAndTheClaimGoesWithThem) {
     season.play(true);
     const std::string before = readSave(FileName::kUserData);
-    openRewards(season.postMatchScreens.back()->getMatchRewardsData());
+    openRewards(rewardsFor({.divisionLevel = 2, .sixes = 0, .centuries = 1}));
     EXPECT_EQ(textOf("reward_screen_match_fee_value"), "40,000");
     EXPECT_FALSE(shown("BTN_next"));
     press("BTN_collect");
-    runSeconds(2);
-    EXPECT_THAT(payments, ElementsAre("match_reward 40000", "reward_summary 4000"));
+    runSeconds(1);
+    EXPECT_THAT(payments, ElementsAre("match_reward 40000"));
+    runSeconds(0.6);
+    EXPECT_THAT(payments, ElementsAre("match_reward 40000", "reward_summary " + textOf("reward_screen_centuries_bonus_value")));
     EXPECT_EQ(readSave(FileName::kUserData), before);
     EXPECT_TRUE(doesFileExist(FileName::kMatchRewards, true, true));
     EXPECT_THAT(targets, testing::IsEmpty());
@@ -101,11 +108,7 @@ TEST_F(PostMatch, RewardsAreSavedOnlyWhenTheLastHasLandedAndTheClaimGoesWithThem
 }
 
 TEST_F(PostMatch, BonusesArePaidEvenWithoutAFee) {
-    auto* rules = MOXRewardSummaryData::create(parseJSONFileAsDict(FileName::kRewardsSummary));
-    const MOXMatchRewardsPresentationModel::Performance performance{.divisionLevel = 0, .sixes = 30, .centuries = 2};
-    auto* model = makeInitialised<MOXMatchRewardsPresentationModel>(performance, rules, nullptr);
-    ASSERT_NE(model, nullptr);
-    openRewards(model);
+    openRewards(rewardsFor({.divisionLevel = 0, .sixes = 30, .centuries = 2}));
     press("BTN_collect");
     runSeconds(8);
     EXPECT_EQ(payments.size(), 2U);

@@ -38,6 +38,8 @@ screen("pre_match",
               predictor_label("CalculatingLabel", (0.5, 0.075), "CALCULATING..."),
               predictor_label("UserTeamPercentageLabel", (0.14, 0.15)),
               predictor_label("OpponentTeamPercentageLabel", (0.87, 0.15)),
+              # Light, so that the darkest team colours show on it.
+              sprite("meter_track", (0.5, 0.08), art=kit.svg(912, 64, kit.rect(0, 0, 912, 64, kit.WHITE, 18))),
               sprite("METER_skill_team1_large", (0.08, 0.08), anchor="left"),
               sprite("METER_skill_team2_large", (0.92, 0.08), anchor="right"),
               enter="right"),

@@ -15,7 +15,8 @@ constexpr const char* kUserChance = "UserTeamPercentageLabel";
 constexpr const char* kOpponentChance = "OpponentTeamPercentageLabel";
 constexpr const char* kUserMeter = "METER_skill_team1_large";
 constexpr const char* kOpponentMeter = "METER_skill_team2_large";
-constexpr float kNameWidth = 0.44F;
+constexpr const char* kMeterTrack = "meter_track";
+constexpr float kNameWidth = 0.41F;
 constexpr float kMeterGap = 20;
 constexpr int kCertain = 100;
 constexpr float kNoRunRate = -1;
@@ -56,7 +57,7 @@ void MOXPreMatchLayer::addTeamAttributes(const CTeamData* a_ptrUserTeam, const C
 }
 
 void MOXPreMatchLayer::setupScreenForSimulation() {
-    hideElements({kDetailsButton, kUserChance, kOpponentChance, kUserMeter, kOpponentMeter});
+    hideElements({kDetailsButton, kUserChance, kOpponentChance, kUserMeter, kOpponentMeter, kMeterTrack});
     setElementVisible(kCalculating, true);
 }
 
@@ -82,7 +83,7 @@ void MOXPreMatchLayer::showChance(const char* a_strLabel, const char* a_strMeter
     Node* meter = nodeNamed(a_strMeter);
     meter->setScaleX(length / meter->width() * static_cast<float>(a_iPercent) / kCertain);
     setText(a_strLabel, format("%d%%", a_iPercent));
-    showElements({a_strLabel, a_strMeter});
+    showElements({a_strLabel, a_strMeter, kMeterTrack});
 }
 
 void MOXPreMatchLayer::moreDetailsButtonCallback() {
