@@ -34,10 +34,7 @@ bool MOXShareProfilePopup::init(NavigationCallback a_navigation, CPlayerData* a_
         EventName::kLayerShared, [this](Object* a_ptrResult) { shareFinished(textOf(a_ptrResult) != "false"); },
         kListenerPriority);
     timers().once("share", kShareDelay, [this] {
-        if (m_share)
-            m_share(createPlayerAvatarForSharing());
-        else
-            shareFinished(false);
+        if (!m_share || !m_share(createPlayerAvatarForSharing())) shareFinished(false);
     });
     return true;
 }
