@@ -3,10 +3,10 @@
 #include "data/models/MOXPostMatchScreensModel.h"
 #include "framework/FileNames.h"
 #include "framework/support/JsonFiles.h"
+#include "shell/LoneScreenTest.h"
 #include "shell/screens/post_match/MOXMatchSummaryLayer.h"
 #include "shell/screens/post_match/MOXRewardSummaryLayer.h"
 #include "support/HeadlessSeason.h"
-#include "shell/LoneScreenTest.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -96,7 +96,8 @@ TEST_F(PostMatch, RewardsAreSavedOnlyWhenTheLastHasLandedAndTheClaimGoesWithThem
     runSeconds(1);
     EXPECT_THAT(payments, ElementsAre("match_reward 40000"));
     runSeconds(0.6);
-    EXPECT_THAT(payments, ElementsAre("match_reward 40000", "reward_summary " + textOf("reward_screen_centuries_bonus_value")));
+    EXPECT_THAT(payments,
+                ElementsAre("match_reward 40000", "reward_summary " + textOf("reward_screen_centuries_bonus_value")));
     EXPECT_EQ(readSave(FileName::kUserData), before);
     EXPECT_TRUE(doesFileExist(FileName::kMatchRewards, true, true));
     EXPECT_THAT(targets, testing::IsEmpty());

@@ -1,3 +1,4 @@
+#include "data/controllers/MOXFirstRunProcessController.h"
 #include "data/economy/MOXBonusDataController.h"
 #include "data/models/MOXSeasonHomePresentationModel.h"
 #include "data/records/AllStarPlayerData.h"
@@ -5,12 +6,11 @@
 #include "framework/EventNames.h"
 #include "framework/KZCommonController.h"
 #include "framework/support/TextUtils.h"
-#include "data/controllers/MOXFirstRunProcessController.h"
+#include "shell/LoneScreenTest.h"
 #include "shell/screens/home/MOXDetailPreMatchScreen.h"
 #include "shell/screens/home/MOXScrollablePreMatchLayer.h"
 #include "shell/screens/home/MOXSeasonHomeLayer.h"
 #include "support/GameData.h"
-#include "shell/LoneScreenTest.h"
 
 using namespace engine;
 using testing::ElementsAre;
