@@ -20,7 +20,7 @@ void GameData::startNewGame(int level) {
         ladder.front()->removeTeamFromDivision(kUserTeamId);
         division->addTeamToDivision(kUserTeamId);
         league.saveStaticDivisionData();
-        captain()->setupSeasonStatsObject(profile()->getCurrentDivisionId(), "logo", "team");
+        captain()->setupSeasonStatsObject(profile()->getCurrentDivisionId(), "TITLE_division_15", "team");
         auto* promotion = MOXPostDivisionData::create();
         promotion->setDivisionResult(DivisionResult::Promoted);
         user->resetDivisionStats(division->getDivisionID(), division->getDivisionImage(), level, promotion);

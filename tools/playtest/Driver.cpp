@@ -60,7 +60,8 @@ public:
         if (const auto* sprite = cast<Sprite>(&node)) entry.image = sprite->imageName();
 
         const bool inMenu = cast<MenuItem>(&node) && cast<Menu>(node.parent());
-        if (inMenu && (entry.name.empty() || entry.name == "menuitem")) entry.name = node.parent()->name();
+        if (inMenu && (entry.name.empty() || entry.name == "menuitem" || entry.name == "toggleitem"))
+            entry.name = node.parent()->name();
         const Node* table = tableOfRow(node);
         const Node* toucher = table ? table : inMenu ? node.parent() : &node;
         entry.pressable =

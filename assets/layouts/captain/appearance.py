@@ -32,7 +32,7 @@ screen("appearance_pagination_layer", CURRENCY_HUD,
     stage("YOUR LOOK"), logo(),
     button("ICON_arrow_left", pt(MIDDLE - 250, PANEL_TOP + CONTROLS)),
     button("ICON_arrow_right", pt(MIDDLE + 250, PANEL_TOP + CONTROLS)),
-    element("pageindex", "page_dots", pt(MIDDLE + 28, PANEL_TOP + CONTROLS)),
+    element("pageindex", "page_dots", pt(MIDDLE + 24, PANEL_TOP + CONTROLS)),
     back())
 
 screen("edit_feature_layer", tiles_panel(heading("edit_feature_panel_label")))

@@ -11,8 +11,8 @@ TILE = (484, 356)
 
 def tile(name, place, style, emblem, words, hint, to):
     middle, ink = TILE[0] / 2, kit.BUTTON_STYLES[style][2]
-    art = kit.button(*TILE, style, None, kit.circle(middle, 118, 88, kit.NIGHT, opacity=0.9), emblem(middle, 118),
-                     kit.text(middle, 244, words, 54, ink), kit.text(middle, 296, hint, 32, ink, "plain", opacity=0.8))
+    art = kit.button(*TILE, style, None, kit.circle(middle, 110, 84, kit.NIGHT, opacity=0.9), emblem(middle, 110),
+                     kit.text(middle, 234, words, 54, ink), kit.text(middle, 286, hint, 32, ink, "plain", opacity=0.8))
     return button(name, pt(WIDTH / 2 + (place % 2 - 0.5) * 512, 344 + place // 2 * 372), art=art, to=to)
 
 

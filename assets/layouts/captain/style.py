@@ -24,7 +24,7 @@ def toggle(prefix, choices):
 toggle("BTN_hand", {"right": "RIGHT", "left": "LEFT"})
 toggle("BTN_bowl", STYLES)
 
-picture("BTN_special_bat_no", kit.button(720, 130, "dark", "SPECIAL BATS", icon="bat"))
+picture("BTN_special_bat_no", kit.button(720, 130, "light", "SPECIAL BATS", icon="bat"))
 picture("BTN_special_bat", kit.button(720, 130, "gold", "YOUR SPECIAL BAT", icon="bat"))
 picture("ITEM_Bat_00_Display", kit.svg(260, 520, kit.glow(130, 300, 130, opacity=0.3), kit.bat_shape(130, 260, 490)))
 
