@@ -1,17 +1,31 @@
 #pragma once
 
-#include "framework/screens/MOXBaseLayer.h"
-#include "shell/ShellCallbacks.h"
-
-class AllStarPlayerData;
-class MOXStaffData;
+#include "data/staff/MOXStaffData.h"
+#include "season/recruitment/StarDealLayer.h"
 
 /// One star player's card, from which he is signed or talks with him begin.
-class MOXAllStarCardLayer : public MOXBaseLayer {
+class MOXAllStarCardLayer : public StarDealLayer {
 public:
     static MOXAllStarCardLayer* create(NavigationCallback a_navigation, HUDCallback a_hud, AllStarPlayerData* a_ptrStar,
                                        MOXStaffData* a_ptrStaff);
+    bool init(NavigationCallback a_navigation, HUDCallback a_hud, AllStarPlayerData* a_ptrStar,
+              MOXStaffData* a_ptrStaff);
 
-    void setLifetimeStarPlayerCallback(StarPlayerCallback a_callback);
-    void setBuyStarPlayerCallback(BuyStarPlayerCallback a_callback);
+    /// Without it nobody can be bought outright.
+    void setLifetimeStarPlayerCallback(StarPlayerCallback a_callback) { m_lifetimeContract = std::move(a_callback); }
+
+    void show() override;
+    void populateHelpData(const std::string& a_strKey) override;
+
+protected:
+    void backButtonPressed(engine::MenuItem* a_ptrSender) override { changeScreenButtonCallback(a_ptrSender); }
+    void completeCurrencyTransaction(CurrencyTransactionType a_eType) override;
+
+private:
+    bool isWithinAgentsReach() const;
+    void showCard();
+    void buyOutright();
+
+    engine::Ref<MOXStaffData> m_ptrStaff;
+    StarPlayerCallback m_lifetimeContract;
 };

@@ -1,13 +1,28 @@
 #pragma once
 
 #include "data/records/StarLists.h"
-#include "framework/screens/MOXBaseLayer.h"
+#include "season/recruitment/StarListLayer.h"
 #include "shell/ShellCallbacks.h"
 
 /// Offers last season's star players another season at the old price.
-class MOXReSignPlayersLayer : public MOXBaseLayer {
+class MOXReSignPlayersLayer : public StarListLayer {
 public:
     static MOXReSignPlayersLayer* create(NavigationCallback a_navigation, HUDCallback a_hud, const StarList& a_stars);
+    bool init(NavigationCallback a_navigation, HUDCallback a_hud, const StarList& a_stars);
 
-    void setReSignPlayerCallback(StarPlayerCallback a_callback);
+    void setReSignPlayerCallback(StarPlayerCallback a_callback) { m_reSign = std::move(a_callback); }
+
+protected:
+    void completeCurrencyTransaction(CurrencyTransactionType a_eType) override;
+
+private:
+    engine::Node* createRow(AllStarPlayerData* a_ptrStar);
+    void reSignButtonPressed(AllStarPlayerData* a_ptrStar);
+    bool reSign(AllStarPlayerData* a_ptrStar);
+    void nextBtnCallback();
+
+    StarList m_stars;
+    StarPlayerCallback m_reSign;
+    /// The star for whom the player has gone to buy money.
+    engine::Ref<AllStarPlayerData> m_ptrPending;
 };

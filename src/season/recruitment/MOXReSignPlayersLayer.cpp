@@ -1,0 +1,109 @@
+#include "season/recruitment/MOXReSignPlayersLayer.h"
+
+#include "data/controllers/MOXUserDataController.h"
+#include "data/economy/MOXUserCurrencyData.h"
+#include "framework/ScreenState.h"
+#include "framework/support/Placement.h"
+#include "framework/widgets/KZMenuItemSprite.h"
+#include "season/recruitment/MOXPlayerRecruitmentBar.h"
+#include "services/analytics/KZEventLogger.h"
+#include "shell/KZShellController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kScrollbarOffset = -10;
+constexpr int kNameLength = 16;
+
+int totalSkill(const CPlayerData& a_player) {
+    return a_player.getBattingSkill() + a_player.getBowlingSkill() + a_player.getFieldingSkill();
+}
+
+void logDropped(const StarList& a_stars) {
+    const int balance = KZShellController::getInstance()
+                            ->getUserDataControllerObject()
+                            ->getUserCurrencyData()
+                            ->getAvailableZeltoDollars();
+    for (const auto& star : a_stars) {
+        if (!star->getIsSignedForNextSeason())
+            eventLogger().logPlayerDroppedEvent(star->getPlayerName(), totalSkill(*star), star->getPlayerPrice(),
+                                                balance);
+    }
+}
+
+} // namespace
+
+MOXReSignPlayersLayer* MOXReSignPlayersLayer::create(NavigationCallback a_navigation, HUDCallback a_hud,
+                                                     const StarList& a_stars) {
+    return createScreen<MOXReSignPlayersLayer>("MOXReSignPlayersLayer", std::move(a_navigation), std::move(a_hud),
+                                               a_stars);
+}
+
+bool MOXReSignPlayersLayer::init(NavigationCallback a_navigation, HUDCallback a_hud, const StarList& a_stars) {
+    if (!MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;
+    setScreenName(e_ScreenName::ReSignPlayers);
+    m_stars = a_stars;
+    bindButton(
+        kNextButton, [this] { nextBtnCallback(); }, ZOrder::kAboveSiblings);
+    buildScreen("re_sign_players_layer");
+    addTableView(ScreenState::getInstance()->getVisibleSize().width, kScrollbarOffset,
+                 {.rowCount = [this] { return static_cast<int>(m_stars.size()); },
+                  .rowHeight = [height = MOXPlayerRecruitmentBar::rowSize().height](int) { return height; },
+                  .makeRow = [this](int a_iRow) { return createRow(m_stars[a_iRow]); }});
+    return true;
+}
+
+Node* MOXReSignPlayersLayer::createRow(AllStarPlayerData* a_ptrStar) {
+    auto* bar = MOXPlayerRecruitmentBar::create(false);
+    if (!bar) return nullptr;
+    bar->setName("star_" + a_ptrStar->getPlayerID());
+    bar->setupBarForPlayer(*a_ptrStar);
+    bar->setX((ScreenState::getInstance()->getVisibleSize().width - bar->width()) / 2);
+
+    const auto onPress = [this, a_ptrStar] { reSignButtonPressed(a_ptrStar); };
+    if (a_ptrStar->getIsSignedForNextSeason()) {
+        placeIn(bar, spriteOf("PANEL_signed_by_you.png"), {0.85, 0.225});
+    } else if (auto* button =
+                   placeIn(bar, KZMenuItemSprite::create(onPress, "BTN_re-sign_player.png"), {0.82, 0.325})) {
+        button->setName("BTN_re-sign_player");
+        bar->addChild(Menu::create({button}));
+    }
+    return bar;
+}
+
+void MOXReSignPlayersLayer::reSignButtonPressed(AllStarPlayerData* a_ptrStar) {
+    if (!m_reSign) {
+        engine::log(
+            "ERROR : Called to re-sign a star player but the function pointer for the resign player callback is NULL "
+            "in MOXReSignPlayersLayer::reSignButtonPressed");
+        return;
+    }
+    if (reSign(a_ptrStar)) return;
+    m_ptrPending = a_ptrStar;
+    engine::log("NOTE : Could not re-sign the player");
+}
+
+bool MOXReSignPlayersLayer::reSign(AllStarPlayerData* a_ptrStar) {
+    if (a_ptrStar->getIsSignedForNextSeason()) return true;
+    if (!m_reSign(a_ptrStar)) return false;
+    a_ptrStar->setIsSignedForNextSeason(true);
+    m_ptrTable->reload();
+    switchHelp("re_sign_player_completed_layer", {a_ptrStar->getFullPlayerNameUptoSize(kNameLength)});
+    eventLogger().logPlayerReSignedEvent(a_ptrStar->getPlayerName(), totalSkill(*a_ptrStar),
+                                         a_ptrStar->getPlayerPrice(), false);
+    return true;
+}
+
+void MOXReSignPlayersLayer::completeCurrencyTransaction(CurrencyTransactionType a_eType) {
+    const Ref<AllStarPlayerData> pending = std::exchange(m_ptrPending, nullptr);
+    if (pending && a_eType == CurrencyTransactionType::ReSign) reSign(pending);
+}
+
+void MOXReSignPlayersLayer::nextBtnCallback() {
+    if (std::ranges::all_of(m_stars, &AllStarPlayerData::getIsSignedForNextSeason)) return finish();
+    askToFinish("ARE YOU SURE YOU HAVE FINISHED RE-SIGNING YOUR PLAYERS FOR NEXT SEASON?", [this] {
+        logDropped(m_stars);
+        finish();
+    });
+}
