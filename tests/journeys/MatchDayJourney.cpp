@@ -5,7 +5,9 @@ class MatchDay : public Journey {
 protected:
     MatchDay() { startCareer(); }
 
-    int savedDollars() const { return std::stoi(readSave(FileName::kUserData)["currency"]["zelto_dollars"].asString()); }
+    int savedDollars() const {
+        return std::stoi(readSave(FileName::kUserData)["currency"]["zelto_dollars"].asString());
+    }
 };
 
 TEST_F(MatchDay, AGameStoppedDuringThePayoutPaysEverythingOnceAtTheNextLaunch) {
