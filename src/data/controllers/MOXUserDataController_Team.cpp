@@ -6,7 +6,6 @@
 #include "data/staff/MOXUserStaffData.h"
 #include "data/staff/StaffMemberTag.h"
 #include "framework/EventNames.h"
-#include "framework/support/SaveTransaction.h"
 
 using namespace engine;
 
@@ -71,15 +70,12 @@ void MOXUserDataController::setUsersTeam(const std::string& a_strTeamId) {
 
 void MOXUserDataController::reorderTeamLineUpToBestCombo() {
     if (!m_ptrUserTeam) return;
-    // Every exchange saves; only the finished line-up needs to reach the disk.
-    const SaveTransaction together;
-    const PlayerList& squad = m_ptrUserTeam->getAllPlayers();
-    int place = 0;
-    for (const auto& player : pickBestEleven(*m_ptrUserTeam)) {
-        const auto position = static_cast<int>(std::ranges::find(squad, player) - squad.begin());
-        m_ptrUserTeam->updateBatsmanPositionInTeamLineup(position, place++);
-    }
-    saveUserTeam();
+    PlayerList& squad = m_ptrUserTeam->getAllPlayers();
+    auto place = squad.begin();
+    for (const auto& player : pickBestEleven(*m_ptrUserTeam)) std::iter_swap(place++, std::ranges::find(squad, player));
+    numberPlayersByPosition(squad);
+    // Announced once, because every announcement saves the profile and the team.
+    events().dispatch(EventName::kTeamOrderChanged);
 }
 
 bool MOXUserDataController::addStarToSquad(AllStarPlayerData* a_ptrStar) {

@@ -1,5 +1,7 @@
 #include "data/economy/MOXBonusDataController.h"
 
+#include <ranges>
+
 #include "data/records/MOXUserData.h"
 #include "framework/EventNames.h"
 #include "framework/FileNames.h"
@@ -25,6 +27,11 @@ MOXBonusData* readBonusTable(const char* a_strFileName) {
     return nullptr;
 }
 
+bool hasEveryDay(const MOXBonusData& a_table) {
+    return std::ranges::all_of(std::views::iota(0, MOXBonusData::kTrackDays + 1),
+                               [&](int a_iDay) { return a_table.getDailyBonusDict().contains(a_iDay); });
+}
+
 } // namespace
 
 MOXBonusDataController::MOXBonusDataController(MOXUserData* a_ptrUserData) : m_ptrUserData(a_ptrUserData) {
@@ -33,8 +40,12 @@ MOXBonusDataController::MOXBonusDataController(MOXUserData* a_ptrUserData) : m_p
 
 void MOXBonusDataController::initializeBonusData() {
     if (doesFileExist(FileName::kActiveDailyBonusData, true, true)) {
-        m_ptrBonusData = readBonusTable(FileName::kActiveDailyBonusData);
-        if (!m_ptrBonusData) setDamagedSaveAside(FileName::kActiveDailyBonusData);
+        // Reading stops at a damaged day, and saving what was read would lose the rest of the track for good.
+        MOXBonusData* saved = readBonusTable(FileName::kActiveDailyBonusData);
+        if (saved && hasEveryDay(*saved))
+            m_ptrBonusData = saved;
+        else
+            setDamagedSaveAside(FileName::kActiveDailyBonusData);
     }
     if (!m_ptrBonusData) m_ptrBonusData = readBonusTable(FileName::kDailyBonusData);
     if (m_ptrBonusData) m_ptrBonusData->saveActiveDataToJson();

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "data/controllers/MOXFirstRunProcessController.h"
 #include "data/models/MOXCaptainCareerStatsModel.h"
 #include "data/models/MOXSeasonRankingsData.h"
@@ -168,6 +170,18 @@ protected:
         saveAsJson(FieldWriter().field("team", toDictionaries(teams)).dictionary(), kTeamData);
     }
 
+    /// Only a squad's first player is damaged, so the others need no more than their places.
+    static void shrinkSquads() {
+        for (const char* file : {kActiveTeamsData, kUserTeam}) {
+            const Dictionary* saved = parseJSONFileAsDict(file, file);
+            const Dictionary* team = saved->array("team") ? saved->array("team")->get<Dictionary>(0) : saved;
+            for (Dictionary* player : dictionariesIn(team->array("players")) | std::views::drop(1))
+                for (const std::string& key : keysOf(player))
+                    if (key != "id" && key != "batOrder") player->remove(key);
+            saveAsJson(saved, file);
+        }
+    }
+
     static bool useLeague(MOXStaticGameDataController& league) {
         league.distributeSkillPointsToUserTeam("000", 5);
         for (const std::string& id : league.getDivisionIDsList()) league.getTeamsPlayingInDivision(id);
@@ -190,10 +204,11 @@ protected:
             game.teams()->setupBattingOrderOfAITeams();
             game.user->removeAllSpecialPlayersFromUserTeam();
             game.user->reorderTeamLineUpToBestCombo();
+        } else {
+            events().dispatch(EventName::kSaveUserData);
         }
-        events().dispatch(EventName::kSaveUserData);
-        game.season->saveActiveDivisionData();
-        game.season->saveActiveTeamsData(GameData::kUserTeamId);
+        if (file == kDivisionActive) game.season->saveActiveDivisionData();
+        if (file == kActiveTeamsData) game.season->saveActiveTeamsData(GameData::kUserTeamId);
         if (file == kUserData) return game.profile() != nullptr;
         return file == kDivisionActive ? game.season->getActiveDivisionData() != nullptr : opened;
     }
@@ -202,6 +217,7 @@ protected:
 TEST_P(DamagedSave, IsEitherReadOrLeftAsItIs) {
     playALittle();
     shrinkLeague();
+    shrinkSquads();
     const std::vector<std::string> sound = readAll();
     ASSERT_TRUE(launchAndSave(GetParam()));
 
