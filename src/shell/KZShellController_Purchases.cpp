@@ -36,7 +36,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kAlreadyOwned = -1;
 constexpr const char* kReSignedOffer = "re-signed";
 
 void reportOwnerGoal(const char* a_strGoalId) {
@@ -200,7 +199,7 @@ void KZShellController::upgradeStaffMember(StaffMemberTag a_eTag, currency_type 
 }
 
 void KZShellController::purchaseAssistant(int a_iAssistantLevel, currency_type a_eCurrency, int a_iCost) {
-    if (a_iCost == kAlreadyOwned) return data().user->purchaseAndSetAssistant(a_iAssistantLevel);
+    if (a_iCost == kAssistantAlreadyOwned) return data().user->purchaseAndSetAssistant(a_iAssistantLevel);
     SaveTransaction transaction;
     if (!data().user->deductCurrency(a_eCurrency, a_iCost, "assistant")) return;
     data().user->purchaseAndSetAssistant(a_iAssistantLevel);

@@ -20,6 +20,8 @@ using BuyStarPlayerCallback =
 using StarPlayerCallback = std::function<bool(AllStarPlayerData*)>;
 using AddSpecialPlayerCallback = std::function<AllStarPlayerData*(AllStarPlayerData*)>;
 using StaffUpgradeCallback = std::function<void(StaffMemberTag, currency_type, int price, const std::string& reason)>;
+/// The price that picks an assistant who has been bought before.
+inline constexpr int kAssistantAlreadyOwned = -1;
 using PurchaseAssistantCallback = std::function<void(int assistantLevel, currency_type, int price)>;
 using CollectDailyRewardCallback = std::function<void(BonusType, const std::string& reward)>;
 using TrackAchievementCallback = std::function<void(const std::string& achievement)>;

@@ -1,4 +1,4 @@
-"""The staff that a club can hire. Level 0 of a coach or the agent is the empty post."""
+"""The staff that a club can hire. Level 0 of a coach or the agent is a volunteer, who adds nothing."""
 
 from assetkit import check, json_file
 
@@ -12,10 +12,10 @@ PICTURES = {
     "fielding": "IMAGE_staff_coach_fielding", "agent": "IMAGE_staff_agent", "assistant": "IMAGE_staff_assistant",
 }
 NAMES = {
-    "batting": ["Vacant", "Sam Pellow", "Kiran Dastur", "Frankie Oduya", "Morgan Thackwell", "Jude Amarasing"],
-    "bowling": ["Vacant", "Charlie Brack", "Noor Haldane", "Robin Achterberg", "Dale Montrose", "Amari Quill"],
-    "fielding": ["Vacant", "Jo Tippett", "Remy Okafell", "Casey Varma", "Lindsay Roake", "Tai Wennerby"],
-    "agent": ["Vacant", "Pat Scrivens", "Devon Larkhill", "Ari Castellane", "Sasha Merriweld", "Blair Goldacre"],
+    "batting": ["Club Volunteer", "Sam Pellow", "Kiran Dastur", "Frankie Oduya", "Morgan Thackwell", "Jude Amarasing"],
+    "bowling": ["Club Volunteer", "Charlie Brack", "Noor Haldane", "Robin Achterberg", "Dale Montrose", "Amari Quill"],
+    "fielding": ["Club Volunteer", "Jo Tippett", "Remy Okafell", "Casey Varma", "Lindsay Roake", "Tai Wennerby"],
+    "agent": ["Club Volunteer", "Pat Scrivens", "Devon Larkhill", "Ari Castellane", "Sasha Merriweld", "Blair Goldacre"],
     "assistant": ["Billie", "Jamie", "Rory", "Sunny"],
 }
 

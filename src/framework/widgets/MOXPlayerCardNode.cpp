@@ -185,6 +185,18 @@ void MOXPlayerCardNode::setPlayerData(const Player* a_ptrPlayer) {
     showBatOrder(a_ptrPlayer->getBatsmanStats()->getBatOrder());
 }
 
+void MOXPlayerCardNode::setGreyed(bool a_bGreyed) {
+    constexpr int kGreyedOpacity = 128;
+    constexpr Color kGreyedTint = Color::fromRgb(0xB3B3B3);
+    m_ptrPanel->setCascadesOpacity(true);
+    m_ptrPanel->setOpacity(a_bGreyed ? kGreyedOpacity : 255);
+    if (!m_ptrAvatar) return;
+    if (a_bGreyed)
+        m_ptrAvatar->setColor(kGreyedTint);
+    else
+        m_ptrAvatar->resetColors();
+}
+
 void MOXPlayerCardNode::populatePlayer() {
     showAvatar();
     showName();

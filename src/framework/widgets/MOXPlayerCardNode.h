@@ -27,6 +27,9 @@ public:
     void setPlayerData(CPlayerData* a_ptrPlayer, const CTeamData* a_ptrTeam = nullptr);
     void setPlayerData(const Player* a_ptrPlayer);
 
+    /// Shows that the player cannot be picked.
+    void setGreyed(bool a_bGreyed);
+
     /// Holds all that is seen of the card, and may be moved to another parent.
     engine::Sprite* getPlayerCardAsSprite() const { return m_ptrPanel; }
     /// Both are null until the card has a player.

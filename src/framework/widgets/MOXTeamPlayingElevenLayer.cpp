@@ -7,6 +7,7 @@
 #include "data/records/CTeamData.h"
 #include "framework/KZSoundManager.h"
 #include "framework/ScreenState.h"
+#include "framework/screens/KZLayoutManager.h"
 #include "framework/support/GoalEvents.h"
 #include "framework/support/JsonFiles.h"
 #include "framework/widgets/KZMenuItemSprite.h"
@@ -14,7 +15,6 @@
 #include "framework/widgets/MOXShakeAnimation.h"
 #include "framework/widgets/SpriteButton.h"
 #include "match/records/Player.h"
-#include "team/avatar/MOXAvatarAnimationLayer.h"
 
 using namespace engine;
 
@@ -25,8 +25,8 @@ constexpr int kRows = 4;
 /// At each side of the cards, as a fraction of the panel's width.
 constexpr float kMargin = 0.04F;
 
-constexpr int kGreyedOpacity = 128;
-constexpr Color kGreyedTint = Color::fromRgb(0xB3B3B3);
+/// Above the middle of a shell screen, as a fraction of the layout box.
+constexpr float kLift = 0.125F;
 
 void showBatOrder(const DragViewCell& a_cell) {
     if (auto* label = a_cell.getCellChild()->child<Label>(MOXPlayerCardNode::kBatOrderName))
@@ -175,6 +175,11 @@ void MOXTeamPlayingElevenLayer::addCardButton(MOXPlayerCardNode* a_ptrCard, std:
     m_cardButtons.emplace_back(button);
 }
 
+void MOXTeamPlayingElevenLayer::addToUpperPartOf(UIOverlay& a_screen) {
+    setPosition(KZLayoutManager::getInstance()->getPosition(0, kLift));
+    a_screen.getContentNode()->addChild(this, ZOrder::kElement);
+}
+
 void MOXTeamPlayingElevenLayer::setButtonVisible(const std::string& a_strButton, bool a_bVisible) {
     if (auto* menu = m_ptrPanel->child<Menu>(removeExtension(a_strButton))) menu->setVisible(a_bVisible);
 }
@@ -195,16 +200,7 @@ void MOXTeamPlayingElevenLayer::enableAllButtons() {
 
 void MOXTeamPlayingElevenLayer::setCardGreyed(int a_iIndex, bool a_bGreyed) {
     m_cardButtons[a_iIndex]->setEnabled(!a_bGreyed);
-    Sprite* face = m_cards[a_iIndex]->getPlayerCardAsSprite();
-    face->setCascadesOpacity(true);
-    face->setOpacity(a_bGreyed ? kGreyedOpacity : 255);
-
-    MOXAvatarAnimationLayer* avatar = m_cards[a_iIndex]->getAvatar();
-    if (!avatar) return;
-    if (a_bGreyed)
-        avatar->setColor(kGreyedTint);
-    else
-        avatar->resetColors();
+    m_cards[a_iIndex]->setGreyed(a_bGreyed);
 }
 
 void MOXTeamPlayingElevenLayer::startShakeAnimation() {

@@ -38,6 +38,8 @@ public:
         m_onMatchPlayer = std::move(a_callback);
     }
 
+    /// Puts the grid on a screen of the shell, between its title and a panel of its own.
+    void addToUpperPartOf(UIOverlay& a_screen);
     void setButtonVisible(const std::string& a_strButton, bool a_bVisible);
     /// Unless he is included, the captain's card is disabled and greyed.
     void setPlayerButtonsEnabled(bool a_bEnabled, bool a_bIncludeCaptain);

@@ -1,20 +1,38 @@
 #pragma once
 
+#include "data/records/Lists.h"
 #include "data/records/StarLists.h"
 #include "framework/screens/MOXBaseLayer.h"
-#include "shell/ShellCallbacks.h"
 
 class CTeamData;
-class MOXCurrencyData;
 class MOXStaffData;
 
-/// The bench, and the special players on offer.
+/// The bench, under the three special players that the agent has on offer.
 class MOXMorePlayersLayer : public MOXBaseLayer {
 public:
+    /// `a_specialPlayers` is read again whenever it changes, so it must outlive the screen's time in the scene.
     static MOXMorePlayersLayer* create(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrTeam,
                                        const StarList& a_specialPlayers, MOXStaffData* a_ptrStaff);
+    bool init(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrTeam,
+              const StarList& a_specialPlayers, MOXStaffData* a_ptrStaff);
 
-    void setUserCurrencyData(MOXCurrencyData* a_ptrCurrencyData);
-    void setAddSpecialPlayerCallback(AddSpecialPlayerCallback a_callback);
-    void setDeductCurrencyCallback(DeductCurrencyCallback a_callback);
+    void show() override;
+
+protected:
+    void backButtonPressed(engine::MenuItem* a_ptrSender) override { changeScreenButtonCallback(a_ptrSender); }
+
+private:
+    void showSpecialPlayers();
+    void addTable();
+    void updateTableView();
+    engine::Node* makeBenchRow(int a_iRow);
+    /// A small card that opens the player's popup; null when the card's picture is missing.
+    engine::Node* makeCardButton(CPlayerData* a_ptrPlayer, bool a_bSpecial, bool a_bAvailable);
+
+    engine::Ref<CTeamData> m_ptrTeam;
+    engine::Ref<MOXStaffData> m_ptrStaff;
+    const StarList* m_ptrSpecialPlayers = nullptr;
+    PlayerList m_bench;
+    engine::Ref<engine::TableView> m_ptrTable;
+    engine::Size m_rowSize;
 };

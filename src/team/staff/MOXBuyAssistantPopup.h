@@ -5,11 +5,21 @@
 
 class MOXStaffModel;
 
-/// Asks whether to hire an assistant.
+/// Asks whether to hire an assistant. It closes on a yes, whether or not the player could pay.
 class MOXBuyAssistantPopup : public MOXBaseLayer {
 public:
     static MOXBuyAssistantPopup* create(NavigationCallback a_navigation, HUDCallback a_hud,
                                         MOXStaffModel* a_ptrAssistant);
+    bool init(NavigationCallback a_navigation, HUDCallback a_hud, MOXStaffModel* a_ptrAssistant);
 
-    void setPurchaseAssistantCallback(PurchaseAssistantCallback a_callback);
+    void setPurchaseAssistantCallback(PurchaseAssistantCallback a_callback) { m_purchase = std::move(a_callback); }
+
+protected:
+    void backButtonPressed(engine::MenuItem* a_ptrSender) override { changeScreenButtonCallback(a_ptrSender); }
+
+private:
+    void confirmPressed(engine::MenuItem* a_ptrSender);
+
+    engine::Ref<MOXStaffModel> m_ptrAssistant;
+    PurchaseAssistantCallback m_purchase;
 };

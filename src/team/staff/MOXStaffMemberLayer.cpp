@@ -1,0 +1,111 @@
+#include "team/staff/MOXStaffMemberLayer.h"
+
+#include "economy/CurrencyFlight.h"
+#include "framework/hud/MOXHelpHUD.h"
+#include "framework/support/TextUtils.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kPanel = "PANEL_coaches";
+constexpr const char* kHireButton = "BTN_hire";
+constexpr const char* kUpgradeButton = "BTN_upgrade";
+constexpr const char* kNextName = "staff_next_name";
+
+constexpr Vec2 kCurrentMeterPlace{0.795F, 0.5F};
+/// Where a price ends, as a fraction of its button's width.
+constexpr float kPriceEnd = 0.9F;
+
+} // namespace
+
+MOXStaffMemberLayer* MOXStaffMemberLayer::create(StaffMemberTag a_eTag, NavigationCallback a_navigation,
+                                                 HUDCallback a_hud) {
+    return createScreen<MOXStaffMemberLayer>("MOXStaffMemberLayer", a_eTag, std::move(a_navigation), std::move(a_hud));
+}
+
+bool MOXStaffMemberLayer::init(StaffMemberTag a_eTag, NavigationCallback a_navigation, HUDCallback a_hud) {
+    if (!MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;
+    m_eTag = a_eTag;
+    for (const char* button : {kHireButton, kUpgradeButton}) bindButton(button, [this] { upgradePressed(); });
+
+    const StaffRole& role = staffRole(a_eTag);
+    populateBaseScreen(role.layout);
+    const Size panel = sizeOf(a_eTag == StaffMemberTag::Assistant ? "PANEL_coaches_assistant" : kPanel);
+    setTextBox(role.explanationLabel, panel.scaled(0.8F, 0.2F), HAlign::Centre, VAlign::Top);
+    return true;
+}
+
+void MOXStaffMemberLayer::setCurrentAndNextCoach(MOXStaffModel* a_ptrCurrent, MOXStaffModel* a_ptrNext) {
+    showMembers(a_ptrCurrent, a_ptrNext,
+                {.currentLabel = "staff_current_percentage_val",
+                 .nextLabel = "staff_upgraded_percentage_val",
+                 .current = a_ptrCurrent ? a_ptrCurrent->getLevel() : 0,
+                 .next = a_ptrNext ? a_ptrNext->getLevel() : 0,
+                 .meterPlace = {0.45F, 0.67F},
+                 .topLevelTitleX = 0.72F});
+}
+
+void MOXStaffMemberLayer::populateHelpData(const std::string& a_strKey) {
+    MOXBaseLayer::populateHelpData(staffHelpKey(a_strKey, m_ptrCurrent));
+}
+
+void MOXStaffMemberLayer::showCurrentMember(MOXStaffModel* a_ptrCurrent) {
+    m_ptrCurrent = a_ptrCurrent;
+    startTransitionWithOrientation(false);
+    switchHelp(getLayoutName());
+}
+
+void MOXStaffMemberLayer::showMembers(MOXStaffModel* a_ptrCurrent, MOXStaffModel* a_ptrNext,
+                                      const Comparison& a_comparison) {
+    m_ptrNext = a_ptrNext;
+    showCurrentMember(a_ptrCurrent);
+    if (!a_ptrCurrent) return;
+
+    setImage("staff_current_image", a_ptrCurrent->getImage());
+    setText("staff_current_name", touppercc(a_ptrCurrent->getLabel()));
+    showStaffLevelMeter(nodeNamed("PANEL_reward"), kCurrentMeterPlace, a_ptrCurrent->getLevel());
+
+    const MOXStaffModel& featured = a_ptrNext ? *a_ptrNext : *a_ptrCurrent;
+    setImage(staffRole(m_eTag).avatarElement, featured.getSmallImage());
+    setText(kNextName, touppercc(featured.getLabel()), sizeOf(kPanel).width / 3);
+    showStaffLevelMeter(nodeNamed(kPanel), a_comparison.meterPlace, a_ptrCurrent->getLevel(), featured.getLevel());
+    setText(a_comparison.currentLabel, std::to_string(a_comparison.current));
+    setElementVisible("top_level_badge", !a_ptrNext);
+    if (a_ptrNext)
+        showOffer(a_comparison);
+    else
+        showTopLevel(a_comparison);
+}
+
+void MOXStaffMemberLayer::showOffer(const Comparison& a_comparison) {
+    const bool isFirstHire = m_ptrCurrent->getLevel() == 0;
+    setElementVisible(kHireButton, isFirstHire);
+    setElementVisible(kUpgradeButton, !isFirstHire);
+    setText(a_comparison.nextLabel, std::to_string(a_comparison.next));
+
+    Label* price = labelNamed(isFirstHire ? "curreny_required_for_hire" : "curreny_required_for_level_up");
+    price->setText(formatNumberByAddingCommas(m_ptrNext->getPrice()));
+    Sprite* icon = spriteNamed(isFirstHire ? "hire_currency_sp" : "upgrade_currency_sp");
+    icon->setImage(getCurrencyImageForCurrencyType(m_ptrNext->getCurrencyType()));
+    icon->setX(kPriceEnd * sizeOf(isFirstHire ? kHireButton : kUpgradeButton).width - price->width());
+}
+
+void MOXStaffMemberLayer::showTopLevel(const Comparison& a_comparison) {
+    hideElements({kHireButton, kUpgradeButton, a_comparison.currentLabel, "ICON_arrow_upgrade"});
+    Label* value = labelNamed(a_comparison.nextLabel);
+    value->setText(std::to_string(a_comparison.current));
+    value->setPosition(sizeOf("PANEL_comparison").centre());
+    labelNamed(staffRole(m_eTag).titleLabel)->setX(a_comparison.topLevelTitleX * sizeOf(kPanel).width);
+}
+
+void MOXStaffMemberLayer::upgradePressed() {
+    // Until the last upgrade has been announced, the second half of a double tap would buy the level after it.
+    if (m_bUpgradeDone || !m_ptrNext || !m_upgrade) return;
+    m_upgrade(m_eTag, m_ptrNext->getCurrencyType(), m_ptrNext->getPrice(), "staff_member_layer");
+}
+
+void MOXStaffMemberLayer::transitionInComplete() {
+    if (std::exchange(m_bUpgradeDone, false) && getHelpHUD())
+        getHelpHUD()->setExtendedHelpMessage(staffUpgradedMessage(staffRole(m_eTag)));
+}

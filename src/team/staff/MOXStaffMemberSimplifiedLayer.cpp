@@ -1,0 +1,124 @@
+#include "team/staff/MOXStaffMemberSimplifiedLayer.h"
+
+#include "data/records/CTeamData.h"
+#include "data/staff/MOXStaffData.h"
+#include "economy/CurrencyFlight.h"
+#include "economy/MOXUpsellLayer.h"
+#include "framework/EventNames.h"
+#include "framework/hud/MOXHelpHUD.h"
+#include "framework/support/TextUtils.h"
+#include "team/staff/StaffRoles.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kUpgradeButton = "btn_upsell_upgrade";
+constexpr const char* kCurrentShield = "ICON_shield_level1";
+constexpr const char* kNextShield = "ICON_shield_level2";
+constexpr const char* kBackdrop = "staff_image_base";
+
+constexpr float kCurrentShieldScale = 0.7F;
+/// From the current shield's place to the middle of the pair, in shield widths.
+constexpr float kToMiddle = 0.7F;
+constexpr Color kNextShieldColor = Color::fromRgb(0xAAFF01);
+
+bool hasLevels(StaffMemberTag a_eTag) {
+    return a_eTag >= StaffMemberTag::Agent && a_eTag <= StaffMemberTag::FieldingCoach;
+}
+
+std::string shieldImage(const MOXStaffModel& a_member) {
+    return engine::format("ICON_shield_level%d.png", a_member.getLevel());
+}
+
+} // namespace
+
+MOXStaffMemberSimplifiedLayer* MOXStaffMemberSimplifiedLayer::create(NavigationCallback a_navigation, HUDCallback a_hud,
+                                                                     StaffMemberTag a_eTag, MOXStaffData* a_ptrStaff,
+                                                                     CTeamData* a_ptrTeam) {
+    return createScreen<MOXStaffMemberSimplifiedLayer>("MOXStaffMemberSimplifiedLayer", std::move(a_navigation),
+                                                       std::move(a_hud), a_eTag, a_ptrStaff, a_ptrTeam);
+}
+
+bool MOXStaffMemberSimplifiedLayer::init(NavigationCallback a_navigation, HUDCallback a_hud, StaffMemberTag a_eTag,
+                                         MOXStaffData* a_ptrStaff, CTeamData* a_ptrTeam) {
+    if (!a_ptrStaff || !a_ptrTeam || !MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;
+    m_ptrStaff = a_ptrStaff;
+    m_bHasHelp = hasLevels(a_eTag);
+    if (m_bHasHelp) m_eTag = a_eTag;
+    blockTouchesToLowerLayers(true);
+
+    bindButton(kUpgradeButton, [this] { upgrade(); });
+    buildScreen("staff_member_simplified_layer");
+    m_fShieldX = nodeNamed(kCurrentShield)->position().x;
+    showRole(*a_ptrTeam);
+    showLevels();
+
+    listen(
+        EventName::kStaffMemberUpgraded, [this](Object* a_ptrTag) { staffMemberUpgraded(a_ptrTag); },
+        kStaffListenerPriority);
+    return true;
+}
+
+void MOXStaffMemberSimplifiedLayer::populateHelpData(const std::string& a_strKey) {
+    MOXBaseLayer::populateHelpData(staffHelpKey(a_strKey, m_ptrStaff->getCurrentMember(m_eTag)));
+}
+
+void MOXStaffMemberSimplifiedLayer::showRole(const CTeamData& a_team) {
+    setImage("staff_title", staffRole(m_eTag).logo);
+    setTint(kBackdrop, a_team.getCap());
+    setElementVisible(kBackdrop, m_eTag != StaffMemberTag::Agent);
+    nodeNamed(kNextShield)->setColor(kNextShieldColor);
+    for (const StaffRole& role : kStaffRoles) {
+        if (hasLevels(role.tag)) setElementVisible(role.explanationLabel, role.tag == m_eTag);
+    }
+    setTextBox(staffRole(m_eTag).explanationLabel, sizeOf("PANEL_upsell").scaled(0.65F, 0.15F));
+}
+
+void MOXStaffMemberSimplifiedLayer::showLevels() {
+    const MOXStaffModel* current = m_ptrStaff->getCurrentMember(m_eTag);
+    const MOXStaffModel* next = m_ptrStaff->getNextMember(m_eTag);
+    if (!current) return;
+    if (m_bHasHelp) switchHelp(staffRole(m_eTag).layout);
+
+    const MOXStaffModel& featured = next ? *next : *current;
+    setImage("staff_image", featured.getSmallImage());
+    setText("staff_panel_label", touppercc(featured.getLabel()));
+
+    Sprite* shield = spriteNamed(kCurrentShield);
+    shield->setImage(shieldImage(*current));
+    shield->setScale(next ? kCurrentShieldScale : 1);
+    shield->setX(next ? m_fShieldX : m_fShieldX + kToMiddle * shield->width());
+    setElementVisible(kNextShield, next);
+    setElementVisible(kUpgradeButton, next);
+    setElementVisible("top_level_badge", !next);
+    if (!next) return;
+
+    setImage(kNextShield, shieldImage(*next));
+    setText("upgrade_cost_label", formatNumberByAddingCommas(next->getPrice()));
+    Sprite* icon = spriteNamed("upsell_upgrade_currency_sp");
+    icon->setImage(getCurrencyImageForCurrencyType(next->getCurrencyType()));
+    icon->setX(nodeNamed("upgrade_cost_label")->boundingBox().minX());
+}
+
+void MOXStaffMemberSimplifiedLayer::upgrade() {
+    const MOXStaffModel* next = m_ptrStaff->getNextMember(m_eTag);
+    if (next && m_upgrade)
+        m_upgrade(m_eTag, next->getCurrencyType(), next->getPrice(), getStaffTypeInString(m_eTag, next->getLevel()));
+}
+
+void MOXStaffMemberSimplifiedLayer::completeCurrencyTransaction(CurrencyTransactionType a_eType) {
+    if (a_eType == CurrencyTransactionType::StaffUpgrade) upgrade();
+}
+
+void MOXStaffMemberSimplifiedLayer::staffMemberUpgraded(Object* a_ptrTag) {
+    showLevels();
+    const auto upgraded = static_cast<StaffMemberTag>(unbox<int>(a_ptrTag, -1));
+    // The open help also takes the second half of a double tap, which would buy the level after this one.
+    if (hasLevels(upgraded) && getHelpHUD())
+        getHelpHUD()->setExtendedHelpMessage(staffUpgradedMessage(staffRole(upgraded)));
+}
+
+void MOXStaffMemberSimplifiedLayer::rewardAnimCompleted(const std::string& a_strKey) {
+    if (a_strKey == "iap_anim") navigateTo(e_ScreenName::CloseScreen);
+}
