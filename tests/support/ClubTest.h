@@ -28,7 +28,8 @@ protected:
         runSeconds(0.2);
     }
     static void goTo(e_ScreenName screen, std::optional<StaffMemberTag> tag = {}) {
-        shell().UIButtonPressedCallback(nullptr, screen, tag ? engine::Integer::create(static_cast<int>(*tag)) : nullptr);
+        shell().UIButtonPressedCallback(nullptr, screen,
+                                        tag ? engine::Integer::create(static_cast<int>(*tag)) : nullptr);
         settle();
     }
     static void choose(const std::string& button) {
@@ -48,7 +49,8 @@ private:
         if (!node.isVisible() || isPageOutOfSight) return nullptr;
         const auto* label = engine::cast<engine::Label>(&node);
         const auto* sprite = engine::cast<engine::Sprite>(&node);
-        if (label ? label->text() == what : node.name() == what || (sprite && sprite->imageName() == what)) return &node;
+        if (label ? label->text() == what : node.name() == what || (sprite && sprite->imageName() == what))
+            return &node;
         for (const auto& child : node.children())
             if (engine::Node* found = shownUnder(*child, what)) return found;
         return nullptr;

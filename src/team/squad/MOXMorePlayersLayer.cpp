@@ -91,11 +91,11 @@ void MOXMorePlayersLayer::showSpecialPlayers() {
 void MOXMorePlayersLayer::addTable() {
     const Size card = sizeOf("special_player1_card");
     m_rowSize = card.scaled(kTableWidth, kRowHeight);
-    m_ptrTable = TableView::create(
-        m_rowSize.scaled(1, kRowsInView),
-        {.rowCount = [this] { return (static_cast<int>(m_bench.size()) + kColumns - 1) / kColumns; },
-         .rowHeight = [this](int) { return m_rowSize.height; },
-         .makeRow = [this](int a_iRow) { return makeBenchRow(a_iRow); }});
+    m_ptrTable =
+        TableView::create(m_rowSize.scaled(1, kRowsInView),
+                          {.rowCount = [this] { return (static_cast<int>(m_bench.size()) + kColumns - 1) / kColumns; },
+                           .rowHeight = [this](int) { return m_rowSize.height; },
+                           .makeRow = [this](int a_iRow) { return makeBenchRow(a_iRow); }});
     m_ptrTable->setPlacedByAnchor(true);
     m_ptrTable->setAnchor(anchor::kTop);
     m_ptrTable->setPosition(KZLayoutManager::getInstance()->getPosition(0.5F, 0.5F));

@@ -33,6 +33,7 @@ bool MOXBuyAssistantPopup::init(NavigationCallback a_navigation, HUDCallback a_h
 }
 
 void MOXBuyAssistantPopup::confirmPressed(MenuItem* a_ptrSender) {
-    if (m_purchase) m_purchase(m_ptrAssistant->getLevel(), m_ptrAssistant->getCurrencyType(), m_ptrAssistant->getPrice());
+    if (m_purchase)
+        m_purchase(m_ptrAssistant->getLevel(), m_ptrAssistant->getCurrencyType(), m_ptrAssistant->getPrice());
     changeScreenButtonCallback(a_ptrSender);
 }

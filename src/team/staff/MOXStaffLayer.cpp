@@ -42,7 +42,8 @@ bool MOXStaffLayer::init(NavigationCallback a_navigation, HUDCallback a_hud, MOX
 
 void MOXStaffLayer::addPager() {
     const NavigationCallback& navigation = getNavigationCallback();
-    for (StaffMemberTag coach : {StaffMemberTag::BattingCoach, StaffMemberTag::BowlingCoach, StaffMemberTag::FieldingCoach})
+    for (StaffMemberTag coach :
+         {StaffMemberTag::BattingCoach, StaffMemberTag::BowlingCoach, StaffMemberTag::FieldingCoach})
         m_pages.emplace_back(MOXStaffMemberLayer::create(coach, navigation, getHUDCallback()));
     m_ptrAgentPage = MOXStaffAgentLayer::create(navigation, getHUDCallback());
     m_ptrAssistantPage = MOXStaffAssistantLayer::create(navigation, getHUDCallback());

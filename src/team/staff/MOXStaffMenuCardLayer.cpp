@@ -27,7 +27,8 @@ bool MOXStaffMenuCardLayer::init(bool a_bAssistant) {
     const char* button = a_bAssistant ? "PANEL_staff_menu_assistant" : "PANEL_staff_menu";
     bindButton(button, [this](MenuItem* a_ptrSender) {
         if (m_ptrMember && m_menuNavigation)
-            changeScreenButtonCallback(a_ptrSender, Integer::create(static_cast<int>(m_ptrMember->getStaffMemberTag())));
+            changeScreenButtonCallback(a_ptrSender,
+                                       Integer::create(static_cast<int>(m_ptrMember->getStaffMemberTag())));
     });
     buildScreen(a_bAssistant ? "assistant_menu_card" : "staff_menu_card");
 

@@ -51,6 +51,7 @@ void MOXStaffMenuLayer::show() {
     const int dollars = m_ptrWallet->getAvailableZeltoDollars();
     for (const auto& [name, tag] : kCards) {
         if (auto* card = element<MOXStaffMenuCardLayer>(name))
-            card->setUpgradeIndicatorVisible(checkIfCanBuyStaffUpgrade(m_ptrStaff->getNextMember(tag), tokens, dollars));
+            card->setUpgradeIndicatorVisible(
+                checkIfCanBuyStaffUpgrade(m_ptrStaff->getNextMember(tag), tokens, dollars));
     }
 }

@@ -40,7 +40,8 @@ bool checkIfCanBuyStaffUpgrade(const MOXStaffModel* a_ptrNext, int a_iTokens, in
 
 void showStaffLevelMeter(Node* a_ptrParent, Vec2 a_fractions, int a_iLevel, int a_iNextLevel) {
     if (Node* previous = a_ptrParent->child(kMeterName)) previous->removeFromParent();
-    auto* meter = MOXSkillBarNode::create(SkillBarType::Upgrade, SkillBarSize::Large, true, MOXUserStaffData::kTopLevel);
+    auto* meter =
+        MOXSkillBarNode::create(SkillBarType::Upgrade, SkillBarSize::Large, true, MOXUserStaffData::kTopLevel);
     meter->setName(kMeterName);
     meter->setSkillPercentage(percentAtLevel(a_iLevel));
     meter->showSkillBarUpgrade(percentAtLevel(a_iLevel), percentAtLevel(a_iNextLevel), true);

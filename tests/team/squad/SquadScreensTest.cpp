@@ -15,7 +15,9 @@ class SquadScreens : public ClubTest {
 protected:
     static PlayerList& squad() { return data().userTeam()->getAllPlayers(); }
     static AllStarPlayerData& special() { return *data().stars->getSpecialPlayersPool().front(); }
-    static std::string cardOf(const CPlayerData& player) { return "player_card_" + std::to_string(player.getBatOrder()); }
+    static std::string cardOf(const CPlayerData& player) {
+        return "player_card_" + std::to_string(player.getBatOrder());
+    }
     static Vec2 placeOf(const CPlayerData& player) {
         const Node* name = shown(touppercc(player.getLastName()));
         return name->parent()->toScene(name->parent()->size().centre());
@@ -82,7 +84,8 @@ TEST_F(SquadScreens, PopupClosesOnATapBesideTheCard) {
     openBench();
     choose("bench_player1");
     choose("PANEL_player_card");
-    events().dispatch(EventName::kTransaction, Integer::create(static_cast<int>(CurrencyTransactionType::StaffUpgrade)));
+    events().dispatch(EventName::kTransaction,
+                      Integer::create(static_cast<int>(CurrencyTransactionType::StaffUpgrade)));
     EXPECT_EQ(topScreen(), ManageTeamPlayerPopup);
     tap(top().nodeNamed("PANEL_player_card")->toScene({0, -600}));
     EXPECT_EQ(topScreen(), MorePlayers);
@@ -131,7 +134,8 @@ TEST_F(SquadScreens, ContractGoesOnAfterAShortfall) {
     choose("BTN_one_match_contract");
     ASSERT_EQ(topScreen(), NotEnoughCurrency);
     top().navigateTo(CloseScreen);
-    events().dispatch(EventName::kTransaction, Integer::create(static_cast<int>(CurrencyTransactionType::TeamPlayerPopup)));
+    events().dispatch(EventName::kTransaction,
+                      Integer::create(static_cast<int>(CurrencyTransactionType::TeamPlayerPopup)));
     EXPECT_EQ(topScreen(), ReplacePlayer);
 }
 

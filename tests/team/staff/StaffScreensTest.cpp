@@ -101,7 +101,8 @@ TEST_F(StaffScreens, UpgradeOfferStaysOpenUntilTheTopLevel) {
     setDollars(kFortune);
     goTo(e_ScreenName::ManageTeam);
     choose("field_upgrade");
-    for (int level = 0; level < MOXUserStaffData::kTopLevel; ++level) upgradeByDoubleTap(FieldingCoach, "btn_upsell_upgrade");
+    for (int level = 0; level < MOXUserStaffData::kTopLevel; ++level)
+        upgradeByDoubleTap(FieldingCoach, "btn_upsell_upgrade");
     EXPECT_FALSE(shown("btn_upsell_upgrade") || shown("ICON_shield_level2"));
     EXPECT_EQ(top().getStringHelpHUD(), "staff_fielding_coach_layer_max");
 
