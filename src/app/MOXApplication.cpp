@@ -129,7 +129,7 @@ void MOXApplication::scheduleAllLocalNotifications() {
         for (const char* tag : kShellReminderTags) shell->scheduleLocalNotificationForInactiveUsers(tag);
     for (const auto& [tag, days] : kInactivityReminders) {
         LocalNotification::cancel(tag);
-        LocalNotification::show(kInactivityMessage, days * kSecondsPerDay, tag, Reminder::kSound);
+        LocalNotification::show(kInactivityMessage, days * kSecondsPerDay, tag, LocalNotification::kSound);
     }
 }
 

@@ -85,7 +85,7 @@ void KZShellController::scheduleLocalNotificationForInactiveUsers(const std::str
     } else if (a_strTag == Reminder::kBonusTag && data().firstRun->getIsFirstBonusCollected()) {
         const auto delay = data().profile().getDailyRewardCollectionReminderTimeStamp() - engine::clock().seconds();
         LocalNotification::cancel(a_strTag);
-        LocalNotification::show("Come back to collect a reward!", delay, a_strTag, Reminder::kSound);
+        LocalNotification::show("Come back to collect a reward!", delay, a_strTag, LocalNotification::kSound);
     }
 }
 

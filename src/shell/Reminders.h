@@ -3,5 +3,4 @@
 /// The local notifications that call the player back. The energy system has one of its own.
 namespace Reminder {
 inline constexpr const char* kBonusTag = "tag_bonus_reminder_notifications";
-inline constexpr const char* kSound = "item_thud.aif";
 } // namespace Reminder

@@ -3,8 +3,8 @@
 from art import kit
 from assetkit.layout import sprite
 
-# A tall window shows this much beyond the layout box, at most.
-OVERHANG = 420
+# Past the window's edge, so that rounding never leaves a gap there.
+_OVERHANG = 20
 _WIDTH = 25
 _ACROSS_ANY_WINDOW = (96, 1)
 _FILL = "#0a1233"
@@ -18,11 +18,11 @@ def _strip(height, edge_y):
 
 
 def top_strip(name, depth):
-    """Covers the top `depth` points of the layout box, and all above it."""
-    height = depth + OVERHANG
+    """Covers the top `depth` points of a bar's layout."""
+    height = depth + _OVERHANG
     return sprite(name, (0.5, 1 - depth / 2048), art=_strip(height, height - 5), anchor="bottom", scale=_ACROSS_ANY_WINDOW)
 
 
 def foot_strip(name, depth):
-    """Covers the bottom `depth` points of the layout box, and all below it."""
-    return sprite(name, (0.5, depth / 2048), art=_strip(depth + OVERHANG, 0), anchor="top", scale=_ACROSS_ANY_WINDOW)
+    """Covers the bottom `depth` points of a bar's layout."""
+    return sprite(name, (0.5, depth / 2048), art=_strip(depth + _OVERHANG, 0), anchor="top", scale=_ACROSS_ANY_WINDOW)

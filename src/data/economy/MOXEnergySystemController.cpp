@@ -129,7 +129,8 @@ void MOXEnergySystemController::scheduleLocalNotification() const {
     if (!m_ptrRules || missingDrinks() == 0) return;
     LocalNotification::cancel(kNotificationTag);
     LocalNotification::show("Your Energy Drinks are full. Come back and play!",
-                            m_ptrWallet->getProjectedEnergyFullTimestamp() - now(), kNotificationTag, "item_thud.aif");
+                            m_ptrWallet->getProjectedEnergyFullTimestamp() - now(), kNotificationTag,
+                            LocalNotification::kSound);
 }
 
 int MOXEnergySystemController::missingDrinks() const {
