@@ -1,0 +1,157 @@
+#include "ShopTest.h"
+#include "economy/MOXNotEnoughEnergyDrinksPopup.h"
+#include "framework/EventNames.h"
+#include "framework/ScreenState.h"
+
+using namespace engine;
+
+namespace {
+
+class Shortfall : public ShopTest {
+protected:
+    static void ask(currency_type currency, int price, const std::string& message = "") {
+        EXPECT_FALSE(
+            shell().isCurrencyDeductionPossible(currency, price, true, message, CurrencyTransactionType::StaffUpgrade));
+        runSeconds(1);
+    }
+
+    std::vector<int> resumed;
+    Subscription listener =
+        events().listen(EventName::kTransaction, [this](Object* type) { resumed.push_back(cast<Integer>(type)->value()); });
+};
+
+TEST_F(Shortfall, BuysExactlyTheMissingCashOnceAndResumesThePurchase) {
+    start(20, 48'000);
+    ask(currency_type::ZeltoDollars, 60'000);
+    EXPECT_EQ(textOf("message_question_Label"), "BUY THE MISSING\n 12,000 IN CASH");
+    EXPECT_EQ(textOf("for_label_value"), "3");
+    EXPECT_FALSE(shows("BTN_get_more"));
+
+    press("BTN_confirm_buy");
+    press("BTN_confirm_buy");
+    pressKey(Key::Back);
+    runSeconds(1);
+    EXPECT_EQ(topScreen(), kBackdrop);
+    EXPECT_EQ(saved("zelto_tokens"), 17);
+    EXPECT_EQ(saved("zelto_dollars"), 60'000);
+    EXPECT_EQ(resumed, std::vector{static_cast<int>(CurrencyTransactionType::StaffUpgrade)});
+}
+
+TEST_F(Shortfall, TooFewTokensForTheCashLeadToTheStoreAndBack) {
+    start(1, 0);
+    ask(currency_type::ZeltoDollars, 60'000, "Not enough for him");
+    EXPECT_EQ(textOf("message_statement_Label"), "NOT ENOUGH FOR HIM");
+    press("BTN_confirm_buy");
+    answer("message_box_OK");
+    EXPECT_EQ(topScreen(), e_ScreenName::CurrencyBuy);
+    tap(onScreen("buy_tokens_50"));
+    answer("test_store_buy");
+
+    pressKey(Key::Back);
+    runSeconds(1);
+    EXPECT_TRUE(resumed.empty());
+    press("BTN_confirm_buy");
+    runSeconds(1);
+    EXPECT_EQ(tokens(), 39);
+    EXPECT_EQ(resumed.size(), 1U);
+}
+
+TEST_F(Shortfall, MissingTokensOnlyLeadToTheStore) {
+    start(1, 0);
+    ask(currency_type::ZeltoTokens, 10);
+    EXPECT_FALSE(shows("BTN_confirm_buy"));
+    press("BTN_get_more");
+    runSeconds(1);
+    for (e_ScreenName expected : {e_ScreenName::CurrencyBuy, e_ScreenName::NotEnoughCurrency}) {
+        EXPECT_EQ(topScreen(), expected);
+        pressKey(Key::Back);
+        runSeconds(1);
+    }
+    EXPECT_EQ(topScreen(), kBackdrop);
+    EXPECT_TRUE(resumed.empty());
+}
+
+/// The division's storage holds ten drinks at a token and two minutes each; a match takes two, and a video gives two.
+class Energy : public ShopTest {
+protected:
+    void runDry(int tokenBalance, int drinksHeld, int videosLeft = 5) {
+        start(tokenBalance, 0);
+        data().user->setEnergyDrinksData(drinksHeld, engine::clock().seconds() + (10 - drinksHeld) * 120, true,
+                                         videosLeft, 10, 2);
+        go(e_ScreenName::NotEnoughEnergyDrinks);
+    }
+    static int drinks() { return data().user->getUserCurrencyData()->getAvailableEnergyDrinks(); }
+};
+
+TEST(EnergyCountdown, RunsToTheNextDrinkOrToAFullStorage) {
+    EXPECT_EQ(formatEnergyCountdown(3909, 2), "00:01:09");
+    EXPECT_EQ(formatEnergyCountdown(3909, 0), "01:05:09");
+}
+
+TEST_F(Energy, ClosesByItselfWhenTheWaitIsOver) {
+    runDry(0, 1, 0);
+    EXPECT_FALSE(shows("PANEL_watch"));
+    runSeconds(60);
+    EXPECT_TRUE(textOf("timer_val_label").starts_with("00:00:5")) << textOf("timer_val_label");
+    runSeconds(61);
+    EXPECT_EQ(topScreen(), kBackdrop);
+    EXPECT_EQ(drinks(), 2);
+}
+
+TEST_F(Energy, FillsUpOnceAndClosesWhenTheDrinksHaveLanded) {
+    runDry(20, 1);
+    EXPECT_EQ(textOf("now_multiplier_label"), " x9");
+    EXPECT_EQ(textOf("now_currency_val"), "9");
+    press("BTN_now");
+    press("BTN_now");
+    EXPECT_EQ(saved("zelto_tokens"), 11);
+    EXPECT_EQ(saved("energy_drinks"), 10);
+    runSeconds(1);
+    EXPECT_EQ(topScreen(), e_ScreenName::NotEnoughEnergyDrinks);
+    runSeconds(1);
+    EXPECT_EQ(topScreen(), kBackdrop);
+}
+
+TEST_F(Energy, WithoutTokensItWaitsUnderTheShortfallPopup) {
+    runDry(3, 1);
+    press("BTN_now");
+    runSeconds(130);
+    EXPECT_EQ(screens(), (std::vector{kBackdrop, e_ScreenName::NotEnoughEnergyDrinks, e_ScreenName::NotEnoughCurrency}));
+    press("BTN_back");
+    runSeconds(1);
+    EXPECT_EQ(topScreen(), kBackdrop);
+    EXPECT_EQ(tokens(), 3);
+}
+
+TEST_F(Energy, AVideoPaysOnlyWhenWatchedToTheEnd) {
+    runDry(0, 0);
+    press("BTN_energy_drink_free");
+    runSeconds(1);
+    answer("rewarded_video_close");
+    EXPECT_EQ(drinks(), 0);
+    EXPECT_FALSE(shows("PANEL_advice"));
+
+    press("BTN_energy_drink_free");
+    runSeconds(9);
+    EXPECT_EQ(saved("energy_drinks"), 2);
+    EXPECT_EQ(saved("video_rewards_left"), 4);
+    EXPECT_EQ(topScreen(), kBackdrop);
+    EXPECT_FALSE(ScreenState::getInstance()->getIsAdPlaying());
+}
+
+TEST_F(Energy, WithNoVideoItSaysSoAndThenOffersItsUsualHelp) {
+    host::config().set("video.answer", "none");
+    runDry(0, 0);
+    const std::string usualHelp = textOf("help_text");
+    press("BTN_energy_drink_free");
+    runSeconds(2);
+    EXPECT_FALSE(isLoading());
+    EXPECT_TRUE(shows("PANEL_advice"));
+    EXPECT_NE(textOf("help_text"), usualHelp);
+    press("PANEL_advice");
+    EXPECT_EQ(textOf("help_text"), usualHelp);
+    press("BTN_back");
+    EXPECT_EQ(topScreen(), kBackdrop);
+}
+
+} // namespace
