@@ -15,6 +15,7 @@ constexpr Vec2 kTokenIconAt{430, 100};
 constexpr Vec2 kCashIconAt{375, 100};
 constexpr Vec2 kNameAt{338, 172};
 constexpr Vec2 kPriceIconAt{75, 85};
+constexpr float kPictureHeight = 196;
 constexpr float kCashIconScale = 0.8F;
 constexpr float kPriceIconScale = 0.75F;
 constexpr float kPriceScale = 0.8F;
@@ -60,8 +61,8 @@ bool CurrencyBundleView::init(CurrencyBundleData* a_ptrBundle, std::function<voi
 
 void CurrencyBundleView::addContents() {
     if (Sprite* picture = Sprite::create(m_ptrBundle->getBundleSpriteName())) {
-        picture->setScale(std::min(height() / picture->height(), 1.0F));
-        picture->setPosition(size().at(0.16F, 0.5F));
+        picture->setScale(std::min(kPictureHeight / picture->height(), 1.0F));
+        picture->setPosition(size().at(0.16F, 0.48F));
         addChild(picture, 1);
     }
     Label* name = createLabel(m_ptrBundle->getBundleLabel(), FontSize::Title4, FontStyle::Italic, kNameColour);

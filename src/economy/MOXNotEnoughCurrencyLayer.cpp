@@ -65,7 +65,7 @@ void MOXNotEnoughCurrencyLayer::setUserCaptainData(CPlayerData* a_ptrCaptain) {
     m_ptrAvatar = MOXAvatarAnimationLayer::create(a_ptrCaptain);
     if (!m_ptrAvatar) return;
     m_ptrAvatar->setScale(kAvatarScale);
-    m_ptrAvatar->setPosition(sizeOf(kPanel).at(0.22F, 0.465F));
+    m_ptrAvatar->setPosition(sizeOf(kPanel).at(0.26F, 0.465F));
     nodeNamed(kPanel)->addChild(m_ptrAvatar);
 }
 

@@ -3,7 +3,7 @@
 #include "data/controllers/MOXUserDataController.h"
 #include "data/economy/MOXUserCurrencyData.h"
 #include "framework/FileNames.h"
-#include "framework/screens/UIOverlay.h"
+#include "framework/screens/MOXBaseLayer.h"
 #include "framework/screens/UIOverlaysManager.h"
 #include "host/Config.h"
 #include "host/desktop/DesktopDevice.h"
@@ -35,10 +35,11 @@ protected:
         if (wanted < held) data().user->deductCurrency(currency, held - wanted, "test");
     }
 
-    static engine::Node* onScreen(const std::string& name) { return shell().state().screens.top()->findDescendant(name); }
+    static MOXBaseLayer& screenOnTop() { return *engine::cast<MOXBaseLayer>(shell().state().screens.top()); }
+    static engine::Node* onScreen(const std::string& name) { return screenOnTop().findDescendant(name); }
     static bool shows(const std::string& name) { return onScreen(name) && onScreen(name)->isShown(); }
     static std::string textOf(const std::string& name) {
-        const auto* label = engine::cast<engine::Label>(onScreen(name));
+        const auto* label = screenOnTop().findElement<engine::Label>(name);
         return label ? label->text() : "(no label)";
     }
     /// Presses a button of the test store's card, the video card or a message box.
@@ -49,11 +50,10 @@ protected:
         tap(node);
         runSeconds(0.2);
     }
-    static bool isLoading() { return find("loading_layer") != nullptr; }
+    static bool isLoading() { return find("loader_layer") != nullptr; }
     /// What a relaunch would find.
-    std::string savedProfile() const { return readSave(FileName::kUserData); }
     int saved(const std::string& field) const {
-        const std::string text = savedProfile();
+        const std::string text = readSave(FileName::kUserData);
         const std::size_t at = text.find_first_of("0123456789", text.find('"' + field + '"'));
         return at == std::string::npos ? -1 : std::stoi(text.substr(at));
     }

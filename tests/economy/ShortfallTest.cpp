@@ -16,8 +16,8 @@ protected:
     }
 
     std::vector<int> resumed;
-    Subscription listener =
-        events().listen(EventName::kTransaction, [this](Object* type) { resumed.push_back(cast<Integer>(type)->value()); });
+    Subscription listener = events().listen(EventName::kTransaction,
+                                            [this](Object* type) { resumed.push_back(cast<Integer>(type)->value()); });
 };
 
 TEST_F(Shortfall, BuysExactlyTheMissingCashOnceAndResumesThePurchase) {
@@ -116,7 +116,8 @@ TEST_F(Energy, WithoutTokensItWaitsUnderTheShortfallPopup) {
     runDry(3, 1);
     press("BTN_now");
     runSeconds(130);
-    EXPECT_EQ(screens(), (std::vector{kBackdrop, e_ScreenName::NotEnoughEnergyDrinks, e_ScreenName::NotEnoughCurrency}));
+    EXPECT_EQ(screens(),
+              (std::vector{kBackdrop, e_ScreenName::NotEnoughEnergyDrinks, e_ScreenName::NotEnoughCurrency}));
     press("BTN_back");
     runSeconds(1);
     EXPECT_EQ(topScreen(), kBackdrop);
@@ -142,14 +143,13 @@ TEST_F(Energy, AVideoPaysOnlyWhenWatchedToTheEnd) {
 TEST_F(Energy, WithNoVideoItSaysSoAndThenOffersItsUsualHelp) {
     host::config().set("video.answer", "none");
     runDry(0, 0);
-    const std::string usualHelp = textOf("help_text");
     press("BTN_energy_drink_free");
     runSeconds(2);
     EXPECT_FALSE(isLoading());
     EXPECT_TRUE(shows("PANEL_advice"));
-    EXPECT_NE(textOf("help_text"), usualHelp);
+    EXPECT_EQ(screenOnTop().getStringHelpHUD(), "not_enough_energy_drinks_no_ads");
     press("PANEL_advice");
-    EXPECT_EQ(textOf("help_text"), usualHelp);
+    EXPECT_EQ(screenOnTop().getStringHelpHUD(), "not_enough_energy_drinks_popup");
     press("BTN_back");
     EXPECT_EQ(topScreen(), kBackdrop);
 }

@@ -15,11 +15,12 @@ protected:
     static void offer(UpsellType type) {
         MOXUpsellDataController& offers = *data().upsells;
         engine::clock().simulate(static_cast<double>(engine::clock().seconds()) + 3600);
+        data().stars->setupSpecialPlayersList();
         offers.setStarPlayerPoolList(data().stars->getSpecialPlayersPool());
-        ASSERT_TRUE(type == UpsellType::TokenBundle ? offers.checkIAPUpsellAvailability(13)
-                    : type == UpsellType::Staff     ? offers.checkStaffUpsellAvailability(true)
+        ASSERT_TRUE(type == UpsellType::TokenBundle  ? offers.checkIAPUpsellAvailability(13)
+                    : type == UpsellType::Staff      ? offers.checkStaffUpsellAvailability(true)
                     : type == UpsellType::StarPlayer ? offers.checkStarPlayerUpsellAvailability()
-                                                    : offers.checkCaptainSkillUpsellAvailability(data().captain()));
+                                                     : offers.checkCaptainSkillUpsellAvailability(data().captain()));
         shell().displayUpsellLayer(type);
         runSeconds(1);
     }
@@ -87,7 +88,7 @@ TEST_F(Upsell, ASkillPointIsPaidForOnceAndSavedWithItsPayment) {
     const int level = data().captain()->getBattingSkill();
     pressTwice("btn_upsell_upgrade");
     EXPECT_EQ(saved("zelto_tokens"), 100 - model().getSkillUpgradeCost());
-    EXPECT_EQ(saved("batting_skill"), level + 1);
+    EXPECT_EQ(saved("skillBat"), level + 1);
     press("PANEL_advice");
     EXPECT_EQ(topScreen(), kBackdrop);
 }

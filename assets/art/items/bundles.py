@@ -76,8 +76,8 @@ def tea_money():
 def gate_takings():
     ticket = kit.group(kit.rect(-56, -30, 112, 60, kit.GOLD, 8, **EDGE),
                        kit.line("M28-28v56", kit.INK, 3, stroke_dasharray="3 8"),
-                       kit.text(-13, 0, "ADMIT", 22, kit.INK, "plain"), at=(196, 70), rotate=18)
-    return [ticket, wad(84, 172, 1.1), wad(196, 172, 1.1), wad(128, 130, 1.1), wad(112, 92, 1.1, -8)]
+                       kit.text(-13, 0, "ADMIT", 22, kit.INK, "plain"), at=(210, 98), rotate=18)
+    return [wad(84, 172, 1.1), wad(196, 172, 1.1), wad(112, 130, 1.1), wad(92, 92, 1.1, -8), ticket]
 
 
 def shirt_sponsor():

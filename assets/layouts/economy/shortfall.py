@@ -5,13 +5,13 @@ from assetkit.layout import (CURRENCY_HUD, NO_SETTINGS_BUTTON, NO_STORE_BUTTON, 
                              placeholder, pt, screen, sprite)
 
 WIDTH, HEIGHT = 1056, 1300
-# The screen stands the captain at (0.22, 0.465) of the panel; his bust ends this far below that.
+# The screen stands the captain at (0.26, 0.465) of the panel; his bust ends this far below that.
 STAGE_FOOT = HEIGHT * (1 - 0.465) + 225
 HEADER = 170
 
 stage = kit.rect(4, HEADER, WIDTH - 8, STAGE_FOOT - HEADER, ("#33489c", "#1a2a68"))
 shortfall_panel = kit.panel(
-    WIDTH, HEIGHT, "dark", stage, kit.clipped(stage, kit.rays_shape(765, 700, 520, opacity=0.2), kit.glow(232, 620, 330, opacity=0.25)),
+    WIDTH, HEIGHT, "dark", stage, kit.clipped(stage, kit.rays_shape(765, 700, 520, opacity=0.2), kit.glow(275, 620, 330, opacity=0.25)),
     kit.rect(4, STAGE_FOOT, WIDTH - 8, 10, kit.GOLD), kit.text(WIDTH / 2, HEADER / 2 + 2, "CAUGHT SHORT!", 84, shadow=True),
     radius=48, header=HEADER, header_fill=kit.DANGER)
 confirm = kit.button(760, 190, "main", None, kit.text(205, 84, "BUY FOR", 64, kit.INK),
@@ -19,8 +19,8 @@ confirm = kit.button(760, 190, "main", None, kit.text(205, 84, "BUY FOR", 64, ki
 
 screen("not_enough_currency_screen", POP_UP, CURRENCY_HUD, NO_STORE_BUTTON, NO_SETTINGS_BUTTON,
     sprite("Not_Enough_Bg", pt(576, 880),
-        label("message_statement_Label", pt(750, 350), "You need more", "title2", style="italic_shadow"),
-        sprite("HUD_currency_cash_04", pt(765, 690), scale=0.85),
+        label("message_statement_Label", pt(760, 330), "You need more", "title2", style="italic_shadow"),
+        sprite("HUD_currency_cash_04", pt(790, 690), scale=0.8),
         label("message_question_Label", pt(WIDTH / 2, 1110), "Stock up on tokens in the club store", "title2",
               kit.GOLD[0], "italic"),
         art=shortfall_panel, enter="top"),
