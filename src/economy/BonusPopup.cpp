@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "data/economy/MOXBonusData.h"
-#include "economy/RewardFlight.h"
+#include "economy/CurrencyFlight.h"
 
 namespace {
 

@@ -83,3 +83,9 @@ void startCurrencyFlight(MOXBaseLayer& a_screen, const CurrencyFlight& a_flight)
                               a_flight.tag);
     });
 }
+
+void flyCurrency(MOXBaseLayer& a_screen, currency_type a_eCurrency, const Node& a_source, const std::string& a_strTag) {
+    const Vec2 from = a_screen.getContentNode()->toLocal(a_source.toScene(a_source.size().centre()));
+    const Vec2 to = getDestinationPosForCurrencyType(a_eCurrency, e_ScreenName::None);
+    startCurrencyFlight(a_screen, {.currency = a_eCurrency, .from = from, .to = to, .tag = a_strTag});
+}

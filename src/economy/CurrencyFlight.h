@@ -35,3 +35,7 @@ struct CurrencyFlight {
 
 /// Sends the icons off one after another. When the last has landed, `rewardAnimCompleted` gets the flight's tag.
 void startCurrencyFlight(MOXBaseLayer& a_screen, const CurrencyFlight& a_flight);
+
+/// The same for a payment that flies from the middle of one of the screen's nodes to its place on the currency bar.
+void flyCurrency(MOXBaseLayer& a_screen, currency_type a_eCurrency, const engine::Node& a_source,
+                 const std::string& a_strTag);

@@ -11,7 +11,7 @@
 #include "data/records/PlayerSkillType.h"
 #include "data/staff/MOXStaffData.h"
 #include "data/staff/StaffMemberTag.h"
-#include "economy/RewardFlight.h"
+#include "economy/CurrencyFlight.h"
 #include "framework/KZCommonController.h"
 #include "framework/support/SaveTransaction.h"
 #include "framework/support/TextUtils.h"

@@ -1,8 +1,8 @@
 #include "economy/MOXLevelUpRewardLayer.h"
 
 #include "data/records/CPlayerData.h"
+#include "economy/CurrencyFlight.h"
 #include "economy/MOXSpinWheelLayer.h"
-#include "economy/RewardFlight.h"
 #include "economy/SpinWheelSegment.h"
 #include "framework/EventNames.h"
 #include "framework/KZSoundManager.h"

@@ -36,7 +36,7 @@ bool MOXMissedBonusLayer::init(NavigationCallback a_navigation, HUDCallback a_hu
     blockTouchesToLowerLayers(true);
 
     const Size panel = sizeOf(kPanel);
-    setTextBox("missed_bonus_panel_Label", panel.scaled(0.42F, 0.45F));
+    setTextBox("missed_bonus_panel_Label", panel.scaled(0.36F, 0.45F));
     m_ptrAvatar = MOXAvatarAnimationLayer::create(a_ptrCaptain);
     if (m_ptrAvatar) {
         m_ptrAvatar->setScale(kAvatarScale);

@@ -1,6 +1,6 @@
 #include "economy/MOXWelcomeBackLayer.h"
 
-#include "economy/RewardFlight.h"
+#include "economy/CurrencyFlight.h"
 #include "framework/support/TextUtils.h"
 
 struct MOXWelcomeBackLayer::Gift {
