@@ -17,7 +17,7 @@ burst = kit.svg(
                           **kit.outline(6, kit.WHITE)), kit.text(120, 166, "OFF", 44))
 
 screen("recruitment_upsell_layer", CURRENCY_HUD, NO_STORE_BUTTON, NO_SETTINGS_BUTTON,
-       sprite("recruitment_upsell_back", pt(576, 930),
+       sprite("recruitment_upsell_back", pt(576, 1000),
               label("recruitment_upsell_text", pt(MIDDLE, 262), "A star at a special price, for today only!", "body2"),
               player_card("recruitment_upsell_player_card", pt(MIDDLE, 660), scale=0.95),
               label("recruitment_player_cost_label", pt(MIDDLE + 44, 1040), "", "title1", kit.LIME),

@@ -40,7 +40,7 @@ screen("player_recruitment_bar_layer", NO_LAYER_OFFSET,
                      label("player_name_label", pt(236, 39), "", "title3", style="italic", anchor="left"),
                      label("player_price_label", pt(820, 39), "", "title3", kit.LIME, anchor="left"),
                      image="PANEL_player_bar_prematch", art=slice_of_row(0, STRIP), anchor="bottom"),
-              avatar("player_recruitment_avatar", pt(106, BODY - 8), anchor="bottom", scale=0.46),
+              avatar("player_recruitment_avatar", pt(106, BODY - 8), anchor="bottom", scale=0.44),
               sprite("player_gone", pt(106, 36), art=kit.svg(120, 120, kit.icon_shape("close", 60, 60, 110, kit.INK))),
               sprite("ICON_skill_bowling", pt(282, 70), scale=0.72),
               label("player_skill_label", pt(384, 70), "", "title1", kit.INK),
@@ -48,14 +48,25 @@ screen("player_recruitment_bar_layer", NO_LAYER_OFFSET,
               image="PANEL_player_bar_recruit", art=slice_of_row(STRIP, BODY)))
 
 
-def star_list(name, heading):
-    screen(name, CURRENCY_HUD,
-           sprite("heading", (0.5, 0.9), art=kit.title(heading, 68), enter="top"),
+# Lies behind the list, which is seldom long enough to cover it.
+contract = kit.svg(
+    900, 900, kit.rays_shape(450, 400, 400, kit.YELLOW, opacity=0.3),
+    kit.group(kit.panel_shape(-210, -280, 420, 560, "light", 28, header=110, header_fill=kit.GOLD),
+              kit.text(0, -222, "CONTRACT", 56, kit.INK),
+              [kit.rect(-160, -120 + 50 * i, length, 16, kit.LIGHT_TRACK, 8) for i, length in enumerate((320, 290, 320, 200))],
+              kit.line("M-160 190c30-90 50-70 30-10s40-60 50-20s30-30 44-6s30 0 50-10", kit.BATTING, 8),
+              kit.line("M-165 215h200", kit.MUTED_TEXT, 4), kit.star_shape(120, 170, 120), at=(450, 400), rotate=-6),
+    kit.text(450, 790, "Same price, one more season", 52, kit.SOFT_TEXT))
+
+
+def star_list(name, heading, *backdrop):
+    screen(name, CURRENCY_HUD, backdrop,
+           sprite("heading", (0.5, 0.902), art=kit.title(heading, 64), enter="top"),
            button("BTN_next", (0.82, 0.055), sound="forward", enter="right"))
 
 
 star_list("recruit_home_layer", "STAR PLAYERS")
-star_list("re_sign_players_layer", "KEEP YOUR STARS")
+star_list("re_sign_players_layer", "KEEP YOUR STARS", sprite("contract", pt(576, 1200), art=contract))
 
 help_entry("recruit_home_layer", "agent",
            "Stars sign for one season, and only now, before it starts. The better your agent, the bigger the names who "

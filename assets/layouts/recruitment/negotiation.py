@@ -33,10 +33,9 @@ desk = kit.panel(
                               kit.gradient(kit.FIELDING, kit.LIME, kit.YELLOW, kit.ORANGE, kit.BOWLING, "#a82033")),
                 kit.rect(BAR_X - 28, 0, 14, DESK_HEIGHT, kit.WHITE, opacity=0.3)),
     kit.rect(BAR_X - 40, height_of(1) - 24, 80, BAR_LENGTH + 44, "none", 40, **kit.outline(6, kit.WHITE)),
-    [kit.line(f"M44 {height_of(i / 8)}h{32 if i % 2 == 0 else 16}", kit.SOFT_TEXT, 5) for i in range(9)],
-    [kit.line(f"M190 {height_of(share)}H590", kit.EDGE, 3, stroke_dasharray="4 14") for share in (0.5, 0.75, 1)],
-    [kit.text(390, height_of(share), words, 40, colour, opacity=0.75) for share, words, colour in
-     ((0.875, "TEMPTING", kit.LIME), (0.625, "TOO LOW", kit.YELLOW), (0.25, "INSULTING", kit.DANGER[0]))],
+    [kit.line(f"M24 {height_of(share)}h54M190 {height_of(share)}H590", kit.EDGE, 3, stroke_dasharray="4 14") for share in (0.5, 0.75, 1)],
+    [kit.group(kit.text(0, 0, words, 36, colour), at=(50, height_of(share)), rotate=-90)
+     for share, words, colour in ((0.875, "TEMPTING", kit.LIME), (0.625, "TOO LOW", kit.YELLOW), (0.25, "INSULTING", kit.DANGER[0]))],
     kit.panel_shape(CONTROLS_X - 190, 430, 380, 200, "inset", 32, shadow=0),
     kit.text(CONTROLS_X, 480, "YOUR OFFER", 38, kit.SOFT_TEXT), header=124)
 
@@ -60,7 +59,7 @@ picture("PANEL_rival_offer", pointer("RIVAL'S OFFER", ("#ffc2b8", kit.DANGER[0])
 
 screen("player_negotiations_screen", CURRENCY_HUD, NO_STORE_BUTTON, NO_SETTINGS_BUTTON,
        sprite("card", pt(576, 186 + CARD_HEIGHT / 2),
-              avatar("player_negotiation_avatar", pt(162, CARD_HEIGHT - 12), anchor="bottom", scale=0.68),
+              avatar("player_negotiation_avatar", pt(162, CARD_HEIGHT - 12), anchor="bottom", scale=0.65),
               sprite("ICON_star_player_black", pt(380, 54)),
               label("negotiations_player_name", pt(426, 54), "", "title2", kit.INK, "italic", anchor="left"),
               skill("batting", 450, "batting_rank", "bat_skill_type_label"),
@@ -77,7 +76,7 @@ screen("player_negotiations_screen", CURRENCY_HUD, NO_STORE_BUTTON, NO_SETTINGS_
               button("BTN_arrow_decrease_offer", pt(CONTROLS_X, 756), art=arrow("minus"), sound="tick"),
               button("BTN_make_offer", pt(CONTROLS_X, 1000), art=kit.button_states(390, 170, "main", "MAKE OFFER")),
               art=desk),
-       button("BTN_end", (0.82, 0.055), art=kit.button(350, 140, "danger", "END TALKS"), to="close_screen", sound="back",
+       button("BTN_end", (0.82, 0.055), art=kit.button(330, 140, "danger", "END TALKS"), to="close_screen", sound="back",
               enter="right"))
 
 # Chevrons that climb the bar; the skeleton stands in the middle of the screen.
@@ -94,8 +93,8 @@ for i in range(CHEVRONS):
 shine.write()
 
 help_entry("player_negotiations_screen", "agent",
-           "Set your offer, then make it. Once you have, he signs now or not at all. Go too low and he will take "
-           "offence; dither and a rival will step in.", "Name your price", first=True)
+           "Once you make an offer, he signs now or not at all. Go too low and he takes offence; dither and a "
+           "rival steps in.", "Name your price", first=True)
 for key, text, hint in (
         ("offer_rejected", "%s says no. You will have to do better than that.", "Try a little more"),
         ("player_offended", "Ouch. %s is insulted! One more offer like that and he walks.", "Careful now"),

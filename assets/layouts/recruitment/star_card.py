@@ -34,7 +34,7 @@ def skill_row(skill, y):
 
 screen("allstar_card_layer", CURRENCY_HUD,
        sprite("PANEL_player_card", pt(576, 200 + HEIGHT / 2),
-              avatar("star_portrait", pt(MIDDLE, PORTRAIT_FLOOR), anchor="bottom", scale=1.3),
+              avatar("star_portrait", pt(MIDDLE, PORTRAIT_FLOOR), anchor="bottom", scale=1.24),
               label("star_name", pt(48, PORTRAIT_FLOOR + PLATE / 2), "", "title2", style="italic", anchor="left"),
               label("star_role", pt(WIDTH - 48, PORTRAIT_FLOOR + PLATE / 2), "", "title3", kit.LIME, anchor="right"),
               [skill_row(skill, 812 + 116 * i) for i, skill in enumerate(SKILLS)],

@@ -16,6 +16,7 @@ public:
     /// Brings the leaderboards up to date and writes the captain's places into his season.
     void updateData();
 
+    const CPlayerData* getCaptain() const { return m_ptrCaptain; }
     const PlayerList& getManOfTheSeasonList() const { return m_manOfTheSeason; }
     const PlayerList& getMostRunsList() const { return m_mostRuns; }
     const PlayerList& getMostSixesList() const { return m_mostSixes; }

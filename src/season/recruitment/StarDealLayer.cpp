@@ -29,7 +29,7 @@ void StarDealLayer::settle(const std::string& a_strHelpKey, const std::string& a
 void StarDealLayer::celebrateSigning(const std::string& a_strName) {
     transitionOutAllChildren();
     Sprite* rays = spriteOf("IMAGE_star_signed_rays.png");
-    placeIn(rays, MOXPlayerNode::create(m_ptrStar, false, true), {0.5, 0.22}, anchor::kBottom, kPortraitScale);
+    placeIn(rays, MOXPlayerNode::create(m_ptrStar, false, false), {0.5, 0.22}, anchor::kBottom, kPortraitScale);
     placeIn(rays, spriteOf("TITLE_star_signed.png"), {0.5, 0.16});
     rays->setPosition(KZLayoutManager::getInstance()->getPosition(0.5F, 0.66F));
     rays->setScale(0);

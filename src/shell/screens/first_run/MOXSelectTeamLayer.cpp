@@ -7,6 +7,7 @@
 #include "framework/screens/MOXBaseLayer.h"
 #include "framework/screens/ZOrder.h"
 #include "framework/support/Labels.h"
+#include "framework/support/Placement.h"
 #include "framework/widgets/VerticalScrollbar.h"
 #include "services/analytics/KZEventLogger.h"
 #include "shell/screens/TeamHelmet.h"
@@ -38,33 +39,20 @@ constexpr int kScrollbarZ = 1000;
 constexpr float kScrollSeconds = 0.1F;
 constexpr float kPressedScale = 0.95F;
 
-Size pictureSize(const char* a_strImage) {
-    const Sprite* picture = Sprite::create(a_strImage);
-    return picture ? picture->size() : Size{};
-}
-
-template <class T>
-T* place(T* a_ptrNode, Node* a_ptrParent, Vec2 a_fractions, Vec2 a_anchor) {
-    if (!a_ptrNode) return nullptr;
-    a_ptrNode->setAnchor(a_anchor);
-    a_ptrNode->setPosition(a_ptrParent->size().at(a_fractions.x, a_fractions.y));
-    a_ptrParent->addChild(a_ptrNode);
-    return a_ptrNode;
-}
-
 void fillHeader(Sprite* a_ptrPanel, const Region& a_region, bool a_bOpen) {
     a_ptrPanel->setName(a_region.id);
-    place(Sprite::create(a_region.skyline), a_ptrPanel, anchor::kCentre, anchor::kCentre);
-    if (!a_bOpen) place(Sprite::create("BTN_view.png"), a_ptrPanel, {0.94, 0.45}, anchor::kRight);
-    place(createLabel(a_region.title, FontSize::Title2, FontStyle::Plain, kWhite), a_ptrPanel, {0.08, 0.45},
-          anchor::kLeft);
+    placeIn(a_ptrPanel, Sprite::create(a_region.skyline), anchor::kCentre, anchor::kCentre);
+    if (!a_bOpen) placeIn(a_ptrPanel, Sprite::create("BTN_view.png"), {0.94, 0.45}, anchor::kRight);
+    placeIn(a_ptrPanel, createLabel(a_region.title, FontSize::Title2, FontStyle::Plain, kWhite), {0.08, 0.45},
+            anchor::kLeft);
 }
 
 void fillTeamRow(Sprite* a_ptrPanel, const CTeamData& a_team) {
     a_ptrPanel->setName("team_" + a_team.getTeamId());
     Label* name = createLabel(a_team.getDisplayName(), FontSize::Title2, FontStyle::Plain, kBlack);
-    setLabelSizeToFitWidth(place(name, a_ptrPanel, {0.17, 0.42}, anchor::kLeft), a_ptrPanel->width() * 0.79F);
-    place(createTeamHelmet(a_team), a_ptrPanel, {0.08, 0.46}, anchor::kCentre);
+    setLabelSizeToFitWidth(placeIn(a_ptrPanel, name, {0.17, 0.42}, anchor::kLeft), a_ptrPanel->width() * 0.79F);
+    if (Sprite* helmet = createTeamHelmet(a_team))
+        placeIn(a_ptrPanel, helmet, {0.08, 0.46}, anchor::kCentre, helmet->scaleX());
 }
 
 } // namespace
@@ -101,8 +89,8 @@ void MOXSelectTeamLayer::backButtonPressed(MenuItem* a_ptrSender) {
 }
 
 void MOXSelectTeamLayer::addTable() {
-    m_headerSize = pictureSize(kHeaderImage);
-    m_teamRowSize = pictureSize(kTeamRowImage);
+    m_headerSize = spriteOf(kHeaderImage)->size();
+    m_teamRowSize = spriteOf(kTeamRowImage)->size();
     listRows();
     m_ptrTable = TableView::create({m_headerSize.width, kTableHeight},
                                    {.rowCount = [this] { return static_cast<int>(m_rows.size()); },

@@ -99,7 +99,9 @@ Node* MOXRankingTableLayer::createLeaderRow(const CPlayerData& a_player) const {
 }
 
 Node* MOXRankingTableLayer::createRow(const CPlayerData& a_player, int a_iRank) const {
-    Sprite* row = spriteOf(a_player.isCaptain() ? "PANEL_rankings_small_captain.png" : "PANEL_rankings_small.png");
+    const CPlayerData* captain = m_ptrRankings->getCaptain();
+    const bool isUser = captain && captain->getPlayerID() == a_player.getPlayerID();
+    Sprite* row = spriteOf(isUser ? "PANEL_rankings_small_captain.png" : "PANEL_rankings_small.png");
     placeIn(row, createLabel(std::to_string(a_iRank), FontSize::Title3, FontStyle::Display, kBlack), {0.17, 0.5});
     addName(row, a_player, kBlack, {0.25, 0.7}, anchor::kLeft);
     addTeam(row, a_player, kGrey, 0.25F);

@@ -40,6 +40,7 @@ constexpr int kRight = 1;
 constexpr int kLeft = -1;
 constexpr int kListenerPriority = 1;
 constexpr float kRowSpacing = 0.045F;
+constexpr float kLogoScale = 0.85F;
 constexpr float kOffScreen = 1536;
 constexpr float kLiftedScale = 1.05F;
 constexpr float kLiftSeconds = 0.5F;
@@ -177,7 +178,7 @@ Node* MOXDivisionChangeLayer::createLeagueTableLayer(Season a_eSeason, const Tea
     Sprite* title = spriteOf(isNext ? "TITLE_next_season.png" : "TITLE_this_season.png");
     title->setName(kTitleName);
     Sprite* header = spriteOf("TITLE_division.png");
-    placeIn(header, spriteOf(a_strLogo + ".png"), {0.02, 0.5}, anchor::kLeft);
+    placeIn(header, spriteOf(a_strLogo + ".png"), {0.03, 0.5}, anchor::kLeft, kLogoScale);
 
     Node* table = Node::create();
     table->setName(isNext ? "next_table" : "this_table");

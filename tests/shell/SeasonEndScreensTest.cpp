@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "data/controllers/MOXStaticGameDataController.h"
+#include "data/models/MOXSeasonRankingsData.h"
+#include "framework/EventNames.h"
+#include "shell/screens/season_end/MOXDivisionChangeLayer.h"
+#include "shell/screens/season_end/MOXPostSeasonSummaryLayer.h"
+#include "support/SeasonEndTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using enum e_ScreenName;
+
+namespace {
+
+bool isInView(const Node* node) {
+    const float x = node ? node->toScene(node->size().centre()).x : 0;
+    return node && node->isShown() && std::abs(x - director().visibleRect().centre().x) < 600;
+}
+
+class SeasonEnd : public SeasonEndTest {
+protected:
+    /// The team ids of the division change's rows that are in view, from the top.
+    static std::vector<std::string> rowsInView() {
+        std::multimap<float, std::string, std::greater<>> rows;
+        for (const Node* parent : {top().getContentNode(), find("this_table"), find("next_table")}) {
+            for (const auto& row : parent->children()) {
+                if (row->child("team_name") && isInView(row)) rows.emplace(row->toScene({}).y, row->name());
+            }
+        }
+        std::vector<std::string> ids;
+        float above = INFINITY;
+        for (const auto& [y, id] : rows) {
+            EXPECT_GT(std::exchange(above, y) - y, 100) << "row " << id << " lies on another";
+            ids.push_back(id);
+        }
+        return ids;
+    }
+
+    static CTeamData* team(const std::string& id) {
+        return data().league->getStaticTeamDataController()->getTeamById(id);
+    }
+
+    /// A season that "002" to "004" played, and after which "005" and "006" may arrive. The player has "003".
+    Ref<MOXPostDivisionData> showChange(DivisionResult result, const char* up, const char* down, const char* next,
+                                        const char* alsoNext) {
+        saveCareer();
+        open();
+        Ref<MOXPostDivisionData> record = MOXPostDivisionData::create();
+        record->setDivisionResult(result);
+        record->setUserTeamID("003");
+        record->setPromotedTeamID(up);
+        record->setRelegatedTeamID(down);
+        record->setCurrentDivisionId(8);
+        record->setPreviousSeasonsDivisionLogo("TITLE_division_08");
+        record->setPreviousSeasonsTeamList({team("002"), team("003"), team("004")});
+        record->setNextSeasonsTeamList({team(next), team(alsoNext)});
+        record->computeAITeamsAddedToPlayedDivision();
+        auto& presenter = shell().state().screens;
+        presenter.open(MOXDivisionChangeLayer::create(record, "TITLE_division_07", presenter.nav, presenter.hud),
+                       Display::Replace);
+        settle();
+        return record;
+    }
+};
+
+} // namespace
+
+TEST_F(SeasonEnd, LeadsFromTheCaptainsFiguresThroughTheAwardsToPromotion) {
+    finishSeason(9, true);
+    const std::string userTeam = data().userTeam()->getTeamId();
+    shell().openSeasonSummaryScreen();
+    settle();
+    press("BTN_next");
+    settle();
+    ASSERT_EQ(topScreen(), PostSeasonSummary);
+    EXPECT_THAT(text("most_sixes_player_sixes"), HasSubstr(" SIXES"));
+
+    press("PANEL_most_sixes");
+    settle();
+    std::vector<std::string> titles;
+    for (const auto& pager : top().getContentNode()->children()) {
+        for (const auto& page : pager->children()) {
+            if (auto* table = cast<MOXBaseLayer>(page); table && isInView(table->findElement("title")))
+                titles.push_back(table->spriteNamed("title")->imageName());
+        }
+    }
+    EXPECT_THAT(titles, ElementsAre("TITLE_most_sixes.png"));
+    press("BTN_back");
+    runSeconds(1);
+    press("BTN_next");
+    settle();
+    ASSERT_EQ(topScreen(), DivisionChange);
+    EXPECT_EQ(rowsInView().front(), userTeam);
+    EXPECT_THAT(helpText(), HasSubstr("Division 6"));
+}
+
+TEST_F(SeasonEnd, OnlyTheBoardsThatTheCaptainTopsReportGoals) {
+    saveCareer();
+    open();
+    CPlayerData* captain = data().captain();
+    CPlayerData* rival = data().userTeam()->getAllPlayers().back();
+    captain->getPlayerStatsForDivision()->incrementRunsScoredInSeason(80);
+    captain->getPlayerStatsForDivision()->incrementSixesHitInSeason(5);
+    rival->getPlayerStatsForDivision()->incrementWicketsTakenInSeason(3);
+    rival->getPlayerStatsForDivision()->incrementMatchPointsEarnedInSeason(90);
+    std::vector<std::string> goals;
+    const Subscription listener =
+        events().listen(EventName::kBookmakerGoal, [&](Object* id) { goals.push_back(textOf(id)); });
+
+    const auto check = [&](const PlayerList& players) {
+        MOXSeasonRankingsData rankings(&players, captain);
+        rankings.updateData();
+        std::vector<bool> leads;
+        auto* screen = MOXPostSeasonSummaryLayer::create(nullptr, nullptr, &rankings);
+        screen->setTrackAchievementCallback([&](auto... each) { leads = {each...}; });
+        screen->monitorGoalsProgressForCaptain(captain);
+        return leads;
+    };
+    EXPECT_THAT(check({}), ElementsAre(false, false, false, false));
+    EXPECT_THAT(check({rival, captain}), ElementsAre(false, true, true, false));
+    EXPECT_THAT(goals, ElementsAre("bookmaker10", "bookmaker12"));
+}
+
+TEST_F(SeasonEnd, ARelegatedTeamHeadsTheTableBelow) {
+    showChange(DivisionResult::Relegated, "002", "003", "005", "006");
+    EXPECT_THAT(rowsInView(), ElementsAre("003", "005", "006"));
+    EXPECT_THAT(helpText(), HasSubstr("Division 9"));
+}
+
+TEST_F(SeasonEnd, ATeamThatStaysSeesTwoOthersReplaced) {
+    showChange(DivisionResult::NotChanged, "004", "002", "005", "006");
+    EXPECT_THAT(rowsInView(), ElementsAre("005", "003", "006"));
+}
+
+TEST_F(SeasonEnd, NobodyLeavesTheTopDivisionUpwards) {
+    showChange(DivisionResult::LeagueWon, "", "004", "002", "005");
+    EXPECT_THAT(rowsInView(), ElementsAre("002", "003", "005"));
+    EXPECT_THAT(helpText(), HasSubstr("Champions"));
+}
+
+TEST_F(SeasonEnd, ChangingTeamTwiceKeepsRowsAndRecordInStep) {
+    const auto record = showChange(DivisionResult::Promoted, "003", "004", "005", "006");
+    std::vector<std::string> saved;
+    cast<MOXDivisionChangeLayer>(&top())->setSavePostDivisionDataCallback(
+        [&](MOXPostDivisionData* changed) { saved.push_back(changed->getUserTeamID()); });
+
+    events().dispatch(EventName::kUserTeamChanged, team("006"));
+    EXPECT_THAT(rowsInView(), ElementsAre("006", "005", "003"));
+    events().dispatch(EventName::kUserTeamChanged, team("040"));
+    EXPECT_THAT(rowsInView(), ElementsAre("040", "005", "003"));
+    EXPECT_THAT(saved, ElementsAre("006", "040"));
+}
