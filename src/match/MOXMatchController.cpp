@@ -25,6 +25,10 @@ namespace {
 
 constexpr float kInitialAutoPlayTimeScale = 2.0f;
 
+void deleteCurrentMatchData() {
+    deleteFileAtWritablePath(FileName::kPartialMatchData, true);
+}
+
 } // namespace
 
 MOXMatchController* MOXMatchController::getInstance() {
@@ -46,7 +50,7 @@ MOXMatchController::MOXMatchController()
     listen(EventName::kStartMatch, [this](Object* a_ptrData) { matchStartEventListener(a_ptrData); });
     listen(EventName::kResumeMatch, [this](Object* a_ptrData) { matchResumeEventListener(a_ptrData); });
     listen(EventName::kSaveMatchData, [this](Object* a_ptrData) { saveCurrentMatch(a_ptrData); });
-    listen(EventName::kDeleteMatchData, [] { deleteFileAtWritablePath(FileName::kPartialMatchData, true); });
+    listen(EventName::kDeleteMatchData, [] { deleteCurrentMatchData(); });
     listen(MatchEvent::kInningsEndScorecardDisplayed, [this] { inningsEndScorecardDisplayedEventListener(); });
     listen(MatchEvent::kSaveRawRun, [this](Object* a_ptrData) { saveRawRunForRunningOver(a_ptrData); });
     listen(MatchEvent::kOverCompleted, [this] { trackOversCompletionAnalytics(); });
@@ -61,10 +65,14 @@ bool MOXMatchController::adoptMatch(Object* a_ptrData) {
         return false;
     }
     m_ptrMatch = match;
+    clearMatchState();
+    return true;
+}
+
+void MOXMatchController::clearMatchState() {
     m_bTutorialMode = false;
     m_bResultSent = false;
     m_fAutoPlayTimeScale = kInitialAutoPlayTimeScale;
-    return true;
 }
 
 void MOXMatchController::matchStartEventListener(Object* a_ptrData) {
@@ -74,7 +82,7 @@ void MOXMatchController::matchStartEventListener(Object* a_ptrData) {
     if (m_ptrMatch->isAIMatch()) return simulateAIMatch();
 
     if (m_ptrMatch->getLevelType() == level_type::Tutorial) {
-        m_bTutorialMode = true;
+        setIsTutorialMode(true);
         simulateInningsDataForTutorialMatch();
     } else if (currentFirstRunState() == FirstRunState::FirstMatchPlayed) {
         simulateFirstInningsForSecondMatch();

@@ -88,6 +88,7 @@ private:
 
     // MOXMatchController.cpp
     bool adoptMatch(engine::Object* a_ptrData);
+    void clearMatchState();
     void matchStartEventListener(engine::Object* a_ptrData);
     void matchResumeEventListener(engine::Object* a_ptrData);
     void inningsEndScorecardDisplayedEventListener();

@@ -133,7 +133,7 @@ void MOXChangeLineupMenu::changeBtnPressed() {
     m_ptrBatsmen->moveOutOfScreen();
     m_ptrBowler->moveOutOfScreen();
     disableUnselectablePlayers();
-    showSelectionView(true);
+    toggleBottomMenu(true);
     if (m_ptrHelp) return;
     m_ptrHelp = createMatchHelp(m_bUserBatting ? "change_batsmen_menu" : "change_bowlers_menu");
     m_ptrSelection->addChild(m_ptrHelp);
@@ -145,10 +145,10 @@ void MOXChangeLineupMenu::swapPlayer(const Player* a_ptrPlayer) {
     m_ptrBowler->playerSelected(a_ptrPlayer);
     m_ptrBatsmen->moveIntoScreen();
     m_ptrBowler->moveIntoScreen();
-    showSelectionView(false);
+    toggleBottomMenu(false);
 }
 
-void MOXChangeLineupMenu::showSelectionView(bool a_bSelecting) {
+void MOXChangeLineupMenu::toggleBottomMenu(bool a_bSelecting) {
     m_ptrSelection->setVisible(a_bSelecting);
     m_ptrTitles->setVisible(!a_bSelecting);
     if (PaginationMenu* menu = paginationMenu()) menu->setPlayMenuVisibility(!a_bSelecting);

@@ -32,7 +32,7 @@ private:
     void backBtnPressed();
     /// Null cancels the change.
     void swapPlayer(const Player* a_ptrPlayer);
-    void showSelectionView(bool a_bSelecting);
+    void toggleBottomMenu(bool a_bSelecting);
 
     bool m_bUserBatting = false;
     MOXSelectBatsmenPanel* m_ptrBatsmen = nullptr;

@@ -34,6 +34,16 @@ bool flipCoin() {
     return engine::random().below(2) == 0;
 }
 
+/// True for heads.
+bool getRandomTossSide(bool a_bHeadsChosen) {
+    return isScripted() ? !a_bHeadsChosen : flipCoin();
+}
+
+/// True when the opponent puts the player in to bat.
+bool getRandomBatBallDecision() {
+    return isScripted() || flipCoin();
+}
+
 bool isOnline() {
     return KZ::Helper::getInstance()->isInternetConnected();
 }
@@ -135,7 +145,7 @@ void MOXCoinTossLayer::coinForTossSelected(MenuItem* a_ptrSender, bool a_bHeads)
 }
 
 void MOXCoinTossLayer::startCoinAnimation(bool a_bHeadsChosen) {
-    const bool heads = isScripted() ? !a_bHeadsChosen : flipCoin();
+    const bool heads = getRandomTossSide(a_bHeadsChosen);
     const bool won = heads == a_bHeadsChosen;
     if (!won && !videos().isRewardedVideoAdLoaded()) videos().loadRewardedVideoAd();
 
@@ -199,7 +209,7 @@ void MOXCoinTossLayer::battingOrderSelected(bool a_bBatFirst) {
 }
 
 void MOXCoinTossLayer::tossLose() {
-    showOpponentsDecision(isScripted() || flipCoin());
+    showOpponentsDecision(getRandomBatBallDecision());
 }
 
 void MOXCoinTossLayer::showOpponentsDecision(bool a_bBatFirst) {
@@ -207,14 +217,18 @@ void MOXCoinTossLayer::showOpponentsDecision(bool a_bBatFirst) {
     resetAllUIElements();
     addSprite(getContentNode(), a_bBatFirst ? "LOGO_choice_bat.png" : "LOGO_choice_bowl.png", inBox(0.5F, 0.5F));
 
+    addButtonsAfterCoinOptionSelected(a_bBatFirst);
+    if (isOnline() && videos().isRewardedVideoAdLoaded())
+        eventLogger().logRewardedVideoEvent(RewardedVideoEventType::CoinTossAvailable);
+}
+
+void MOXCoinTossLayer::addButtonsAfterCoinOptionSelected(bool a_bBatFirst) {
     m_ptrDecisionMenu = m_ptrStepMenu;
     addCornerButton(m_ptrDecisionMenu, kNextButton, "BTN_next.png", anchor::kBottomRight,
                     [this, a_bBatFirst] { startGamePlay(a_bBatFirst); });
     if (canTossAgain())
         addCornerButton(m_ptrDecisionMenu, "BTN_try_again", "BTN_try_again.png", anchor::kBottomLeft,
                         [this] { tryAgainBtnCallback(); });
-    if (isOnline() && videos().isRewardedVideoAdLoaded())
-        eventLogger().logRewardedVideoEvent(RewardedVideoEventType::CoinTossAvailable);
 }
 
 void MOXCoinTossLayer::startGamePlay(bool a_bBatFirst) {
@@ -224,11 +238,15 @@ void MOXCoinTossLayer::startGamePlay(bool a_bBatFirst) {
 
 void MOXCoinTossLayer::tryAgainBtnCallback() {
     eventLogger().logRewardedVideoEvent(RewardedVideoEventType::CoinTossAgain);
-    if (!canTossAgain()) return switchHelp(kNoVideoHelp);
+    if (!canTossAgain()) return displayHelpHUDForAdFailed();
     if (videos().isRewardedVideoAdLoaded()) return playVideo();
     m_bWaitingForVideo = true;
     showLoader(true);
     videos().loadRewardedVideoAd();
+}
+
+void MOXCoinTossLayer::displayHelpHUDForAdFailed() {
+    switchHelp(kNoVideoHelp);
 }
 
 void MOXCoinTossLayer::playVideo() {
@@ -251,7 +269,7 @@ void MOXCoinTossLayer::listenToRewardedVideo() {
         showLoader(false);
     });
     listenInScene(EventName::kRewardedVideoAdFailed, [this] {
-        if (m_bWaitingForVideo) switchHelp(kNoVideoHelp);
+        if (m_bWaitingForVideo) displayHelpHUDForAdFailed();
         videoEnded();
     });
     listenInScene(EventName::kRewardedVideoAdCancelled, [this] {

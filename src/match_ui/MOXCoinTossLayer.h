@@ -40,10 +40,12 @@ private:
     void battingOrderSelected(bool a_bBatFirst);
     void tossLose();
     void showOpponentsDecision(bool a_bBatFirst);
+    void addButtonsAfterCoinOptionSelected(bool a_bBatFirst);
     void startGamePlay(bool a_bBatFirst);
 
     void listenToRewardedVideo();
     void tryAgainBtnCallback();
+    void displayHelpHUDForAdFailed();
     void playVideo();
     void videoEnded();
 

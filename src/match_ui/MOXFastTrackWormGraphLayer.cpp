@@ -36,10 +36,10 @@ MOXFastTrackWormGraphLayer::MOXFastTrackWormGraphLayer(match_phase a_ePhase)
 
     m_ptrGraph = place(this, make<RunsGraph>(match().getNumOversInInnings()), size().at(0.505F, 0.447F));
     if (m_bChasing)
-        m_ptrGraph->drawWormByOver(RunsGraph::seriesFor(match().isUserBattingFirst()), *match().getFirstInningsData(),
-                                   m_ptrInnings->getTargetScore());
+        m_ptrGraph->drawFirstInningsGraph(RunsGraph::seriesFor(match().isUserBattingFirst()),
+                                          *match().getFirstInningsData(), m_ptrInnings->getTargetScore());
     drawCurrentInningsGraph(0);
-    if (!m_bChasing) m_ptrGraph->drawPartialOver(m_series, *m_ptrInnings);
+    if (!m_bChasing) m_ptrGraph->drawCurrentInningsGraphForPartialOver(m_series, *m_ptrInnings);
 }
 
 MOXFastTrackWormGraphLayer::~MOXFastTrackWormGraphLayer() = default;
@@ -101,7 +101,7 @@ void MOXFastTrackWormGraphLayer::addFastTrackButtons() {
 
 void MOXFastTrackWormGraphLayer::drawCurrentInningsGraph(float a_fPopSeconds) {
     if (m_bChasing)
-        m_ptrGraph->drawWormByBall(m_series, *m_ptrInnings, m_ptrInnings->getTargetScore(), a_fPopSeconds);
+        m_ptrGraph->drawSecondInningsGraph(m_series, *m_ptrInnings, m_ptrInnings->getTargetScore(), a_fPopSeconds);
     else
         m_ptrGraph->drawOverBars(m_series, *m_ptrInnings, a_fPopSeconds);
 }

@@ -27,6 +27,9 @@ constexpr float kBowlerNameWidth = 0.72f;
 
 constexpr Vec2 kFirstBallMark{80, 210};
 constexpr float kBallMarkSpacing = 90.0f;
+/// The discs are drawn together, and the bowler's plate straight after them, in one batch.
+constexpr int kDiscZ = 1;
+constexpr int kMarkZ = 2;
 constexpr Color kPlainBallColour = Color::fromRgb(0x0b1437);
 constexpr float kHighestShownRate = 36.0f;
 
@@ -55,6 +58,12 @@ T* hang(Node* a_ptrParent, T* a_ptrNode, Vec2 a_anchor, Vec2 a_at) {
     a_ptrNode->setPosition(a_ptrParent->size().at(a_at.x, a_at.y));
     a_ptrParent->addChild(a_ptrNode);
     return a_ptrNode;
+}
+
+/// The small pictures come from one sheet, so that those drawn one after another share a draw call.
+Sprite* hudSprite(const char* a_strFrame) {
+    const SpriteSheet* sheet = textures().loadSheet("HUD/HUD_standard.plist");
+    return sheet ? Sprite::create(sheet->frame(a_strFrame)) : make<Sprite>();
 }
 
 Label* whiteLabel(const std::string& a_strText = " ") {
@@ -90,14 +99,14 @@ bool MOXHUDStandard::init(Node* a_ptrScorePlate, Node* a_ptrOversPlate) {
 }
 
 MOXHUDStandard::NamePlate MOXHUDStandard::addNamePlate(Node* a_ptrParent, const char* a_strToken, bool a_bWithRuns) {
-    Node* plate = hang(a_ptrParent, Sprite::create(kNamePlateImage), anchor::kTopLeft, {0.12, kFirstNameRow});
+    Node* plate = hang(a_ptrParent, hudSprite(kNamePlateImage), anchor::kTopLeft, {0.12, kFirstNameRow});
     NamePlate parts{
         .m_ptrPlate = plate,
+        .m_ptrStar = hang(plate, hudSprite("ICON_star_player_black.png"), anchor::kTopRight, {0.1, kNamePlateRow}),
+        .m_ptrToken = hang(plate, hudSprite(a_strToken), anchor::kCentre, {0.91, 0.5}),
         .m_ptrName = hang(plate, blackLabel(FontSize::Title4), anchor::kTopLeft, {0.1, kNamePlateRow}),
         .m_ptrRuns =
             a_bWithRuns ? hang(plate, blackLabel(FontSize::Title4), anchor::kTopRight, {0.8, kNamePlateRow}) : nullptr,
-        .m_ptrStar = hang(plate, Sprite::create("ICON_star_player_black.png"), anchor::kTopRight, {0.1, kNamePlateRow}),
-        .m_ptrToken = hang(plate, Sprite::create(a_strToken), anchor::kCentre, {0.91, 0.5}),
     };
     parts.m_ptrStar->setScale(kStarScale);
     return parts;
@@ -130,21 +139,22 @@ void MOXHUDStandard::loadOversPlate() {
     hang(plate, whiteLabel("OVERS"), anchor::kTopLeft, {0.07, kTopRow});
     m_ptrOvers = hang(plate, whiteLabel(), anchor::kTopRight, {0.93, kTopRow});
     m_bowler = addNamePlate(plate, "HUD_standard_ball.png", false);
+    m_bowler.m_ptrPlate->setZOrder(kMarkZ);
 
-    Node* stylePlate = hang(plate, Sprite::create(kNamePlateImage), anchor::kTopLeft, {0.25, kSecondNameRow});
+    Node* stylePlate = hang(plate, hudSprite(kNamePlateImage), anchor::kTopLeft, {0.25, kSecondNameRow});
+    stylePlate->setZOrder(kMarkZ);
     stylePlate->setScale(kSecondRankScale);
     stylePlate->setColor(kSecondRankTint);
     m_ptrBowlingStyle = hang(stylePlate, blackLabel(FontSize::Title3), anchor::kLeft, {0.05, 0.5});
 
     for (int ball = 0; ball < kBallsPerOver; ++ball) {
-        const BallMark mark{Sprite::create("HUD_standard_ball_mark.png"), whiteLabel()};
+        const BallMark mark{hudSprite("HUD_standard_ball_mark.png"), whiteLabel()};
         const Vec2 position = kFirstBallMark + Vec2{kBallMarkSpacing * static_cast<float>(ball), 0};
         mark.m_ptrDisc->setPosition(position);
         mark.m_ptrLabel->setAnchor(anchor::kCentre);
         mark.m_ptrLabel->setPosition(position);
-        // All discs beneath all labels, so that the discs are drawn in one batch.
-        plate->addChild(mark.m_ptrDisc, 1);
-        plate->addChild(mark.m_ptrLabel, 2);
+        plate->addChild(mark.m_ptrDisc, kDiscZ);
+        plate->addChild(mark.m_ptrLabel, kMarkZ);
         m_ballMarks.push_back(mark);
     }
     clearOverStatsLabel();

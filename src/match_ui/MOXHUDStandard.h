@@ -20,11 +20,11 @@ public:
 private:
     struct NamePlate {
         engine::Node* m_ptrPlate = nullptr;
-        engine::Label* m_ptrName = nullptr;
-        engine::Label* m_ptrRuns = nullptr;
         engine::Node* m_ptrStar = nullptr;
         /// A bat or a ball: who has it in hand.
         engine::Node* m_ptrToken = nullptr;
+        engine::Label* m_ptrName = nullptr;
+        engine::Label* m_ptrRuns = nullptr;
 
         void show(const Player& a_player) const;
     };

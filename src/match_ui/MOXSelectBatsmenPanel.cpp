@@ -22,6 +22,11 @@ bool isRightHanded(const CPlayerData& a_player) {
     return a_player.getBatHand() == "right";
 }
 
+void populatePanelForBowling(LineupCard& a_card, const Player& a_batsman) {
+    a_card.showCaption(isRightHanded(*a_batsman.getPlayerDataModel()) ? "RIGHT HANDED" : "LEFT HANDED", 0.62F, false);
+    a_card.showFigures(*a_batsman.getBatsmanStats());
+}
+
 } // namespace
 
 void MOXSelectBatsmenPanel::populatePanel(const Player* a_ptrStriker, const Player* a_ptrNonStriker) {
@@ -41,13 +46,13 @@ void MOXSelectBatsmenPanel::showBatsman(End& a_end, const Player* a_ptrPlayer) {
     const CPlayerData& record = *a_ptrPlayer->getPlayerDataModel();
     if (!a_ptrPlayer->getBatsmanStats()->hasComeInToBat()) a_end.m_iChosenIndex = index;
     a_end.m_ptrCard->showPlayer(record);
-    if (isUserBatting()) return populateForBatting(a_end, *a_ptrPlayer);
-
-    a_end.m_ptrCard->showCaption(isRightHanded(record) ? "RIGHT HANDED" : "LEFT HANDED", 0.62F, false);
-    a_end.m_ptrCard->showFigures(*a_ptrPlayer->getBatsmanStats());
+    if (isUserBatting())
+        populatePanelForBatting(a_end, *a_ptrPlayer);
+    else
+        populatePanelForBowling(*a_end.m_ptrCard, *a_ptrPlayer);
 }
 
-void MOXSelectBatsmenPanel::populateForBatting(End& a_end, const Player& a_player) {
+void MOXSelectBatsmenPanel::populatePanelForBatting(End& a_end, const Player& a_player) {
     LineupCard& card = *a_end.m_ptrCard;
     const CPlayerData& record = *a_player.getPlayerDataModel();
     if (record.getBattingSkillModifier() != 0)

@@ -35,7 +35,7 @@ private:
     };
 
     void showBatsman(End& a_end, const Player* a_ptrPlayer);
-    void populateForBatting(End& a_end, const Player& a_player);
+    void populatePanelForBatting(End& a_end, const Player& a_player);
     void changeBtnCallback(End& a_end);
 
     std::function<void()> m_onChange;

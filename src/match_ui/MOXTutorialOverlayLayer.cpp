@@ -21,6 +21,26 @@ HitButtons* hitButtonsBeside(const Node& a_overlay) {
     return scene ? scene->getTapMenu() : nullptr;
 }
 
+void unblockAllBut(HitButtons& a_buttons, MenuItem* a_ptrWrongButton) {
+    a_buttons.setVisible(true);
+    setGlobalZOrderRecursive(&a_buttons, kAboveEverything);
+    resetGlobalZorderToZero(a_ptrWrongButton);
+    a_ptrWrongButton->setEnabled(false);
+}
+
+void unblockLeftTapBtn(HitButtons& a_buttons) {
+    unblockAllBut(a_buttons, a_buttons.getRight());
+}
+
+void unblockRightTapBtn(HitButtons& a_buttons) {
+    unblockAllBut(a_buttons, a_buttons.getLeft());
+}
+
+void blockLeftTapBtn(HitButtons& a_buttons) {
+    resetGlobalZorderToZero(&a_buttons);
+    a_buttons.getRight()->setEnabled(true);
+}
+
 } // namespace
 
 MOXTutorialOverlayLayer::MOXTutorialOverlayLayer() {
@@ -48,31 +68,25 @@ void MOXTutorialOverlayLayer::updateState() {
             break;
         case Step::WaitingForFirstBall:
             m_eStep = Step::HitLeft;
-            showPrompt(true);
+            unblockLeftTapBtn(*buttons);
+            showPrompt(*m_ptrHitLeftTitle);
             break;
         case Step::HitLeft:
             m_eStep = Step::WaitingForSecondBall;
-            resetGlobalZorderToZero(buttons);
-            buttons->getRight()->setEnabled(true);
+            blockLeftTapBtn(*buttons);
             break;
         case Step::WaitingForSecondBall:
             m_eStep = Step::HitRight;
-            showPrompt(false);
+            unblockRightTapBtn(*buttons);
+            showPrompt(*m_ptrHitRightTitle);
             break;
         case Step::HitRight: break;
     }
 }
 
-void MOXTutorialOverlayLayer::showPrompt(bool a_bLeft) {
-    HitButtons* buttons = hitButtonsBeside(*this);
-    buttons->setVisible(true);
-    setGlobalZOrderRecursive(buttons, kAboveEverything);
-    MenuItem* wrongButton = a_bLeft ? buttons->getRight() : buttons->getLeft();
-    resetGlobalZorderToZero(wrongButton);
-    wrongButton->setEnabled(false);
-
+void MOXTutorialOverlayLayer::showPrompt(Node& a_title) {
     m_ptrDarkOverlay->setVisible(true);
-    (a_bLeft ? m_ptrHitLeftTitle : m_ptrHitRightTitle)->setVisible(true);
+    a_title.setVisible(true);
 }
 
 void MOXTutorialOverlayLayer::hidePrompts() {

@@ -15,7 +15,7 @@ public:
 private:
     enum class Step { NotStarted, WaitingForFirstBall, HitLeft, WaitingForSecondBall, HitRight };
 
-    void showPrompt(bool a_bLeft);
+    void showPrompt(engine::Node& a_title);
     void hidePrompts();
 
     Step m_eStep = Step::NotStarted;

@@ -67,13 +67,13 @@ void RunsGraph::drawOverBars(Series& a_series, const MOXInningsData& a_innings, 
     }
 }
 
-void RunsGraph::drawPartialOver(const Series& a_series, const MOXInningsData& a_innings) {
+void RunsGraph::drawCurrentInningsGraphForPartialOver(const Series& a_series, const MOXInningsData& a_innings) {
     if (a_innings.getBallNumber() == 0) return;
     const int runs = OverSummary::of(a_innings.getRunningOversBallByBallScores()).m_iRuns;
     drawBar(barTop(a_series.m_iDrawn + 1, runs), a_series.m_colour);
 }
 
-void RunsGraph::drawWormByOver(const Series& a_series, const MOXInningsData& a_innings, int a_iTarget) {
+void RunsGraph::drawFirstInningsGraph(const Series& a_series, const MOXInningsData& a_innings, int a_iTarget) {
     Vec2 from;
     int balls = 0;
     int runs = 0;
@@ -86,7 +86,8 @@ void RunsGraph::drawWormByOver(const Series& a_series, const MOXInningsData& a_i
     }
 }
 
-void RunsGraph::drawWormByBall(Series& a_series, const MOXInningsData& a_innings, int a_iTarget, float a_fPopSeconds) {
+void RunsGraph::drawSecondInningsGraph(Series& a_series, const MOXInningsData& a_innings, int a_iTarget,
+                                       float a_fPopSeconds) {
     const auto& balls = a_innings.getBallByBallOversData();
     while (a_series.m_iDrawn < std::ssize(balls)) {
         const Vec2 from = wormPoint(a_series.m_iDrawn, a_series.m_iRuns, a_iTarget);

@@ -25,10 +25,10 @@ public:
 
     /// Both draw what the innings has gained since the last call. New wicket marks take `a_fPopSeconds` to grow.
     void drawOverBars(Series& a_series, const MOXInningsData& a_innings, float a_fPopSeconds);
-    void drawWormByBall(Series& a_series, const MOXInningsData& a_innings, int a_iTarget, float a_fPopSeconds);
+    void drawSecondInningsGraph(Series& a_series, const MOXInningsData& a_innings, int a_iTarget, float a_fPopSeconds);
     /// A provisional bar, which the finished over will cover.
-    void drawPartialOver(const Series& a_series, const MOXInningsData& a_innings);
-    void drawWormByOver(const Series& a_series, const MOXInningsData& a_innings, int a_iTarget);
+    void drawCurrentInningsGraphForPartialOver(const Series& a_series, const MOXInningsData& a_innings);
+    void drawFirstInningsGraph(const Series& a_series, const MOXInningsData& a_innings, int a_iTarget);
 
 private:
     engine::Vec2 barTop(int a_iOver, int a_iRuns) const;

@@ -10,6 +10,7 @@
 #include "framework/support/JsonFiles.h"
 #include "match/MOXMatchController.h"
 #include "match/scene/GamePlay.h"
+#include "match_ui/PaginationMenu.h"
 
 using namespace engine;
 
@@ -18,8 +19,29 @@ namespace {
 constexpr Size kWindow{540, 960};
 /// Long enough that the innings outlasts the benchmark.
 constexpr int kOvers = 20;
-/// Frames from the sweet spot, ball after ball: a six, a four, a single, a wicket, a two, another six and a miss.
-constexpr std::array kTaps{0, 1, -4, 5, 3, 0, -6};
+/// Frames from the sweet spot, ball after ball. The first over ends in a hat-trick of ducks, with every mark on the
+/// HUD.
+constexpr std::array kTaps{0, 1, -4, 5, 5, 5, 3, 0, -6, 2, 0, 1};
+constexpr int kSeconds = 90;
+
+/// The most there is to draw: every player a bearded star. Skills are level, so that a tap's result stands.
+CTeamData* createStarTeam(Dictionary* team) {
+    for (Dictionary* player : team->array("players")->all<Dictionary>())
+        for (const auto& [key, value] : {std::pair{"is_all_star", "1"},
+                                         {"avatarBeard", "3"},
+                                         {"avatarMoustache", "3"},
+                                         {"skillBat", "5"},
+                                         {"skillBowl", "5"}})
+            player->setText(key, value);
+    return CTeamData::create(team);
+}
+
+/// The first innings is all sixes, so that the chase never ends.
+void skipToTheChase() {
+    MOXMatchController& controller = *MOXMatchController::getInstance();
+    while (!controller.isInningsCompleted()) controller.updateInningsStats(6);
+    controller.switchInnings();
+}
 
 void startMatch() {
     const DisplayProfile display = DisplayProfile::forFrame(kWindow);
@@ -33,18 +55,17 @@ void startMatch() {
     MOXMatchController::getInstance();
     const Array* league = parseJSONFileAsDict(FileName::kTeamData)->array("team");
     static const Ref<MOXHelpHUDData> help = MOXHelpHUDData::create(nullptr, nullptr, nullptr);
-    events().dispatch(EventName::kStartMatch,
-                      MatchStartData::create(CTeamData::create(league->get<Dictionary>(1)),
-                                             CTeamData::create(league->get<Dictionary>(2)),
-                                             coin_toss_result::UserBatsFirst, {}, help, Dictionary::create(), kOvers));
+    events().dispatch(
+        EventName::kStartMatch,
+        MatchStartData::create(createStarTeam(league->get<Dictionary>(1)), createStarTeam(league->get<Dictionary>(2)),
+                               coin_toss_result::UserBowlsFirst, {}, help, Dictionary::create(), kOvers));
+    skipToTheChase();
     do director().step();
     while (GamePlay::getRunning()->getGameState() == GameState::InningsStart);
 }
 
 void playOn(GamePlay& game, const MOXInningsData& innings) {
-    if (game.getGameState() == GameState::Waiting)
-        game.removePaginationMenu(innings.getBallNumber() == 0 ? PaginationMenuType::OverChange
-                                                               : PaginationMenuType::Wicket);
+    if (auto* menu = game.child<PaginationMenu>("pagination_menu")) menu->removePaginationMenu();
     const auto ball = game.sightBall();
     if (!ball || ball->m_iFramesToSweetSpot > -kTaps[innings.getBallsPlayed() % kTaps.size()]) return;
     const Vec2 point = ball->m_ptrButton->toScene(ball->m_ptrButton->size().centre());
@@ -52,7 +73,7 @@ void playOn(GamePlay& game, const MOXInningsData& innings) {
     input().touchEnded(0, point);
 }
 
-/// Each iteration is one frame, logic and drawing, of a batting innings.
+/// Each iteration is one frame, logic and drawing, of a chase.
 void MatchSceneFrames(benchmark::State& state) {
     std::string error;
     Window* window = Window::open({.size = kWindow, .offscreen = true}, error);
@@ -90,6 +111,6 @@ void MatchSceneFrames(benchmark::State& state) {
     director().clear();
 }
 
-BENCHMARK(MatchSceneFrames)->UseManualTime()->Iterations(60 * kFramesPerSecond)->Unit(benchmark::kMillisecond);
+BENCHMARK(MatchSceneFrames)->UseManualTime()->Iterations(kSeconds* kFramesPerSecond)->Unit(benchmark::kMillisecond);
 
 } // namespace

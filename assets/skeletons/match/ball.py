@@ -52,7 +52,7 @@ def _seen(point):
     """Stage position and size. The ball shrinks less than perspective would have it, to stay visible."""
     x, y = CAMERA.project(point)
     return {"x": x + STAGE_CENTRE[0], "y": y + STAGE_CENTRE[1],
-            "scale": (4.4 + 0.057 * CAMERA.scale(point)) / PICTURE_RADIUS}
+            "scale": (7.2 + 0.062 * CAMERA.scale(point)) / PICTURE_RADIUS}
 
 
 def _streak(path, frames, span, width):

@@ -18,16 +18,18 @@ THROW_NOTICE = 1 / 40
 Action = namedtuple("Action", "run tempo leap side_on gather tilt bend pivot")
 ACTIONS = {
     "Fast": Action((15, 1.55, 1.0, 0.2), 0.42, 0.36, 75, ((-0.1, 2.3, 0.25), (0.25, 1.85, 0.2)), 0.22, 1.15, 60),
-    "Medium": Action((8, 1.35, 0.6, 0.5), 0.44, 0.14, 25, ((-0.4, 1.9, 0.3), (0.2, 1.35, 0.35)), 0.1, 0.6, 30),
+    "Medium": Action((8, 1.35, 0.6, 0.25), 0.44, 0.14, 25, ((-0.4, 1.9, 0.3), (0.2, 1.35, 0.35)), 0.1, 0.6, 30),
     "Slow": Action((4.5, 1.3, 0.3, -0.1), 0.6, 0.08, 45, ((-0.72, 1.65, 0.1), (0.72, 1.6, 0)), 0.04, 0.4, 25),
-    "FingerSpin": Action((2.8, 1.15, 0.2, 0.8), 0.56, 0.18, 88, ((-0.02, 2.2, 0.15), (0.1, 2.2, 0.1)), 0.12, 0.5, 115),
+    "FingerSpin": Action((2.8, 1.15, 0.2, 0.15), 0.56, 0.18, 88, ((-0.02, 2.2, 0.15), (0.1, 2.2, 0.1)), 0.12, 0.5, 115),
     "WristSpin": Action((3.2, 1.35, 0.08, 0.4), 0.52, 0.24, 60, ((0.25, 1.3, 0.3), (0.42, 1.25, 0.2)), 0.42, 0.85, 95),
 }
 STRIDE = 2.6
 FOLLOW_THROUGH = 0.8
-# He stays down the pitch until any appeal has begun, this long after the ball reaches the bat; then he fades away
-# and appears at his mark.
-APPEAL_DELAY, VANISH = 1.15, 0.18
+# Seconds after his slowest ball reaches the bat. He turns to walk back, and stays in sight until any appeal has begun;
+# then, with no time to walk the whole way, he fades and appears at his mark.
+TURN_DELAY, APPEAL_DELAY = 0.4, 1.15
+TURN, VANISH = 0.3, 0.18
+WALKING_PACE = 1.9
 
 
 def _pose(at, hip, turn, lean, hands, feet, **changes):
@@ -93,6 +95,11 @@ def _delivery(action, run_end):
         (FOLLOW_THROUGH, READY), (1.5, READY._replace(hip=V(0, 0.8, 0))), (2.0, WATCHING))
 
 
+def _walking_back(watching, time):
+    metres = WALKING_PACE * max(0, time - TURN / 2)
+    return between(watching, striding(0, BOWLER_REST + V(0, 0, metres), metres / 1.6, 0.1), min(1, time / TURN))
+
+
 def _returning(pose, waiting, time):
     """`time` seconds after he begins to fade from `pose`, to appear again at his mark."""
     return (pose if time < VANISH
@@ -113,12 +120,13 @@ def _add_action(rig, name, action):
     release, delivery = seconds + action.tempo * 1.3, _delivery(action, running(seconds))
 
     slowest = max(ball.frames for ball in DELIVERIES if ball.style.startswith(name) or "Spin" in name)
-    linger = slowest / FRAME_RATE + APPEAL_DELAY
+    turn, linger = (slowest / FRAME_RATE + delay for delay in (TURN_DELAY, APPEAL_DELAY))
 
     def pose_at(time):
-        if time > release + linger:
-            return _returning(WATCHING, waiting, time - release - linger)
-        return running(time) if time < seconds else delivery(time - release)
+        pose = running(time) if time < seconds else delivery(time - release)
+        if time > release + turn:
+            pose = _walking_back(pose, time - release - turn)
+        return _returning(pose, waiting, time - release - linger) if time > release + linger else pose
 
     # A whole number of samples up to the release puts one exactly on it.
     rate = round(release * 45) / release
@@ -131,7 +139,7 @@ def _add_action(rig, name, action):
 
     toss = _waiting(action, 0.3 if "Spin" in name else 0.06)
     rig.animate(f"{name}_wait", 1.2, motion((0, waiting), (0.2, waiting), (0.45, toss), (0.7, waiting),
-                                            (0.95, toss), (1.2, waiting)), blend=0.3)
+                                            (0.95, toss), (1.2, waiting)), blend=0)
 
 
 def _add_reactions(rig):
@@ -149,7 +157,7 @@ def _add_reactions(rig):
     cheer = motion((0, under), (0.12, roaring(0.78, 0)), (0.36, roaring(1.3, 0.42)), (0.6, roaring(0.8, 0)),
                    (0.84, roaring(1.2, 0.3)), (1.08, roaring(0.86, 0)), (1.5, roaring(0.93, 0)),
                    (1.7, roaring(0.93, 0)._replace(opacity=0)))
-    rig.animate("Out_Appeal", 1.7, cheer, blend=0.12).show("ball", (0, None))
+    rig.animate("Out_Appeal", 1.7, cheer, blend=0.2).show("ball", (0, None))
 
 
 def _write():

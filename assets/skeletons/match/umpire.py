@@ -7,7 +7,7 @@ from art.match.camera import FAR_STUMPS_Z
 from skeletons.match import cast
 
 US = cast.FACING_US
-REST = standing(US, V(-0.9, 0, FAR_STUMPS_Z + 4.5), l_hand=local(US, -0.07, 0.98, 0.2),
+REST = standing(US, V(-0.62, 0, FAR_STUMPS_Z + 4.5), l_hand=local(US, -0.07, 0.98, 0.2),
                 r_hand=local(US, 0.07, 0.98, 0.2))
 # A white ball would be lost against the white coat that he wears for a red one.
 COAT_FOR_WHITE_BALL = "#c8305f"

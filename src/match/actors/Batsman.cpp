@@ -27,6 +27,17 @@ bool coinFlip() {
     return engine::random().below(2) == 1;
 }
 
+/// An outfit or head-wear of his own takes the place of the team's.
+bool wearsOutfit() {
+    const MatchStartData* match = MOXMatchController::getInstance()->getMatchStartData();
+    return match && match->getSelectedKitOutfitId() != 0;
+}
+
+bool wearsHeadWear() {
+    const MatchStartData* match = MOXMatchController::getInstance()->getMatchStartData();
+    return match && match->getSelectedHeadWearId() != 0;
+}
+
 } // namespace
 
 Batsman* Batsman::create(e_BatsmanType a_eType) {
@@ -35,7 +46,8 @@ Batsman* Batsman::create(e_BatsmanType a_eType) {
 
 bool Batsman::init(e_BatsmanType /*a_eType*/) {
     if (!initSkeleton("batsman")) return false;
-    getSkeleton()->setSkin("batter_male");
+    getSkeleton()->setSkin(std::string("batter_male") + (wearsOutfit() ? "_outfit" : "") +
+                           (wearsHeadWear() ? "_headwear" : ""));
     equipSelectedItems();
     tint(kColours, "skin", "F9BA7F");
     tint(kColours, "hair", "F7B053");
@@ -90,8 +102,8 @@ void Batsman::colorBatsman() {
 
 void Batsman::colorBatsmanKit() {
     if (const CTeamData* team = battingTeam()) {
-        tintShirtAndTrousers(kColours, *team);
-        tint(kColours, "cap", team->getCap());
+        if (!wearsOutfit()) tintShirtAndTrousers(kColours, *team);
+        if (!wearsHeadWear()) tint(kColours, "cap", team->getCap());
         tint(kColours, "pads", team->getPads());
     }
     getSkeleton()->setToSetupPose();

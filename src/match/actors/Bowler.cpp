@@ -10,6 +10,7 @@ namespace {
 constexpr auto kColours = e_SkeletonType::Bowler;
 constexpr auto kItems = e_SpineType::Bowler;
 constexpr float kAsideOffset = -293;
+constexpr const char* kAppeal = "Out_Appeal";
 
 /// All the fast bowlers share one action.
 std::string actionFor(const std::string& a_strStyle) {
@@ -45,7 +46,12 @@ void Bowler::playWaitAnimation() {
     const CPlayerData* player = currentBowler();
     const std::string action = player ? actionFor(player->getBowlerAnimationName()) : "";
     const bool hasOwnWait = action == "Fast" || action == "Slow" || action == "FingerSpin" || action == "WristSpin";
-    play((hasOwnWait ? action : "Medium") + "_wait");
+    const std::string wait = (hasOwnWait ? action : "Medium") + "_wait";
+    // An appeal ends with him out of sight; cutting it short would snatch him back to his mark.
+    if (getSkeleton()->currentAnimation(kTrack) == kAppeal)
+        queue(wait);
+    else
+        play(wait);
 }
 
 void Bowler::playBowlerAnimation(const std::string& a_strStyle, const std::string& a_strBallColour) {
@@ -57,7 +63,7 @@ void Bowler::playBowlerAnimation(const std::string& a_strStyle, const std::strin
 }
 
 void Bowler::playAppealAnimation(float a_fDelay) {
-    timers().after(a_fDelay, [this] { play("Out_Appeal"); });
+    timers().after(a_fDelay, [this] { play(kAppeal); });
 }
 
 void Bowler::resetBowlerAnimation() {

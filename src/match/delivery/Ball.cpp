@@ -125,13 +125,21 @@ void Ball::changeFrameRateForSpeedFactor(float a_fFactor) {
     for (VectorAnimation* flight : m_animations) flight->setFrameRate(VectorAnimation::kNormalFrameRate * a_fFactor);
 }
 
-void Ball::pause() {
+void Ball::pauseAllAnimations() {
     for (VectorAnimation* flight : m_animations) flight->pause();
+}
+
+void Ball::resumeAllAnimations() {
+    for (VectorAnimation* flight : m_animations) flight->resume();
+}
+
+void Ball::pause() {
+    pauseAllAnimations();
     Layer::pause();
 }
 
 void Ball::resume() {
-    for (VectorAnimation* flight : m_animations) flight->resume();
+    resumeAllAnimations();
     Layer::resume();
 }
 

@@ -54,6 +54,8 @@ private:
     static bool isDelivery(Flight a_eFlight) { return a_eFlight <= Flight::Slow; }
     engine::VectorAnimation& animation(Flight a_eFlight) const;
     void play(Flight a_eFlight, const std::string& a_strSequence);
+    void pauseAllAnimations();
+    void resumeAllAnimations();
     void onFramePlayed(int a_iFrame);
     void onDeliveryFrame();
     void onFinishSequence(const std::string& a_strSequence);

@@ -13,7 +13,6 @@ constexpr const char* kLayerName = "gamePlay";
 constexpr float kLoaderSeconds = 1.0f;
 constexpr float kMenuMusicFadeSeconds = 1.75f;
 constexpr float kAmbienceStartSeconds = 1.85f;
-constexpr float kAmbienceFadeSeconds = 2.0f;
 constexpr float kBowlingBannerSeconds = 0.5f;
 constexpr float kSixShakeSeconds = 0.4f;
 constexpr float kSixShakeStrength = 8.0f;
@@ -226,6 +225,10 @@ void GamePlay::removePaginationMenu(PaginationMenuType a_eType) {
 /// Puts the batsmen and the bowler chosen in the menu in their places.
 void GamePlay::takeTheField(PaginationMenuType a_eType) {
     if (a_eType == PaginationMenuType::OverChange) startNewOver();
+    batsmanChanged();
+}
+
+void GamePlay::batsmanChanged() {
     m_ptrGameType->setupBatsmanBowlingHand(*this);
 }
 
@@ -244,11 +247,9 @@ void GamePlay::resetState() {
     m_ptrBatsman->setBatsmanToDefaultPose();
     m_ptrBatsman->colorBatsmanKit();
     m_ptrBowler->colorBowler();
-    for (Fielder* fielder : m_fielders) {
-        fielder->setToDefaultPose();
-        fielder->colorFielder();
-    }
-    m_ptrGameType->setupBatsmanBowlingHand(*this);
+    resetAllFielders();
+    recolorAllFielders();
+    batsmanChanged();
     setupHUD();
     playBackgroundMusic();
 }
@@ -289,5 +290,5 @@ void GamePlay::stopPlay() {
     m_ptrTapMenu->setEnabled(false);
     m_ptrSpeedButton->setVisible(false);
     m_ptrBall->stopCurrentAnimation();
-    m_ptrDuck->setVisible(false);
+    removeDuck();
 }

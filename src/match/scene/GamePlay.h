@@ -93,6 +93,7 @@ private:
     void dismissPaginationMenu();
     void takeTheField(PaginationMenuType a_eType);
     void startNewOver();
+    void batsmanChanged();
     void resetState();
     void displayMatchEndScreen();
     void stopPlay();
@@ -102,6 +103,8 @@ private:
     void removeLoader();
     void setupStadium();
     void setupAllFielders();
+    void recolorAllFielders();
+    void resetAllFielders();
     void fielderCrouchEvent(const std::string& a_strEvent);
     void resetActors();
     void setStumps();
@@ -112,6 +115,7 @@ private:
     void celebrate(int a_iResult);
     void playSkyFireworks();
     void checkDuck();
+    void removeDuck();
     void playBackgroundMusic();
     void playCrowdSound(const std::string& a_strSound);
     void playCheer();
@@ -146,7 +150,9 @@ private:
     void showHatrick();
     void ballScoreAnimationCompleted();
     void batsmanShotCompleted();
-    void concludeBall();
+    void updateStatesOnBowlCompletion();
+    void updateGameStateForFastTrack(int a_iBallNumber);
+    void updateGameStateForAutoPlay(int a_iBallNumber);
     void updateBatsmanState();
     void batsmanWalkedOut();
 
@@ -158,7 +164,7 @@ private:
     void leaveFastTrack();
 
     // GamePlay_Popups.cpp: the special bat and the offer to restore a backup
-    void recordSpecialBatBall() const;
+    void logUserCaptainBattingWithSpecialBatEvent() const;
     void displayBlockchainUI();
     void blockchainUIPopupBtnCallback(UIOverlay* a_ptrPopup);
     void displayRestoreDataPopupEvent();

@@ -61,6 +61,8 @@ inline constexpr const char* kFastTrackEffect = "fastTrackEffect";
 inline constexpr const char* kPlayTime = "timerOneSecondTick";
 } // namespace Timer
 
+inline constexpr float kAmbienceFadeSeconds = 2.0f;
+
 inline MOXMatchController& controller() {
     return *MOXMatchController::getInstance();
 }

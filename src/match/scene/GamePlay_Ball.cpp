@@ -78,7 +78,7 @@ void GamePlay::ballReachedBatEvent(float a_fSeconds) {
 }
 
 void GamePlay::bowlCompleted() {
-    recordSpecialBatBall();
+    logUserCaptainBattingWithSpecialBatEvent();
     controller().updateInningsStats(m_iBallResult);
     people().updateTeamData(m_iBallResult);
     m_ptrTapMenu->setEnabled(false);
@@ -108,16 +108,16 @@ void GamePlay::ballScoreAnimationCompleted() {
     else if (m_ptrDelays->isDelayActive(Delay::kAfterBatsmanShot))
         m_bScoreShownDuringShot = true;
     else
-        concludeBall();
+        updateStatesOnBowlCompletion();
 }
 
 void GamePlay::batsmanShotCompleted() {
     if (!m_ptrBatsman->getIsAnimationRunning()) m_ptrBatsman->setBatsmanToDefaultPose();
     m_ptrBowler->resetBowlerAnimation();
-    if (std::exchange(m_bScoreShownDuringShot, false)) concludeBall();
+    if (std::exchange(m_bScoreShownDuringShot, false)) updateStatesOnBowlCompletion();
 }
 
-void GamePlay::concludeBall() {
+void GamePlay::updateStatesOnBowlCompletion() {
     m_bBallInProgress = false;
     people().updateHUD(m_iBallResult);
     m_ptrGameType->updateStatesOnBowlCompletion(*this);
@@ -127,12 +127,21 @@ void GamePlay::concludeBall() {
         return;
     }
     const int ballNumber = controller().getBallNumber();
-    if (isFastTrack()) {
-        m_eState = ballNumber == 0 ? GameState::OverChange : GameState::ReadyToBowl;
-        return;
-    }
-    m_ptrGameType->updateGameStateAfterBowlCompletion(*this, m_iBallResult, ballNumber);
-    if (m_iBallResult == kWicket && ballNumber != 0 && !controller().isUserBatting())
+    if (isFastTrack())
+        updateGameStateForFastTrack(ballNumber);
+    else if (isAutoPlay())
+        updateGameStateForAutoPlay(ballNumber);
+    else
+        m_ptrGameType->updateGameStateAfterBowlCompletion(*this, m_iBallResult, ballNumber);
+}
+
+void GamePlay::updateGameStateForFastTrack(int a_iBallNumber) {
+    m_eState = a_iBallNumber == 0 ? GameState::OverChange : GameState::ReadyToBowl;
+}
+
+void GamePlay::updateGameStateForAutoPlay(int a_iBallNumber) {
+    m_ptrGameType->updateGameStateAfterBowlCompletion(*this, m_iBallResult, a_iBallNumber);
+    if (m_iBallResult == kWicket && a_iBallNumber != 0 && !controller().isUserBatting())
         m_eState = GameState::BatsmanWalking;
 }
 

@@ -61,7 +61,7 @@ void GamePlay::playFastTrackBall() {
     const bool chasing = controller().getCurrentMatchPhase() == match_phase::SecondInnings;
     m_iBallResult = controller().drawAutomaticResult();
     bowlCompleted();
-    concludeBall();
+    updateStatesOnBowlCompletion();
     if (chasing) m_ptrFastTrackGraph->updateBallGraph();
     if (!m_bMatchEnded) return;
 

@@ -19,7 +19,7 @@ const char* describePlayMode(innings_type a_eType) {
 
 } // namespace
 
-void GamePlay::recordSpecialBatBall() const {
+void GamePlay::logUserCaptainBattingWithSpecialBatEvent() const {
     const CPlayerData* striker = people().getOnStrikeBatsman()->getPlayerDataModel();
     const CPlayerData* captain = match().getUserTeam()->getTeamDataModel()->getTeamCaptain();
     MOXUserData* user = findUserRecord();

@@ -27,7 +27,6 @@ constexpr std::array<FieldingPosition, 3> kFieldingPositions{{
 }};
 
 constexpr float kSecondQuackSeconds = 0.4f;
-constexpr float kAmbienceFade = 2.0f;
 
 template <class T>
 T* addAtCentre(Node* a_ptrParent, T* a_ptrNode, Vec2 a_offset = {}, int a_iZ = 0) {
@@ -85,11 +84,11 @@ void GamePlay::setupStadium() {
     m_ptrBall = add(field, Ball::create(match().getBallColour()), FieldZ::kBall);
     m_ptrBatsman = add(field, Batsman::create(e_BatsmanType::Match), FieldZ::kBatsman);
     m_ptrStumps = addAtCentre(field, Stumps::create(), {}, FieldZ::kStumps);
-    m_ptrGameType->setupBatsmanBowlingHand(*this);
+    batsmanChanged();
 
     m_ptrScoreAnimator = add(this, ScoreResultAnimator::create(), SceneZ::kScoreAnimator);
     m_ptrDuck = addAtCentre(this, MOXSkeletonAnimation::create("duck.json", "duck.atlas"), {}, SceneZ::kDuck);
-    m_ptrDuck->setVisible(false);
+    removeDuck();
 }
 
 void GamePlay::setupAllFielders() {
@@ -97,8 +96,16 @@ void GamePlay::setupAllFielders() {
         m_fielders[i] = add(m_ptrStadiumFront, Fielder::create(kFieldingPositions[i].m_fScale));
         // A fielder stands at the centre of his own window-sized layer.
         m_fielders[i]->setPosition(kFieldingPositions[i].m_offset);
-        m_fielders[i]->colorFielder();
     }
+    recolorAllFielders();
+}
+
+void GamePlay::recolorAllFielders() {
+    for (Fielder* fielder : m_fielders) fielder->colorFielder();
+}
+
+void GamePlay::resetAllFielders() {
+    for (Fielder* fielder : m_fielders) fielder->setToDefaultPose();
 }
 
 void GamePlay::fielderCrouchEvent(const std::string& a_strEvent) {
@@ -179,11 +186,15 @@ void GamePlay::checkDuck() {
     later(kSecondQuackSeconds, soundDuck);
 }
 
+void GamePlay::removeDuck() {
+    m_ptrDuck->setVisible(false);
+}
+
 void GamePlay::playBackgroundMusic() {
     sounds().resumeBgMusic();
     if (!settings().flag(SettingKey::kIsMusic, true)) return;
     if (!sounds().isBackgroundMusicPlaying()) audio().setMusicVolume(1.0f);
-    sounds().playBackgroundMusic(match().getAmbientSoundEffect() + ".ogg", kAmbienceFade);
+    sounds().playBackgroundMusic(match().getAmbientSoundEffect() + ".ogg", kAmbienceFadeSeconds);
 }
 
 void GamePlay::playCrowdSound(const std::string& a_strSound) {
