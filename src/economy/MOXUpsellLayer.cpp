@@ -21,6 +21,7 @@
 #include "services/social/AchievementsManager.h"
 #include "services/store/Purchases.h"
 #include "team/avatar/MOXPlayerNode.h"
+#include "team/staff/StaffRoles.h"
 
 using namespace engine;
 
@@ -53,39 +54,14 @@ constexpr std::string_view kDetailLabels[] = {
     "staff_upsell_agent_text", "staff_upsell_batting_text", "staff_upsell_bowling_text", "staff_upsell_fielding_text",
     "iap_upsell_text",         "skill_upsell_text",         "star_player_upsell_text"};
 
-struct StaffRole {
-    const char* title;
-    const char* logo;
-    const char* reasonPrefix;
-    const char* detailLabel;
-    bool isCoach;
-};
-
-const StaffRole& roleOf(StaffMemberTag a_eTag) {
-    static constexpr StaffRole kRoles[] = {
-        {"Assistant", "LOGO_staff_assistant.png", "assistant_", "", false},
-        {"Agent", "LOGO_staff_agent.png", "agent_level_", "staff_upsell_agent_text", false},
-        {"Batting Coach", "LOGO_staff_coach_batting.png", "batting_coach_level_", "staff_upsell_batting_text", true},
-        {"Bowling Coach", "LOGO_staff_coach_bowling.png", "bowling_coach_level_", "staff_upsell_bowling_text", true},
-        {"Fielding Coach", "LOGO_staff_coach_fielding.png", "fielding_coach_level_", "staff_upsell_fielding_text",
-         true},
-        {"", "", "", "", false},
-    };
-    return kRoles[std::min(static_cast<std::size_t>(a_eTag), std::size(kRoles) - 1)];
-}
+/// By `StaffMemberTag`. No offer is for an assistant.
+constexpr std::array kStaffDetailLabels{"", "staff_upsell_agent_text", "staff_upsell_batting_text",
+                                        "staff_upsell_bowling_text", "staff_upsell_fielding_text", ""};
 
 /// By `PlayerSkillType`.
 constexpr std::array kSkillNames{"batting", "bowling", "fielding"};
 
-std::string shieldImage(int a_iLevel) {
-    return engine::format("ICON_shield_level%d.png", a_iLevel);
-}
-
 } // namespace
-
-std::string getStaffTypeInString(StaffMemberTag a_eTag, int a_iLevel) {
-    return engine::format("%s0%d", roleOf(a_eTag).reasonPrefix, a_iLevel);
-}
 
 MOXUpsellLayer* MOXUpsellLayer::create(NavigationCallback a_navigation, HUDCallback a_hud, UpsellType a_eType,
                                        CTeamData* a_ptrTeam) {
@@ -183,17 +159,17 @@ void MOXUpsellLayer::layOutTokenBundle() {
 
 void MOXUpsellLayer::layOutStaff() {
     const MOXStaffModel& member = *m_ptrOffer->getMOXStaffModel();
-    const StaffRole& role = roleOf(member.getStaffMemberTag());
-    setImage("staff_title", role.logo);
+    const StaffMemberTag role = member.getStaffMemberTag();
+    setImage("staff_title", staffRole(role).logo);
     setImage("staff_image", member.getSmallImage());
-    setElementVisible(kStaffBackdrop, role.isCoach);
+    setElementVisible(kStaffBackdrop, role >= StaffMemberTag::BattingCoach);
     if (m_ptrTeam) setTint(kStaffBackdrop, m_ptrTeam->getCap());
-    setImage("ICON_shield_level1", shieldImage(m_ptrOffer->getCurrentStaffMemberLevel()));
+    setImage("ICON_shield_level1", staffShieldImage(m_ptrOffer->getCurrentStaffMemberLevel()));
     nodeNamed("ICON_shield_level1")->setScale(kOldShieldScale);
-    setImage("ICON_shield_level2", shieldImage(member.getLevel()));
+    setImage("ICON_shield_level2", staffShieldImage(member.getLevel()));
     nodeNamed("ICON_shield_level2")->setColor(kNewShieldTint);
     showAmount("upgrade_cost_label", "upsell_upgrade_currency_sp", member.getPrice(), member.getCurrencyType());
-    showDetail(role.detailLabel);
+    showDetail(kStaffDetailLabels[static_cast<std::size_t>(role)]);
     eventLogger().logStaffUpsellViewed(member.getStaffMemberTag(), member.getLevel());
 }
 
@@ -268,8 +244,7 @@ void MOXUpsellLayer::upgradeStaff() {
     const MOXStaffModel& member = *m_ptrOffer->getMOXStaffModel();
     const StaffMemberTag role = member.getStaffMemberTag();
     m_upgradeStaff(role, member.getCurrencyType(), member.getPrice(), getStaffTypeInString(role, member.getLevel()));
-    showSuccessMessage(engine::format("Good decision!\nYou have upgraded your %s. This is really going to help us.",
-                                      roleOf(role).title));
+    showSuccessMessage(staffUpgradedMessage(staffRole(role)));
     eventLogger().logStaffUpsellAccepted(role, member.getLevel());
     logUpsellEvent(true);
 }

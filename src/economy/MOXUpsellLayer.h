@@ -8,9 +8,6 @@
 class CTeamData;
 class MOXConfirmationLayer;
 
-/// The reason that analytics give for hiring that member of staff, as in "batting_coach_level_03".
-std::string getStaffTypeInString(StaffMemberTag a_eTag, int a_iLevel);
-
 /// A special offer: tokens, a member of staff, a star player or a skill point.
 class MOXUpsellLayer : public MOXBaseLayer {
 public:

@@ -59,10 +59,6 @@ std::string shortNameOf(e_ScreenName a_eScreen) {
     return "";
 }
 
-std::string staffText(StaffMemberTag a_eTag, int a_iLevel) {
-    return textIn(kStaffRoles, a_eTag) + "0" + std::to_string(a_iLevel);
-}
-
 /// Play time rounded up to a quarter of an hour.
 std::string purchaseTimeText(int a_iSeconds) {
     constexpr int kStepMinutes = 15;
@@ -97,6 +93,10 @@ void logIAP(const char* a_strName, const char* a_strStatus, const std::string& a
 }
 
 } // namespace
+
+std::string getStaffTypeInString(StaffMemberTag a_eTag, int a_iLevel) {
+    return textIn(kStaffRoles, a_eTag) + "0" + std::to_string(a_iLevel);
+}
 
 KZEventLogger& eventLogger() {
     return *KZCommonController::getInstance()->getKZEventLogger();
@@ -216,15 +216,15 @@ void KZEventLogger::logGoalsEvent(GoalsEventType a_eType, const std::string& a_s
 }
 
 void KZEventLogger::logStaffUpgradedEvent(StaffMemberTag a_eTag, int a_iLevel) {
-    logEvent("Staff", {{"upgrade", staffText(a_eTag, a_iLevel)}});
+    logEvent("Staff", {{"upgrade", getStaffTypeInString(a_eTag, a_iLevel)}});
 }
 
 void KZEventLogger::logStaffUpsellViewed(StaffMemberTag a_eTag, int a_iLevel) {
-    logEvent("Upsell", {{"viewed", staffText(a_eTag, a_iLevel)}});
+    logEvent("Upsell", {{"viewed", getStaffTypeInString(a_eTag, a_iLevel)}});
 }
 
 void KZEventLogger::logStaffUpsellAccepted(StaffMemberTag a_eTag, int a_iLevel) {
-    logEvent("Upsell", {{"accepted", staffText(a_eTag, a_iLevel)}});
+    logEvent("Upsell", {{"accepted", getStaffTypeInString(a_eTag, a_iLevel)}});
 }
 
 void KZEventLogger::logNewSeasonEvent(const ClubSnapshot& a_club) {

@@ -136,3 +136,6 @@ private:
 
 /// The process's logger, which the common controller owns.
 KZEventLogger& eventLogger();
+
+/// How a member of staff is named in events and as the reason of a purchase, as in "batting_coach_level_03".
+std::string getStaffTypeInString(StaffMemberTag a_eTag, int a_iLevel);

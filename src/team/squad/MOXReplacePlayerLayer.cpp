@@ -1,6 +1,5 @@
 #include "team/squad/MOXReplacePlayerLayer.h"
 
-#include "data/controllers/MOXUserDataController.h"
 #include "data/records/AllStarPlayerData.h"
 #include "data/records/CTeamData.h"
 #include "data/records/MOXUserData.h"
@@ -8,8 +7,8 @@
 #include "framework/KZSoundManager.h"
 #include "framework/widgets/MOXPlayerCardNode.h"
 #include "framework/widgets/MOXTeamPlayingElevenLayer.h"
+#include "services/LoadedGame.h"
 #include "services/analytics/KZEventLogger.h"
-#include "shell/KZShellController.h"
 
 using namespace engine;
 
@@ -18,8 +17,8 @@ namespace {
 constexpr float kReturnSeconds = 0.25F;
 
 int nextMatchNumber() {
-    return KZShellController::getInstance()->getUserDataControllerObject()->getUserDataModel()->getPoolMatchesPlayed() +
-           1;
+    const MOXUserData* user = loadedUserData();
+    return (user ? user->getPoolMatchesPlayed() : 0) + 1;
 }
 
 } // namespace

@@ -3,10 +3,10 @@
 #include "data/records/CTeamData.h"
 #include "data/staff/MOXStaffData.h"
 #include "economy/CurrencyFlight.h"
-#include "economy/MOXUpsellLayer.h"
 #include "framework/EventNames.h"
 #include "framework/hud/MOXHelpHUD.h"
 #include "framework/support/TextUtils.h"
+#include "services/analytics/KZEventLogger.h"
 #include "team/staff/StaffRoles.h"
 
 using namespace engine;
@@ -25,10 +25,6 @@ constexpr Color kNextShieldColor = Color::fromRgb(0xAAFF01);
 
 bool hasLevels(StaffMemberTag a_eTag) {
     return a_eTag >= StaffMemberTag::Agent && a_eTag <= StaffMemberTag::FieldingCoach;
-}
-
-std::string shieldImage(const MOXStaffModel& a_member) {
-    return engine::format("ICON_shield_level%d.png", a_member.getLevel());
 }
 
 } // namespace
@@ -86,7 +82,7 @@ void MOXStaffMemberSimplifiedLayer::showLevels() {
     setText("staff_panel_label", touppercc(featured.getLabel()));
 
     Sprite* shield = spriteNamed(kCurrentShield);
-    shield->setImage(shieldImage(*current));
+    shield->setImage(staffShieldImage(current->getLevel()));
     shield->setScale(next ? kCurrentShieldScale : 1);
     shield->setX(next ? m_fShieldX : m_fShieldX + kToMiddle * shield->width());
     setElementVisible(kNextShield, next);
@@ -94,7 +90,7 @@ void MOXStaffMemberSimplifiedLayer::showLevels() {
     setElementVisible("top_level_badge", !next);
     if (!next) return;
 
-    setImage(kNextShield, shieldImage(*next));
+    setImage(kNextShield, staffShieldImage(next->getLevel()));
     setText("upgrade_cost_label", formatNumberByAddingCommas(next->getPrice()));
     Sprite* icon = spriteNamed("upsell_upgrade_currency_sp");
     icon->setImage(getCurrencyImageForCurrencyType(next->getCurrencyType()));

@@ -32,6 +32,10 @@ std::string staffUpgradedMessage(const StaffRole& a_role) {
                           a_role.displayName);
 }
 
+std::string staffShieldImage(int a_iLevel) {
+    return engine::format("ICON_shield_level%d.png", a_iLevel);
+}
+
 bool checkIfCanBuyStaffUpgrade(const MOXStaffModel* a_ptrNext, int a_iTokens, int a_iDollars) {
     if (!a_ptrNext) return false;
     const int balance = a_ptrNext->getCurrencyType() == currency_type::ZeltoDollars ? a_iDollars : a_iTokens;

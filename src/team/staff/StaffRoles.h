@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "data/staff/MOXStaffModel.h"
 
@@ -43,6 +42,7 @@ inline const StaffRole& staffRole(StaffMemberTag a_eTag) {
 /// `a_strKey`, with "_max" after it once the member is at the top level.
 std::string staffHelpKey(const std::string& a_strKey, const MOXStaffModel* a_ptrMember);
 std::string staffUpgradedMessage(const StaffRole& a_role);
+std::string staffShieldImage(int a_iLevel);
 
 /// Whether the balances cover the next member; false at the top level, where there is none.
 bool checkIfCanBuyStaffUpgrade(const MOXStaffModel* a_ptrNext, int a_iTokens, int a_iDollars);
