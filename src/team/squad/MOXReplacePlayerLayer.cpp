@@ -108,7 +108,7 @@ void MOXReplacePlayerLayer::replace(CPlayerData* a_ptrLeaving) {
 CPlayerData* MOXReplacePlayerLayer::signSpecialPlayer() {
     AllStarPlayerData* signing = m_addSpecial ? m_addSpecial(cast<AllStarPlayerData>(m_ptrIncoming)) : nullptr;
     if (signing && m_eOpenerScreen == e_ScreenName::Upsell)
-        eventLogger().logUpsellEvent(m_iDollars, m_iTokens, getStringFromCurrencyType(currency_type::ZeltoDollars),
+        eventLogger().logUpsellEvent(m_iDollars, m_iTokens, currencyTypeToString(currency_type::ZeltoDollars),
                                      signing->getSpecialPlayerPrice(), "player_upsell", true);
     return signing;
 }
