@@ -55,8 +55,12 @@ constexpr std::string_view kDetailLabels[] = {
     "iap_upsell_text",         "skill_upsell_text",         "star_player_upsell_text"};
 
 /// By `StaffMemberTag`. No offer is for an assistant.
-constexpr std::array kStaffDetailLabels{"", "staff_upsell_agent_text", "staff_upsell_batting_text",
-                                        "staff_upsell_bowling_text", "staff_upsell_fielding_text", ""};
+constexpr std::array kStaffDetailLabels{"",
+                                        "staff_upsell_agent_text",
+                                        "staff_upsell_batting_text",
+                                        "staff_upsell_bowling_text",
+                                        "staff_upsell_fielding_text",
+                                        ""};
 
 /// By `PlayerSkillType`.
 constexpr std::array kSkillNames{"batting", "bowling", "fielding"};

@@ -6,7 +6,8 @@ class ClubJourney : public Journey {
 protected:
     void startWithDollars(int dollars) {
         startCareer();
-        editSave("userData.json", [&](Json::Value& user) { user["currency"]["zelto_dollars"] = std::to_string(dollars); });
+        editSave("userData.json",
+                 [&](Json::Value& user) { user["currency"]["zelto_dollars"] = std::to_string(dollars); });
         relaunchOnTeamScreen();
     }
 
@@ -36,7 +37,9 @@ protected:
         return names;
     }
     std::vector<std::string> eleven() { return namesOnCards("PANEL_player_team_small.png"); }
-    std::string saved(const char* section, const char* key) const { return readSave("userData.json")[section][key].asString(); }
+    std::string saved(const char* section, const char* key) const {
+        return readSave("userData.json")[section][key].asString();
+    }
 };
 
 TEST_F(ClubJourney, ANewOrderABenchPlayerAndASpecialPlayerSurviveAKill) {
@@ -48,8 +51,8 @@ TEST_F(ClubJourney, ANewOrderABenchPlayerAndASpecialPlayerSurviveAKill) {
     wait(1);
     std::swap(expected[0], expected[1]);
 
-    for (const auto& [card, action, offer, place] :
-         {std::tuple{"bench_player1", "BTN_add_to_team", 3, 10}, {"special_player1", "BTN_one_match_contract", 0, 11}}) {
+    for (const auto& [card, action, offer, place] : {std::tuple{"bench_player1", "BTN_add_to_team", 3, 10},
+                                                     {"special_player1", "BTN_one_match_contract", 0, 11}}) {
         choose("BTN_more_players");
         expected[place - 1] = namesOnCards("PANEL_player_default_small.png").at(offer);
         choose(card);
@@ -68,11 +71,10 @@ TEST_F(ClubJourney, ANewOrderABenchPlayerAndASpecialPlayerSurviveAKill) {
 TEST_F(ClubJourney, NewStaffSurviveAKillAndAShortfallIsMadeUpOnTheWay) {
     constexpr int kThreeCoachesAndMostOfAnAgent = 370'000;
     startWithDollars(kThreeCoachesAndMostOfAnAgent);
-    for (const char* button :
-         {"bat_upgrade", "btn_upsell_upgrade", "BTN_back", "bowl_upgrade", "btn_upsell_upgrade", "BTN_back",
-          "field_upgrade", "btn_upsell_upgrade", "BTN_back", "BTN_more_players", "agent_upgrade", "btn_upsell_upgrade",
-          "BTN_confirm_buy", "BTN_back", "BTN_back", "BTN_staff", "PANEL_staff_menu_assistant", "BTN_assistant_02",
-          "BTN_confirm_buy"})
+    for (const char* button : {"bat_upgrade", "btn_upsell_upgrade", "BTN_back", "bowl_upgrade", "btn_upsell_upgrade",
+                               "BTN_back", "field_upgrade", "btn_upsell_upgrade", "BTN_back", "BTN_more_players",
+                               "agent_upgrade", "btn_upsell_upgrade", "BTN_confirm_buy", "BTN_back", "BTN_back",
+                               "BTN_staff", "PANEL_staff_menu_assistant", "BTN_assistant_02", "BTN_confirm_buy"})
         choose(button);
 
     relaunchOnTeamScreen();

@@ -37,6 +37,9 @@ std::set<const Node*> reachableByTouch() {
         if (!root) continue;
         for (const auto& node : ScenePainter::frontToBack(*root, &Node::isTouchEnabled)) {
             reachable.insert(node);
+            // A screen hidden beneath another keeps its place in front, but lets touches through.
+            const auto* overlay = cast<UIOverlay>(node);
+            if (overlay && !overlay->getContentNode()->isVisible()) continue;
             if (node->swallowsTouches() && !cast<Menu>(node) && !node->isPressable() && node->isShown())
                 return reachable;
         }
