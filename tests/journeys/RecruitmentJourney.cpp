@@ -112,3 +112,12 @@ TEST_F(RecruitmentJourney, AStarBoughtWithChangedTokensIsReSignedASeasonLater) {
     until("season_home_layer");
     EXPECT_THAT(signings(), testing::ElementsAre(star));
 }
+
+TEST_F(RecruitmentJourney, TheUpgradeButtonLeadsToTheAgentAndBack) {
+    openMarket(1'000'000);
+    run("tap agent_level_2");
+    press("BTN_upgrade_agent");
+    EXPECT_EQ(topScreen(), "staff_member_simplified_layer");
+    until(kMarket);
+    EXPECT_TRUE(shows("TAP A PLAYER"));
+}
