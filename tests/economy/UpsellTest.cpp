@@ -4,6 +4,7 @@
 #include "economy/MOXUpsellLayer.h"
 #include "framework/EventNames.h"
 #include "season/MOXAllStarDataController.h"
+#include "services/analytics/KZEventLogger.h"
 #include "services/store/KZPurchaseManager.h"
 
 using namespace engine;

@@ -47,7 +47,8 @@ protected:
     /// On screen now, and in the save after a kill and a relaunch.
     void expectWallet(int tokenBalance, int dollarBalance) {
         wait(3);
-        EXPECT_TRUE(shows(formatNumberByAddingCommas(tokenBalance)) && shows(formatNumberByAddingCommas(dollarBalance)));
+        EXPECT_TRUE(shows(formatNumberByAddingCommas(tokenBalance)) &&
+                    shows(formatNumberByAddingCommas(dollarBalance)));
         open();
         EXPECT_EQ(tokens(), tokenBalance);
         EXPECT_EQ(dollars(), dollarBalance);
@@ -66,7 +67,8 @@ protected:
 
     /// Lets the token offers reach the lowest divisions too.
     void publishTokenOffers() const {
-        Json::Value offers = *engine::parseJson(*engine::files().read(buildFolder() / "resources/json/upsellData.json"));
+        Json::Value offers =
+            *engine::parseJson(*engine::files().read(buildFolder() / "resources/json/upsellData.json"));
         for (Json::Value& offer : offers) offer["division_threshold"] = 15;
         Json::Value remote;
         remote["upsell_data"] = engine::toJson(offers);
