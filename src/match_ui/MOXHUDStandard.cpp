@@ -30,7 +30,8 @@ constexpr float kBallMarkSpacing = 90.0f;
 /// The discs are drawn together, and the bowler's plate straight after them, in one batch.
 constexpr int kDiscZ = 1;
 constexpr int kMarkZ = 2;
-constexpr Color kPlainBallColour = Color::fromRgb(0x0b1437);
+constexpr Color kPlainBallColour = Color::fromRgb(0x5d6aa3);
+constexpr Color kBallToComeColour = Color::fromRgb(0x111d4a);
 constexpr float kHighestShownRate = 36.0f;
 
 Color ballColour(int a_iResult) {
@@ -168,8 +169,7 @@ void MOXHUDStandard::loadHUDStateForResume() {
 void MOXHUDStandard::showBall(int a_iSlot, std::optional<int> a_result) {
     const BallMark& mark = m_ballMarks[a_iSlot];
     mark.m_ptrLabel->setText(a_result ? ballMark(*a_result) : " ");
-    mark.m_ptrDisc->setColor(ballColour(a_result.value_or(0)));
-    mark.m_ptrDisc->setOpacity(a_result ? 255 : 110);
+    mark.m_ptrDisc->setColor(a_result ? ballColour(*a_result) : kBallToComeColour);
 }
 
 void MOXHUDStandard::clearOverStatsLabel() {

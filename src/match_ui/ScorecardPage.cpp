@@ -14,6 +14,8 @@ constexpr const char* kHeaderImage = "PANEL_scorecard_header.png";
 constexpr Color kAtTheCrease = Color::fromRgb(0xE000E0);
 constexpr float kRowPitch = 118;
 constexpr float kColumnPitch = 150;
+/// From the end of the longest name to the middle of the first column.
+constexpr float kNameClearance = 95;
 constexpr float kFooterGap = 11;
 constexpr float kFooterMargin = 80;
 constexpr float kStarScale = 0.7F;
@@ -28,7 +30,7 @@ float headerTextY(const Node* a_ptrHeader) {
 
 void addName(Node* a_ptrBar, Label* a_ptrName, Vec2 a_at) {
     place(a_ptrBar, a_ptrName, a_at, anchor::kLeft);
-    setLabelSizeToFitWidth(a_ptrName, firstColumn(a_ptrBar) - kColumnPitch / 2 - a_at.x);
+    setLabelSizeToFitWidth(a_ptrName, firstColumn(a_ptrBar) - kNameClearance - a_at.x);
 }
 
 Label* createHeading(const std::string& a_strText) {

@@ -9,10 +9,10 @@
 #include "match/MatchEvents.h"
 #include "match/TManager.h"
 #include "match/records/MatchEndData.h"
-#include "support/EngineTest.h"
+#include "support/DesktopTest.h"
 
 /// Two elevens and the match controller, after the first run. Nothing is shown unless a test runs frames.
-class MatchTest : public EngineTest {
+class MatchTest : public DesktopTest {
 protected:
     static constexpr int W = kWicket;
 

@@ -46,6 +46,8 @@ public:
     void press(const std::string& button);
     /// Waits, without touching anything, until that screen is on top.
     void awaitScreen(const std::string& screen);
+    /// Waits likewise for anything else; `what` names it when it never comes.
+    void waitFor(const std::string& what, const std::function<bool()>& happened);
     /// Lets the bot play on.
     void until(const std::string& screen) { run("until " + screen); }
     void play(int matches) { run("play " + std::to_string(matches)); }
@@ -74,7 +76,6 @@ public:
 
 private:
     std::filesystem::path livePath(const std::string& name) const;
-    void waitFor(const std::string& what, const std::function<bool()>& happened);
 
     TemporaryFolder saves_;
     std::unique_ptr<Process> process_;

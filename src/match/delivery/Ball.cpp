@@ -58,6 +58,7 @@ Ball* Ball::create(const std::string& a_strColour) {
 }
 
 bool Ball::init(const std::string& a_strColour) {
+    setName("ball");
     m_ptrOutput = make<BallOutput>();
     for (std::size_t i = 0; i < m_animations.size(); ++i) {
         // Off the bat a red ball flies as the white one does.

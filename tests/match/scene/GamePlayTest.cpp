@@ -1,9 +1,11 @@
 #include "data/records/MOXUserData.h"
 #include "framework/ScreenState.h"
 #include "match/MatchAnalytics.h"
+#include "match/delivery/Ball.h"
 #include "match/scene/OnScreen.h"
 #include "match_ui/HitButtons.h"
 #include "shell/KZShellController.h"
+#include "vector_animation/VectorAnimation.h"
 
 using namespace engine;
 using enum coin_toss_result;
@@ -23,6 +25,47 @@ TEST_F(OnScreen, TapsScoreAndTheHUDFollows) {
     EXPECT_THAT(textsOf("hud_overs"), Contains("1.0 (5)"));
     EXPECT_NE(savedMatch(), nullptr);
     EXPECT_THAT(takeProblems(), testing::IsEmpty());
+}
+
+TEST_F(OnScreen, ATapIsJudgedAgainstTheFrameBeingDrawn) {
+    int rawRuns = 0;
+    listen(MatchEvent::kShotSelected, [&](Object* data) { rawRuns = cast<BallOutput>(data)->m_iRawRuns; });
+    open();
+    const Ball& ball = *cast<Ball>(game().findDescendant("ball"));
+    const auto framesOffAsDrawn = [&] {
+        for (const Node* child : ball.children()) {
+            const auto& flight = *cast<VectorAnimation>(child);
+            const Sequence* delivery = flight.sequence(std::to_string(ball.getBallData()->getBallCode()));
+            if (delivery && flight.isPlaying())
+                return flight.frame() - delivery->start - ball.getBallData()->getSweetSpot();
+        }
+        throw std::runtime_error("no ball is drawn");
+    };
+
+    // A frame of the ball is on screen for two steps, and a tap on either counts for it.
+    for (const auto& [framesOff, runs] : {std::pair{-2, 3}, {-1, 4}, {0, 6}, {1, 4}, {4, 1}})
+        for (const int stepsIntoFrame : {0, 1}) {
+            while (menuIsUp()) continuePlay();
+            const MenuItem* button = awaitFrame(-5).m_ptrButton;
+            while (framesOffAsDrawn() < framesOff) runFrames(1);
+            runFrames(stepsIntoFrame);
+            ASSERT_EQ(framesOffAsDrawn(), framesOff);
+            tap(button);
+            EXPECT_EQ(rawRuns, runs) << framesOff << " frames and " << stepsIntoFrame << " steps";
+            finishBall();
+        }
+}
+
+TEST_F(OnScreen, ASixShakesTheSceneWithinBoundsAndPutsItBack) {
+    open();
+    events().dispatch(MatchEvent::kShakeScreenForSix);
+    float farthest = 0;
+    for (int frame = 0; frame < kFramesPerSecond / 2; ++frame) {
+        runFrames(1);
+        farthest = std::max({farthest, std::abs(game().position().x), std::abs(game().position().y)});
+    }
+    EXPECT_NEAR(farthest, 6, 2);
+    EXPECT_EQ(game().position(), Vec2());
 }
 
 TEST_F(OnScreen, NoFileIsReadBetweenTheRunUpAndTheResult) {
