@@ -6,10 +6,10 @@
 #include "framework/EventNames.h"
 #include "framework/KZSoundManager.h"
 #include "framework/ScreenState.h"
-#include "framework/widgets/KZMenuItemSprite.h"
 #include "services/ads/RewardedVideoHelper.h"
 #include "services/analytics/Analytics.h"
 #include "services/host/Helper.h"
+#include "services/promotions/PromoTile.h"
 
 using namespace engine;
 
@@ -24,7 +24,7 @@ constexpr const char* kCountdownTimer = "countdown";
 
 constexpr int kWalletPriority = 2;
 constexpr float kCloseSeconds = 0.1F;
-constexpr float kSmallPromoScale = 0.56F;
+constexpr Size kPromoRoom{1000, 200};
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 60 * kSecondsPerMinute;
 constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
@@ -90,12 +90,8 @@ void MOXNotEnoughEnergyDrinksPopup::setDataForRewardedVideoLogs(int a_iDivisionN
 }
 
 void MOXNotEnoughEnergyDrinksPopup::showCrossPromo(const std::string& a_strImageFile, const std::string& a_strLink) {
-    const MenuCallback open = [a_strLink] { KZ::Helper::getInstance()->openURL(a_strLink); };
-    MenuItem* tile = KZMenuItemSprite::create(open, files().writablePath(a_strImageFile));
-    if (!tile) return;
-    tile->setAnchor({0.5F, 1});
-    if (!ScreenState::getInstance()->getIsUsingHDAssets()) tile->setScale(kSmallPromoScale);
-    nodeNamed("cross_promo_tile")->addChild(Menu::create({tile}));
+    if (Menu* tile = createPromoTile(a_strImageFile, a_strLink, {0.5F, 1}, kPromoRoom))
+        nodeNamed("cross_promo_tile")->addChild(tile);
 }
 
 void MOXNotEnoughEnergyDrinksPopup::show() {

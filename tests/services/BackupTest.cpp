@@ -12,6 +12,7 @@
 #include "services/host/GameServices.h"
 #include "services/host/HostNotices.h"
 #include "support/DesktopTest.h"
+#include "support/GameData.h"
 
 using namespace engine;
 using namespace testing;
@@ -46,10 +47,12 @@ protected:
 
     /// Saves every file, each marked so that it can be told from those of another career.
     static Saves play(const std::string& mark) {
+        if (!doesFileExist(FileName::kUserData, true, true)) GameData().startNewGame();
+        const SaveTransaction together;
         for (const std::string name : kFiles) {
-            Dictionary* save = name == FileName::kUserData ? parseJSONFileAsDict(name) : Dictionary::create();
-            save->setText("mark", mark);
-            writeDataToJSONFile(getStyledJsonStringForData(save), name);
+            std::string text = getDataFromJson(name, name, true);
+            if (text.empty()) text = name == FileName::kUpsellActiveData ? "[]" : "{}";
+            writeDataToJSONFile(text + "// " + mark + "\n", name);
         }
         return saves();
     }
@@ -106,13 +109,23 @@ TEST_F(Backup, AnotherDeviceIsOfferedTheCareerAsItWasWhenTheBackupBegan) {
     EXPECT_FALSE(doesFileExist(downloadedCopyName(FileName::kUserData), true, false));
 }
 
-TEST_F(Backup, TheOfferReturnsUntilItIsAnswered) {
+TEST_F(Backup, TheOfferReturnsAndBarsBackupsUntilItIsDeclinedOrTheRestoreSucceeds) {
     play("first");
     ASSERT_TRUE(backUp());
     launchOn("tablet");
     launchOn("tablet");
     EXPECT_EQ(offers, 1);
+    EXPECT_FALSE(backup->startBackupRoutine());
+
+    failCloud("download");
+    ASSERT_FALSE(restore());
+    EXPECT_FALSE(backup->startBackupRoutine());
+    launchOn("tablet");
+    EXPECT_EQ(offers, 1);
+
     backup->restoreDataCancelled();
+    play("a new career");
+    EXPECT_TRUE(backUp());
     launchOn("tablet");
     EXPECT_EQ(offers, 0);
 }
@@ -168,14 +181,20 @@ TEST_F(Backup, AFileThatTheCareerLacksDoesNotComeBackFromAnOlderBackup) {
 }
 
 TEST_F(Backup, ADamagedBackupOrAFailingDiskRestoresNothing) {
-    const Saves local = play("local");
     const std::string slot = "storage/user_data_files/player/0/";
     play("backed up");
     ASSERT_TRUE(backUp());
-    play("local");
+    const Saves local = play("local");
 
-    for (const auto& [name, damage] :
-         {std::pair{FileName::kUserTeam, "{\"cut\": "}, {FileName::kTeamData, ""}, {FileName::kUserData, "{}"}}) {
+    for (const auto& [name, damage] : {std::pair{FileName::kUserTeam, "{\"cut\": "},
+                                       {FileName::kTeamData, ""},
+                                       {FileName::kUserData, "{}"},
+                                       {FileName::kTeamData, "{}"},
+                                       {FileName::kDivisionData, "[1]"},
+                                       {FileName::kDivisionActive, "{}"},
+                                       {FileName::kActiveTeamsData, "{}"},
+                                       {FileName::kUserTeam, "null\n"},
+                                       {FileName::kStarPlayerData, "[]"}}) {
         const std::string whole = readCloud(slot + name);
         writeCloud(slot + name, damage);
         EXPECT_FALSE(restore()) << name;
@@ -264,7 +283,8 @@ TEST_F(Backup, TheScreensAskAndThenReportHowTheRestoreEnded) {
         auto* loading = MOXBackupDataLoadingLayer::create(navigate, nullptr);
         loading->setupLoaderSettings(backup->getStorageProgressModel());
         open(loading);
-        completes();
+        const bool restored = completes();
+        EXPECT_EQ(takeMessage().empty(), restored);
     }
     EXPECT_THAT(reports, ElementsAre(Pair(e_ScreenName::CloseScreen, ""), Pair(e_ScreenName::BackupDataLoading, ""),
                                      Pair(e_ScreenName::None, "close_screen"), Pair(e_ScreenName::None, "reset_game")));

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
-#include <httplib.h>
 
-#include <mutex>
 #include <thread>
 
 #include "framework/EventNames.h"
@@ -15,46 +13,28 @@
 #include "services/web/MOXGameDataUtility.h"
 #include "services/web/MOXTimeStampsData.h"
 #include "support/DesktopTest.h"
+#include "support/WebHost.h"
 
 using namespace engine;
 using namespace testing;
 
 namespace {
 
-constexpr const char* kRatingsPath = "/db/marovia/rating.json";
-constexpr const char* kPromosPath = "/db/marovia/promos/promos.json";
-
-/// The static data host, on the loopback interface. What it has no answer for is a 404.
-class RemoteFiles : public DesktopTest {
+/// The game with a static data host.
+class RemoteFiles : public DesktopTest, protected WebHost {
 protected:
     RemoteFiles() {
-        server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            const std::scoped_lock lock(mutex_);
-            requests_.push_back(request.path + " " + request.get_header_value("If-Modified-Since"));
-            std::tie(response.status, response.body) = answers_.try_emplace(request.path, 404, "").first->second;
-        });
-        address = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
-        thread_ = std::jthread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::yield();
-        host::config().set("web.static_data_host", address);
+        host::config().set("web.static_data_host", address());
         hear(EventName::kGameDataUpdateCompleted);
     }
 
-    ~RemoteFiles() override { server_.stop(); }
-
-    void serve(const std::string& path, int status, const std::string& body = "") {
-        const std::scoped_lock lock(mutex_);
-        answers_[path] = {status, body};
-    }
-
-    /// Waits for every answer, then gives each request as its path and its If-Modified-Since date.
+    /// Waits for every answer first.
     std::vector<std::string> takeRequests() {
         while (http().busy()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             runFrames(1);
         }
-        const std::scoped_lock lock(mutex_);
-        return std::exchange(requests_, {});
+        return WebHost::takeRequests();
     }
 
     /// One launch's refresh, which must always announce its end.
@@ -75,7 +55,7 @@ protected:
         for (const std::string& picture : pictures) {
             promos += format(
                 R"(%s{"image": {"default": "%s/%s"}, "link": {"url": "https://a.test"}, "dates": {"start": "%s", "end": "%s"}})",
-                promos.empty() ? "" : ",", address.c_str(), picture.c_str(), start, end);
+                promos.empty() ? "" : ",", address().c_str(), picture.c_str(), start, end);
         }
         writeSave(FileName::kPromos, R"({"home_screen": [{"store": "google", "promos": [)" + promos + "]}]}");
     }
@@ -85,19 +65,7 @@ protected:
         return promos.getPromoToDisplay(screen, picture, link) ? picture : "";
     }
 
-    static std::string example(const std::string& path) {
-        return files().read(sourceFolder().string() + "/docs/examples/web" + path).value();
-    }
     static std::string aPicture() { return files().readResource("HUD_token.png").value(); }
-
-    std::string address;
-
-private:
-    httplib::Server server_;
-    std::mutex mutex_;
-    std::map<std::string, std::pair<int, std::string>> answers_;
-    std::vector<std::string> requests_;
-    std::jthread thread_;
 };
 
 TEST_F(RemoteFiles, AreFetchedOnceAndThenOnlyIfModified) {
@@ -136,15 +104,15 @@ TEST_F(RemoteFiles, AFailedRefreshKeepsWhatWasThere) {
     refresh();
 
     EXPECT_EQ(readSave(FileName::kRatings) + readSave(FileName::kPromos), "[]{}");
-    EXPECT_EQ(MOXTimeStampsData().getDownloadTimeStamp(game_data::RatingPrompt), 0);
+    EXPECT_EQ(MOXTimeStampsData().getDownloadTimeStampForRatingsJSON(), 0);
     EXPECT_EQ(takeMessage(), "");
 }
 
 TEST_F(RemoteFiles, OfflineAGetTellsThePlayerAndAPostDoesNot) {
     device->setOnline(false);
-    EXPECT_FALSE(KZ::Http::getInstance()->postRequest(address, "{}", nullptr, ""));
+    EXPECT_FALSE(KZ::Http::getInstance()->postRequest(address(), "{}", nullptr, ""));
     EXPECT_EQ(takeMessage(), "");
-    HttpManagerWrapper::downloadFileFromUrl(address, [](const HttpResponse&) { FAIL(); });
+    HttpManagerWrapper::downloadFileFromUrl(address(), [](const HttpResponse&) { FAIL(); });
     EXPECT_THAT(takeMessage(), HasSubstr("connected to the Internet"));
     EXPECT_THAT(takeRequests(), IsEmpty());
 }

@@ -113,6 +113,14 @@ TEST_F(SpecialBat, AFailedReadOrAHostileRecordLeavesTheBatAlone) {
         putBatInCloud(batId, 42, address);
         EXPECT_THAT(check(), IsEmpty());
     }
+    for (const auto& [key, value] : std::multimap<std::string, Json::Value>{
+             {"batSkill", INT_MAX}, {"batSkill", -1}, {"itemName", std::string(100'000, 'x')}}) {
+        putBatInCloud(1002);
+        Json::Value database = readDatabase("blockchain_app_instance");
+        database["blockchain"]["player"][key] = value;
+        writeCloud("blockchain_app_instance.json", database.toStyledString());
+        EXPECT_THAT(check(), IsEmpty()) << key;
+    }
     EXPECT_EQ(user().getCaptainsData()->getBatId(), 1003);
 
     account.logout();

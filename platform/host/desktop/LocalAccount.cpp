@@ -1,6 +1,7 @@
 #include "host/desktop/LocalAccount.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "host/Config.h"
@@ -11,9 +12,16 @@ namespace host {
 namespace {
 
 constexpr const char* kSignedIn = "signed_in";
+constexpr const char* kUnlocked = "unlocked";
 
 std::string accountName() {
     return config().text("account.name");
+}
+
+std::string lineFor(std::string id, const std::string& state) {
+    std::ranges::replace(id, '_', ' ');
+    if (!id.empty()) id.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(id.front())));
+    return id + ": " + state + (state == kUnlocked ? "" : " so far");
 }
 
 } // namespace
@@ -46,7 +54,7 @@ std::string LocalAccount::authCode() const {
 }
 
 void LocalAccount::recordAchievement(const std::string& id, int percent) {
-    achievements_.set(id, percent >= 100 ? "unlocked" : std::to_string(percent) + "%");
+    achievements_.set(id, percent >= 100 ? kUnlocked : std::to_string(percent) + "%");
 }
 
 void LocalAccount::recordProgress(const std::string& jsonCounts) {
@@ -59,9 +67,8 @@ void LocalAccount::recordProgress(const std::string& jsonCounts) {
 void LocalAccount::showAchievements() const {
     std::string lines;
     for (const std::string& id : achievements_.all().getMemberNames()) {
-        lines += (lines.empty() ? "" : "\n") + id + ": " + achievements_.text(id);
+        lines += (lines.empty() ? "" : "\n") + lineFor(id, achievements_.text(id));
     }
-    std::ranges::replace(lines, '_', ' ');
 
     Dialog* dialog = Dialog::show("achievements", "ACHIEVEMENTS");
     dialog->setList(lines.empty() ? "Nothing yet" : lines);

@@ -22,6 +22,15 @@ public:
     JNIEnv* env = nullptr;
 };
 
+void logMissingMethod(const std::string& name) {
+    if (name == "trackRewardedVideoEvent")
+        engine::log("FATAL ERROR: static_trackRewardedVideoEvent to find the trackRewardedVideoEvent java method");
+    else if (name == "getDeepLinkAction")
+        engine::log("static_getDeepLinkAction: failed to find getDeepLinkAction method");
+    else
+        engine::log("failed to find %s method", name.c_str());
+}
+
 } // namespace
 
 void setVirtualMachine(JavaVM* machine) {
@@ -70,7 +79,7 @@ jmethodID Class::find(JNIEnv& env, const char* name, const std::string& signatur
     const jmethodID method = class_ ? env.GetStaticMethodID(class_, name, signature.c_str()) : nullptr;
     if (!method) {
         env.ExceptionClear();
-        engine::log("failed to find %s method", name);
+        logMissingMethod(name);
     }
     return method;
 }

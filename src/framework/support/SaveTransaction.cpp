@@ -16,6 +16,11 @@ bool SaveTransaction::commitOrDiscard() {
     return commit() || !SaveStore::instance().discardUnlessMarked();
 }
 
+void SaveTransaction::discard() {
+    SaveStore::instance().discardUnlessMarked();
+    commit();
+}
+
 void saveSetting(const std::string& a_strKey, const std::string& a_strValue) {
     SaveStore::instance().changeSetting(a_strKey, a_strValue);
 }

@@ -17,6 +17,8 @@ public:
     /// For changes that must not follow later: true when they have happened or are bound to, false when they are
     /// dropped, along with any that were pending before.
     bool commitOrDiscard();
+    /// Drops its changes unwritten, along with any that were pending before.
+    void discard();
 
 private:
     bool m_bOpen = true;

@@ -49,6 +49,11 @@ void MOXBackupDataLoadingLayer::updateLoader() {
     }
     const bool isBackup = m_ptrProgress->getStorageOperation() == StorageOperation::Upload;
     m_ptrProgress = nullptr;
-    reportDone(isBackup ? nullptr
-                        : String::create(state == StorageProgressState::Completed ? kRestored : kNotRestored));
+    if (isBackup) return reportDone();
+    if (state == StorageProgressState::Completed) return reportDone(String::create(kRestored));
+    showMessageBox(
+        "Your backup could not be restored, so nothing has changed. You will be asked again the next time you start "
+        "the game.",
+        "Not Restored");
+    reportDone(String::create(kNotRestored));
 }

@@ -11,7 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kOfferTimer = "offer";
 constexpr const char* kNextFileTimer = "next file";
 constexpr float kOfferDelay = 2;
 constexpr float kStepDelay = 0.5F;
@@ -36,6 +35,7 @@ bool hasUploadCopy(const std::string& a_strName) {
 
 void MOXDataBackupController::initializeDataBackupController(std::function<void()> a_restorePromptCallback) {
     m_restorePromptCallback = std::move(a_restorePromptCallback);
+    m_declineListener = events().listen(kOfferDeclinedEvent, [this] { restoreDataCancelled(); });
     firebase().setOnUserAuthenticatedCallback(
         m_lifetime.guard(std::bind_front(&MOXDataBackupController::onAuthCallback, this)));
     firebase().authenticateUser();
@@ -51,6 +51,7 @@ void MOXDataBackupController::onAuthCallback(const std::string& a_strUserId, boo
     m_pendingAnswers.cancelPending();
     m_stableVersion.reset();
     m_nextVersion.reset();
+    m_bOfferStands = false;
 
     m_strUserId = a_bSuccess ? a_strUserId : "";
     if (a_bSuccess) {
@@ -68,9 +69,12 @@ void MOXDataBackupController::onReceivedStableVersoinCallback(std::optional<int>
     m_stableVersion = a_version;
     m_nextVersion = a_version ? 1 - *a_version : 0;
 
-    // Another user's unfinished backup would replace this one's career.
+    // Another user's unfinished backup would replace this one's career, and their offer is not this one's.
     const bool sameUser = settings().text(SettingKey::kPrevUserId) == m_strUserId;
-    if (!sameUser) settings().setFlag(SettingKey::kBackupInProgress, false);
+    if (!sameUser) {
+        settings().setFlag(SettingKey::kBackupInProgress, false);
+        settings().setFlag(SettingKey::kRestoreInProgress, false);
+    }
 
     if (!a_version) {
         engine::log("MOXDataBackupController::onReceivedStableVersoinCallback : version is null");
@@ -85,13 +89,15 @@ void MOXDataBackupController::onReceivedStableVersoinCallback(std::optional<int>
 
 void MOXDataBackupController::offerRestore() {
     settings().setFlag(SettingKey::kRestoreInProgress, true);
-    m_timers.once(kOfferTimer, kOfferDelay, [this] {
+    m_bOfferStands = true;
+    m_timers.after(kOfferDelay, [this] {
         if (m_restorePromptCallback) m_restorePromptCallback();
         eventLogger().logRestorePromptShownEvent(m_strUserId);
     });
 }
 
-void MOXDataBackupController::restoreDataCancelled() {
+void MOXDataBackupController::withdrawOffer() {
+    m_bOfferStands = false;
     setFlag(SettingKey::kRestoreInProgress, false);
 }
 
@@ -138,8 +144,8 @@ bool MOXDataBackupController::startBackupRoutine() {
         engine::log("FATAL ERROR : startBackupRoutine called when another download or upload is in progress.");
         return false;
     }
-    if (!m_nextVersion || m_timers.isScheduled(kOfferTimer)) {
-        engine::log("WARNING: startBackupRoutine called before the account's own backup was known and offered.");
+    if (!m_nextVersion || m_bOfferStands) {
+        engine::log("WARNING: startBackupRoutine called before the account's own backup was known and answered for.");
         return false;
     }
     if (!moveSavesToUploadCopies()) return false;
@@ -245,10 +251,11 @@ void MOXDataBackupController::onFileDownloadedCallback(const std::string& a_strN
 }
 
 void MOXDataBackupController::onAllFilesDownloadedCallback() {
-    if (m_progress.getProgressState() == StorageProgressState::Completed && !swapInDownloads(m_downloadedFiles)) {
+    if (m_progress.getProgressState() == StorageProgressState::Completed && swapInDownloads(m_downloadedFiles)) {
+        withdrawOffer();
+    } else {
         m_progress.setStorageProgressState(StorageProgressState::Failed);
     }
     discardDownloads();
-    setFlag(SettingKey::kRestoreInProgress, false);
     endTransfer();
 }

@@ -15,13 +15,18 @@ enum class TransferResult;
 /// only then names it the stable one, so the last good backup survives any failure.
 class MOXDataBackupController {
 public:
+    /// Sent when the player turns the offer down, wherever it was made.
+    static constexpr const char* kOfferDeclinedEvent = "restore_offer_declined";
+
     /// Signs in. The callback runs when the account has a backup that this installation should be offered.
     void initializeDataBackupController(std::function<void()> a_restorePromptCallback);
 
+    /// No backup starts while the account's own is on offer: it would replace a career that the player may yet want.
+    /// The offer stands, from launch to launch, until it is declined or the restore succeeds.
     /// False, with nothing touched, when it cannot start now. Progress is announced by `EventName::kUpdateFilesLoader`.
     bool startBackupRoutine();
     bool startRestoreRoutine();
-    void restoreDataCancelled();
+    void restoreDataCancelled() { withdrawOffer(); }
 
     const std::string& getFirebaseUserID() const { return m_strUserId; }
     const MOXBackupStorageProgressData* getStorageProgressModel() const { return &m_progress; }
@@ -35,6 +40,7 @@ private:
     void onAuthCallback(const std::string& a_strUserId, bool a_bSuccess);
     void onReceivedStableVersoinCallback(std::optional<int> a_version, bool a_bSuccess);
     void offerRestore();
+    void withdrawOffer();
     void beginTransfer(StorageOperation a_eOperation);
     void transferNextFile();
     /// After each file: starts another, or when the transfer has completed or failed, its last step.
@@ -54,11 +60,13 @@ private:
     std::string m_strUserId;
     std::optional<int> m_stableVersion;
     std::optional<int> m_nextVersion;
+    bool m_bOfferStands = false;
     std::function<void()> m_restorePromptCallback;
     MOXBackupStorageProgressData m_progress;
     std::set<std::string> m_filesToUpload;
     std::set<std::string> m_downloadedFiles;
     std::string m_strFailedFile;
+    engine::Subscription m_declineListener;
     engine::Timers m_timers;
     Lifetime m_lifetime;
     Lifetime m_pendingAnswers; ///< Cancelled when a transfer ends or the user changes.

@@ -6,6 +6,7 @@
 #include "framework/ScreenName.h"
 #include "framework/screens/MOXConfirmationLayer.h"
 #include "services/analytics/KZEventLogger.h"
+#include "services/backup/MOXDataBackupController.h"
 
 MOXRestoreDataPopup* MOXRestoreDataPopup::create(NavigationCallback a_navigation, HUDCallback a_hud,
                                                  const std::string& a_strUserId) {
@@ -32,5 +33,6 @@ bool MOXRestoreDataPopup::init(NavigationCallback a_navigation, HUDCallback a_hu
 
 void MOXRestoreDataPopup::answer(bool a_bRestore) {
     eventLogger().logRestorePromptResponseEvent(m_strUserId, a_bRestore);
+    if (!a_bRestore) engine::events().dispatch(MOXDataBackupController::kOfferDeclinedEvent);
     navigateTo(a_bRestore ? e_ScreenName::BackupDataLoading : e_ScreenName::CloseScreen);
 }

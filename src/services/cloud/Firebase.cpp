@@ -38,7 +38,7 @@ void Firebase::initializeFirebase() {
     service->startMessaging();
     engine::log("Firebase: Messaging Initialize");
     service->storage().setMaxRetrySeconds(kTransferRetrySeconds);
-    service->setLinkListener([this](const std::string& a_strUrl) { OnDynamicLinkReceived(a_strUrl); });
+    service->setLinkListener(&DynamicLinkListener::OnDynamicLinkReceived);
 }
 
 void Firebase::authenticateUser() {

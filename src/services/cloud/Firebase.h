@@ -76,10 +76,11 @@ private:
     void logUserSignedInEvent();
     void signInToDefaultApp(const cloud::Credential& a_credential);
 
-    void OnDynamicLinkReceived(std::string a_strUrl);
     void requestPromoCodeData(const std::string& a_strCode);
     void onReceivedPromoCodeDataCallback(const PromoCodeData& a_gift);
     void checkPromoCodeNotClaimed(const PromoCodeData& a_gift);
+    void onReceivedPromoCodeCheckDataCallback(const PromoCodeData& a_gift, const std::string& a_strClaimPath,
+                                              bool a_bClaimed);
     void claimPromo(const PromoCodeData& a_gift, const std::string& a_strClaimPath);
     void setPromoCodeClaimed(const std::string& a_strCode, const std::string& a_strClaimPath);
 
@@ -90,6 +91,11 @@ private:
     std::set<std::string> m_claimsMade; ///< Covers the time until a claim's write has reached the database.
     engine::Subscription m_googleSignInListener;
     engine::Timers m_timers;
+};
+
+/// Takes the last segment of a link that opened the game as a gift code.
+struct DynamicLinkListener {
+    static void OnDynamicLinkReceived(std::string a_strUrl);
 };
 
 } // namespace KZ

@@ -23,10 +23,10 @@ void Firebase::fetchDynamicLinks() {
     if (cloud::service()) cloud::service()->fetchLinks();
 }
 
-void Firebase::OnDynamicLinkReceived(std::string a_strUrl) {
+void DynamicLinkListener::OnDynamicLinkReceived(std::string a_strUrl) {
     if (a_strUrl.ends_with('/')) a_strUrl.pop_back();
     const auto slash = a_strUrl.rfind('/');
-    requestPromoCode(slash == std::string::npos ? "" : a_strUrl.substr(slash + 1));
+    Firebase::getInstance()->requestPromoCode(slash == std::string::npos ? "" : a_strUrl.substr(slash + 1));
 }
 
 void Firebase::requestPromoCode(const std::string& a_strCode) {
@@ -72,10 +72,14 @@ void Firebase::checkPromoCodeNotClaimed(const PromoCodeData& a_gift) {
     const std::string claimPath = "promos/claimed/" + a_gift.code + "/" + userId;
     read(*defaultApp(), claimPath,
          "Firebase::checkPromoCodeNotClaimed: ", [this, a_gift, claimPath](const std::optional<Json::Value>& a_claim) {
-             if (!a_claim) return;
-             if (a_claim->isNull()) return claimPromo(a_gift, claimPath);
-             sayAlreadyCollected();
+             if (a_claim) onReceivedPromoCodeCheckDataCallback(a_gift, claimPath, !a_claim->isNull());
          });
+}
+
+void Firebase::onReceivedPromoCodeCheckDataCallback(const PromoCodeData& a_gift, const std::string& a_strClaimPath,
+                                                    bool a_bClaimed) {
+    if (a_bClaimed) return sayAlreadyCollected();
+    claimPromo(a_gift, a_strClaimPath);
 }
 
 void Firebase::claimPromo(const PromoCodeData& a_gift, const std::string& a_strClaimPath) {

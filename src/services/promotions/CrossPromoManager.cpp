@@ -20,6 +20,12 @@ std::string pictureNameOf(const std::string& a_strUrl) {
     return isPicture && cloud::isPlainKey(removeExtension(name)) && name != FileName::kAvatarPicture ? name : "";
 }
 
+bool isUsablePicture(const std::string& a_strBytes) {
+    constexpr int kLongestSide = 4096;
+    const std::optional<Image> picture = Image::decode(a_strBytes);
+    return picture && std::max(picture->width, picture->height) <= kLongestSide;
+}
+
 std::vector<PromoModelData> promosOfOurStore(const Array& a_stores) {
     std::vector<PromoModelData> promos;
     for (const Dictionary* store : a_stores.all<Dictionary>()) {
@@ -87,7 +93,7 @@ void CrossPromoManager::promoImageDownloadCompleted(const std::string& a_strUrl,
         engine::log(
             "CrossPromoManager::promoImageDownloadCompleted: FATAL ERROR - Http Response is success while response "
             "code is not 200");
-    } else if (!Image::decode(a_response.body) || !files().replace(files().writablePath(name), a_response.body)) {
+    } else if (!isUsablePicture(a_response.body) || !files().replace(files().writablePath(name), a_response.body)) {
         engine::log("CrossPromoManager::promoImageDownloadCompleted: FATAL ERROR - Could not initialize image");
     }
 }

@@ -3,6 +3,7 @@
 #include "cloud/Cloud.h"
 #include "data/records/CPlayerData.h"
 #include "data/records/MOXUserData.h"
+#include "data/records/RecordFields.h"
 #include "framework/EventNames.h"
 #include "framework/SettingKeys.h"
 #include "services/LoadedGame.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int kFirstSpecialBatId = 1001;
 constexpr int kLastSpecialBatId = 1007;
+constexpr std::size_t kLongestBatText = 200;
 constexpr const char* kPopupTimer = "popup";
 
 KZ::Firebase& firebase() {
@@ -34,7 +36,9 @@ bool isSpecialBatId(int a_iBatId) {
 }
 
 bool isUsable(const SpecialBatData& a_bat) {
-    return isSpecialBatId(a_bat.batId) && a_bat.batSkill >= 0 && cloud::isPlainKey(a_bat.address);
+    return isSpecialBatId(a_bat.batId) && a_bat.batSkill >= 0 && a_bat.batSkill <= FieldReader::kMaxCount &&
+           a_bat.itemName.size() <= kLongestBatText && a_bat.typeId.size() <= kLongestBatText &&
+           cloud::isPlainKey(a_bat.address);
 }
 
 SpecialBatData captainsBat(const MOXUserData& a_user) {
@@ -174,7 +178,8 @@ void BlockchainAccountController::onReceivedBatDataCallback(const std::optional<
     if (!a_bat) {
         m_timers.once(kPopupTimer, 0, [this] { scheduleShowNoBatPopup(); });
     } else if (!isUsable(*a_bat)) {
-        engine::log("ERROR: BlockchainAccountController refused a bat whose id, skill or address is out of bounds.");
+        engine::log(
+            "ERROR: BlockchainAccountController refused a bat whose id, skill, name or address is out of bounds.");
     } else if (*a_bat != captainsBat(*loadedUserData())) {
         m_bat = *a_bat;
         m_timers.once(kPopupTimer, 0, [this] { scheduleShowBlockchainBatPopup(); });

@@ -68,15 +68,17 @@ void MOXGameDataUtility::download(game_data a_eType) {
     const bool conditional = m_ptrTimeStamps && doesFileExist(getJSONFileName(a_eType), true, false);
     HttpManagerWrapper::getGameDataJSON(
         a_eType, m_lifetime.guard([this, a_eType](const HttpResponse& a_response) { onResponse(a_eType, a_response); }),
-        conditional ? ifModifiedSince(m_ptrTimeStamps->getDownloadTimeStamp(a_eType)) : "");
+        conditional ? ifModifiedSince(getLastModifiedTimeOfLocalFile(a_eType)) : "");
 }
 
 void MOXGameDataUtility::onResponse(game_data a_eType, const HttpResponse& a_response) {
     engine::log("%s completed", convertToGameDataTag(a_eType).c_str());
     engine::log("response code: %ld", static_cast<long>(a_response.status));
     if (a_response.status == KZ::Http::kOk) {
-        if (hasTheRightShape(a_eType, a_response.body) &&
-            writeDataToJSONFile(a_response.body, getJSONFileName(a_eType)))
+        const std::string name = getJSONFileName(a_eType);
+        if (!hasTheRightShape(a_eType, a_response.body))
+            engine::log("ERROR: MOXGameDataUtility refused a damaged %s.", name.c_str());
+        else if (writeDataToJSONFile(a_response.body, name))
             stampAsFresh(a_eType);
     } else if (a_response.status == KZ::Http::kNotModified) {
         stampAsFresh(a_eType);
@@ -86,10 +88,18 @@ void MOXGameDataUtility::onResponse(game_data a_eType, const HttpResponse& a_res
     countCompleted();
 }
 
+std::int64_t MOXGameDataUtility::getLastModifiedTimeOfLocalFile(game_data a_eType) const {
+    return a_eType == game_data::RatingPrompt ? m_ptrTimeStamps->getDownloadTimeStampForRatingsJSON()
+                                              : m_ptrTimeStamps->getDownloadTimeStampForCrossPromoJSON();
+}
+
 void MOXGameDataUtility::stampAsFresh(game_data a_eType) {
     m_bUpdated = true;
     if (!m_ptrTimeStamps) return;
-    m_ptrTimeStamps->setDownloadTimeStamp(a_eType, engine::clock().seconds());
+    if (a_eType == game_data::RatingPrompt)
+        m_ptrTimeStamps->setDownloadTimeStampForRatingsJSON(engine::clock().seconds());
+    else
+        m_ptrTimeStamps->setDownloadTimeStampForCrossPromoJSON(engine::clock().seconds());
     m_ptrTimeStamps->updateTimeStampsJSON();
 }
 

@@ -26,6 +26,7 @@ private:
     void updateGameData();
     void download(game_data a_eType);
     void onResponse(game_data a_eType, const engine::HttpResponse& a_response);
+    std::int64_t getLastModifiedTimeOfLocalFile(game_data a_eType) const;
     void stampAsFresh(game_data a_eType);
     void countCompleted();
 

@@ -2,7 +2,6 @@
 
 #include "framework/FileNames.h"
 #include "framework/support/JsonFiles.h"
-#include "services/web/HttpManagerWrapper.h"
 
 using namespace engine;
 
@@ -27,12 +26,12 @@ MOXTimeStampsData::MOXTimeStampsData() {
                     FileName::kTimeStamps);
 }
 
-std::int64_t MOXTimeStampsData::getDownloadTimeStamp(game_data a_eFile) const {
+std::int64_t MOXTimeStampsData::stampOf(game_data a_eFile) const {
     const Dictionary* entry = entryOf(a_eFile);
     return entry ? String(entry->text(kTimeStamp)).asInt64() : 0;
 }
 
-void MOXTimeStampsData::setDownloadTimeStamp(game_data a_eFile, std::int64_t a_iSeconds) {
+void MOXTimeStampsData::stamp(game_data a_eFile, std::int64_t a_iSeconds) {
     if (Dictionary* entry = entryOf(a_eFile)) entry->setText(kTimeStamp, std::to_string(a_iSeconds));
 }
 

@@ -111,7 +111,7 @@ TEST_F(DesktopHost, TheAccountAndItsAchievementsOutlastALaunch) {
     restartDevice();
     EXPECT_NE(desktop().getServerAuthCode(), "");
     desktop().showAchievements();
-    EXPECT_THAT(takeMessage(), HasSubstr("double century: unlocked\nruns 5000: 120"));
+    EXPECT_THAT(takeMessage(), HasSubstr("Double century: unlocked\nRuns 5000: 120 so far"));
     desktop().performGoogleLogout();
     EXPECT_FALSE(desktop().isLoggedIn());
 }

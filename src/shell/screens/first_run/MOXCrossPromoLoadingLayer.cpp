@@ -65,9 +65,19 @@ void MOXCrossPromoLoadingLayer::decide() {
     if (m_eAd != Ad::Loaded) return;
     m_eAd = Ad::Showing;
     timers().cancel(kMaximumTimer);
-    hideElements({"loading_ball", "loading_label"});
+    hideElements({"LOGO_MOX2_Loader", "loading_ball", "loading_label"});
     showElements({kDismissButton});
-    ScreenState::getInstance()->showCrossPromoAd();
+    if (getShowing()) ScreenState::getInstance()->showCrossPromoAd();
+}
+
+void MOXCrossPromoLoadingLayer::show() {
+    MOXBaseLayer::show();
+    if (m_eAd == Ad::Showing && !m_bFinished) ScreenState::getInstance()->showCrossPromoAd();
+}
+
+void MOXCrossPromoLoadingLayer::hide() {
+    MOXBaseLayer::hide();
+    if (m_eAd == Ad::Showing && !m_bFinished) ScreenState::getInstance()->removeCrossPromoAd();
 }
 
 void MOXCrossPromoLoadingLayer::finish() {

@@ -11,6 +11,10 @@ public:
                                              bool a_bFirstRunIncomplete);
     bool init(NavigationCallback a_navigation, HUDCallback a_hud, bool a_bFirstRunIncomplete);
 
+    /// The host draws the ad above everything, so it must make way for a popup that covers this screen.
+    void show() override;
+    void hide() override;
+
 private:
     enum class Ad { Awaited, Failed, Loaded, Showing };
 

@@ -3,11 +3,10 @@
 #include "data/economy/MOXBonusDataController.h"
 #include "data/models/MOXSeasonHomePresentationModel.h"
 #include "framework/EventNames.h"
-#include "framework/ScreenState.h"
 #include "framework/screens/MOXConfirmationLayer.h"
 #include "match/FirstRun.h"
 #include "services/analytics/KZEventLogger.h"
-#include "services/host/Helper.h"
+#include "services/promotions/PromoTile.h"
 #include "shell/screens/home/MOXDuringFinalsLayer.h"
 #include "shell/screens/home/MOXLeagueTableLayer.h"
 
@@ -20,7 +19,7 @@ constexpr const char* kNextMatchPanel = "PANEL_next_match_info";
 constexpr const char* kCountdown = "next_bonus_time_label";
 constexpr const char* kLogo = "LOGO_MOX2_horizontal";
 constexpr float kOpponentWidth = 560;
-constexpr float kLowResolutionPromoScale = 0.56F;
+constexpr Size kPromoRoom{660, 130};
 
 } // namespace
 
@@ -137,13 +136,10 @@ void MOXSeasonHomeLayer::confirmationNoPressed() {
 }
 
 void MOXSeasonHomeLayer::showCrossPromo(const std::string& a_strImageFile, const std::string& a_strLink) {
-    MenuItem* tile = MenuItem::create([a_strLink] { KZ::Helper::getInstance()->openURL(a_strLink); },
-                                      Sprite::create(files().writablePath(a_strImageFile).string()));
+    Menu* tile = createPromoTile(a_strImageFile, a_strLink, nodeNamed(kLogo)->anchor(), kPromoRoom);
     if (!tile) return;
     setElementVisible(kLogo, false);
-    tile->setAnchor(nodeNamed(kLogo)->anchor());
-    if (!ScreenState::getInstance()->getIsUsingHDAssets()) tile->setScale(kLowResolutionPromoScale);
-    nodeNamed("cross_promo_tile")->addChild(Menu::create({tile}));
+    nodeNamed("cross_promo_tile")->addChild(tile);
 }
 
 void MOXSeasonHomeLayer::modifyForFirstRunProcess(FirstRunState a_eState) {
