@@ -1,12 +1,13 @@
 #include "match/TManager.h"
 
 #include "framework/KZSoundManager.h"
+#include "match/CurrentMatch.h"
 #include "match/FirstRun.h"
-#include "match/MOXMatchController.h"
 #include "match/MatchEvents.h"
 #include "match_ui/MOXHUDStandard.h"
 
 using namespace engine;
+using namespace CurrentMatch;
 
 namespace {
 
@@ -22,10 +23,6 @@ int placeInRotation(int a_iOversPerInnings, int a_iOver) {
     if (a_iOversPerInnings == std::ssize(kRotationFor20Overs)) return kRotationFor20Overs[a_iOver];
     if (a_iOversPerInnings == std::ssize(kRotationFor10Overs)) return kRotationFor10Overs[a_iOver];
     return a_iOver % kBowlersPerInnings + 1;
-}
-
-MOXMatchController& controller() {
-    return *MOXMatchController::getInstance();
 }
 
 MOXInningsData& innings() {

@@ -5,8 +5,7 @@
 #include "framework/hud/MOXHelpHUD.h"
 #include "framework/support/GoalEvents.h"
 #include "framework/widgets/MOXTeamPlayingElevenLayer.h"
-#include "match/MOXMatchController.h"
-#include "match/TManager.h"
+#include "match/CurrentMatch.h"
 #include "match_ui/MOXSelectBatsmenPanel.h"
 #include "match_ui/MOXSelectBowlerPanel.h"
 #include "match_ui/MatchMenus.h"
@@ -14,6 +13,7 @@
 #include "services/analytics/KZEventLogger.h"
 
 using namespace engine;
+using namespace CurrentMatch;
 using namespace MatchMenus;
 
 namespace {
@@ -25,10 +25,6 @@ struct Heights {
 constexpr Heights kUserBatting{0.63F, 0.35F, 0.98F, 0.8F, 0.7F};
 constexpr Heights kUserBowling{0.98F, 0.7F, 0.415F, 0.24F, 0.485F};
 constexpr float kGridLift = 0.2F;
-
-TManager& people() {
-    return *TManager::getInstance();
-}
 
 const Team::Players& usersEleven(bool a_bUserBatting) {
     return (a_bUserBatting ? people().getBattingTeam() : people().getBowlingTeam())->getBatsmenList();

@@ -2,12 +2,12 @@
 
 #include "framework/support/Labels.h"
 #include "framework/support/TextUtils.h"
-#include "match/MOXMatchController.h"
+#include "match/CurrentMatch.h"
 #include "match/MatchEvents.h"
-#include "match/TManager.h"
 #include "match/delivery/HittingMatrix.h"
 
 using namespace engine;
+using namespace CurrentMatch;
 
 namespace {
 
@@ -73,10 +73,6 @@ Label* whiteLabel(const std::string& a_strText = " ") {
 
 Label* blackLabel(FontSize a_eSize) {
     return createLabel(" ", a_eSize, FontStyle::Plain, kBlack);
-}
-
-MOXMatchController& controller() {
-    return *MOXMatchController::getInstance();
 }
 
 } // namespace

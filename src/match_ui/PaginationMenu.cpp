@@ -6,8 +6,8 @@
 #include "framework/hud/MOXHelpHUD.h"
 #include "framework/screens/KZLoaderScreen.h"
 #include "framework/widgets/ScrollLayer.h"
+#include "match/CurrentMatch.h"
 #include "match/FirstRun.h"
-#include "match/MOXMatchController.h"
 #include "match/MatchEvents.h"
 #include "match/scene/GamePlay.h"
 #include "match_ui/MOXBattingScorecard.h"
@@ -17,6 +17,7 @@
 #include "match_ui/MatchMenus.h"
 
 using namespace engine;
+using namespace CurrentMatch;
 using namespace MatchMenus;
 
 namespace {
@@ -25,10 +26,6 @@ constexpr int kPagerZ = 4;
 constexpr int kLineupZ = 5;
 constexpr int kButtonsZ = 6;
 constexpr int kHelpZ = 10;
-
-MOXMatchController& controller() {
-    return *MOXMatchController::getInstance();
-}
 
 /// A fast-tracked first innings has already given way to the second when its scorecard is shown.
 CurrentInnings inningsToShow() {

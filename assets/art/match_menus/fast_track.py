@@ -23,9 +23,11 @@ picture("PANEL_prematch_teams", svg(
             rect(0, 200, 1056, 124, kit.BLUE), rect(0, 830, 1056, 270, kit.DARK_PANEL)),
     rect(*TEAMS_BOX, "none", 44, **outline(5, kit.EDGE)),
     text(528, 264, "HEAD TO HEAD", 58, shadow=True), text(522, 528, "VS", 150, kit.GOLD, edge=9, shadow=True),
-    rect(72, 980, 912, 64, kit.NIGHT, 18, **outline(3, kit.SOFT_TEXT))))
+    rect(72, 980, 912, 64, kit.LIGHT_ROW, 18, **outline(3, kit.SOFT_TEXT))))
+# On a pale track and outlined, a meter shows in any team's colour.
 for team in (1, 2):
-    picture(f"METER_skill_team{team}_large", svg(868, 40, rect(0, 0, 868, 40, (kit.WHITE, "#c4cbe0"), 8)))
+    picture(f"METER_skill_team{team}_large",
+            svg(868, 40, rect(2, 2, 864, 36, (kit.WHITE, "#c4cbe0"), 8, **outline(4))))
 
 USER, OPPOSITION = "#abff00", "#ff00ff"
 GRID_WIDTH, GRID_HEIGHT = 780, 900

@@ -1,9 +1,8 @@
 #include "match/delivery/Ball.h"
 
 #include "framework/KZSoundManager.h"
-#include "match/MOXMatchController.h"
+#include "match/CurrentMatch.h"
 #include "match/MatchEvents.h"
-#include "match/TManager.h"
 #include "match/delivery/HittingMatrix.h"
 #include "match/delivery/ManualPlayManager.h"
 #include "match/delivery/ShotSounds.h"
@@ -11,6 +10,7 @@
 #include "vector_animation/VectorAnimation.h"
 
 using namespace engine;
+using namespace CurrentMatch;
 
 namespace {
 
@@ -41,10 +41,6 @@ const char* resultWord(int a_iResult) {
         case kWicket: return "out";
         default: return "";
     }
-}
-
-MOXMatchController& controller() {
-    return *MOXMatchController::getInstance();
 }
 
 const CPlayerData& striker() {

@@ -3,9 +3,8 @@
 #include "framework/KZSoundManager.h"
 #include "framework/widgets/MOXSkeletonAnimation.h"
 #include "match/CDelayUtility.h"
-#include "match/MOXMatchController.h"
+#include "match/CurrentMatch.h"
 #include "match/MatchEvents.h"
-#include "match/TManager.h"
 #include "match/actors/Batsman.h"
 #include "match/actors/Bowler.h"
 #include "match/actors/Fielder.h"
@@ -17,6 +16,8 @@
 
 /// What the source files of the match scene share.
 namespace MatchScene {
+
+using namespace CurrentMatch;
 
 /// Layers of the scene.
 namespace SceneZ {
@@ -63,16 +64,8 @@ inline constexpr const char* kPlayTime = "timerOneSecondTick";
 
 inline constexpr float kAmbienceFadeSeconds = 2.0f;
 
-inline MOXMatchController& controller() {
-    return *MOXMatchController::getInstance();
-}
-
 inline MatchStartData& match() {
     return *controller().getMatchStartData();
-}
-
-inline TManager& people() {
-    return *TManager::getInstance();
 }
 
 inline KZSoundManager& sounds() {
