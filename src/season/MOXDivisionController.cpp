@@ -42,6 +42,15 @@ bool setCallback(Function& a_fnStored, Function a_fnNew, const char* a_strSetter
     return true;
 }
 
+bool checkFixture(const Fixture& a_match, const char* a_strCaller, const char* a_strList, std::size_t a_iIndex) {
+    if (a_match.hasBothTeams()) return true;
+    engine::log(
+        "ERROR: MOXDivisionController::%s failed to find a matchup info dictionary from the %s matchups list at "
+        "index: %zu",
+        a_strCaller, a_strList, a_iIndex);
+    return false;
+}
+
 std::size_t firstOpenIndex(const std::vector<Fixture>& a_fixtures) {
     return static_cast<std::size_t>(std::ranges::find_if(a_fixtures, &Fixture::isOpen) - a_fixtures.begin());
 }
@@ -155,13 +164,13 @@ void MOXDivisionController::restorePlaceInSeason() {
     if (m_iMatchIndex == m_knockouts.size()) {
         m_eState = DivisionState::SeasonOver;
     } else if (!isSemiFinalsStageCompleted()) {
-        if (m_knockouts.front().hasBothTeams())
+        if (isSemiFinalMatchupsSetup())
             m_eState = DivisionState::SemiFinals;
         else if (!openStage(DivisionState::SemiFinals))
             engine::log(
                 "ERROR: Failed to setup team IDs for semi finals in "
                 "MOXDivisionController::initializeMOXDivisionController");
-    } else if (m_knockouts[finalIndex()].hasBothTeams()) {
+    } else if (isFinalMatchupsSetup()) {
         m_eState = DivisionState::Finals;
     } else if (!openStage(DivisionState::Finals)) {
         engine::log(
@@ -194,18 +203,25 @@ Fixture MOXDivisionController::currentFixture() const {
 }
 
 bool MOXDivisionController::selectNextMatch() {
-    const Fixture match = currentFixture();
-    if (match.hasBothTeams() && setTeamsModels(match.getTeamId(1), match.getTeamId(2))) return true;
-    engine::log("ERROR: MOXDivisionController::selectNextMatch failed to setup the teams for the next %s match.",
-                m_eState == DivisionState::Pool ? "pool" : "knockout");
+    if (m_eState != DivisionState::Pool) return setupTeamsForNextKnockoutMatch();
+    if (setupTeamsForNextPoolMatch()) return true;
+    engine::log("ERROR: MOXDivisionController::selectNextMatch failed to setup the teams for the next pool match.");
     return false;
 }
 
-bool MOXDivisionController::setTeamsModels(const std::string& a_strId1, const std::string& a_strId2) {
-    m_bAIMatch = a_strId1 != userTeamId() && a_strId2 != userTeamId();
-    m_ptrTeam1 = teamWithId(a_strId1);
-    m_ptrTeam2 = teamWithId(a_strId2);
-    if (a_strId2 == userTeamId()) std::swap(m_ptrTeam1, m_ptrTeam2);
+bool MOXDivisionController::setupTeamsForNextPoolMatch() {
+    return checkFixture(currentFixture(), __func__, "pool", m_iMatchIndex) && setTeamsModels(currentFixture());
+}
+
+bool MOXDivisionController::setupTeamsForNextKnockoutMatch() {
+    return checkFixture(currentFixture(), __func__, "knockout", m_iMatchIndex) && setTeamsModels(currentFixture());
+}
+
+bool MOXDivisionController::setTeamsModels(const Fixture& a_match) {
+    m_bAIMatch = !a_match.involves(userTeamId());
+    m_ptrTeam1 = teamWithId(a_match.getTeamId(1));
+    m_ptrTeam2 = teamWithId(a_match.getTeamId(2));
+    if (a_match.getTeamId(2) == userTeamId()) std::swap(m_ptrTeam1, m_ptrTeam2);
     return m_ptrTeam1 && m_ptrTeam2;
 }
 
@@ -271,17 +287,17 @@ MatchStartData* MOXDivisionController::createResumedMatch() const {
                                   m_ptrUser->getUserDataModel()->getUserScreensInfo(), division().getTotalOvers());
 }
 
-MatchPredictionManager& MOXDivisionController::predictor() {
+MatchPredictionManager& MOXDivisionController::initMatchPredictionManagerObj() {
     if (!m_ptrPredictor) m_ptrPredictor = std::make_unique<MatchPredictionManager>(division().getTotalOvers());
     return *m_ptrPredictor;
 }
 
 void MOXDivisionController::startSimulationForMatchPrediction() {
-    predictor().startSimulation(m_ptrTeam1, m_ptrTeam2, StadiumInfo{}, m_ptrHelp,
-                                m_ptrUser->getUserDataModel()->getUserScreensInfo());
+    initMatchPredictionManagerObj().startSimulation(m_ptrTeam1, m_ptrTeam2, StadiumInfo{}, m_ptrHelp,
+                                                    m_ptrUser->getUserDataModel()->getUserScreensInfo());
 }
 
 int MOXDivisionController::getBattingTeamWinningChances(bool a_bUserIsBatting, float a_fBattingRate,
                                                         float a_fOtherRate) {
-    return predictor().getBattingTeamWinningChances(a_bUserIsBatting, a_fBattingRate, a_fOtherRate);
+    return initMatchPredictionManagerObj().getBattingTeamWinningChances(a_bUserIsBatting, a_fBattingRate, a_fOtherRate);
 }

@@ -79,12 +79,15 @@ private:
     MOXDivisionData& division() const;
     const std::string& userTeamId() const;
     CTeamData* teamWithId(const std::string& a_strId) const;
-    MatchPredictionManager& predictor();
+    /// Makes the predictor on first use.
+    MatchPredictionManager& initMatchPredictionManagerObj();
 
     bool initializeKnockoutMatchupsList();
     void restorePlaceInSeason();
     bool selectNextMatch();
-    bool setTeamsModels(const std::string& a_strId1, const std::string& a_strId2);
+    bool setupTeamsForNextPoolMatch();
+    bool setupTeamsForNextKnockoutMatch();
+    bool setTeamsModels(const Fixture& a_match);
     bool openStage(DivisionState a_eStage);
     bool advanceStage();
     Fixture currentFixture() const;
@@ -102,6 +105,8 @@ private:
     Fixture semiFinal(std::size_t a_iIndex) const;
     Fixture relegationFixture() const;
     std::string relegatedTeamId() const;
+    bool isSemiFinalMatchupsSetup() const { return semiFinal(0).hasBothTeams(); }
+    bool isFinalMatchupsSetup() const { return m_knockouts[finalIndex()].hasBothTeams(); }
     bool setupTeamIdsForSemiFinals();
     bool setupTeamIdsForFinals();
     bool setupTeamIds(std::size_t a_iFirst, std::size_t a_iEnd);

@@ -28,6 +28,7 @@ using namespace engine;
 namespace {
 
 constexpr int kPointsForPoolWin = 3;
+constexpr int kSecondsPerMinute = 60;
 /// In the saved match: its end has been reached, and paid for, before.
 constexpr const char* kEnergyChargedKey = "energy_charged";
 
@@ -136,7 +137,7 @@ bool MOXDivisionController::recordResult(MatchEndData& a_result) {
         recordWinner(*second.getTeamDataModel(), *first.getTeamDataModel());
 
     if (isUserMatch) {
-        eventLogger().logUserProgressEvent(m_ptrUser->getUserDataModel()->getGamePlayTimer() / 60);
+        eventLogger().logUserProgressEvent(m_ptrUser->getUserDataModel()->getGamePlayTimer() / kSecondsPerMinute);
         m_fnUpdateStatesOnMatchEnd();
     }
     m_fnSaveActiveData(isUserMatch);

@@ -182,6 +182,8 @@ public:
     void handleHUDsVisibility(bool a_bCurrencyHUD, bool a_bBottomHUD, bool a_bStoreButton, bool a_bSettingsButton,
                               e_ScreenName a_eScreen);
     bool checkIfIndicatorConditionsMetForType(HUDIndicatorType a_eType) const;
+    void addLoaderScreen();
+    void removeLoaderScreen();
     void setLoaderScreenVisibility(bool a_bVisible);
     /// Starts on the next frame, unless music is switched off.
     void playBackgroundMusic();
@@ -203,12 +205,14 @@ private:
 
     bool initializeShellController();
     bool loadGame();
+    bool resetGameData();
     void initializeHUDControllers();
     void listenToEvents();
     void loadProductBundleIdsForIAP() const;
     void appWillEnterForegroundCallback();
     void gameDataUpdatedEvent();
     void returnToShellScene();
+    void distributeSkillPoints(int a_iPoints) const;
 
     std::unique_ptr<ShellState> m_ptrState;
 };

@@ -54,15 +54,21 @@ bool KZShellController::checkIfIndicatorConditionsMetForType(HUDIndicatorType a_
         });
 }
 
-void KZShellController::setLoaderScreenVisibility(bool a_bVisible) {
+void KZShellController::addLoaderScreen() {
     Node* scene = director().scene();
-    if (!scene) return;
-    Node* loader = scene->child(kLoaderName);
-    if (loader && !a_bVisible) loader->removeFromParent();
-    if (loader || !a_bVisible) return;
-    loader = KZLoaderScreen::create();
+    if (!scene || scene->child(kLoaderName)) return;
+    Node* loader = KZLoaderScreen::create();
     loader->setName(kLoaderName);
     scene->addChild(loader, kLoaderZ);
+}
+
+void KZShellController::removeLoaderScreen() {
+    const Node* scene = director().scene();
+    if (Node* loader = scene ? scene->child(kLoaderName) : nullptr) loader->removeFromParent();
+}
+
+void KZShellController::setLoaderScreenVisibility(bool a_bVisible) {
+    a_bVisible ? addLoaderScreen() : removeLoaderScreen();
 }
 
 void KZShellController::playBackgroundMusic() {

@@ -143,7 +143,10 @@ void KZShellController::displaySeasonHomeLayer() {
     if (!data().division) return;
     destroyPostMatchScreensModel();
     for (const char* flag : {SettingKey::kStartSeasonEventFired, SettingKey::kEndSeasonEventFired})
-        settings().setFlag(flag, false);
+        if (settings().flag(flag)) {
+            settings().setFlag(flag, false);
+            settings().flush();
+        }
 
     auto* home = MOXSeasonHomeLayer::create(data().bonus.get(), screens().nav, screens().hud);
     if (!home) return;

@@ -87,7 +87,7 @@ void KZShellController::initiatePreDivisionFlow() {
         displayDivisionChangeLayer(outcome, nextLogo);
 
         if (!pointsGiven && outcome->getDivisionResult() == DivisionResult::Promoted)
-            league.distributeSkillPointsToUserTeam(data().profile().getUserTeamId(), kSkillPointsForPromotion);
+            distributeSkillPoints(kSkillPointsForPromotion);
         data().user->updateCaptainStatsAtDivisionEnd(data().division->getLeagueRankingList());
         data().user->resetDivisionStats(nextId, nextLogo, next ? next->getDivisionLevel() : 0, outcome);
 
@@ -108,6 +108,10 @@ void KZShellController::initiatePreDivisionFlow() {
     const auto ended = static_cast<long>(engine::clock().seconds());
     engine::log("Time at the end of initiatePreDivisionFlow : %ld", ended);
     engine::log("Total time spent : %ld", ended - started);
+}
+
+void KZShellController::distributeSkillPoints(int a_iPoints) const {
+    data().league->distributeSkillPointsToUserTeam(data().profile().getUserTeamId(), a_iPoints);
 }
 
 void KZShellController::displayDivisionChangeLayer(MOXPostDivisionData* a_ptrData,

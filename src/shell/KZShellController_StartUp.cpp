@@ -71,6 +71,7 @@ bool KZShellController::initializeShellController() {
     const auto now = static_cast<long>(engine::clock().seconds());
     state().launchKey = std::to_string(now);
     engine::log("time at launch: %ld", now);
+    engine::log("time at launch: %s", state().launchKey.c_str());
 
     state().backup.initializeDataBackupController([this] { displayRestoreDataPopup(); });
     MOXMatchController::getInstance()->setStartRestoreDataFromEngineCallback(
@@ -135,9 +136,9 @@ void KZShellController::listenToEvents() {
         if (state().openingScreen == e_ScreenName::None && !ScreenState::getInstance()->getIsMatchInProgress())
             displayWelcomeBackLayer();
     });
-    on(EventName::kInterstitialDidAppear, [this] { setLoaderScreenVisibility(false); });
+    on(EventName::kInterstitialDidAppear, [this] { removeLoaderScreen(); });
     on(EventName::kInterstitialDidFailToLoad, [this] {
-        setLoaderScreenVisibility(false);
+        removeLoaderScreen();
         ScreenState::getInstance()->setIsInterstitialLoaded(false);
     });
     on(EventName::kInterstitialDidLoad, [] { ScreenState::getInstance()->setIsInterstitialLoaded(true); });
@@ -164,15 +165,19 @@ void KZShellController::loadProductBundleIdsForIAP() const {
     store->requestProducts();
 }
 
+bool KZShellController::resetGameData() {
+    KZCommonController::getInstance()->setDoNotSaveUserDataFlag(false);
+    storeRecoveryState(RecoveryState::Valid);
+    data().firstRun->firstRunEnded();
+    return loadGame();
+}
+
 void KZShellController::resetDataInShellController() {
     screens().stack()->closeAllOverlays();
     handleHUDsVisibility(false, false, true, true, e_ScreenName::None);
     state().postMatch = nullptr;
     state().openingScreen = e_ScreenName::None;
-    KZCommonController::getInstance()->setDoNotSaveUserDataFlag(false);
-    storeRecoveryState(RecoveryState::Valid);
-    data().firstRun->firstRunEnded();
-    if (!loadGame()) return;
+    if (!resetGameData()) return;
 
     MOXMatchController::getInstance()->setupGameplayTimer();
     startShellUIFlow(chooseOpeningScreen(LaunchFacts::of(*this)));

@@ -5,9 +5,10 @@ class MatchDay : public Journey {
 protected:
     MatchDay() { startCareer(); }
 
-    int savedDollars() const {
-        return std::stoi(readSave(FileName::kUserData)["currency"]["zelto_dollars"].asString());
+    int saved(const char* currency) const {
+        return std::stoi(readSave(FileName::kUserData)["currency"][currency].asString());
     }
+    int savedDollars() const { return saved("zelto_dollars"); }
 };
 
 TEST_F(MatchDay, AGameStoppedDuringThePayoutPaysEverythingOnceAtTheNextLaunch) {
@@ -34,12 +35,30 @@ TEST_F(MatchDay, AGameStoppedDuringThePayoutPaysEverythingOnceAtTheNextLaunch) {
 
 TEST_F(MatchDay, AForfeitCountsAsPlayedAndPaysNothing) {
     const int before = savedDollars();
-    until("match");
-    for (int step = 0; step < 20 && !canPress("pause"); ++step) canPress("PLAY") ? press("PLAY") : wait(1);
-    press("pause");
-    press("forfeit");
-    press("BTN_yes");
+    forfeit();
     until("season_home_layer");
     EXPECT_TRUE(shows("Played 1 of 5"));
     EXPECT_EQ(savedDollars(), before);
+}
+
+TEST_F(MatchDay, ARematchCostsTokensAndOnlyItsOwnResultCounts) {
+    const int dollars = savedDollars();
+    const int tokens = saved("zelto_tokens");
+    editSave(FileName::kUserTeam, [](Json::Value& team) { setSkills(team, 1); });
+    editSave(FileName::kActiveTeamsData, [](Json::Value& rivals) {
+        for (Json::Value& team : rivals["team"]) setSkills(team, 99);
+    });
+    open({"--timing-error", "100"});
+    until("match_end_animation_screen");
+    press("BTN_rematch");
+    EXPECT_EQ(topScreen(), "coin_toss_screen");
+
+    open();
+    EXPECT_EQ(topScreen(), "coin_toss_screen");
+    EXPECT_EQ(saved("zelto_tokens"), tokens - 5);
+    play(1);
+    until("season_home_layer");
+    wait(1);
+    EXPECT_TRUE(shows("Played 1 of 5"));
+    EXPECT_EQ(savedDollars(), dollars + 44000);
 }

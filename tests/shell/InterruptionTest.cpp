@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include "data/controllers/MOXFirstRunProcessController.h"
 #include "data/controllers/MOXStaticGameDataController.h"
 #include "data/economy/MOXUserCurrencyData.h"
@@ -8,6 +6,8 @@
 #include "data/records/MOXUserData.h"
 #include "framework/FileNames.h"
 #include "framework/support/JsonFiles.h"
+#include "framework/support/SaveTransaction.h"
+#include "match/MOXMatchController.h"
 #include "season/MOXAllStarDataController.h"
 #include "season/MOXDivisionController.h"
 #include "shell/SaveRecovery.h"
@@ -17,38 +17,69 @@
 using namespace engine;
 namespace fs = std::filesystem;
 
-/// Kills the game at every write, rename and delete of a step that changes several files.
+/// Stops the game at every write, rename and delete of a step that changes several files.
 class Interruption : public ShellTest {
 protected:
-    /// `playOn` takes a launched game from wherever it stands to the end of the step. After each kill, a second launch
-    /// plays on, and a third must find what an undisturbed run leaves.
+    /// `playOn` takes a launched game from wherever it stands to the end of the step. From what each stop leaves, a
+    /// second launch plays on, and a third must find what an undisturbed run leaves.
     void expectEveryKillHarmless(const std::function<void()>& playOn) {
-        constexpr int kKilled = 9;
-        const TemporaryFolder before;
-        fs::copy(saveFolder.path(), before.path());
         const auto play = [&] {
             launch();
             engine::random().seed(1);
             playOn();
         };
-        ASSERT_EQ(inProcessOfItsOwn(play), 0);
+        // What lies on the disk just before a step is exactly what a kill there would leave.
+        const TemporaryFolder stops;
+        const auto playAndKeepStops = [&] {
+            files().setStepHook([&, count = 0](FileStep step, const fs::path&) mutable {
+                if (step != FileStep::Open && step != FileStep::Flush)
+                    fs::copy(saveFolder.path(), stops.path() / std::to_string(count++));
+                return true;
+            });
+            play();
+        };
+        ASSERT_EQ(inProcessOfItsOwn(playAndKeepStops), 0);
         const std::string undisturbed = describeSaves();
 
-        for (int fatalStep = 0;; ++fatalStep) {
+        std::set<std::map<std::string, std::string>> playedFrom;
+        for (const auto& stop : fs::directory_iterator(stops.path())) {
+            SCOPED_TRACE("after a kill at step " + stop.path().filename().string());
             fs::remove_all(saveFolder.path());
-            fs::copy(before.path(), saveFolder.path());
-            const int exitCode = inProcessOfItsOwn([&] {
-                files().setStepHook([steps = fatalStep](FileStep step, const fs::path&) mutable {
-                    if (step != FileStep::Open && step != FileStep::Flush && steps-- == 0) _exit(kKilled);
-                    return true;
-                });
-                play();
-            });
-            if (exitCode == 0) return;
-            ASSERT_EQ(exitCode, kKilled);
-            ASSERT_EQ(inProcessOfItsOwn(play), 0) << "after a kill at step " << fatalStep;
-            ASSERT_EQ(describeSaves(), undisturbed) << "after a kill at step " << fatalStep;
+            fs::copy(stop.path(), saveFolder.path());
+            // A launch begins with this, and most stops come out of it as the same saves: those need playing once.
+            ASSERT_EQ(inProcessOfItsOwn([] { EXPECT_TRUE(finishInterruptedSave()); }), 0);
+            if (!playedFrom.insert(readSaves()).second) continue;
+            fs::remove_all(saveFolder.path());
+            fs::copy(stop.path(), saveFolder.path());
+            ASSERT_EQ(inProcessOfItsOwn(play), 0);
+            ASSERT_EQ(describeSaves(), undisturbed);
         }
+        EXPECT_GT(playedFrom.size(), 1U);
+        outcome = undisturbed;
+    }
+
+    std::map<std::string, std::string> readSaves() const {
+        std::map<std::string, std::string> saves;
+        for (const auto& file : fs::directory_iterator(saveFolder.path()))
+            if (file.path().extension() == ".json") saves[file.path().filename()] = readSave(file.path().filename());
+        return saves;
+    }
+
+    /// From the opening screen through whatever is left of a match's end, to the next season home or season summary.
+    static void seeMatchOut() {
+        shell().state().screens.top()->reportDone();
+        runFrames(1);
+        if (topScreen() == e_ScreenName::MatchEndAnimation) {
+            shell().state().screens.top()->reportDone();
+            shell().UIButtonPressedCallback(nullptr, e_ScreenName::RewardSummary, nullptr);
+        }
+        if (topScreen() != e_ScreenName::RewardSummary) return;
+        runSeconds(1);
+        for (int taps = 0; taps < 20 && topScreen() == e_ScreenName::RewardSummary; ++taps) {
+            press("BTN_collect");
+            runSeconds(1);
+        }
+        EXPECT_NE(topScreen(), e_ScreenName::RewardSummary);
     }
 
     std::string describeSaves() {
@@ -64,12 +95,12 @@ protected:
         const MOXUserData& profile = data().profile();
         std::string text = format(
             "opens %d, first run %d, level %d, season %d, played %d, points %d, drinks %d, "
-            "dollars %d, skill %d, stars %zu, ladder",
+            "dollars %d, tokens %d, skill %d, stars %zu, team %s, ladder",
             static_cast<int>(shell().getOpeningScreenName()), static_cast<int>(data().firstRunState()),
             profile.getCurrentDivisionLevel(), profile.getCurrentSeasonNumber(), profile.getPoolMatchesPlayed(),
             data().userTeam() ? data().userTeam()->getDivisionPoints() : 0,
-            profile.getUserCurrencyData()->getAvailableEnergyDrinks(), dollars(), squadSkill(),
-            profile.getSingleSeasonStarPlayersList().size());
+            profile.getUserCurrencyData()->getAvailableEnergyDrinks(), dollars(), tokens(), squadSkill(),
+            profile.getSingleSeasonStarPlayersList().size(), profile.getUserTeamId().c_str());
         std::map<std::string, int> places;
         for (const auto& division : data().league->getStaticDivisionsDataList())
             for (const std::string& team : division->getTeamsList()) {
@@ -97,22 +128,68 @@ protected:
         };
         ASSERT_EQ(inProcessOfItsOwn(prepare), 0);
     }
+
+    /// What the undisturbed run left.
+    std::string outcome;
 };
 
-TEST_F(Interruption, OfAMatchEnd) {
+TEST_F(Interruption, OfAMatchEndAndItsPayout) {
     given([] { saveFinishedMatch(true); });
+    expectEveryKillHarmless(seeMatchOut);
+    EXPECT_THAT(outcome, testing::ContainsRegex("opens 7, .* played 1, points 3, drinks 8, dollars 94000,"));
+}
+
+TEST_F(Interruption, OfAForfeit) {
+    given([] {});
     expectEveryKillHarmless([] {
-        if (shell().getOpeningScreenName() != e_ScreenName::StraightToMatch) return;
-        shell().startUIFlow();
-        data().division->updateDivisionAfterMatchEnd();
+        if (data().profile().getPoolMatchesPlayed() > 0) return;
+        shell().startMatch(coin_toss_result::UserBatsFirst, false);
+        runFrames(1);
+        MOXMatchController::getInstance()->dispatchMatchForfeitEvent();
     });
-    EXPECT_THAT(describeSaves(), testing::ContainsRegex("opens 14, .* played 1, points 3, drinks [0-9],"));
+    EXPECT_THAT(outcome, testing::ContainsRegex("opens 7, .* played 1, points 0, drinks 8, dollars 50000,"));
+}
+
+TEST_F(Interruption, OfTheFirstFinal) {
+    const auto reachFinal = [&] {
+        writeSave(FileName::kFirstRunProcess, R"({"state": "4"})");
+        GameData().startNewGame();
+        drainReleasePool();
+        launch();
+        while (data().firstRunState() < FirstRunState::ThirdMatchPlayed) {
+            endMatch(true);
+            data().division->updateDivisionAfterMatchEnd();
+        }
+    };
+    ASSERT_EQ(inProcessOfItsOwn(reachFinal), 0);
+    expectEveryKillHarmless([] {
+        if (data().firstRunState() == FirstRunState::ThirdMatchPlayed) {
+            endMatch(true);
+            data().division->updateDivisionAfterMatchEnd();
+        }
+        shell().initiatePreDivisionFlow();
+    });
+    EXPECT_THAT(outcome, testing::HasSubstr("opens 34, first run 9, level 2"));
 }
 
 TEST_F(Interruption, OfAPromotion) {
     given([] { playSeason(true); });
     expectEveryKillHarmless([] { shell().initiatePreDivisionFlow(); });
-    EXPECT_THAT(describeSaves(), testing::ContainsRegex("opens 34, .* level 3, season 3, played 0"));
+    EXPECT_THAT(outcome, testing::ContainsRegex("opens 34, .* level 3, season 3, played 0"));
+}
+
+TEST_F(Interruption, OfAChangeOfTeam) {
+    constexpr const char* kNewTeam = "020";
+    given([] {
+        playSeason(true);
+        shell().initiatePreDivisionFlow();
+    });
+    expectEveryKillHarmless([] {
+        shell().startUIFlow();
+        shell().startNewDivisionFlow(false, data().league->getStaticTeamDataController()->getTeamById(kNewTeam));
+        EXPECT_EQ(data().league->findTeamsCurrentDivision(kNewTeam)->getDivisionLevel(), 3);
+    });
+    EXPECT_THAT(outcome, testing::ContainsRegex("opens 34, .* level 3, .* team 020"));
 }
 
 TEST_F(Interruption, OfANewSeasonWithAReSignedStar) {
@@ -133,7 +210,7 @@ TEST_F(Interruption, OfANewSeasonWithAReSignedStar) {
                                         [](const auto& player) { return player->getIsAllStarPlayer(); }),
                   1);
     });
-    EXPECT_THAT(describeSaves(), testing::ContainsRegex("opens 7, .* level 3, .* stars 1"));
+    EXPECT_THAT(outcome, testing::ContainsRegex("opens 7, .* level 3, .* stars 1"));
 }
 
 TEST_F(Interruption, OfTheFirstChoiceOfTeam) {
@@ -143,7 +220,7 @@ TEST_F(Interruption, OfTheFirstChoiceOfTeam) {
         shell().startNewDivisionFlow(true,
                                      data().league->getStaticTeamDataController()->getTeamById(GameData::kUserTeamId));
     });
-    EXPECT_THAT(describeSaves(), testing::HasSubstr("opens 44, first run 4, level 1"));
+    EXPECT_THAT(outcome, testing::HasSubstr("opens 44, first run 4, level 1"));
 }
 
 TEST_F(Interruption, ARecordedStepOfASeasonEndSkipsItselfAndThoseBeforeItOnce) {

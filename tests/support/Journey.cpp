@@ -70,6 +70,20 @@ void Game::press(const std::string& button) {
     wait(1);
 }
 
+void Game::forfeit() {
+    until("match");
+    waitFor("the pause button", [&] {
+        if (canPress("pause")) return true;
+        for (const char* button : {"go_btn_free", "NEXT_BTN", "CONTINUE", "PLAY", "FAST_TRACK"}) {
+            if (!canPress(button)) continue;
+            press(button);
+            break;
+        }
+        return false;
+    });
+    for (const char* button : {"pause", "forfeit", "BTN_yes"}) press(button);
+}
+
 void Game::awaitScreen(const std::string& screen) {
     waitFor("the screen " + screen, [&] { return topScreen() == screen; });
 }
@@ -137,4 +151,9 @@ void Game::editSave(const std::string& name, const std::function<void(Json::Valu
 
 std::string Game::log() const {
     return files().read(saveDir() / "sweetspot.log").value_or("");
+}
+
+void setSkills(Json::Value& team, int skill) {
+    for (Json::Value& player : team["players"])
+        for (const char* key : {"skillBat", "skillBowl", "skillField"}) player[key] = std::to_string(skill);
 }

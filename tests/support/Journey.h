@@ -51,6 +51,8 @@ public:
     /// Lets the bot play on.
     void until(const std::string& screen) { run("until " + screen); }
     void play(int matches) { run("play " + std::to_string(matches)); }
+    /// Lets the bot play on to the next match, and gives it up from the pause menu.
+    void forfeit();
     /// Moves the wall clock, whether or not the game is running.
     void skip(long seconds);
 
@@ -83,6 +85,9 @@ private:
     double now_ = kFirstLaunch;
     int launches_ = 0;
 };
+
+/// Gives every player of a saved team that skill in batting, bowling and fielding.
+void setSkills(Json::Value& team, int skill);
 
 /// A test that plays the game on one device.
 class Journey : public testing::Test, protected Game {};

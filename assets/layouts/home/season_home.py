@@ -33,8 +33,6 @@ screen("season_home_layer", CURRENCY_HUD, BOTTOM_HUD,
               leave="bottom"))
 
 picture("PANEL_league_table", kit.panel(240, 240, "dark"))
-# Lies over the player's own row, whose strong tint then shows as a rim and leaves the black text readable.
-picture("PANEL_league_table_user_row", kit.svg(960, 140, kit.rect(10, 30, 940, 94, ("#ffffffd8", "#ffffffa8"), 21)))
 BOARD_WIDTH = 1112
 HEADER_BOX = (2, 2, BOARD_WIDTH - 4, 300)
 table_header = kit.svg(

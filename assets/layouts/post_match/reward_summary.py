@@ -45,8 +45,17 @@ def bonus(title, note, emblem):
 six = [kit.ball_shape(120, 160, 160), kit.text(116, 160, "6", 120, edge=7)]
 hundred = [kit.group(kit.bat_shape(0, 0, 230), at=(124, 140), rotate=28), kit.text(116, 186, "100", 84, kit.GOLD, edge=7)]
 
+# The collected icons fly to these two places, which are given here from the strip's left edge.
+LANDING_Y, DOLLARS_X, TOKENS_X = 307, 217, 586
+takings = kit.svg(WIDTH, 92, kit.rect(2, 2, WIDTH - 4, 88, kit.NIGHT, 44, **kit.outline(4, "#27387f")),
+                  kit.text(96, 46, "PAID", 38, kit.SOFT_TEXT), kit.cash_shape(DOLLARS_X, 46, 84), kit.token_shape(TOKENS_X, 46, 72),
+                  kit.text(WIDTH - 36, 46, "into club funds", 32, kit.SOFT_TEXT, "plain", "end"))
+
 screen("reward_summary", CURRENCY_HUD,
-       label("rewards_title", pt(576, 276), "Match rewards", "title1", style="italic_shadow", scale=1.15, enter="top"),
+       label("rewards_title", pt(576, 204), "Match rewards", "title1", style="italic_shadow", enter="top"),
+       sprite("PANEL_takings", pt(576, LANDING_Y),
+              label("dollars_taken", pt(DOLLARS_X + 62, 44), "+0", "title3", anchor="left"),
+              label("tokens_taken", pt(TOKENS_X + 62, 44), "+0", "title3", anchor="left"), art=takings, enter="top"),
        button("PANEL_reward_match_fee", pt(576, 600), amount("reward_screen_match_fee_value", "HUD_cash_1", "HUD_cash"),
               art=fee, enter="left"),
        button("PANEL_win_bonus", pt(576, 996), amount("reward_screen_win_bonus_value", "HUD_cash_2", "HUD_cash", "title2"),

@@ -19,7 +19,6 @@ for season in "this", "next":
 picture("TITLE_division", kit.panel(
     960, 190, "blue", kit.clipped(kit.rect(2, 2, 956, 176, kit.WHITE, 40), kit.rays_shape(140, 95, 330, opacity=0.3)),
     kit.text(600, 90, "LEAGUE TABLE", 72, shadow=True)))
-picture("PANEL_division_position_user", kit.svg(960, 140, kit.panel_shape(0, 20, 960, 120, "highlight", 28, shadow=6)))
 picture("EFFECT_division_result_blur", kit.svg(360, 110, [
     kit.rect(0, 6 + 21 * i, length, 13, kit.gradient(kit.WHITE, kit.WHITE + "00", across=True), 6)
     for i, length in enumerate((230, 340, 270, 360, 210))]))

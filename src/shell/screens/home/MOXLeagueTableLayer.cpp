@@ -43,9 +43,10 @@ Sprite* createRow(const CTeamData& a_team, int a_iPlace) {
     return row;
 }
 
+/// The tint is left showing only round the edge of the highlighted face.
 void highlight(Sprite& a_row) {
     a_row.setColor(kUserRow);
-    if (Sprite* face = Sprite::create("PANEL_league_table_user_row.png")) {
+    if (Sprite* face = Sprite::create("PANEL_division_position_user.png")) {
         face->setPosition(a_row.size().centre());
         a_row.addChild(face, 0);
     }

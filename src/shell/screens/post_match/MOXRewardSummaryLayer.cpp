@@ -130,6 +130,16 @@ void MOXRewardSummaryLayer::rewardAnimCompleted(const std::string& a_strKey) {
     if (m_iStep > 0 && a_strKey == kRewards[m_iStep - 1].flight) payNextReward();
 }
 
+void MOXRewardSummaryLayer::showTakings() {
+    for (const auto& [currency, label] :
+         {std::pair{currency_type::ZeltoDollars, "dollars_taken"}, {currency_type::ZeltoTokens, "tokens_taken"}}) {
+        int total = 0;
+        for (std::size_t index = 0; index < m_iStep; ++index)
+            if (kRewards[index].paidCurrency == currency) total += m_amounts[index];
+        setText(label, "+" + formatNumberByAddingCommas(total));
+    }
+}
+
 void MOXRewardSummaryLayer::payNextReward() {
     while (m_iStep < m_amounts.size() && m_amounts[m_iStep] <= 0) ++m_iStep;
     if (m_iStep == m_amounts.size()) return goToNextScreen();
@@ -144,6 +154,7 @@ void MOXRewardSummaryLayer::payNextReward() {
                                 .icons = iconsFor(panel, amount),
                                 .anchor = nodeNamed(reward.icon)->anchor()});
     m_fnCollect(reward.paidCurrency, amount, reward.source);
+    showTakings();
 }
 
 void MOXRewardSummaryLayer::goToNextScreen() {

@@ -28,6 +28,8 @@ private:
     bool hasRewards() const;
     void collectBtnCallback(engine::MenuItem* a_ptrSender);
     void payNextReward();
+    /// What has been paid so far, beside the icons that the flights aim at.
+    void showTakings();
     void goToNextScreen();
     void panelHelpPressedCallback(RewardPanelType a_ePanel);
     void populateHelpDataForPanel(RewardPanelType a_ePanel);

@@ -109,7 +109,7 @@ MOXDivisionChangeLayer* MOXDivisionChangeLayer::create(MOXPostDivisionData* a_pt
 bool MOXDivisionChangeLayer::init(MOXPostDivisionData* a_ptrData, const std::string& a_strNextDivisionLogo,
                                   NavigationCallback a_navigation, HUDCallback a_hud) {
     if (!a_ptrData || !MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;
-    if (currentFirstRunState() == FirstRunState::FirstDivisionEnded)
+    if (currentFirstRunState() == FirstRunState::FirstFinalPlayed)
         eventLogger().logFirstRunProcessEvents("firstrun_promotion_relegation");
     setScreenName(e_ScreenName::DivisionChange);
     m_ptrData = a_ptrData;
