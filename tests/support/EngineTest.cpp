@@ -25,16 +25,6 @@ fs::path buildFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path();
 }
 
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = fs::temp_directory_path() / "sweetspot-test-XXXXXX";
-    path_ = mkdtemp(pattern.data());
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
-
 EngineTest::EngineTest() {
     setenv("TZ", "UTC", 1);
     tzset();

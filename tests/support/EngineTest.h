@@ -7,23 +7,10 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "support/TemporaryFolder.h"
 
 /// The folder that holds the built programs and `resources/`.
 std::filesystem::path buildFolder();
-
-/// A folder of its own under the system's temporary folder, removed with everything in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 /// The engine with no window: a 540 x 960 frame over a 1536 x 2048 design, an empty scene, an empty save folder, a
 /// simulated clock, seeded chance, and every folder of the built resources (small pictures) on the search path.

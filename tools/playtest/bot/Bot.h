@@ -19,9 +19,9 @@ public:
     void playUntil(const std::string& screen);
     /// Until that many more of the player's matches are over and paid.
     void playMatches(int matches);
+    void playOn(const std::function<bool()>& arrived);
 
 private:
-    void playOn(const std::function<bool()>& arrived);
     void countMatches();
     /// Watches the next few frames, and hits any ball that comes.
     void watch();

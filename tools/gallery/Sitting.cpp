@@ -1,0 +1,82 @@
+#include "gallery/Sitting.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint32_t kSeed = 1;
+/// Early on 15 June 2026, so that the hours which a leg skips stay within the day.
+constexpr double kNewGameTime = 1781488800;
+constexpr double kCareerTime = kNewGameTime + 2 * 60 * 60;
+constexpr int kMatchesIntoSecondSeason = 2;
+
+[[noreturn]] void runAndExit(const std::function<bool()>& job) {
+    bool succeeded = false;
+    try {
+        succeeded = job();
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "%s\n", failure.what());
+    }
+    std::fflush(nullptr);
+    _exit(succeeded ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+bool awaitChild() {
+    int status = 0;
+    wait(&status);
+    if (WIFSIGNALED(status)) std::fprintf(stderr, "the game crashed: %s\n", strsignal(WTERMSIG(status)));
+    return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
+} // namespace
+
+Sitting::Sitting(const fs::path& saveDir, const fs::path& career, Size size) : visitor(driver, kSeed) {
+    LaunchOptions options;
+    options.saveDir = saveDir;
+    if (!career.empty()) {
+        fs::copy(career, saveDir, fs::copy_options::recursive);
+        // They switch the special bats on.
+        fs::copy(SWEETSPOT_EXAMPLE_CLOUD, saveDir / "cloud",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+    setenv("TZ", "UTC", 1);
+    tzset();
+    engine::clock().simulate(career.empty() ? kNewGameTime : kCareerTime);
+    engine::random().seed(kSeed);
+    files().setSyncing(false);
+    if (installation_.open(options, true)) throw std::runtime_error("the game could not be set up");
+    director().setFrameSize(size);
+    if (!director().launch(application_)) throw std::runtime_error("the game could not start");
+}
+
+void Sitting::playCareer() {
+    visitor.bot().playUntil("daily_bonus_layer");
+    visitor.bot().playMatches(kMatchesIntoSecondSeason);
+    director().enterBackground();
+}
+
+void Sitting::goTo(const Stop& stop) {
+    for (const Step& step : stop.steps) step.take(visitor);
+    if (!visitor.sees(stop.sight)) throw std::runtime_error(stop.sight + " is not in sight");
+}
+
+bool inProcessesOfTheirOwn(const std::vector<std::function<bool()>>& jobs, unsigned atOnce) {
+    bool allSucceeded = true;
+    unsigned running = 0;
+    for (const auto& job : jobs) {
+        for (; running >= atOnce; --running) allSucceeded &= awaitChild();
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) runAndExit(job);
+        allSucceeded &= child > 0;
+        running += child > 0;
+    }
+    for (; running > 0; --running) allSucceeded &= awaitChild();
+    return allSucceeded;
+}

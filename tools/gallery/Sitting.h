@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "Installation.h"
+#include "app/MOXApplication.h"
+#include "gallery/Tour.h"
+#include "gallery/Visitor.h"
+
+/// The game, launched on a simulated clock. It can be launched only once in a process: see `inProcessesOfTheirOwn`.
+class Sitting {
+public:
+    /// Starts from a copy of the saves in `career`, or from nothing when that is empty.
+    Sitting(const std::filesystem::path& saveDir, const std::filesystem::path& career, engine::Size size);
+
+    /// Plays a new game up to the point where the tour's careers start.
+    void playCareer();
+    /// Takes the steps to a stop. Throws `std::runtime_error` when they do not lead there.
+    void goTo(const Stop& stop);
+
+    Driver driver;
+    Visitor visitor;
+
+private:
+    Installation installation_;
+    MOXApplication application_;
+};
+
+/// Runs each job in a copy of this process, `atOnce` at a time. True when all gave true, and none threw or crashed.
+bool inProcessesOfTheirOwn(const std::vector<std::function<bool()>>& jobs, unsigned atOnce = 1);

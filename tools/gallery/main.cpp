@@ -1,0 +1,110 @@
+#include <cstdlib>
+#include <regex>
+#include <thread>
+
+#include "gallery/Sitting.h"
+#include "support/TemporaryFolder.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Request {
+    bool wants(const Leg& leg, const Stop& stop) const { return std::regex_search(leg.name + "/" + stop.name, only); }
+
+    fs::path out;
+    std::regex only{""};
+    std::vector<Size> sizes{{540, 960}, {540, 1170}, {768, 1024}};
+};
+
+std::string nameOf(Size size) {
+    return format("%.0fx%.0f", size.width, size.height);
+}
+
+void takePicture(const fs::path& folder, const std::string& name) {
+    auto picture = director().screenshot();
+    if (folder.empty()) return;
+    // Again, since text is set for its exact scale only when that has held for two frames.
+    picture = director().screenshot();
+    if (!picture || !picture->savePng(folder / (name + ".png"))) throw std::runtime_error("cannot write its picture");
+}
+
+/// Goes as far as the last stop that is wanted, and says what goes wrong on the way.
+bool walk(Sitting& sitting, const Leg& leg, const Request& request) {
+    const std::string size = nameOf(director().frameSize());
+    const auto wanted = [&](const Stop& stop) { return request.wants(leg, stop); };
+    bool clean = true;
+    for (auto stop = leg.stops.begin(); std::any_of(stop, leg.stops.end(), wanted); ++stop) {
+        std::vector<std::string> faults;
+        try {
+            sitting.goTo(*stop);
+            if (wanted(*stop)) takePicture(request.out, stop->name + "_" + size);
+        } catch (const std::runtime_error& failure) {
+            faults.push_back(format("%s (on %s)", failure.what(), sitting.driver.topScreen().c_str()));
+            takePicture(request.out, stop->name + "_" + size + "_failed");
+        }
+        std::ranges::copy(takeProblems(), std::back_inserter(faults));
+        for (const std::string& fault : faults)
+            fail(leg.name + "/" + stop->name + " at " + size + ": " + fault, EXIT_FAILURE);
+        clean &= faults.empty();
+    }
+    return clean;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Request request;
+    bool list = false;
+    LaunchOptions launch;
+    auto options = launch.options();
+    std::erase_if(options, [](const Option& option) { return option.name != "--size"; });
+    options.push_back({"--out", "DIR", "where the pictures go; without it the tour is only checked",
+                       [&](const std::string& folder) { return !(request.out = fs::absolute(folder)).empty(); }});
+    options.push_back({"--only", "PATTERN", "the stops whose leg/name matches this regular expression",
+                       [&](const std::string& pattern) {
+                           try {
+                               request.only = pattern;
+                               return true;
+                           } catch (const std::regex_error&) {
+                               return false;
+                           }
+                       }});
+    options.push_back({"--list", "", "names the stops", [&](const std::string&) { return list = true; }});
+    const char* summary = "Tours every screen of the game at three window shapes. See docs/playtest.md.";
+    if (const auto exitCode = parseCommandLine(argc, argv, summary, options)) return *exitCode;
+    if (launch.size) request.sizes = {*launch.size};
+
+    const TemporaryFolder saves;
+    const fs::path career = saves.path() / "career";
+    std::vector<std::function<bool()>> walks;
+    for (const Leg& leg : tour()) {
+        bool wanted = false;
+        for (const Stop& stop : leg.stops) {
+            wanted |= request.wants(leg, stop);
+            if (list && request.wants(leg, stop)) std::printf("%s/%s\n", leg.name.c_str(), stop.name.c_str());
+        }
+        if (!wanted) continue;
+        for (const Size size : request.sizes)
+            walks.emplace_back([&, size] {
+                Sitting sitting(saves.path() / (leg.name + nameOf(size)), leg.start == Leg::Start::Career ? career : "",
+                                size);
+                return walk(sitting, leg, request);
+            });
+    }
+    if (walks.empty()) return fail("no stop matches; see --list", kBadUsage);
+    if (list) return EXIT_SUCCESS;
+    if (std::error_code error; !request.out.empty() && !fs::create_directories(request.out, error) && error)
+        return fail("cannot make the folder " + request.out.string(), kBadUsage);
+
+    // The legs run side by side, so the software renderer has no need of threads of its own.
+    setenv("LP_NUM_THREADS", "0", 0);
+    const auto playCareer = [&] {
+        Sitting(career, "", request.sizes.front()).playCareer();
+        return true;
+    };
+    const bool clean = inProcessesOfTheirOwn({playCareer}) &&
+                       inProcessesOfTheirOwn(walks, std::max(1U, std::thread::hardware_concurrency() / 2));
+    return clean ? EXIT_SUCCESS : EXIT_FAILURE;
+}
