@@ -3,16 +3,19 @@
 #include <stdexcept>
 
 #include "data/controllers/MOXUserDataController.h"
+#include "data/economy/MOXEnergySystemController.h"
 #include "data/economy/MOXUpsellDataController.h"
 #include "data/economy/MOXUserCurrencyData.h"
 #include "data/records/MOXUserData.h"
 #include "framework/FileNames.h"
+#include "framework/screens/UIOverlaysManager.h"
 #include "framework/support/JsonFiles.h"
 #include "gallery/Visitor.h"
 #include "host/Config.h"
 #include "match/scene/GamePlay.h"
 #include "season/MOXAllStarDataController.h"
 #include "season/MOXDivisionController.h"
+#include "services/backup/MOXBackupDataLoadingLayer.h"
 #include "shell/KZShellController.h"
 #include "shell/ShellState.h"
 #include "support/FinishedMatch.h"
@@ -46,7 +49,6 @@ Step inShell(std::function<void()> action) {
 
 int balanceOf(currency_type currency) {
     const MOXUserCurrencyData& wallet = *data().user->getUserCurrencyData();
-    if (currency == currency_type::EnergyDrinks) return wallet.getAvailableEnergyDrinks();
     return currency == currency_type::ZeltoTokens ? wallet.getAvailableZeltoTokens() : wallet.getAvailableZeltoDollars();
 }
 
@@ -124,7 +126,10 @@ Step hit(int framesLate) {
 
 Step home() {
     return Step([](Visitor& visitor) {
-        if (KZShellController::hasInstance() && !shell().isAppLoading()) shell().displaySeasonHomeLayer();
+        if (KZShellController::hasInstance()) {
+            shell().getUIOverlaysManager()->closeAllOverlays();
+            shell().displaySeasonHomeLayer();
+        }
         // An offer may open a moment after the screen.
         do until(kHome).take(visitor);
         while (!visitor.sees(kHome));
@@ -137,6 +142,12 @@ Step open(e_ScreenName screen) {
 
 Step openPlayerEnergy() {
     return inShell([] { shell().UIButtonPressedCallback(nullptr, e_ScreenName::PlayerEnergy, data().captain()); });
+}
+
+Step runOutOfDrinks() {
+    return Step([](Visitor&) {
+        while (data().energy->isRequiredEnergyAvailable()) shell().deductEnergyForMatch();
+    });
 }
 
 Step own(currency_type currency, int amount) {
@@ -157,6 +168,10 @@ Step offer(UpsellType type) {
         if (!makeOffer(type)) throw std::runtime_error("there is no such offer to make");
         shell().displayUpsellLayer(type);
     });
+}
+
+Step batFirst() {
+    return inShell([] { shell().startMatch(coin_toss_result::UserBatsFirst, false); });
 }
 
 Step matchEnd(animation_type type) {
@@ -193,6 +208,15 @@ Step announceBat(BatPopupState state) {
 
 Step offerRestore() {
     return inShell([] { shell().displayRestoreDataPopup(); });
+}
+
+Step showRestoreProgress() {
+    return inShell([] {
+        const ScreenPresenter& screens = shell().state().screens;
+        auto* screen = MOXBackupDataLoadingLayer::create(screens.nav, screens.hud);
+        screen->setupLoaderSettings(shell().state().backup.getStorageProgressModel());
+        screens.open(screen, Display::Replace);
+    });
 }
 
 Step showMessage() {

@@ -33,16 +33,19 @@ Step awaitBall(int framesToGo);
 Step home();
 Step open(e_ScreenName screen);
 Step openPlayerEnergy();
-/// These two do not wait.
+/// These three do not wait.
+Step runOutOfDrinks();
 Step own(currency_type currency, int amount);
 Step configure(std::string key, std::string value);
 Step offer(UpsellType type);
+Step batFirst();
 Step matchEnd(animation_type type);
 /// Enters that result for the player's matches until the division's stage changes.
 Step finishStage(bool userWins);
 Step comeBackAfterDays(int days);
 Step announceBat(BatPopupState state);
 Step offerRestore();
+Step showRestoreProgress();
 Step showMessage();
 
 } // namespace step

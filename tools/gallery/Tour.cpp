@@ -12,7 +12,6 @@ namespace {
 
 constexpr auto kDollars = currency_type::ZeltoDollars;
 constexpr auto kTokens = currency_type::ZeltoTokens;
-constexpr auto kDrinks = currency_type::EnergyDrinks;
 
 /// A stop that the bot comes to by itself.
 Stop onTheRoad(const char* name, const char* sight) {
@@ -23,7 +22,7 @@ std::vector<Stop> firstRun() {
     return {
         {"splash", "", {wait(1)}},
         {"wait_screen", "cross_promo_loading_layer", {await("cross_promo_loading_layer"), wait(0.1)}},
-        {"intro", "game_intro_screen", {await("game_intro_screen"), wait(2)}},
+        {"intro", "game_intro_screen", {await("game_intro_screen"), await("PANEL_advice"), wait(1)}},
         onTheRoad("first_appearance", "appearance_home_layer"),
         onTheRoad("first_name", "captain_name_layer"),
         onTheRoad("select_region", "select_team_screen"),
@@ -31,9 +30,9 @@ std::vector<Stop> firstRun() {
         {"confirm_team", "select_team_confirmation_screen", {"team_"}},
         {"match_loader", "match_loader", {tap("BTN_yes"), await("match_loader"), wait(0.1)}},
         {"tutorial_welcome", "match", {wait(4)}},
-        {"tutorial_ball", "hit_left", {glimpse("hit_left"), awaitBall(0), wait(1)}},
+        {"tutorial_ball", "match", {tapMiddle(), awaitBall(0), wait(1)}},
         onTheRoad("first_match_end", "match_end_animation_screen"),
-        {"first_home_help", "season_home_layer", {glimpse("season_home_layer"), wait(2)}},
+        onTheRoad("first_home", "season_home_layer"),
         onTheRoad("first_pre_match", "scrollable_pre_match"),
         onTheRoad("first_match_summary", "match_summary"),
         onTheRoad("first_toss", "coin_toss_screen"),
@@ -54,27 +53,26 @@ std::vector<Stop> matchDay() {
         {"pre_match_details", "detailed_pre_match", {swipe()}},
         {"toss_call", "coin_toss_screen", {swipe(), "BTN_play_energy"}},
         {"toss_result", "coin_toss_screen", {"head", wait(4)}},
-        onTheRoad("fielding_menu", "FAST_TRACK"),
-        {"change_bowler", "match", {"change_bowler"}},
-        {"fast_track", "fast_track_screen", {"BTN_back", "FAST_TRACK"}},
-        {"fast_track_graph", "fastTrackUI", {tap("go_btn_free"), await("NEXT_BTN"), wait(0.5)}},
-        onTheRoad("innings_break", "CONTINUE"),
-        onTheRoad("batting_menu", "PLAY"),
-        {"change_batsman", "match", {"change_striker"}},
+        {"batting_menu", "PLAY", {batFirst(), until("PLAY")}},
+        {"change_batsman", "BTN_back", {"change_striker"}},
         {"match_run_up", "match", {"BTN_back", tap("PLAY"), await(GameState::RunUp), wait(0.5)}},
         {"match_ball", "match", {awaitBall(3)}},
         {"match_six", "match", {hit(0), wait(0.9)}},
-        {"match_wicket", "match", {hit(5), wait(0.9)}},
+        {"match_wicket", "match", {hit(5), wait(1.5)}},
         {"pause", "pause_menu", {tap("pause"), wait(1)}},
         {"forfeit", "BTN_yes", {"forfeit"}},
-        {"between_overs", "pagination_menu", {"BTN_no", until("pagination_menu")}},
-        {"match_batting_card", "scorecard_row", {swipe()}},
+        {"between_overs", "pagination_menu", {"BTN_no", until("PLAY")}},
+        {"match_batting_card", "scorecard_row", {"batting_scorecard"}},
         {"match_bowling_card", "scorecard_row", {swipe()}},
-        {"match_auto_play", "auto_play_speed", {"AUTO_PLAY", wait(2)}},
-        onTheRoad("scorecard", "scorecard_screen"),
-        {"scorecard_page_2", "scorecard_screen", {swipe()}},
-        {"scorecard_page_3", "scorecard_screen", {swipe()}},
-        {"scorecard_page_4", "scorecard_screen", {swipe()}},
+        {"fast_track_batting", "fast_track_screen", {"BTN_back", "FAST_TRACK"}},
+        {"innings_break", "CONTINUE", {"BACK_BTN", until("CONTINUE")}},
+        onTheRoad("fielding_menu", "AUTO_PLAY"),
+        {"change_bowler", "BTN_back", {"change_bowler"}},
+        {"match_auto_play", "auto_play_speed", {"BTN_back", "AUTO_PLAY", wait(2)}},
+        onTheRoad("fast_track", "go_btn_free"),
+        {"fast_track_graph", "fastTrackUI", {tap("go_btn_free"), await("NEXT_BTN"), wait(0.5)}},
+        onTheRoad("scorecard_batting", "scorecard_screen"),
+        {"scorecard_bowling", "scorecard_screen", {swipe()}},
         onTheRoad("match_summary", "match_summary"),
         {"reward_summary", "reward_summary", {until("reward_summary"), wait(2)}},
     };
@@ -115,13 +113,13 @@ std::vector<Stop> club() {
         {"staff_page_4", "staff_layer", {swipe()}},
         {"staff_page_5", "staff_layer", {swipe()}},
         {"player_energy", "player_energy", {home(), openPlayerEnergy()}},
-        {"playing_eleven", "playing_eleven_layer", {open(e_ScreenName::PlayingEleven)}},
         {"rankings_summary", "rankings_summary_layer", {home(), "BTN_ranks"}},
         {"rankings_players", "rankings_layer", {"PANEL_player_of_the_season"}},
         {"rankings_runs", "rankings_layer", {swipe()}},
         {"rankings_sixes", "rankings_layer", {swipe()}},
         {"rankings_wickets", "rankings_layer", {swipe()}},
         {"goals", "goals_layer", {home(), "BTN_goals"}},
+        {"playing_eleven", "playing_eleven_layer", {open(e_ScreenName::PlayingEleven)}},
     };
 }
 
@@ -149,7 +147,8 @@ std::vector<Stop> money() {
         {"store", "currency_buy_screen", {home(), "BTN_store"}},
         {"test_store", "test_store", {"buy_tokens_50"}},
         {"offer_tokens", "upsell_layer", {"test_store_cancel", home(), own(kTokens, 0), offer(UpsellType::TokenBundle)}},
-        {"offer_skill", "upsell_layer", {home(), own(kTokens, 60), offer(UpsellType::CaptainSkill)}},
+        {"offer_declined", "BTN_yes", {"btn_upsell_no_thanks"}},
+        {"offer_skill", "upsell_layer", {"BTN_yes", own(kTokens, 60), offer(UpsellType::CaptainSkill)}},
         {"offer_staff", "upsell_layer", {home(), own(kDollars, 900'000), offer(UpsellType::Staff)}},
         {"offer_star", "upsell_layer", {home(), offer(UpsellType::StarPlayer)}},
         {"short_of_dollars",
@@ -158,7 +157,7 @@ std::vector<Stop> money() {
         {"short_of_tokens",
          "not_enough_currency_screen",
          {home(), own(kTokens, 1), "BTN_you", "BTN_skills", "BTN_upgrade_field_skill", "btn_skill_upgrade"}},
-        {"short_of_energy", "not_enough_energy_drinks_popup", {home(), own(kDrinks, 0), "BTN_Play", "BTN_play_energy"}},
+        {"short_of_energy", "not_enough_energy_drinks_popup", {own(kTokens, 60), home(), runOutOfDrinks(), "BTN_Play", "BTN_play_energy"}},
         {"rewarded_video", "rewarded_video", {"BTN_energy_drink_free"}},
         {"daily_bonus", "daily_bonus_layer", {wait(5), home(), comeBackAfterDays(1)}},
         {"missed_bonus", "missed_bonus_layer", {until("season_home_layer"), comeBackAfterDays(3)}},
@@ -181,6 +180,7 @@ std::vector<Stop> services() {
         {"quit", "confirmation_layer", {home(), back()}},
         {"house_ad", "house_ad", {"BTN_no", configure("ads.house_ads", "true"), until("house_ad")}},
         {"restore_offer", "restore_data_popup", {"house_ad_close", home(), offerRestore()}},
+        {"restoring", "backup_data_loading_layer", {"BTN_no", showRestoreProgress()}},
     };
 }
 

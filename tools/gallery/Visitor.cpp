@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "framework/hud/MOXHelpHUD.h"
+#include "framework/widgets/ScrollLayer.h"
 
 using namespace engine;
 
@@ -16,6 +17,14 @@ constexpr int kMostHelpMessages = 4;
 bool isOpenHelp(const SeenNode& seen) {
     const auto* help = cast<MOXHelpHUD>(seen.node);
     return help && help->getHudIsBlocking();
+}
+
+/// The sum of the page numbers of all pagers.
+int pagesShown(const Node& node) {
+    const auto* pager = cast<ScrollLayer>(&node);
+    int pages = pager ? pager->getCurrentPageNo() : 0;
+    for (const auto& child : node.children()) pages += pagesShown(*child);
+    return pages;
 }
 
 } // namespace
@@ -51,7 +60,9 @@ void Visitor::tap(const std::string& button) {
 void Visitor::swipe() {
     const Vec2 middle = director().frameSize().centre();
     const Vec2 reach{middle.x * 0.6F, 0};
+    const auto before = pagesShown(*director().scene());
     driver_.drag(middle + reach, middle - reach, kSwipeSeconds);
+    waitUntil("the next page", [&] { return pagesShown(*director().scene()) != before; });
 }
 
 void Visitor::settle() {

@@ -89,7 +89,8 @@ void ScrollLayer::announcePage() {
 
 bool ScrollLayer::onTouchBegan(const Touch& a_touch) {
     if (m_bTouchActive || m_bScrolling || !m_bScrollEnabled || !isShown()) return false;
-    m_bTouchActive = a_touch.location.y > kLowestTouch && a_touch.location.y < kHighestTouch;
+    const float heightInBox = a_touch.location.y - ScreenState::getInstance()->getTallMargin();
+    m_bTouchActive = a_touch.location.y > kLowestTouch && heightInBox < kHighestTouch;
     m_iMoveCount = 0;
     return m_bTouchActive;
 }

@@ -27,6 +27,7 @@ const std::map<std::string, Choices> kRoad{
     {"re_sign_players_layer", {"BTN_yes", "BTN_next"}},
     {"level_up_reward_layer", kOnwards},
     {"recruit_home_layer", {"BTN_yes", "BTN_next"}},
+    {"upsell_layer", {"BTN_yes", "btn_upsell_no_thanks"}},
 };
 
 /// For every other screen: take what is free, decline what is not, and leave.
