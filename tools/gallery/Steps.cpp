@@ -49,7 +49,8 @@ Step inShell(std::function<void()> action) {
 
 int balanceOf(currency_type currency) {
     const MOXUserCurrencyData& wallet = *data().user->getUserCurrencyData();
-    return currency == currency_type::ZeltoTokens ? wallet.getAvailableZeltoTokens() : wallet.getAvailableZeltoDollars();
+    return currency == currency_type::ZeltoTokens ? wallet.getAvailableZeltoTokens()
+                                                  : wallet.getAvailableZeltoDollars();
 }
 
 bool makeOffer(UpsellType type) {
@@ -180,7 +181,8 @@ Step matchEnd(animation_type type) {
 
 Step finishStage(bool userWins) {
     return settling([=](Visitor& visitor) {
-        for (const DivisionState stage = shell().getCurrentDivisionState(); shell().getCurrentDivisionState() == stage;) {
+        for (const DivisionState stage = shell().getCurrentDivisionState();
+             shell().getCurrentDivisionState() == stage;) {
             const auto* match = finishedMatch(data().userTeam(), data().division->getOppositionTeam(), userWins);
             saveAsJson(match->toPartialMatchDictionary(), FileName::kPartialMatchData);
             shell().startMatch(coin_toss_result::ComputerMatch, true);

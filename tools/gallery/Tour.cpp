@@ -146,7 +146,9 @@ std::vector<Stop> money() {
     return {
         {"store", "currency_buy_screen", {home(), "BTN_store"}},
         {"test_store", "test_store", {"buy_tokens_50"}},
-        {"offer_tokens", "upsell_layer", {"test_store_cancel", home(), own(kTokens, 0), offer(UpsellType::TokenBundle)}},
+        {"offer_tokens",
+         "upsell_layer",
+         {"test_store_cancel", home(), own(kTokens, 0), offer(UpsellType::TokenBundle)}},
         {"offer_declined", "BTN_yes", {"btn_upsell_no_thanks"}},
         {"offer_skill", "upsell_layer", {"BTN_yes", own(kTokens, 60), offer(UpsellType::CaptainSkill)}},
         {"offer_staff", "upsell_layer", {home(), own(kDollars, 900'000), offer(UpsellType::Staff)}},
@@ -157,7 +159,9 @@ std::vector<Stop> money() {
         {"short_of_tokens",
          "not_enough_currency_screen",
          {home(), own(kTokens, 1), "BTN_you", "BTN_skills", "BTN_upgrade_field_skill", "btn_skill_upgrade"}},
-        {"short_of_energy", "not_enough_energy_drinks_popup", {own(kTokens, 60), home(), runOutOfDrinks(), "BTN_Play", "BTN_play_energy"}},
+        {"short_of_energy",
+         "not_enough_energy_drinks_popup",
+         {own(kTokens, 60), home(), runOutOfDrinks(), "BTN_Play", "BTN_play_energy"}},
         {"rewarded_video", "rewarded_video", {"BTN_energy_drink_free"}},
         {"daily_bonus", "daily_bonus_layer", {wait(5), home(), comeBackAfterDays(1)}},
         {"missed_bonus", "missed_bonus_layer", {until("season_home_layer"), comeBackAfterDays(3)}},
@@ -194,15 +198,20 @@ std::vector<Stop> seasonEnd() {
         {"change_team", "select_team_screen", {"BTN_change_team"}},
         {"wheel", "level_up_reward_layer", {back(), until("level_up_reward_layer")}},
         {"wheel_prize", "BTN_collect", {tapMiddle(), wait(1), tapMiddle(), await("BTN_collect"), wait(1)}},
-        {"market", "recruit_home_layer", {own(kDollars, 900'000), until("recruitment_upsell_layer"), until("recruit_home_layer")}},
+        {"market",
+         "recruit_home_layer",
+         {own(kDollars, 900'000), until("recruitment_upsell_layer"), until("recruit_home_layer")}},
         {"star_card", "allstar_card_layer", {"star_"}},
         {"negotiation", "player_negotiations_screen", {"BTN_negotiate"}},
         {"negotiation_agreed",
          "player_negotiations_screen",
-         {"BTN_arrow_increase_offer", "BTN_arrow_increase_offer", "BTN_arrow_increase_offer", tap("BTN_make_offer"), wait(1.5)}},
+         {"BTN_arrow_increase_offer", "BTN_arrow_increase_offer", "BTN_arrow_increase_offer", tap("BTN_make_offer"),
+          wait(1.5)}},
         {"leave_market", "BTN_yes", {until("recruit_home_layer"), "BTN_next"}},
         {"home_relegation", "during_finals_layer", {until("season_home_layer"), finishStage(false), home()}},
-        {"relegated", "division_change_layer", {finishStage(false), until("division_change_layer"), wait(2), until("BTN_next")}},
+        {"relegated",
+         "division_change_layer",
+         {finishStage(false), until("division_change_layer"), wait(2), until("BTN_next")}},
         onTheRoad("re_sign", "re_sign_players_layer"),
     };
 }
@@ -212,8 +221,8 @@ std::vector<Stop> seasonEnd() {
 const std::vector<Leg>& tour() {
     using enum Leg::Start;
     static const std::vector<Leg> kLegs{
-        {"first_run", NewGame, firstRun()}, {"match_day", Career, matchDay()}, {"results", Career, results()},
-        {"club", Career, club()},           {"captain", Career, captain()},    {"money", Career, money()},
+        {"first_run", NewGame, firstRun()}, {"match_day", Career, matchDay()},   {"results", Career, results()},
+        {"club", Career, club()},           {"captain", Career, captain()},      {"money", Career, money()},
         {"services", Career, services()},   {"season_end", Career, seasonEnd()},
     };
     return kLegs;
