@@ -1,4 +1,4 @@
-# Shared by run.sh and test.sh: installs what is missing, and builds. Sourced from the project's root.
+# Shared by run.sh, test.sh and tools/tidy.sh: installs what is missing, and builds. Sourced from the project's root.
 
 game_packages=(
     g++ cmake ninja-build ccache mold pkg-config ca-certificates
@@ -32,10 +32,9 @@ install_packages() {
         die "could not install: ${missing[*]}"
 }
 
-# build PRESET FOLDER TESTS [TARGET...], where TESTS is ON, OFF, or KEEP for a folder's earlier choice (else OFF).
-build() {
+# configure PRESET FOLDER TESTS, where TESTS is ON, OFF, or KEEP for a folder's earlier choice (else OFF).
+configure() {
     local preset=$1 folder=$2 tests=$3
-    shift 3
     if [[ $tests == KEEP ]]; then
         grep -qsx 'SWEETSPOT_TESTS:BOOL=ON' "$folder/CMakeCache.txt" && tests=ON || tests=OFF
     fi
@@ -43,6 +42,13 @@ build() {
         say "Configuring $folder"
         cmake --preset "$preset" -DSWEETSPOT_TESTS="$tests" --log-level=WARNING >/dev/null || die "CMake could not configure $folder"
     fi
+}
+
+# build PRESET FOLDER TESTS [TARGET...]
+build() {
+    local folder=$2
+    configure "$1" "$2" "$3"
+    shift 3
     say "Building in $folder (the first time takes some minutes)"
     cmake --build "$folder" ${1:+--target "$@"} || die "the build failed; the first error is above"
 }

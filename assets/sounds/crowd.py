@@ -4,7 +4,8 @@ import math
 import random
 
 from assetkit import SAMPLE_RATE, sound
-from sounds.synth import count, decay, envelope, fade, filtered, gain, looped, mix, noise, normalised, tone
+from sounds.synth import (CLEAR, FAINT, LOUD, count, decay, envelope, fade, filtered, gain, levelled, looped, mix,
+                          noise, normalised, tone)
 
 _AH = ((760, 1), (1200, 0.7), (2600, 0.22))
 _MURMUR = ((420, 1), (950, 0.5), (2100, 0.1))
@@ -77,8 +78,8 @@ def _ambience(seconds=9, overlap=1.5):
                    for i, sample in enumerate(steady)], seconds)
 
 
-sound("cheering_large", normalised(_cheer(1, 2.8, (170, 380)), 0.55), ("shell", "match"))
-sound("cheering_T20", normalised(_cheer(2, 3.8, (200, 470), (0.5, _horn(349, 0.2)), (0.78, _horn(349, 0.2)),
-                                        (1.06, _horn(466, 0.7))), 0.66), "match")
-sound("appeal", normalised(fade(_appeal()), 0.5), "match")
-sound("ambient_large.ogg", normalised(_ambience(), 0.24))
+sound("cheering_large", levelled(_cheer(1, 2.8, (170, 380)), CLEAR), ("shell", "match"))
+sound("cheering_T20", levelled(_cheer(2, 3.8, (200, 470), (0.5, _horn(349, 0.2)), (0.78, _horn(349, 0.2)),
+                                      (1.06, _horn(466, 0.7))), LOUD), "match")
+sound("appeal", levelled(fade(_appeal()), CLEAR), "match")
+sound("ambient_large.ogg", levelled(_ambience(), FAINT))

@@ -1,7 +1,7 @@
 """The menu's tune: sixteen bars of calypso, a steel pan over bass, off-beat chords and shaker."""
 
 from assetkit import sound
-from sounds.synth import decay, filtered, gain, knock, looped, mallet, melody, mix, noise, normalised, thump, tone
+from sounds.synth import SOFT, decay, filtered, gain, knock, levelled, looped, mallet, melody, mix, noise, thump, tone
 
 EIGHTH = 60 / 112 / 2
 BAR = 8 * EIGHTH
@@ -44,4 +44,4 @@ def backing(bass_line, chord):
 backings = {name: backing(*chord) for name, chord in CHORDS.items()}
 tune = gain(melody(" ".join(notes for _, notes in BARS), EIGHTH, steel_pan, 0.8), 0.45)
 song = mix(tune, (1.5 * EIGHTH, gain(tune, 0.16)), *((i * BAR, backings[chord]) for i, (chord, _) in enumerate(BARS)))
-sound("menu_music_loop.mp3", normalised(looped(song, len(BARS) * BAR), 0.45))
+sound("menu_music_loop.mp3", levelled(looped(song, len(BARS) * BAR), SOFT))

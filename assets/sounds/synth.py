@@ -1,10 +1,18 @@
 """A small synthesiser. A sound is a list of mono samples; times are in seconds and pitches in hertz."""
 
+import itertools
 import math
 import random
 
 from assetkit import SAMPLE_RATE
 
+# Loudness, in decibels below full scale, of a sound's loudest tenth of a second.
+FAINT = -24  # what repeats or never stops
+SOFT = -20  # clicks, and what happens at a distance
+CLEAR = -17
+LOUD = -15  # the big moments
+
+_CEILING = 0.74
 _SEMITONES = {"C": -9, "D": -7, "E": -5, "F": -4, "G": -2, "A": 0, "B": 2}
 
 
@@ -93,8 +101,24 @@ def looped(samples, seconds):
     return mix([0.0] * total, *(samples[start : start + total] for start in range(0, len(samples), total)))
 
 
-def normalised(samples, peak=0.6):
+def normalised(samples, peak):
     return gain(samples, peak / max(map(abs, samples)))
+
+
+def levelled(samples, loudness):
+    """Scales to `loudness`, rounding off the peaks that would clip in the mix."""
+    window = count(0.1)
+    for _ in range(3):  # Rounding off takes a little loudness away again.
+        energy = [0, *itertools.accumulate(sample * sample for sample in filtered(samples, "high", 80))]
+        loudest = max(end - start for start, end in zip(energy, energy[window:] or energy[-1:])) / window
+        samples = [_limited(sample) for sample in gain(samples, 10 ** (loudness / 20) / math.sqrt(loudest))]
+    return samples
+
+
+def _limited(sample):
+    knee = _CEILING * 0.7
+    room = _CEILING - knee
+    return sample if abs(sample) <= knee else math.copysign(knee + room * math.tanh((abs(sample) - knee) / room), sample)
 
 
 def mallet(note, seconds=0.4):

@@ -62,7 +62,9 @@ class AssetBuild(unittest.TestCase):
             self.build()
 
     def test_a_faulty_source_is_named(self):
-        for path, text in [("data/bad.json", "{"), ("art/bad.py", "1 / 0"), ("art/bad.svg", box(5, 5)[:-3])]:
+        for path, text in [("data/bad.json", "{"), ("art/bad.py", "1 / 0"), ("art/bad.svg", box(5, 5)[:-3]),
+                           ("sounds/loud.py", "import assetkit; assetkit.sound('a', [0, 1, 0])"),
+                           ("sounds/seam.py", "import assetkit; assetkit.sound('a', [0, 0.5])")]:
             with self.subTest(path):
                 self.write(f"assets/{path}", text)
                 with self.assertRaisesRegex(BuildError, path):
@@ -96,6 +98,27 @@ class AssetBuild(unittest.TestCase):
             'assets/data/table.py: no file "gone.png"', "assets/data/table.py: only 1",
             'src/Screen.cpp: no file "lost.png"', 'src/Screen.cpp: no animation "dance"',
         ])
+
+    def test_follows_names_through_constants_choices_and_formats(self):
+        self.module("skeletons/duck", f"""from assetkit.animation import *
+duck = Skeleton("duck"); duck.slot("body", svg={box(4, 4)!r}); duck.animation("waddle", 1).event(0, "step"); duck.write()
+flights = Sequences("ball"); flights.sequence("lob", 9); flights.layer({box(4, 4)!r}); flights.write("json")
+picture("star_1", {box(4, 4)!r}); help_entry("tip", "agent"); sound("hum", [0, 0.5, 0], "shell")""")
+        self.write("src/Names.h", 'inline constexpr const char* kStep = "step"; constexpr const char* kTip = "top";')
+        self.write("src/match/Screen.cpp", """
+            setAnimation(track(1, 2), kind == "a" ? "waddle" : (wet ? "swim" : other)); switchHelp(Names::kTip, {a, b});
+            if (a_event.name == kStep || a_event.name == "stop") playSoundEffect("hum"); switchHelp("tip");
+            playSequence("lob"); playSequence("googly"); format("star_%d.png", 1); format("moon_%d.png", 1);""")
+        self.assertCountEqual([problem.removeprefix("src/match/Screen.cpp: no ") for problem in self.build()[1]], [
+            'animation "swim"', 'help "top"', 'event "stop"', 'match sound "hum"', 'sequence "googly"',
+            'file "moon_%d.png"',
+        ])
+
+    def test_finds_what_nothing_can_name(self):
+        self.module("art/some", f"for name in ('shield_2', 'cup_gold', 'spare'): picture(name, {box(4, 4)!r})")
+        self.write("src/Screen.cpp", 'format("shield_%d.png", level); "cup_" + std::string("gold");')
+        self.assertEqual(build(self.root, self.out, 2, with_unused=True)[1],
+                         ['assets/art/some.py: nothing uses "spare.png" (pictures)'])
 
 
 if __name__ == "__main__":

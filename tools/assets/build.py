@@ -6,38 +6,34 @@ import os
 import sys
 from pathlib import Path
 
-from pipeline import ROOT, BuildError, checks, merge, outputs, sources
+from pipeline import ROOT, BuildError, checks, merge, outputs, sources, unused
 
 DEFAULT_JOBS = int(os.environ.get("SWEETSPOT_ASSET_JOBS", min(4, os.cpu_count() or 1)))
 
 
-def build(root, out, jobs=DEFAULT_JOBS):
+def build(root, out, jobs=DEFAULT_JOBS, with_unused=False):
     """Brings `out` up to date with root/assets. Returns the number of files changed and the problems found."""
     results = sources.collect(root / "assets", jobs)
     plan = merge.merge(results, root)
     changed = outputs.install(plan, out, jobs)
-    return changed, checks.find_problems(plan, results, root, jobs)
+    problems = checks.find_problems(plan, results, root, jobs)
+    return changed, [*problems, *(unused.find_unused(plan, root) if with_unused else ())]
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--out", type=Path, default=ROOT / "build/resources", help="the resource tree to write")
     parser.add_argument("--jobs", type=int, default=DEFAULT_JOBS, help="how many processes to use")
-    parser.add_argument("--list", action="store_true", help="print every broken reference, not just their number")
-    parser.add_argument("--strict", action="store_true", help="print them, and fail if there is one")
+    parser.add_argument("--unused", action="store_true", help="also fail on pictures, sounds and texts nothing uses")
     options = parser.parse_args()
     try:
-        changed, problems = build(ROOT, options.out, max(1, options.jobs))
+        changed, problems = build(ROOT, options.out, max(1, options.jobs), options.unused)
     except BuildError as error:
         sys.exit(f"assets: error: {error}")
     if changed:
         print(f"assets: {changed} files updated")
-    if options.list or options.strict:
-        for problem in problems:
-            print(f"assets: {'error' if options.strict else 'warning'}: {problem}", file=sys.stderr)
-    elif problems:
-        print(f"assets: warning: {len(problems)} broken references (tools/assets/build.py --list shows them)")
-    sys.exit(1 if problems and options.strict else 0)
+    if problems:
+        sys.exit("\n".join(f"assets: error: {problem}" for problem in problems))
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@ from assetkit import picture
 
 WIDTH, HEIGHT = 270, 230
 SWATCH = 116
+FIRST_CHOSEN_ACCESSORY = 5  # Those before it are won in the rankings.
 
 
 def tile_shape(fill, **options):
@@ -60,5 +61,5 @@ for n in range(1, 7):
     shaded_option(f"moustache_{n}", hair.moustache(n), [NOSE, face.mouth("content")], "", 92, 1.1)
     shaded_option(f"beard_{n}", hair.beard(n), [HEAD, NOSE], [face.mouth(), face.eyes(1)], 110, 0.56)
 for n, drawing in ACCESSORIES.items():
-    if drawing:
+    if n >= FIRST_CHOSEN_ACCESSORY:
         option(f"accessory_{n}", [HEAD, EYES, NOSE, face.mouth("content"), drawing], -10, 0.7)

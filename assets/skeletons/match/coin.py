@@ -6,7 +6,7 @@ from art import kit
 from art.match_menus.coin import RIM, face_shape
 from assetkit import sound
 from assetkit.animation import Skeleton, sampled
-from sounds.synth import bell, gain, melody, mix, normalised, whoosh
+from sounds.synth import SOFT, bell, gain, levelled, melody, mix, whoosh
 
 SIZE = 540
 REST = 190  # Above the screen's centre, clear of the button that was called.
@@ -14,8 +14,8 @@ TAKE_OFF, LANDING, SETTLED, END = 0.2, 1.5, 1.95, 2.5
 HALF_TURNS = 12
 OTHER_SIDE = {"heads": "tails", "tails": "heads"}
 
-sound("coin_flip", normalised(mix(bell("E7", 0.9), gain(whoosh(0.4), 0.5)), 0.4))
-sound("coin_land", normalised(melody("A6 C7 A6 C7", 0.07, bell, 0.35), 0.45))
+sound("coin_flip", levelled(mix(bell("E7", 0.9), gain(whoosh(0.4), 0.5)), SOFT))
+sound("coin_land", levelled(melody("A6 C7 A6 C7", 0.07, bell, 0.35), SOFT))
 
 
 def verdict(won):

@@ -11,6 +11,8 @@ PICTURE_FOLDER = "CommonResources/{size}"
 SAMPLE_RATE = 44100
 SOUND_TABLES = {"shell": "ShellSounds_android.json", "match": "EngineSounds_android.json"}
 
+_HIGHEST_PEAK = 0.75  # Leaves room for the music or the crowd beneath.
+_LARGEST_SEAM = 0.02
 _SHEET_GAP = 2
 _SHEET_LIMIT = 4096
 
@@ -138,6 +140,10 @@ def sound(name, samples, tables=("shell",), effects=()):
     """A sound from mono samples between -1 and 1. A bare name becomes `name`.wav and is listed in `tables`; a name
     with an ending is just that file. The content is WAV whatever the ending. `effects` go to sox."""
     file = name if "." in name else name + ".wav"
+    if max(map(abs, samples)) > _HIGHEST_PEAK:
+        raise ValueError(f"sound {name} peaks above {_HIGHEST_PEAK}, and would clip in the mix")
+    if abs(samples[0] - samples[-1]) > _LARGEST_SEAM:
+        raise ValueError(f"sound {name} would click: it must end where it starts")
     content = array.array("f", samples).tobytes()
     _target().files.append((f"Sounds/{file}", ("sound", SAMPLE_RATE, *map(str, effects)), content))
     if file != name:
@@ -160,7 +166,7 @@ def help_entry(key, character, text="", label="", *, first=False, always=False, 
 
 def needs(kind, *names):
     """Has the build check that these exist. Kinds: "picture", "sound", "shell sound", "match sound", "copy", "help",
-    "layout" and "file"."""
+    "layout", "animation", "event", "skin", "sequence" and "file"."""
     for name in names:
         entry("needs", f"{kind}:{name}", True)
 

@@ -189,7 +189,12 @@ class Skeleton:
         animations = {name: animation.data for name, animation in self.animations.items()}
         for name, data in animations.items():
             assetkit.entry("animations", name, True)
-            assetkit.needs("sound", *(event[4:] for _, event in data["events"] if event.startswith("sfx_")))
+            for _, event in data["events"]:
+                assetkit.entry("events", event, True)
+                if event.startswith("sfx_"):
+                    assetkit.needs("sound", event.removeprefix("sfx_"))
+        for skin in self.skins:
+            assetkit.entry("skins", skin, True)
         assetkit.json_file(f"{self.name}.json",
                            {"bones": self.bones, "slots": self.slots, "skins": self.skins, "animations": animations})
         self._pictures.write(f"{self.name}.atlas", folder)
@@ -214,5 +219,7 @@ class Sequences:
 
     def write(self, folder):
         atlas = f"{self.name}.atlas"
+        for sequence in self._sequences:
+            assetkit.entry("sequences", sequence["name"], True)
         assetkit.json_file(f"{self.name}.gaf", {"atlas": atlas, "sequences": self._sequences}, folder)
         self._pictures.write(atlas, assetkit.PICTURE_FOLDER)

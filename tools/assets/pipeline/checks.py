@@ -2,23 +2,16 @@
 
 import collections
 import json
-import re
 from pathlib import Path
 
 import assetkit
 from pipeline import cache, sources
+from pipeline.code import FILE_LITERAL, Code, pattern_of
 
 _EASINGS = {"Quad.easeOut", "Quad.easeIn", "Quad.ElasticEaseIn"}
 _HELP_CHARACTERS = {"assistant", "coach_batting", "coach_bowling", "coach_fielding", "agent", "captain", "big_wig"}
-_FILE_LITERAL = re.compile(r'(?<![+<] )"([A-Za-z][\w/-]*\.(?:png|atlas|plist|wav|mp3|aif|ogg))"')
-_SAVED_FILE_NAMES = "FileNames.h"
-_CALLS = {
-    "copy": re.compile(r'\b(?:getTextFromCopyData|copyText)\("([^"]+)"\)'),
-    "sound": re.compile(r'\bplaySoundEffect\("([^"]+)"\)'),
-    "layout": re.compile(r'\b(?:populateBaseScreen|getAssetsInfoDict)\("([^"]+)"\)'),
-    "animation": re.compile(r'\b(?:set|add)Animation\(\w+, "([^"]+)"[,)]'),
-    "help": re.compile(r'\b(?:populateHelpData|getHelpDataDictionaryForScreen)\("([^"]+)"\)'),
-}
+# Code in the other folders runs under either table.
+_SOUND_TABLE_BY_FOLDER = {"match": "match"} | dict.fromkeys(("shell", "season", "team", "economy"), "shell")
 
 
 class Resources:
@@ -35,12 +28,17 @@ class Resources:
         self._names = {
             "picture": pictures, "file": pictures | files, "copy": tables["copy"],
             "help": tables["help"], "layout": tables["layouts"], "shell sound": shell, "match sound": match,
-            "sound": shell | match, "animation": tables["animations"],
+            "sound": shell | match, "animation": tables["animations"], "event": tables["events"],
+            "skin": tables["skins"], "sequence": tables["sequences"],
         }
 
     def has(self, kind, name):
-        """`kind` is one of those of assetkit.needs."""
-        return name in self._names[kind] or (kind == "picture" and f"{name}.png" in self._names[kind])
+        """`kind` is one of those of assetkit.needs. For a printf format, whether it can spell any name."""
+        if kind == "picture":
+            name = name.removesuffix(".png") + ".png"
+        if pattern := pattern_of(name):
+            return any(map(pattern.fullmatch, self._names[kind]))
+        return name in self._names[kind]
 
     def json(self, name):
         """The parsed content of the JSON file with this bare name."""
@@ -55,10 +53,10 @@ def _element_problems(entry, names, resources, targets):
         yield f'no picture "{image}.png"'
     if kind == "label" and not resources.has("copy", entry.get("value_name", entry["name"])):
         yield f'no copy "{entry.get("value_name", entry["name"])}"'
-    if "sound" in entry and not resources.has("sound", entry["sound"]):
+    if "sound" in entry and not resources.has("shell sound", entry["sound"]):
         yield f'no sound "{entry["sound"]}"'
     target = entry.get("button_response_screen")
-    if target and target not in targets and not resources.has("layout", target):
+    if target and target not in targets:
         yield f'no screen "{target}"'
     for move in filter(None, map(entry.get, ("tran_in", "tran_out"))):
         if move.get("easing") not in _EASINGS:
@@ -89,19 +87,18 @@ def _data_problems(plan, resources):
     """Any picture that a data table names in full must exist."""
     for path, (_, content) in plan.files.items():
         if plan.origins[path].startswith("assets/data/") and path.endswith(".json"):
-            for name in sorted(set(_FILE_LITERAL.findall(cache.get(content).decode()))):
+            for name in sorted(set(FILE_LITERAL.findall(cache.get(content).decode()))):
                 if not resources.has("file", name):
                     yield f'{plan.origins[path]}: no file "{name}"'
 
 
 def _code_problems(code, resources):
-    for source, text in code.items():
-        if source.name == _SAVED_FILE_NAMES:
-            continue
-        for kind, pattern in [("file", _FILE_LITERAL), *_CALLS.items()]:
-            for name in sorted(set(pattern.findall(text))):
-                if not resources.has(kind, name):
-                    yield f'{source}: no {kind} "{name}"'
+    for source, kind, name in code.references():
+        if kind == "sound" and source.parts[1] in _SOUND_TABLE_BY_FOLDER:
+            kind = f"{_SOUND_TABLE_BY_FOLDER[source.parts[1]]} sound"
+        # A screen need not have help under its own name.
+        if not resources.has(kind, name) and not (kind == "help" and resources.has("layout", name)):
+            yield f'{source}: no {kind} "{name}"'
 
 
 def _run_checks(assets, source, resources):
@@ -126,10 +123,8 @@ def _own_problems(plan, results, resources, assets, jobs):
 
 def find_problems(plan, results, root, jobs):
     resources = Resources(plan)
-    files = sorted(path for path in (root / "src").rglob("*") if path.suffix in (".h", ".cpp"))
-    code = {path.relative_to(root): path.read_text(encoding="utf-8") for path in files}
-    # A button may also name a target that only the code knows, such as "close_screen".
-    targets = set(re.findall(r'"(\w+)"', "".join(text for path, text in code.items() if "ScreenName" in path.name)))
+    code = Code(root)
+    targets = code.strings("ScreenName")
     return [
         *_table_problems(plan, resources, targets),
         *_data_problems(plan, resources),
