@@ -4,6 +4,7 @@
 
 #include "data/economy/MOXBonusData.h"
 #include "economy/CurrencyFlight.h"
+#include "economy/PriceTag.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "economy/CurrencyBundleView.h"
 
-#include "economy/CurrencyFlight.h"
+#include "economy/PriceTag.h"
 #include "economy/StoreCheckout.h"
 #include "framework/support/Labels.h"
 #include "framework/support/TextUtils.h"

@@ -1,5 +1,6 @@
 #include "economy/CurrencyFlight.h"
 
+#include "economy/PriceTag.h"
 #include "framework/KZSoundManager.h"
 #include "framework/ScreenState.h"
 #include "framework/screens/KZLayoutManager.h"
@@ -35,15 +36,6 @@ Vec2 inCurrencyBar(float a_fX) {
 
 } // namespace
 
-std::string getCurrencyImageForCurrencyType(currency_type a_eCurrency) {
-    switch (a_eCurrency) {
-        case currency_type::ZeltoTokens: return "HUD_token.png";
-        case currency_type::ZeltoDollars: return "HUD_cash.png";
-        case currency_type::EnergyDrinks: return "HUD_energy_drink.png";
-        default: return "";
-    }
-}
-
 Vec2 getDestinationPosForCurrencyType(currency_type a_eCurrency, e_ScreenName a_eScreen) {
     const KZLayoutManager& layout = *KZLayoutManager::getInstance();
     const bool isRewards = a_eScreen == e_ScreenName::RewardSummary;
@@ -78,14 +70,15 @@ void startCurrencyFlight(MOXBaseLayer& a_screen, const CurrencyFlight& a_flight)
         icon->setName(a_flight.tag);
         icon->setAnchor(a_flight.anchor);
         a_screen.getContentNode()->addChild(icon, ZOrder::kAboveSiblings);
-        startTestCurrencyAnim(icon, a_flight.from, a_flight.to,
-                              std::bind_front(&MOXBaseLayer::rewardAnimIterated, &a_screen), a_flight.icons,
+        startTestCurrencyAnim(icon, a_flight.from, a_flight.to, a_screen.getRewardIterationCallback(), a_flight.icons,
                               a_flight.tag);
     });
 }
 
-void flyCurrency(MOXBaseLayer& a_screen, currency_type a_eCurrency, const Node& a_source, const std::string& a_strTag) {
+void flyCurrency(MOXBaseLayer& a_screen, currency_type a_eCurrency, const Node& a_source, const std::string& a_strTag,
+                 int a_iIcons) {
     const Vec2 from = a_screen.getContentNode()->toLocal(a_source.toScene(a_source.size().centre()));
     const Vec2 to = getDestinationPosForCurrencyType(a_eCurrency, e_ScreenName::None);
-    startCurrencyFlight(a_screen, {.currency = a_eCurrency, .from = from, .to = to, .tag = a_strTag});
+    startCurrencyFlight(a_screen,
+                        {.currency = a_eCurrency, .from = from, .to = to, .tag = a_strTag, .icons = a_iIcons});
 }

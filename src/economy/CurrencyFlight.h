@@ -12,9 +12,6 @@ class MOXBaseLayer;
 /// How many icons stand for a payment.
 inline constexpr int kIconsPerFlight = 8;
 
-/// Empty for real money.
-std::string getCurrencyImageForCurrencyType(currency_type a_eCurrency);
-
 /// Where a screen's flying icons of that currency land, in its content node.
 engine::Vec2 getDestinationPosForCurrencyType(currency_type a_eCurrency, e_ScreenName a_eScreen);
 
@@ -38,4 +35,4 @@ void startCurrencyFlight(MOXBaseLayer& a_screen, const CurrencyFlight& a_flight)
 
 /// The same for a payment that flies from the middle of one of the screen's nodes to its place on the currency bar.
 void flyCurrency(MOXBaseLayer& a_screen, currency_type a_eCurrency, const engine::Node& a_source,
-                 const std::string& a_strTag);
+                 const std::string& a_strTag, int a_iIcons = kIconsPerFlight);

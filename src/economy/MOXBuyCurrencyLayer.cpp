@@ -6,7 +6,6 @@
 #include "framework/EventNames.h"
 #include "framework/KZSoundManager.h"
 #include "framework/screens/KZLayoutManager.h"
-#include "framework/widgets/VerticalScrollbar.h"
 #include "services/analytics/KZEventLogger.h"
 #include "services/host/Helper.h"
 #include "services/store/KZPurchaseManager.h"
@@ -27,7 +26,6 @@ constexpr float kRowGap = 15;
 constexpr float kRowsInView = 6.5F;
 constexpr float kTableTop = 0.8789F;
 constexpr float kScrollbarOffset = -10;
-constexpr int kScrollbarZ = 1000;
 
 } // namespace
 
@@ -57,7 +55,7 @@ bool MOXBuyCurrencyLayer::init(NavigationCallback a_navigation, HUDCallback a_hu
     listen(
         EventName::kProductsLoaded, [this] { refreshTable(); }, kProductsPriority);
 
-    if (KZ::Helper::getInstance()->isInternetConnected())
+    if (isOnline())
         eventLogger().logEvent("FIAM_Shop");
     else
         engine::log("DEBUG: FIAM_Shop event NOT fired from MOXBuyCurrencyLayer - no internet");
@@ -73,11 +71,7 @@ void MOXBuyCurrencyLayer::addTable() {
                                     .rowHeight = [row](int) { return row.height; },
                                     .makeRow = [this](int a_iRow) { return makeTile(a_iRow); }});
     m_ptrTable->setName("bundle_table");
-    m_ptrTable->setPlacedByAnchor(true);
-    m_ptrTable->setAnchor({0.5F, 1});
-    m_ptrTable->setPosition(KZLayoutManager::getInstance()->getPosition(0.5F, kTableTop));
-    getContentNode()->addChild(m_ptrTable, ZOrder::kElement);
-    getContentNode()->addChild(VerticalScrollbar::create(m_ptrTable, kScrollbarOffset), kScrollbarZ);
+    addScrollingTable(m_ptrTable, KZLayoutManager::getInstance()->getPosition(0.5F, kTableTop), kScrollbarOffset);
 }
 
 Node* MOXBuyCurrencyLayer::makeTile(int a_iRow) {
@@ -133,18 +127,16 @@ void MOXBuyCurrencyLayer::bundleBought(const CurrencyBundleData* a_ptrBundle) {
         events().dispatch(EventName::kUserTokenAmountUpdated);
         return;
     }
-    if (m_bCoinsFlying) return;
+    if (!m_bCoinsFlying) playCollectCurrencyAnim(a_ptrBundle);
+}
+
+void MOXBuyCurrencyLayer::playCollectCurrencyAnim(const CurrencyBundleData* a_ptrBundle) {
     const auto row = std::ranges::find(m_bundles, a_ptrBundle, &Ref<CurrencyBundleData>::get) - m_bundles.begin();
     const auto* tile = cast<CurrencyBundleView>(m_ptrTable->rowContent(static_cast<int>(row)));
     if (!tile || !tile->getCurrencyIconSprite()) return refreshTable();
 
     m_bCoinsFlying = true;
-    const currency_type currency = a_ptrBundle->getCurrencyType();
-    startCurrencyFlight(*this,
-                        {.currency = currency,
-                         .from = getContentNode()->toLocal(tile->toScene(tile->getCurrencyIconSprite()->position())),
-                         .to = getDestinationPosForCurrencyType(currency, getScreenName()),
-                         .tag = kFlight});
+    flyCurrency(*this, a_ptrBundle->getCurrencyType(), *tile->getCurrencyIconSprite(), kFlight);
 }
 
 void MOXBuyCurrencyLayer::rewardAnimCompleted(const std::string& a_strKey) {

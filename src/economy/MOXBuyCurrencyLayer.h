@@ -31,6 +31,7 @@ private:
     void tilePressed(const CurrencyBundleData* a_ptrBundle);
     void buyTokens(const CurrencyBundleData* a_ptrBundle);
     void bundleBought(const CurrencyBundleData* a_ptrBundle);
+    void playCollectCurrencyAnim(const CurrencyBundleData* a_ptrBundle);
 
     engine::Ref<MOXUserCurrencyData> m_ptrWallet;
     engine::Ref<MOXCurrencyData> m_ptrCatalogue;

@@ -61,8 +61,7 @@ void MOXDailyBonusLayer::fill() {
         setText(kTodayValue, formatStringByAddingCommas(today->getBonusValue()));
         setImage("current_bonus_heap",
                  today->getTypeOfBonus() == BonusType::ZeltoDollars ? "IMAGE_heap_cash.png" : "IMAGE_heap_tokens.png");
-        const Node* value = nodeNamed(kTodayValue);
-        nodeNamed(kTodayIcon)->setX(value->boundingBox().origin.x);
+        placeBeforeLabel(kTodayIcon, kTodayValue);
     }
     fillPreview("next", m_iDay + 1);
     fillPreview("next2next", m_iDay + 2);

@@ -12,7 +12,9 @@
 #include "data/staff/MOXStaffData.h"
 #include "data/staff/StaffMemberTag.h"
 #include "economy/CurrencyFlight.h"
+#include "economy/PriceTag.h"
 #include "framework/KZCommonController.h"
+#include "framework/support/Placement.h"
 #include "framework/support/SaveTransaction.h"
 #include "framework/support/TextUtils.h"
 #include "services/analytics/KZEventLogger.h"
@@ -22,7 +24,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kPanel = "PANEL_goals";
 constexpr const char* kDismissButton = "allstar_dismiss";
 constexpr const char* kResult = "allstar_goal_result";
 constexpr const char* kRivalName = "allstar_short_name";
@@ -30,6 +31,13 @@ constexpr const char* kCaptainName = "user_cap_short_name";
 constexpr float kNameWidth = 290;
 constexpr float kResultWidth = 640;
 constexpr float kFinishLine = 100;
+
+// The portraits, whose places are fractions of the panel.
+constexpr Vec2 kOwnerPlace{0.15F, 0.735F};
+constexpr Vec2 kBookmakerPlace{0.15F, 0.451F};
+constexpr Vec2 kRivalPlace{0.15F, 0.082F};
+constexpr float kGiverScale = 0.7F;
+constexpr float kRivalScale = 0.8F;
 
 constexpr std::pair<std::string_view, StaffMemberTag> kStaffGoals[] = {
     {GoalId::kBattingCoachUpgraded, StaffMemberTag::BattingCoach},
@@ -81,19 +89,11 @@ bool MOXGoalsLayer::init(MOXGoalsPresentationModel* a_ptrModel, NavigationCallba
 
     for (const GoalType type : kGoalTypes)
         setTextBox(nameOf(type, "_goal_label"), sizeOf("owner_collect").scaled(1.1F, 1));
-    m_ptrRivalPortrait = MOXPlayerNode::create(false);
-    addPortrait(m_ptrRivalPortrait, 0.8F, 0.082F);
-    addPortrait(Sprite::create(m_ptrModel->getBookMakerImage()), 0.7F, 0.451F);
-    addPortrait(Sprite::create(m_ptrModel->getTeamOwnerAvatar()), 0.7F, 0.735F);
+    Node* panel = nodeNamed("PANEL_goals");
+    m_ptrRivalPortrait = placeIn(panel, MOXPlayerNode::create(false), kRivalPlace, anchor::kBottom, kRivalScale);
+    placeIn(panel, Sprite::create(m_ptrModel->getBookMakerImage()), kBookmakerPlace, anchor::kBottom, kGiverScale);
+    placeIn(panel, Sprite::create(m_ptrModel->getTeamOwnerAvatar()), kOwnerPlace, anchor::kBottom, kGiverScale);
     return true;
-}
-
-void MOXGoalsLayer::addPortrait(Node* a_ptrPortrait, float a_fScale, float a_fHeight) {
-    if (!a_ptrPortrait) return;
-    a_ptrPortrait->setAnchor({0.5F, 0});
-    a_ptrPortrait->setScale(a_fScale);
-    a_ptrPortrait->setPosition(sizeOf(kPanel).at(0.15F, a_fHeight));
-    nodeNamed(kPanel)->addChild(a_ptrPortrait);
 }
 
 void MOXGoalsLayer::show() {
@@ -136,22 +136,17 @@ void MOXGoalsLayer::showGoal(GoalType a_eType) {
     if (!goal) return setText(name("_goal_label"), copyText("goals_all_done"));
 
     const int dollars = calculateActualReward(a_eType, goal->getGoalReward());
-    showAmount(name("_reward_value"), name("_reward_sp"), dollars);
-    showAmount(name("_collect_reward_label"), name("_collect_reward_sp"), dollars);
+    showPrice(*this, {name("_reward_value"), name("_reward_sp")}, dollars, currency_type::ZeltoDollars);
+    showPrice(*this, {name("_collect_reward_label"), name("_collect_reward_sp")}, dollars, currency_type::ZeltoDollars);
     if (const auto* race = cast<MOXAllStarsGoal>(goal))
         showRace(*race);
     else
         setText(name("_goal_label"), goal->getGoalText());
 }
 
-void MOXGoalsLayer::showAmount(const std::string& a_strLabel, const std::string& a_strIcon, int a_iDollars) {
-    setText(a_strLabel, formatNumberByAddingCommas(a_iDollars));
-    nodeNamed(a_strIcon)->setX(nodeNamed(a_strLabel)->boundingBox().origin.x);
-}
-
 void MOXGoalsLayer::showRace(const MOXAllStarsGoal& a_race) {
     const AllStarPlayerData* rival = m_ptrModel->getAllStarData();
-    const std::string fullName = rival->getFirstName() + " " + rival->getLastName();
+    const std::string fullName = rival->getFullName();
     setText("allstar_goal_label", withRival(a_race.getGoalText(), fullName));
     setText(kRivalName, touppercc(rival->getPlayerName()), kNameWidth);
     setText(kCaptainName, touppercc(m_ptrModel->getUserCaptainData()->getPlayerName()), kNameWidth);

@@ -25,15 +25,12 @@ public:
 
 protected:
     void rewardAnimCompleted(const std::string& a_strKey) override;
-    void backButtonPressed(engine::MenuItem* a_ptrSender) override { changeScreenButtonCallback(a_ptrSender); }
 
 private:
     /// Null when the giver has no goal to show.
     MOXGoalModel* getGoal(GoalType a_eType) const;
-    void addPortrait(engine::Node* a_ptrPortrait, float a_fScale, float a_fHeight);
     void loadScreenAssets();
     void showGoal(GoalType a_eType);
-    void showAmount(const std::string& a_strLabel, const std::string& a_strIcon, int a_iDollars);
     void showRace(const MOXAllStarsGoal& a_race);
     void collect(GoalType a_eType);
     void dismissRace();

@@ -23,14 +23,6 @@ constexpr const char* kSpinPrompt = "tap_to_spin_label";
 constexpr const char* kStopPrompt = "tap_to_stop_label";
 constexpr const char* kFlight = "current_anim";
 
-bool isOnline() {
-    return KZ::Helper::getInstance()->isInternetConnected();
-}
-
-RewardedVideoHelper& videos() {
-    return *RewardedVideoHelper::sharedHelper();
-}
-
 } // namespace
 
 MOXLevelUpRewardLayer* MOXLevelUpRewardLayer::create(NavigationCallback a_navigation, HUDCallback a_hud,
@@ -44,7 +36,7 @@ bool MOXLevelUpRewardLayer::init(NavigationCallback a_navigation, HUDCallback a_
     if (!MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;
     m_fnCollect = std::move(a_fnCollect);
     m_iBaseDollars = a_iBaseDollars;
-    if (videos().isRewardedVideoAdLoaded() || (isOnline() && videos().getIsCurrentlyLoadingAd()))
+    if (rewardedVideos().isRewardedVideoAdLoaded() || (isOnline() && rewardedVideos().getIsCurrentlyLoadingAd()))
         m_eVideo = Video::Offered;
 
     setScreenName(e_ScreenName::LevelUpReward);
@@ -83,9 +75,9 @@ void MOXLevelUpRewardLayer::modifyForFirstRunProcess(FirstRunState /*a_eState*/)
 void MOXLevelUpRewardLayer::onEnter() {
     MOXBaseLayer::onEnter();
     if (!isOnline()) return;
-    if (videos().isRewardedVideoAdLoaded())
+    if (rewardedVideos().isRewardedVideoAdLoaded())
         eventLogger().logRewardedVideoEvent(RewardedVideoEventType::SpinWheelAvailable);
-    else if (videos().getIsCurrentlyLoadingAd())
+    else if (rewardedVideos().getIsCurrentlyLoadingAd())
         showLoader(true);
 }
 
@@ -163,12 +155,12 @@ void MOXLevelUpRewardLayer::rewardAnimCompleted(const std::string& a_strKey) {
 void MOXLevelUpRewardLayer::tryAgain() {
     if (!isOnline()) {
         showMessageBox("Please make sure you are connected to the Internet and try again.", "Internet Unavailable");
-    } else if (videos().isRewardedVideoAdLoaded()) {
+    } else if (rewardedVideos().isRewardedVideoAdLoaded()) {
         playVideo();
     } else {
         m_eVideo = Video::Awaited;
         showLoader(true);
-        videos().loadRewardedVideoAd();
+        rewardedVideos().loadRewardedVideoAd();
     }
 }
 
@@ -177,7 +169,7 @@ void MOXLevelUpRewardLayer::playVideo() {
     eventLogger().logRewardedVideoEvent(RewardedVideoEventType::SpinWheelRespin);
     setButtonsVisible(false);
     KZSoundManager::sharedManager()->pauseBgMusic();
-    videos().playRewardedVideoAd();
+    rewardedVideos().playRewardedVideoAd();
 }
 
 void MOXLevelUpRewardLayer::onVideoLoaded() {

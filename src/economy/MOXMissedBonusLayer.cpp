@@ -1,6 +1,7 @@
 #include "economy/MOXMissedBonusLayer.h"
 
 #include "data/economy/MOXBonusData.h"
+#include "framework/support/Placement.h"
 #include "framework/support/TextUtils.h"
 #include "team/avatar/MOXAvatarAnimationLayer.h"
 
@@ -13,6 +14,7 @@ constexpr const char* kCollectButton = "collect_bonus_btn";
 constexpr const char* kIcon = "bonus_currency_sp";
 constexpr const char* kValue = "missed_bonus_value";
 constexpr int kConsolationDay = 0;
+constexpr Vec2 kAvatarPlace{0.275F, 0.465F};
 constexpr float kAvatarScale = 0.75F;
 
 } // namespace
@@ -35,15 +37,9 @@ bool MOXMissedBonusLayer::init(NavigationCallback a_navigation, HUDCallback a_hu
     buildScreen("missed_bonus_layer");
     blockTouchesToLowerLayers(true);
 
-    const Size panel = sizeOf(kPanel);
-    setTextBox("missed_bonus_panel_Label", panel.scaled(0.36F, 0.45F));
-    m_ptrAvatar = MOXAvatarAnimationLayer::create(a_ptrCaptain);
-    if (m_ptrAvatar) {
-        m_ptrAvatar->setScale(kAvatarScale);
-        m_ptrAvatar->setAnchor({0, 0});
-        m_ptrAvatar->setPosition(panel.at(0.275F, 0.465F));
-        nodeNamed(kPanel)->addChild(m_ptrAvatar);
-    }
+    setTextBox("missed_bonus_panel_Label", sizeOf(kPanel).scaled(0.36F, 0.45F));
+    m_ptrAvatar = placeIn(nodeNamed(kPanel), MOXAvatarAnimationLayer::create(a_ptrCaptain), kAvatarPlace,
+                          anchor::kBottomLeft, kAvatarScale);
 
     if (m_ptrBonus) {
         setText(kValue, formatStringByAddingCommas(m_ptrBonus->getBonusValue()));

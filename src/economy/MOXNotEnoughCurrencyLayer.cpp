@@ -3,6 +3,7 @@
 #include "data/economy/MOXCurrencyData.h"
 #include "data/economy/MOXUserCurrencyData.h"
 #include "framework/EventNames.h"
+#include "framework/support/Placement.h"
 #include "framework/support/TextUtils.h"
 #include "services/analytics/KZEventLogger.h"
 #include "team/avatar/MOXAvatarAnimationLayer.h"
@@ -20,6 +21,7 @@ constexpr const char* kStoreButton = "BTN_get_more";
 
 constexpr const char* kChoiceTimer = "choice";
 constexpr float kChoiceSeconds = 0.2F;
+constexpr Vec2 kAvatarPlace{0.26F, 0.465F};
 constexpr float kAvatarScale = 0.75F;
 
 } // namespace
@@ -62,11 +64,8 @@ bool MOXNotEnoughCurrencyLayer::init(currency_type a_eCurrency, int a_iRequired,
 }
 
 void MOXNotEnoughCurrencyLayer::setUserCaptainData(CPlayerData* a_ptrCaptain) {
-    m_ptrAvatar = MOXAvatarAnimationLayer::create(a_ptrCaptain);
-    if (!m_ptrAvatar) return;
-    m_ptrAvatar->setScale(kAvatarScale);
-    m_ptrAvatar->setPosition(sizeOf(kPanel).at(0.26F, 0.465F));
-    nodeNamed(kPanel)->addChild(m_ptrAvatar);
+    m_ptrAvatar = placeIn(nodeNamed(kPanel), MOXAvatarAnimationLayer::create(a_ptrCaptain), kAvatarPlace,
+                          anchor::kBottomLeft, kAvatarScale);
 }
 
 void MOXNotEnoughCurrencyLayer::setPopupMessageText(const std::string& a_strMessage) {
@@ -88,6 +87,7 @@ const CurrencyBundleData* MOXNotEnoughCurrencyLayer::getOffer() const {
 void MOXNotEnoughCurrencyLayer::showOffer() {
     const CurrencyBundleData* offer = m_eCurrency == currency_type::ZeltoDollars ? getOffer() : nullptr;
     setText(kPrice, offer ? std::to_string(static_cast<int>(offer->getBundlePrice())) : "");
+    placeBeforeLabel("for_currency_sp", kPrice);
     if (!offer) return;
     const std::string missing = formatNumberByAddingCommas(offer->getBundleQuantity());
     setText(kQuestion, engine::format("BUY THE MISSING\n %s IN CASH", missing.c_str()));

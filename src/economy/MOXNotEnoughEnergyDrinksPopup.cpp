@@ -29,10 +29,6 @@ constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 60 * kSecondsPerMinute;
 constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
 
-bool isOnline() {
-    return KZ::Helper::getInstance()->isInternetConnected();
-}
-
 std::string multiplier(int a_iCount) {
     return engine::format(" x%d", a_iCount);
 }
@@ -126,6 +122,7 @@ void MOXNotEnoughEnergyDrinksPopup::setupScreenBasedOnEnergy() {
     setText("watch_multiplier_label", multiplier(m_ptrRules->getDrinksEarnedPerVideoAd()));
     setText("now_multiplier_label", multiplier(missing));
     setText("now_currency_val", std::to_string(m_ptrRules->getEnergyDrinkCost() * missing));
+    placeBeforeLabel("now_currency_sp", "now_currency_val");
     setText("wait_multiplier_label", multiplier(waitsUntilFull() ? missing : 1));
     updateTimer();
     setElementVisible("PANEL_watch", m_ptrWallet->getVideoRewardsLeft() > 0);
@@ -156,11 +153,7 @@ void MOXNotEnoughEnergyDrinksPopup::buyNowPressed() {
 void MOXNotEnoughEnergyDrinksPopup::flyDrinks(const char* a_strFromIcon, int a_iCount, const char* a_strTag) {
     m_eActivity = Activity::DrinksFlying;
     setButtonEnabled(kWatchButton, false);
-    startCurrencyFlight(*this, {.currency = currency_type::EnergyDrinks,
-                                .from = positionInContent(a_strFromIcon),
-                                .to = getDestinationPosForCurrencyType(currency_type::EnergyDrinks, getScreenName()),
-                                .tag = a_strTag,
-                                .icons = std::max(a_iCount, 1)});
+    flyCurrency(*this, currency_type::EnergyDrinks, *nodeNamed(a_strFromIcon), a_strTag, std::max(a_iCount, 1));
 }
 
 void MOXNotEnoughEnergyDrinksPopup::rewardAnimCompleted(const std::string& a_strKey) {
@@ -173,9 +166,9 @@ void MOXNotEnoughEnergyDrinksPopup::watchPressed() {
     engine::log("watch pressed");
     if (m_eActivity != Activity::Idle) return;
     if (!isOnline()) return switchHelp(kNoVideoHelp);
-    if (RewardedVideoHelper::sharedHelper()->isRewardedVideoAdLoaded()) return playVideo();
+    if (rewardedVideos().isRewardedVideoAdLoaded()) return playVideo();
     begin(Activity::LoadingVideo);
-    RewardedVideoHelper::sharedHelper()->loadRewardedVideoAd();
+    rewardedVideos().loadRewardedVideoAd();
     showLoader(true);
 }
 
@@ -183,7 +176,7 @@ void MOXNotEnoughEnergyDrinksPopup::playVideo() {
     begin(Activity::PlayingVideo);
     showLoader(false);
     KZSoundManager::sharedManager()->pauseBgMusic();
-    RewardedVideoHelper::sharedHelper()->playRewardedVideoAd();
+    rewardedVideos().playRewardedVideoAd();
 }
 
 bool MOXNotEnoughEnergyDrinksPopup::isBusyWithVideo() const {

@@ -2,7 +2,6 @@
 
 #include "services/ServiceSettings.h"
 #include "services/host/Helper.h"
-#include "team/avatar/MOXPlayerNode.h"
 
 using namespace engine;
 
@@ -31,8 +30,7 @@ bool MOXRatingPromptLayer::init(NavigationCallback a_navigation, HUDCallback a_h
     buildScreen("rating_prompt_layer");
 
     setTextBox("rate_game_label", sizeOf("PANEL_rating").scaled(0.86F, 0.16F));
-    if (auto* portrait = element<MOXPlayerNode>("player_rating_avatar"))
-        portrait->setupPlayerNodeForPlayer(a_ptrCaptain);
+    setPortrait("player_rating_avatar", a_ptrCaptain);
     return true;
 }
 

@@ -1,15 +1,13 @@
 #include "economy/MOXRecruitmentUpsell.h"
 
+#include "economy/PriceTag.h"
 #include "framework/EventNames.h"
 #include "framework/hud/MOXHelpHUD.h"
-#include "framework/support/TextUtils.h"
-#include "framework/widgets/MOXPlayerCardNode.h"
 
 using namespace engine;
 
 namespace {
 constexpr const char* kNoThanksButton = "btn_recruitment_upsell_no_thanks";
-constexpr const char* kCostLabel = "recruitment_player_cost_label";
 } // namespace
 
 MOXRecruitmentUpsell* MOXRecruitmentUpsell::create(NavigationCallback a_navigation, HUDCallback a_hud,
@@ -37,12 +35,10 @@ bool MOXRecruitmentUpsell::init(NavigationCallback a_navigation, HUDCallback a_h
 void MOXRecruitmentUpsell::setSignStarPlayerCallback(BuyStarPlayerCallback a_callback) {
     m_sign = std::move(a_callback);
     setHelpHUDVisible(false);
-    if (auto* card = element<MOXPlayerCardNode>("recruitment_upsell_player_card"))
-        card->setPlayerData(m_ptrStar, m_ptrTeam);
+    setPlayerCard("recruitment_upsell_player_card", m_ptrStar, m_ptrTeam);
     setTextBox("recruitment_upsell_text", sizeOf("recruitment_upsell_back").scaled(0.65F, 0.15F));
-    setText(kCostLabel, formatNumberByAddingCommas(discounted(m_ptrStar->getPlayerPrice())));
-    const Node* cost = labelNamed(kCostLabel);
-    nodeNamed("recruitment_player_currency_sp")->setPosition(cost->boundingBox().minX(), cost->position().y);
+    showPrice(*this, {"recruitment_player_cost_label", "recruitment_player_currency_sp"},
+              discounted(m_ptrStar->getPlayerPrice()), currency_type::ZeltoDollars);
     nodeNamed("recruitment_savings_panel")->setZOrder(ZOrder::kAboveSiblings);
     setText("recruitment_discount_label", std::to_string(kDiscountPercent) + "%");
 }
@@ -56,7 +52,7 @@ void MOXRecruitmentUpsell::setHelpHUDVisible(bool a_bOpen) {
     MOXHelpHUD* help = getHelpHUD();
     if (!help) return;
     help->setVisible(a_bOpen);
-    if (a_bOpen) help->setHelpMessageUsingData(m_ptrStar->getFirstName() + " " + m_ptrStar->getLastName());
+    if (a_bOpen) help->setHelpMessageUsingData(m_ptrStar->getFullName());
 }
 
 void MOXRecruitmentUpsell::completeCurrencyTransaction(CurrencyTransactionType a_eType) {

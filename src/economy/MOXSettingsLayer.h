@@ -9,9 +9,6 @@ public:
                                     const std::string& a_strVersion);
     bool init(NavigationCallback a_navigation, HUDCallback a_hud, const std::string& a_strVersion);
 
-protected:
-    void backButtonPressed(engine::MenuItem* a_ptrSender) override { changeScreenButtonCallback(a_ptrSender); }
-
 private:
     void bindButtons();
     void setUpToggles();

@@ -26,7 +26,6 @@ private:
     bool canUpgrade() const { return level() < m_ptrPrices->integer("max_skill"); }
     void fill();
     void upgradePressed(engine::MenuItem* a_ptrSender);
-    void backButtonPressed(engine::MenuItem* a_ptrSender) override { changeScreenButtonCallback(a_ptrSender); }
 
     PlayerSkillType m_eSkill = PlayerSkillType::Batting;
     engine::Ref<CPlayerData> m_ptrCaptain;

@@ -85,8 +85,8 @@ void MOXSpinWheelLayer::playWheelAnim(SpinWheelState a_eState) {
 }
 
 void MOXSpinWheelLayer::stop() {
-    m_iMysteryIndex = drawByWeight(kMysteryWeights);
-    m_iFinalSegment = drawByWeight(m_weights);
+    m_iMysteryIndex = getRandomValueForMysteryBox();
+    m_iFinalSegment = findRandomNumberForSpin(m_weights);
     // A new player is always shown how a skill point is placed.
     if (!isFirstRunOver()) {
         eventLogger().logFirstRunProcessEvents("firstrun_captain_spin_wheel");

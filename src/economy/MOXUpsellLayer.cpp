@@ -4,23 +4,18 @@
 
 #include "data/controllers/MOXUserDataController.h"
 #include "data/economy/MOXUserCurrencyData.h"
-#include "data/goals/GoalIds.h"
 #include "data/records/CTeamData.h"
 #include "data/records/MOXUserData.h"
 #include "economy/CurrencyFlight.h"
+#include "economy/PriceTag.h"
 #include "framework/EventNames.h"
 #include "framework/hud/MOXHelpHUD.h"
-#include "framework/screens/MOXConfirmationLayer.h"
-#include "framework/support/GoalEvents.h"
-#include "framework/support/SaveTransaction.h"
 #include "framework/support/TextUtils.h"
-#include "framework/widgets/MOXPlayerCardNode.h"
 #include "services/LoadedGame.h"
 #include "services/analytics/KZEventLogger.h"
 #include "services/host/Helper.h"
-#include "services/social/AchievementsManager.h"
 #include "services/store/Purchases.h"
-#include "team/avatar/MOXPlayerNode.h"
+#include "team/captain/SkillPoints.h"
 #include "team/staff/StaffRoles.h"
 
 using namespace engine;
@@ -37,9 +32,6 @@ constexpr const char* kFlight = "iap_anim";
 
 constexpr int kProductsPriority = 30;
 constexpr int kLongestName = 16;
-constexpr float kOldShieldScale = 0.7F;
-constexpr float kIconGap = 10;
-constexpr Color kNewShieldTint{170, 255, 1};
 
 /// The elements that belong to each kind of offer, by `UpsellType`.
 const std::array<std::vector<std::string_view>, 4> kOfferElements{{
@@ -61,9 +53,6 @@ constexpr std::array kStaffDetailLabels{"",
                                         "staff_upsell_bowling_text",
                                         "staff_upsell_fielding_text",
                                         ""};
-
-/// By `PlayerSkillType`.
-constexpr std::array kSkillNames{"batting", "bowling", "fielding"};
 
 } // namespace
 
@@ -92,7 +81,6 @@ bool MOXUpsellLayer::init(NavigationCallback a_navigation, HUDCallback a_hud, Up
     bindOfferButton(kSignButton, &MOXUpsellLayer::signStarPlayer);
     bindOfferButton("btn_upsell_no_thanks", &MOXUpsellLayer::noThanksPressed);
     buildScreen("upsell_layer");
-    addConfirmation();
     listen(
         EventName::kProductsLoaded, [this] { layOutOffer(); }, kProductsPriority);
     return true;
@@ -102,20 +90,6 @@ void MOXUpsellLayer::bindOfferButton(const char* a_strName, void (MOXUpsellLayer
     bindButton(a_strName, [this, a_action] {
         if (m_eStage == Stage::Offered && !m_checkout.isUnderWay()) (this->*a_action)();
     });
-}
-
-void MOXUpsellLayer::addConfirmation() {
-    m_ptrConfirmation = MOXConfirmationLayer::create(getNavigationCallback(), nullptr);
-    m_ptrConfirmation->setConfirmationTitleLabel("This is a one time offer!");
-    m_ptrConfirmation->setConfirmationDescLabel("Are you sure you don't want to buy some discounted tokens?");
-    m_ptrConfirmation->setConfirmationYesCallback([this] {
-        engine::log("pressed confirmation yes");
-        decline();
-    });
-    m_ptrConfirmation->setCOnfirmationNoCallback([this] { m_ptrConfirmation->displayConfirmationLayer(false); });
-    m_ptrConfirmation->displayConfirmationLayer(false);
-    m_ptrConfirmation->removeLayerOffset();
-    getContentNode()->addChild(m_ptrConfirmation, ZOrder::kAboveSiblings);
 }
 
 void MOXUpsellLayer::setUpsellData(MOXUpsellModel* a_ptrOffer) {
@@ -149,11 +123,11 @@ void MOXUpsellLayer::layOutTokenBundle() {
     setImage("iap_title", offer.getIAPUpsellLabel());
     setImage("iap_image", bundle.getBundleSpriteName());
     setText("iap_panel_label", touppercc(bundle.getBundleLabel()), sizeOf(kPanel).width / 2);
-    showAmount("iap_currency_val", kTokenIcon, bundle.getBundleQuantity(), bundle.getCurrencyType());
+    showPrice(*this, {"iap_currency_val", kTokenIcon}, bundle.getBundleQuantity(), bundle.getCurrencyType());
     setText("iap_upsell_text", offer.getIAPUpsellDescription());
     showDetail("iap_upsell_text");
-    m_ptrConfirmation->setConfirmationTitleLabel(offer.getIAPUpsellConfirmTitle());
-    m_ptrConfirmation->setConfirmationDescLabel(offer.getIAPUpsellConfirmDesc());
+    m_strConfirmTitle = offer.getIAPUpsellConfirmTitle();
+    m_strConfirmQuestion = offer.getIAPUpsellConfirmDesc();
 
     const KZ::Purchases& store = *KZ::Purchases::getInstance();
     m_fOfferPrice = isStoreReachable() ? store.getProductPriceInDecimal(offer.getIAPUpsellProductID()) : 0;
@@ -163,58 +137,32 @@ void MOXUpsellLayer::layOutTokenBundle() {
 
 void MOXUpsellLayer::layOutStaff() {
     const MOXStaffModel& member = *m_ptrOffer->getMOXStaffModel();
-    const StaffMemberTag role = member.getStaffMemberTag();
-    setImage("staff_title", staffRole(role).logo);
-    setImage("staff_image", member.getSmallImage());
-    setElementVisible(kStaffBackdrop, role >= StaffMemberTag::BattingCoach);
-    if (m_ptrTeam) setTint(kStaffBackdrop, m_ptrTeam->getCap());
-    setImage("ICON_shield_level1", staffShieldImage(m_ptrOffer->getCurrentStaffMemberLevel()));
-    nodeNamed("ICON_shield_level1")->setScale(kOldShieldScale);
-    setImage("ICON_shield_level2", staffShieldImage(member.getLevel()));
-    nodeNamed("ICON_shield_level2")->setColor(kNewShieldTint);
-    showAmount("upgrade_cost_label", "upsell_upgrade_currency_sp", member.getPrice(), member.getCurrencyType());
-    showDetail(kStaffDetailLabels[static_cast<std::size_t>(role)]);
+    showStaffOffer(*this, m_ptrTeam, m_ptrOffer->getCurrentStaffMemberLevel(), member);
+    showDetail(kStaffDetailLabels[static_cast<std::size_t>(member.getStaffMemberTag())]);
     eventLogger().logStaffUpsellViewed(member.getStaffMemberTag(), member.getLevel());
 }
 
 void MOXUpsellLayer::layOutStarPlayer() {
     AllStarPlayerData* star = m_ptrOffer->getStarPlayerData();
-    if (auto* card = element<MOXPlayerCardNode>("star_player_card")) card->setPlayerData(star, m_ptrTeam);
-    showAmount("star_player_cost_label", "star_player_currency_sp", star->getSpecialPlayerPrice(),
-               currency_type::ZeltoDollars);
+    setPlayerCard("star_player_card", star, m_ptrTeam);
+    showPrice(*this, {"star_player_cost_label", "star_player_currency_sp"}, star->getSpecialPlayerPrice(),
+              currency_type::ZeltoDollars);
     showDetail("star_player_upsell_text");
 }
 
 void MOXUpsellLayer::layOutCaptainSkill() {
-    const CPlayerData* captain = m_ptrOffer->getPlayerData();
+    const CPlayerData& captain = *m_ptrOffer->getPlayerData();
     const PlayerSkillType skill = m_ptrOffer->getUpgradeSkillType();
-    const char* name = kSkillNames.at(static_cast<std::size_t>(skill));
-    const int level = captain->getSkill(skill);
-    setText("player_skill_label", touppercc(name));
-    setImage("player_icon_sp", engine::format("ICON_skill_%s.png", name));
-    setText("player_skill_val", std::to_string(level));
-    setText("upgrade_skill_val", std::to_string(level + 1));
-    showAmount("upgrade_cost_label", "upsell_upgrade_currency_sp", m_ptrOffer->getSkillUpgradeCost(),
-               currency_type::ZeltoTokens);
-    if (auto* portrait = element<MOXPlayerNode>("player_skill_upgrade_avatar"))
-        portrait->setupPlayerNodeForPlayer(captain);
+    showSkillOffer(*this, captain, skill, captain.getSkill(skill) + 1);
+    showPrice(*this, {"upgrade_cost_label", "upsell_upgrade_currency_sp"}, m_ptrOffer->getSkillUpgradeCost(),
+              currency_type::ZeltoTokens);
     showDetail("skill_upsell_text");
-    m_strSkillReason = engine::format("%sSkill%d", name, level + 1);
+    m_strSkillReason = getSkillPointReason(captain, skill);
 }
 
 void MOXUpsellLayer::showDetail(std::string_view a_strLabel) {
     for (std::string_view name : kDetailLabels) setElementVisible(name, name == a_strLabel);
     if (!a_strLabel.empty()) setTextBox(a_strLabel, sizeOf(kPanel).scaled(0.65F, 0.15F));
-}
-
-void MOXUpsellLayer::showAmount(const char* a_strLabel, const char* a_strIcon, int a_iAmount,
-                                currency_type a_eCurrency) {
-    setText(a_strLabel, formatNumberByAddingCommas(a_iAmount));
-    setImage(a_strIcon, getCurrencyImageForCurrencyType(a_eCurrency));
-    const Node* label = nodeNamed(a_strLabel);
-    Node* icon = nodeNamed(a_strIcon);
-    icon->setAnchor({1, 0.5F});
-    icon->setPosition(label->position().x - label->width() / 2 - kIconGap, label->position().y);
 }
 
 void MOXUpsellLayer::buyTokens() {
@@ -223,11 +171,7 @@ void MOXUpsellLayer::buyTokens() {
         showLoader(false);
         if (!a_ptrBought) return;
         m_eStage = Stage::Taken;
-        startCurrencyFlight(*this, {.currency = currency_type::ZeltoTokens,
-                                    .from = positionInContent(kTokenIcon),
-                                    .to = getDestinationPosForCurrencyType(currency_type::ZeltoTokens, getScreenName()),
-                                    .tag = kFlight,
-                                    .anchor = nodeNamed(kTokenIcon)->anchor()});
+        flyCurrency(*this, currency_type::ZeltoTokens, *nodeNamed(kTokenIcon), kFlight);
         logUpsellEvent(true);
     };
     showLoader(true);
@@ -247,25 +191,21 @@ void MOXUpsellLayer::upgrade() {
 void MOXUpsellLayer::upgradeStaff() {
     const MOXStaffModel& member = *m_ptrOffer->getMOXStaffModel();
     const StaffMemberTag role = member.getStaffMemberTag();
+    const MOXUserCurrencyData& wallet = *loadedUserData()->getUserCurrencyData();
+    const bool canPay =
+        checkIfCanBuyStaffUpgrade(&member, wallet.getAvailableZeltoTokens(), wallet.getAvailableZeltoDollars());
     m_upgradeStaff(role, member.getCurrencyType(), member.getPrice(), getStaffTypeInString(role, member.getLevel()));
+    // The shell has offered to make up the shortfall, and nobody is hired yet.
+    if (!canPay) return;
     showSuccessMessage(staffUpgradedMessage(staffRole(role)));
     eventLogger().logStaffUpsellAccepted(role, member.getLevel());
     logUpsellEvent(true);
 }
 
 void MOXUpsellLayer::upgradeCaptainSkill() {
-    {
-        const SaveTransaction paymentAndSkill;
-        if (!m_deductCurrency(currency_type::ZeltoTokens, m_ptrOffer->getSkillUpgradeCost(), m_strSkillReason,
-                              CurrencyTransactionType::PlainDeduction))
-            return;
-        CPlayerData& captain = *m_ptrOffer->getPlayerData();
-        const PlayerSkillType skill = m_ptrOffer->getUpgradeSkillType();
-        captain.setSkill(skill, captain.getSkill(skill) + 1);
-        events().dispatch(EventName::kUserCaptainDataChanged);
-        m_achieve(AchievementEvent::kSuperSkills);
-        dispatchGoalEvents(GoalId::kCaptainSkillUpgraded, EventName::kOwnerGoal);
-    }
+    if (!buySkillPoint(*m_ptrOffer->getPlayerData(), m_ptrOffer->getUpgradeSkillType(),
+                       m_ptrOffer->getSkillUpgradeCost(), m_deductCurrency, m_achieve))
+        return;
     showSuccessMessage("Good decision!\nUpgrading your skills is really going to help us.");
     logUpsellEvent(true);
 }
@@ -277,10 +217,11 @@ void MOXUpsellLayer::signStarPlayer() {
 }
 
 void MOXUpsellLayer::noThanksPressed() {
-    if (m_eType == UpsellType::TokenBundle)
-        m_ptrConfirmation->displayConfirmationLayer(true);
-    else
+    if (m_eType != UpsellType::TokenBundle) return decline();
+    askToConfirm(m_strConfirmTitle, m_strConfirmQuestion, [this] {
+        engine::log("pressed confirmation yes");
         decline();
+    });
 }
 
 void MOXUpsellLayer::decline() {
@@ -336,7 +277,7 @@ void MOXUpsellLayer::logUpsellEvent(bool a_bAccepted) const {
     } else if (m_eType == UpsellType::CaptainSkill) {
         report(currency_type::ZeltoTokens, m_ptrOffer->getSkillUpgradeCost(), m_strSkillReason);
     }
-    if (KZ::Helper::getInstance()->isInternetConnected())
+    if (isOnline())
         eventLogger().logEvent("FIAM_SeasonHome");
     else
         engine::log("DEBUG: FIAM_SeasonHome event NOT fired from MOXUpsellLayer - no internet");

@@ -6,7 +6,6 @@
 #include "shell/ShellCallbacks.h"
 
 class CTeamData;
-class MOXConfirmationLayer;
 
 /// A special offer: tokens, a member of staff, a star player or a skill point.
 class MOXUpsellLayer : public MOXBaseLayer {
@@ -34,7 +33,6 @@ protected:
 private:
     enum class Stage { Offered, Taken, Over };
 
-    void addConfirmation();
     void layOutOffer();
     void setAssetVisibilityForUpsell();
     void layOutTokenBundle();
@@ -42,7 +40,6 @@ private:
     void layOutStarPlayer();
     void layOutCaptainSkill();
     void showDetail(std::string_view a_strLabel);
-    void showAmount(const char* a_strLabel, const char* a_strIcon, int a_iAmount, currency_type a_eCurrency);
 
     void bindOfferButton(const char* a_strName, void (MOXUpsellLayer::*a_action)());
     void buyTokens();
@@ -60,7 +57,8 @@ private:
     Stage m_eStage = Stage::Offered;
     engine::Ref<CTeamData> m_ptrTeam;
     engine::Ref<MOXUpsellModel> m_ptrOffer;
-    engine::Ref<MOXConfirmationLayer> m_ptrConfirmation;
+    std::string m_strConfirmTitle = "This is a one time offer!";
+    std::string m_strConfirmQuestion = "Are you sure you don't want to buy some discounted tokens?";
     StoreCheckout m_checkout;
     // For analytics: the wallet as the offer found it, the store's price, and what a skill point is called.
     int m_iDollars = 0;

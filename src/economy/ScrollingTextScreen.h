@@ -8,5 +8,4 @@ protected:
     /// `a_ptrLogo`, if any, heads the text.
     void populateScreenAssets(const std::string& a_strText, engine::HAlign a_eAlignment,
                               engine::Node* a_ptrLogo = nullptr);
-    void backButtonPressed(engine::MenuItem* a_ptrSender) override { changeScreenButtonCallback(a_ptrSender); }
 };

@@ -29,7 +29,7 @@ MysteryPrize getMysteryPrize(int a_iIndex, int a_iBaseDollars) {
     return prizes.at(a_iIndex);
 }
 
-int drawByWeight(std::span<const float> a_weights) {
+int findRandomNumberForSpin(std::span<const float> a_weights) {
     float rest = rand_FloatRange(0, std::accumulate(a_weights.begin(), a_weights.end(), 0.0F));
     int index = 0;
     while (index + 1 < std::ssize(a_weights) && rest > a_weights[index]) rest -= a_weights[index++];

@@ -26,6 +26,9 @@ inline constexpr std::array kMysteryWeights{50.0F, 28.6F, 14.3F, 7.1F};
 std::vector<WheelSegment> getWheelSegments(const CPlayerData& a_captain);
 MysteryPrize getMysteryPrize(int a_iIndex, int a_iBaseDollars);
 /// An index, each as likely as its share of the weights.
-int drawByWeight(std::span<const float> a_weights);
+int findRandomNumberForSpin(std::span<const float> a_weights);
+inline int getRandomValueForMysteryBox() {
+    return findRandomNumberForSpin(kMysteryWeights);
+}
 /// From `a_fLow` up to, but not including, `a_fHigh`.
 float rand_FloatRange(float a_fLow, float a_fHigh);

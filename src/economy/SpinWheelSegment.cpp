@@ -1,6 +1,6 @@
 #include "economy/SpinWheelSegment.h"
 
-#include "economy/CurrencyFlight.h"
+#include "economy/PriceTag.h"
 #include "framework/support/Labels.h"
 #include "framework/support/TextUtils.h"
 

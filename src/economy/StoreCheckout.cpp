@@ -19,7 +19,7 @@ constexpr int kListenerPriority = 30;
 } // namespace
 
 bool isStoreReachable() {
-    return KZ::Purchases::getInstance()->productsLoaded() && KZ::Helper::getInstance()->isInternetConnected();
+    return KZ::Purchases::getInstance()->productsLoaded() && isOnline();
 }
 
 void showStoreUnreachableMessage() {

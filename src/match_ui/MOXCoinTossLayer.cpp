@@ -44,16 +44,8 @@ bool getRandomBatBallDecision() {
     return isScripted() || flipCoin();
 }
 
-bool isOnline() {
-    return KZ::Helper::getInstance()->isInternetConnected();
-}
-
 bool canTossAgain() {
     return isFirstRunOver() && isOnline();
-}
-
-RewardedVideoHelper& videos() {
-    return *RewardedVideoHelper::sharedHelper();
 }
 
 void saveCoinTossState(const char* a_strStep) {
@@ -147,7 +139,7 @@ void MOXCoinTossLayer::coinForTossSelected(MenuItem* a_ptrSender, bool a_bHeads)
 void MOXCoinTossLayer::startCoinAnimation(bool a_bHeadsChosen) {
     const bool heads = getRandomTossSide(a_bHeadsChosen);
     const bool won = heads == a_bHeadsChosen;
-    if (!won && !videos().isRewardedVideoAdLoaded()) videos().loadRewardedVideoAd();
+    if (!won && !rewardedVideos().isRewardedVideoAdLoaded()) rewardedVideos().loadRewardedVideoAd();
 
     auto* coin = place(getContentNode(), MOXSkeletonAnimation::create("coin.json", "coin.atlas"), inBox(0.5F, 0.5F));
     if (!coin) return coinLanded(won);
@@ -218,7 +210,7 @@ void MOXCoinTossLayer::showOpponentsDecision(bool a_bBatFirst) {
     addSprite(getContentNode(), a_bBatFirst ? "LOGO_choice_bat.png" : "LOGO_choice_bowl.png", inBox(0.5F, 0.5F));
 
     addButtonsAfterCoinOptionSelected(a_bBatFirst);
-    if (isOnline() && videos().isRewardedVideoAdLoaded())
+    if (isOnline() && rewardedVideos().isRewardedVideoAdLoaded())
         eventLogger().logRewardedVideoEvent(RewardedVideoEventType::CoinTossAvailable);
 }
 
@@ -239,10 +231,10 @@ void MOXCoinTossLayer::startGamePlay(bool a_bBatFirst) {
 void MOXCoinTossLayer::tryAgainBtnCallback() {
     eventLogger().logRewardedVideoEvent(RewardedVideoEventType::CoinTossAgain);
     if (!canTossAgain()) return displayHelpHUDForAdFailed();
-    if (videos().isRewardedVideoAdLoaded()) return playVideo();
+    if (rewardedVideos().isRewardedVideoAdLoaded()) return playVideo();
     m_bWaitingForVideo = true;
     showLoader(true);
-    videos().loadRewardedVideoAd();
+    rewardedVideos().loadRewardedVideoAd();
 }
 
 void MOXCoinTossLayer::displayHelpHUDForAdFailed() {
@@ -253,7 +245,7 @@ void MOXCoinTossLayer::playVideo() {
     m_bWaitingForVideo = false;
     if (m_ptrDecisionMenu) m_ptrDecisionMenu->setVisible(false);
     audio().pauseMusic();
-    videos().playRewardedVideoAd();
+    rewardedVideos().playRewardedVideoAd();
 }
 
 void MOXCoinTossLayer::videoEnded() {

@@ -88,7 +88,7 @@ TEST_F(RewardScreensTest, TheWheelSwapsAMasteredSkillForAMysteryAndKeepsItsOdds)
     EXPECT_EQ(rewards, (std::vector{BattingSkill, Mystery, FieldingSkill, Mystery}));
 
     std::array<int, 4> stops{};
-    for (int spin = 0; spin < 10'000; ++spin) ++stops.at(drawByWeight(weights));
+    for (int spin = 0; spin < 10'000; ++spin) ++stops.at(findRandomNumberForSpin(weights));
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(stops[i], i == 3 ? 7000 : 1000, 150) << "segment " << i;
 }
 

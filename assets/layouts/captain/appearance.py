@@ -2,7 +2,8 @@
 
 from art import kit
 from assetkit.layout import *
-from layouts.captain.common import MIDDLE, PANEL_TOP, back, logo, panel, stage
+from layouts.captain.common import MIDDLE, PANEL_TOP, logo, panel, stage
+from layouts.parts import back_button
 
 # The tiles are placed by fractions of this picture, so it is larger than the panel drawn in it.
 WIDTH, HEIGHT = 1104, 1000
@@ -25,7 +26,7 @@ screen("appearance_home_layer", CURRENCY_HUD,
     tiles_panel(
         heading("features_label", "Tap a feature to change it"),
         button("BTN_randomise_appearance", pt(WIDTH / 2, CONTROLS), art=kit.button(560, 128, "gold", "SURPRISE ME", icon="dice"))),
-    back(),
+    back_button(),
     button("BTN_next", pt(944, 1945), to="captain_name_layer", sound="forward"))
 
 screen("appearance_pagination_layer", CURRENCY_HUD,
@@ -33,7 +34,7 @@ screen("appearance_pagination_layer", CURRENCY_HUD,
     button("ICON_arrow_left", pt(MIDDLE - 250, PANEL_TOP + CONTROLS)),
     button("ICON_arrow_right", pt(MIDDLE + 250, PANEL_TOP + CONTROLS)),
     element("pageindex", "page_dots", pt(MIDDLE + 24, PANEL_TOP + CONTROLS)),
-    back())
+    back_button())
 
 screen("edit_feature_layer", tiles_panel(heading("edit_feature_panel_label")))
 

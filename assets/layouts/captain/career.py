@@ -3,7 +3,8 @@
 from art import kit
 from assetkit import picture
 from assetkit.layout import *
-from layouts.captain.common import MIDDLE, WIDTH, back
+from layouts.captain.common import MIDDLE, WIDTH
+from layouts.parts import back_button
 
 ROW_WIDTH, MARGIN, HEADER = 1152, 48, 110
 CAREER_HEIGHT, SEASON_HEIGHT = 740, 620
@@ -64,16 +65,16 @@ cell("career_stats_cell", "PANEL_stats_career",
      for i, (icon, count, _) in enumerate(AWARDS)])
 
 
-def row_button(picture_):
-    return kit.svg(WIDTH, 156, picture_)
+def row_button(*art):
+    """Tall enough to keep the past seasons out of view at first: a goal asks the player to scroll to one."""
+    return kit.svg(WIDTH, 270, kit.group(*art, at=(0, 57)))
 
 
 picture("BTN_achievements", row_button(kit.button(WIDTH, 140, "gold", "ACHIEVEMENTS", icon="trophy")))
 picture("BTN_signin", row_button(kit.button(WIDTH, 140, "blue")))
-picture("BTN_sign_GPGS", kit.svg(WIDTH, 156, kit.icon_shape("trophy", 170, 60, 64),
-                                 kit.text(570, 60, "SIGN IN FOR ACHIEVEMENTS", 50)))
+picture("BTN_sign_GPGS", row_button(kit.icon_shape("trophy", 170, 60, 64), kit.text(570, 60, "SIGN IN FOR ACHIEVEMENTS", 50)))
 
-screen("captain_stats_layer", CURRENCY_HUD, back())
+screen("captain_stats_layer", CURRENCY_HUD, back_button())
 
 help_entry("captain_stats_layer", "assistant",
            "Every run, wicket and award of your career is in my book. Scroll down to look back over each season.",

@@ -23,11 +23,6 @@ def logo():
     return sprite("LOGO_MOX2_horizontal_full", pt(MIDDLE, 96), scale=0.75)
 
 
-def back():
-    """In the corner that flipped help leaves free."""
-    return button("BTN_back", pt(123, 1950), to="close_screen", sound="back")
-
-
 def panel(name, art, *children):
     return sprite(name, pt(MIDDLE, PANEL_TOP), *children, art=art, anchor="top")
 

@@ -3,7 +3,8 @@
 from art import kit
 from assetkit import picture
 from assetkit.layout import *
-from layouts.captain.common import MIDDLE, WIDTH, back, name_plate, panel, plated_panel_shape, stage
+from layouts.captain.common import MIDDLE, WIDTH, name_plate, panel, plated_panel_shape, stage
+from layouts.parts import back_button
 
 HEIGHT = 930
 TILE = (484, 356)
@@ -34,7 +35,7 @@ screen("captain_home_layer", CURRENCY_HUD,
              "appearance_home_layer"),
         tile("BTN_stats", 3, "blue", lambda x, y: kit.trophy_shape(x, y, 120), "CAREER", "Records and awards",
              "captain_stats_layer")),
-    back())
+    back_button())
 
 picture("avatar_bg", kit.svg(400, 480, kit.rect(0, 0, 400, 480, kit.GOLD), kit.rays_shape(200, 300, 520, opacity=0.45)),
         "EngineResources/{size}/PlayerComposite")

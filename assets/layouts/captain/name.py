@@ -3,7 +3,8 @@
 from art import kit
 from assetkit import picture
 from assetkit.layout import *
-from layouts.captain.common import MIDDLE, WIDTH, back, logo, panel, stage
+from layouts.captain.common import MIDDLE, WIDTH, logo, panel, stage
+from layouts.parts import back_button
 
 picture("PANEL_Login_Pill", kit.svg(120, 120, kit.rect(3, 3, 114, 114, kit.LIGHT, 30, **kit.outline(5, kit.LIME))))
 
@@ -23,7 +24,7 @@ screen("captain_name_layer", CURRENCY_HUD,
         label("last_name_label", pt(100, 414), "Last name", "title4", kit.SOFT_TEXT, anchor="left")),
     okay("BTN_okay", "SAVE", "close_screen"),
     okay("BTN_okay_first_run", "THAT'S ME", "select_team_screen"),
-    back())
+    back_button())
 
 help_entry("captain_name_layer", "big_wig",
            "The scoreboard needs both a first and a last name, of up to 14 characters each. It only has the letters A "

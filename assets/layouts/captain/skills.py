@@ -2,7 +2,8 @@
 
 from art import kit
 from assetkit.layout import *
-from layouts.captain.common import MIDDLE, WIDTH, back, name_plate, panel, plated_panel_shape, stage
+from layouts.captain.common import MIDDLE, WIDTH, name_plate, panel, plated_panel_shape, stage
+from layouts.parts import back_button, price_button
 
 SKILLS = {
     "bat": ("batting", "A better batsman turns more of his shots into boundaries, and is harder to get out."),
@@ -35,7 +36,7 @@ screen("captain_skill_layer", CURRENCY_HUD,
     shortcut("BTN_edit_style", MIDDLE - 270, "STYLE", "ball", "captain_style_layer"),
     shortcut("BTN_edit_appearance", MIDDLE + 270, "LOOK", "person", "appearance_home_layer"),
     button("BTN_next", pt(MIDDLE, 1740), art=kit.button(560, 170, "main", "NEXT"), to="recruit_home_layer", sound="forward"),
-    back())
+    back_button())
 
 help_entry("captain_skill_layer", "assistant",
            "Stars come and go, but you play every match. Spend tokens on your batting, bowling or fielding, and the "
@@ -61,10 +62,7 @@ screen("skill_upgrade_layer", CURRENCY_HUD,
         label("upgrade_skill_val", pt(CENTRE + 190, 910), "", "title1", kit.INK, scale=1.5),
         [label(f"upgrade_{short}_explanation_label", pt(CENTRE, 1120), words, "body3", kit.SOFT_TEXT)
          for short, (_, words) in SKILLS.items()],
-        button("btn_skill_upgrade", pt(CENTRE, 1330),
-            caption("Upgrade", at=(0.29, 0.56)),
-            sprite("upgrade_cost_icon", (0.64, 0.56), image="HUD_token"),
-            label("upgrade_cost_label", (0.73, 0.56), "", "title1", kit.INK, anchor="left"),
-            art=kit.button(680, 170, "main"), to="close_screen", sound="transaction_button"),
+        price_button("btn_skill_upgrade", pt(CENTRE, 1330), "UPGRADE", "upgrade_cost_label", "upgrade_cost_icon", "HUD_token",
+                     size=(700, 170), plate=280, to="close_screen"),
         art=card),
-    back())
+    back_button())

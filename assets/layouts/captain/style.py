@@ -3,7 +3,8 @@
 from art import kit
 from assetkit import picture
 from assetkit.layout import *
-from layouts.captain.common import MIDDLE, WIDTH, back, name_plate, panel, plated_panel_shape, stage
+from layouts.captain.common import MIDDLE, WIDTH, name_plate, panel, plated_panel_shape, stage
+from layouts.parts import back_button
 
 # The toggles are placed by fractions of this picture, so it is taller than the panel drawn in it.
 HEIGHT = 1100
@@ -43,7 +44,7 @@ screen("captain_style_layer", CURRENCY_HUD,
           label(f"row_{i}_label", pt(184, row_y(y)), words, "title3", kit.INK, "italic", anchor="left")]
          for i, (words, skill, y) in enumerate(ROWS)]),
     button("BTN_special_bat_no", pt(MIDDLE, 1640), to="blockchain_info_popup_layer"),
-    back())
+    back_button())
 
 help_entry("captain_style_layer", "assistant",
            "Left hand or right? Raw pace or cunning spin? Tap a button to step through the choices. You can change "

@@ -1,7 +1,7 @@
 """What the squad and staff screens share."""
 
 from art import kit
-from assetkit.layout import button, label, pt, sprite
+from assetkit.layout import label, pt, sprite
 
 MIDDLE = 576
 WIDE = 1056
@@ -10,11 +10,6 @@ TITLE_Y = 210
 
 def title(words):
     return label("screen_title", pt(MIDDLE, TITLE_Y), words, "title1", style="italic_shadow")
-
-
-def back_button():
-    """At the bottom left, which mirrored help leaves free."""
-    return button("BTN_back", pt(123, 1950), to="close_screen", sound="back")
 
 
 def niche(x, y, width, height, radius=28, fill=(kit.PORTRAIT_BACK, "#8fa8f5")):
@@ -29,12 +24,3 @@ def top_level_badge(at, width=620):
                   kit.mirrored(kit.star_shape(76, 58, 64), about=width / 2),
                   kit.text(width / 2, 60, "TOP LEVEL", 54, kit.YELLOW))
     return sprite("top_level_badge", at, art=art)
-
-
-def price_button(name, at, words, price_name, icon_name, width=800):
-    """The game puts the currency's icon to the left of the price."""
-    return button(name, at,
-        label(None, pt(0.07 * width, 64), words, "title2", kit.INK, "italic", anchor="left"),
-        label(price_name, pt(0.9 * width, 64), "", "title2", kit.INK, anchor="right"),
-        sprite(icon_name, pt(0.5 * width, 64), image="HUD_cash", anchor=(1.1, 0.5), scale=0.85),
-        art=kit.button(width, 150), sound="transaction_button")

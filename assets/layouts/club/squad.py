@@ -5,7 +5,8 @@ from art.widgets.cards import LARGE_CARD, SKILLS, SMALL_CARD
 from assetkit import picture
 from assetkit.layout import (CURRENCY_HUD, POP_UP, button, caption, dim, help_entry, label, player_card, pt, screen,
                              sprite)
-from layouts.club.parts import MIDDLE, WIDE, back_button, niche, title
+from layouts.club.parts import MIDDLE, WIDE, niche, title
+from layouts.parts import back_button, close_button, price_button
 
 # Between the eleven and the help.
 LOWER_PANEL_Y = 1500
@@ -97,12 +98,9 @@ screen("manage_team_player_popup", POP_UP, CURRENCY_HUD,
         player_card("PANEL_player_card", pt(550, 420), scale=0.98),
         button("BTN_add_to_team", pt(550, 810), caption("Add to team"), art=kit.button(620, 150),
                to="replace_player_layer"),
-        button("BTN_one_match_contract", pt(550, 810),
-            label(None, pt(50, 64), "Sign for one match", "title3", kit.INK, "italic", anchor="left"),
-            sprite("one_match_contract_currency", pt(580, 64), image="HUD_cash", scale=0.85),
-            label("one_match_contract_cost", pt(634, 64), "", "title2", kit.INK, anchor="left"),
-            art=kit.button(940, 150), to="replace_player_layer"),
-        button("BTN_back", pt(1024, 62), image="BTN_close", to="close_screen", sound="button_close"),
+        price_button("BTN_one_match_contract", pt(550, 810), "SIGN FOR A MATCH", "one_match_contract_cost",
+                     "one_match_contract_currency", size=(1000, 150), to="replace_player_layer", sound="button_standard"),
+        close_button(1100),
         art=kit.panel(1100, 930, "dark", title="BRING HIM IN?")))
 
 screen("player_energy", CURRENCY_HUD,

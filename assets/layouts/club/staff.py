@@ -6,7 +6,8 @@ from art import kit
 from assetkit import picture
 from assetkit.layout import (CURRENCY_HUD, NO_LAYER_OFFSET, POP_UP, button, caption, copy_text, dim, element, help_entry,
                              label, pt, screen, sprite)
-from layouts.club.parts import MIDDLE, TITLE_Y, WIDE, back_button, niche, price_button, title, top_level_badge
+from layouts.club.parts import MIDDLE, TITLE_Y, WIDE, niche, title, top_level_badge
+from layouts.parts import back_button, close_button, price_button, price_icon
 
 
 class Role(NamedTuple):
@@ -78,7 +79,7 @@ help_entry("staff_menu_layer", "assistant",
            "Coaches make every player better, and the agent finds you stars. A green arrow means you can afford an upgrade.",
            "Tap a card to meet the staff", first=True, flipped=True)
 
-# The pages. The game fixes where their meters and prices go; the panels are drawn to suit.
+# The pages. The game fixes where their meters go; the panels are drawn to suit.
 
 STAGE_Y = 900
 PANEL_TOP = 1044
@@ -125,8 +126,8 @@ for key, role in ROLES.items():
             comparison(key),
             explanation(key, pt(WIDE / 2, 350), "body3", anchor="top"),
             top_level_badge(pt(WIDE / 2, 540)),
-            price_button("BTN_hire", pt(WIDE / 2, 548), "Hire", "curreny_required_for_hire", "hire_currency_sp"),
-            price_button("BTN_upgrade", pt(WIDE / 2, 548), "Upgrade", "curreny_required_for_level_up", "upgrade_currency_sp"),
+            price_button("BTN_hire", pt(WIDE / 2, 548), "HIRE", "curreny_required_for_hire", "hire_currency_sp"),
+            price_button("BTN_upgrade", pt(WIDE / 2, 548), "UPGRADE", "curreny_required_for_level_up", "upgrade_currency_sp"),
             image="PANEL_coaches", art=kit.panel(WIDE, PANEL_HEIGHT, "dark", niche(28, 28, 260, 290), header=100),
             anchor="top", enter="bottom"))
     help_entry(layout, role.character, role.help, role.hint, flipped=True)
@@ -173,11 +174,11 @@ screen("buy_assistant_popup", POP_UP, CURRENCY_HUD,
         label("assistant_name_label", pt(480, 664), "", "title2", kit.INK, "italic"),
         label("assistant_skills_pitch_label", pt(480, 800),
               "\"I know the game inside out, and I make a fine cup of tea. Shall we?\""),
-        sprite("assistant_cost_sp", pt(440, 936), image="HUD_token", anchor=(1.15, 0.5)),
+        price_icon("assistant_cost_sp", 936, "HUD_token", 1),
         label("assistant_cost_val_label", pt(534, 936), "", "title1", kit.YELLOW),
         button("BTN_confirm_buy", pt(480, 1090), caption("Hire"), art=kit.button(520, 150), to="close_screen",
                sound="transaction_button"),
-        button("BTN_back", pt(884, 62), image="BTN_close", to="close_screen", sound="button_close"),
+        close_button(960),
         art=kit.panel(960, 1210, "dark", kit.rect(180, 540, 600, 170, kit.LIGHT, 36), niche(180, 150, 600, 470, 36),
                       kit.rect(180, 620, 600, 40, kit.LIGHT), title="NEW ASSISTANT")))
 
@@ -199,7 +200,7 @@ screen("staff_member_simplified_layer", CURRENCY_HUD,
         shields,
         [explanation(key, pt(500, 1050), "body3") for key in ROLES],
         top_level_badge(pt(500, 1260)),
-        price_button("btn_upsell_upgrade", pt(500, 1268), "Upgrade", "upgrade_cost_label", "upsell_upgrade_currency_sp"),
+        price_button("btn_upsell_upgrade", pt(500, 1268), "UPGRADE", "upgrade_cost_label", "upsell_upgrade_currency_sp"),
         art=kit.panel(*UPSELL, "dark", kit.clipped(kit.rect(6, 164, 988, 600, kit.WHITE), kit.rays_shape(500, 420, 480)),
                       header=164, radius=48),
         enter="bottom"),

@@ -3,6 +3,7 @@
 from art import kit
 from assetkit.layout import (CURRENCY_HUD, NO_SETTINGS_BUTTON, NO_STORE_BUTTON, POP_UP, button, help_entry, label,
                              placeholder, pt, screen, sprite)
+from layouts.parts import back_button, price_button
 
 WIDTH, HEIGHT = 1056, 1300
 # The screen stands the captain at (0.26, 0.465) of the panel; his bust ends this far below that.
@@ -14,8 +15,6 @@ shortfall_panel = kit.panel(
     WIDTH, HEIGHT, "dark", stage, kit.clipped(stage, kit.rays_shape(765, 700, 520, opacity=0.2), kit.glow(275, 620, 330, opacity=0.25)),
     kit.rect(4, STAGE_FOOT, WIDTH - 8, 10, kit.GOLD), kit.text(WIDTH / 2, HEADER / 2 + 2, "CAUGHT SHORT!", 84, shadow=True),
     radius=48, header=HEADER, header_fill=kit.DANGER)
-confirm = kit.button(760, 190, "main", None, kit.text(205, 84, "BUY FOR", 64, kit.INK),
-                     kit.rect(400, 26, 334, 116, kit.NIGHT, 30, opacity=0.88), kit.token_shape(474, 84, 84))
 
 screen("not_enough_currency_screen", POP_UP, CURRENCY_HUD, NO_STORE_BUTTON, NO_SETTINGS_BUTTON,
     sprite("Not_Enough_Bg", pt(576, 880),
@@ -24,11 +23,11 @@ screen("not_enough_currency_screen", POP_UP, CURRENCY_HUD, NO_STORE_BUTTON, NO_S
         label("message_question_Label", pt(WIDTH / 2, 1110), "Stock up on tokens in the club store", "title2",
               kit.GOLD[0], "italic"),
         art=shortfall_panel, enter="top"),
-    button("BTN_confirm_buy", pt(576, 1680), label("for_label_value", pt(620, 84), "0", "title1"), art=confirm,
-           to="close_screen", sound="transaction_button", enter="bottom"),
+    price_button("BTN_confirm_buy", pt(576, 1680), "BUY FOR", "for_label_value", "for_currency_sp", "HUD_token",
+                 size=(760, 190), plate=334, to="close_screen", enter="bottom"),
     button("BTN_get_more", pt(576, 1680), art=kit.button(760, 190, "main", "GET TOKENS", icon="cart"),
            to="currency_buy_screen", enter="bottom"),
-    button("BTN_back", (0.11, 0.05), to="close_screen", sound="back", enter="left"))
+    back_button(enter="left"))
 
 ROW_WIDTH, ROW_HEIGHT = 1056, 250
 ACTION_AT = pt(830, 124)
@@ -53,19 +52,17 @@ def way(name, y, icon, heading, action, *extras):
                   action, art=art, enter="right")
 
 
-buy_now = kit.button(380, 160, "main", None, kit.text(100, 69, "BUY", 58, kit.INK), kit.token_shape(216, 69, 76))
-
 screen("not_enough_energy_drinks_popup", CURRENCY_HUD,
     sprite("energy_banner", pt(576, 440), art=banner, enter="top"),
     way("wait", 820, "clock", "TAKE A BREAK", label("timer_val_label", pt(830, 120), "00:00:00", "title1", kit.LIME),
         kit.rect(640, 56, 380, 128, kit.NIGHT, 34, **kit.outline(4, "#27387f"))),
     way("now", 1090, "bolt", "FILL UP NOW",
-        button("BTN_now", ACTION_AT, label("now_currency_val", pt(306, 69), "0", "title2", kit.INK, "italic"), art=buy_now,
-               sound="transaction_button")),
+        price_button("BTN_now", ACTION_AT, "BUY", "now_currency_val", "now_currency_sp", "HUD_token", size=(380, 160),
+                     plate=200)),
     way("watch", 1360, "video", "WATCH A VIDEO",
         button("BTN_energy_drink_free", ACTION_AT, art=kit.button_states(380, 160, "blue", "FREE", icon="play"))),
     placeholder("cross_promo_tile", pt(576, 1500)),
-    button("BTN_back", (0.11, 0.05), to="close_screen", sound="back"))
+    back_button())
 
 help_entry("not_enough_energy_drinks_popup", "assistant",
            "Every match takes energy drinks. They come back by themselves, a few minutes apart, or you can top up now "

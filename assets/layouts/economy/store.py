@@ -1,10 +1,11 @@
 """The store. Its list of bundles is built by the screen."""
 
-from assetkit.layout import CURRENCY_HUD, NO_STORE_BUTTON, button, help_entry, label, screen
+from assetkit.layout import CURRENCY_HUD, NO_STORE_BUTTON, help_entry, label, screen
+from layouts.parts import back_button
 
 screen("currency_buy_screen", CURRENCY_HUD, NO_STORE_BUTTON,
     label("store_title", (0.5, 0.899), "Club store", "title1", style="italic_shadow"),
-    button("BTN_back", (0.11, 0.05), to="close_screen", sound="back"))
+    back_button())
 
 help_entry("currency_buy_screen", "assistant",
            "Tokens pay for your captain's training, rematches and energy drinks. Swap them for cash when you want to "

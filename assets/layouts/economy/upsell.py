@@ -4,6 +4,7 @@ from art import kit
 from assetkit import picture
 from assetkit.layout import (CURRENCY_HUD, NO_SETTINGS_BUTTON, NO_STORE_BUTTON, POP_UP, avatar, button, help_entry,
                              label, player_card, pt, screen, sprite)
+from layouts.parts import price_button, price_icon, sale_badge
 
 WIDTH, HEIGHT = 1056, 1260
 MIDDLE = WIDTH / 2
@@ -29,9 +30,6 @@ def offer_panel(foot):
 picture("PANEL_upsell", offer_panel(STAGE_FOOT))
 picture("TITLE_upsell_offer", kit.title("SPECIAL OFFER", 96, kit.GOLD))
 
-saving = kit.svg(
-    250, 250, kit.polygon([kit.polar(125, 125, 102 if i % 2 else 120, i * 11.25) for i in range(32)], kit.DANGER,
-                          **kit.outline(6, kit.WHITE)), kit.text(125, 82, "SAVE", 44))
 arrow = kit.svg(110, 110, kit.icon_shape("next", 55, 55, 104, kit.LIME))
 halo = kit.svg(520, 470, kit.circle(260, 270, 250, kit.WHITE), view=(0, 0, 520, 470))
 
@@ -40,23 +38,17 @@ def pitch(name, text, y=PITCH):
     return label(name, pt(MIDDLE, y), text, "body3", kit.WHITE)
 
 
-def price_button(name, words, price, icon=None, **options):
-    """What the button does on the left, and its price on a dark plate on the right."""
-    art = kit.button(860, 190, "main", None, kit.text(220, 84, words, 66, kit.INK),
-                     kit.rect(430, 26, 404, 116, kit.NIGHT, 30, opacity=0.88))
-    return button(name, ACTION_AT, label(price, pt(672 if icon else 632, 84), "0", "title2"),
-                  icon and sprite(icon, pt(520, 84), image="HUD_cash", scale=0.85),
-                  art=art, enter="bottom", sound="transaction_button", **options)
+def offer_button(name, words, price, icon=None, **options):
+    return price_button(name, ACTION_AT, words, price, icon, size=(860, 190), enter="bottom", **options)
 
 
 screen("upsell_layer", POP_UP, CURRENCY_HUD, NO_STORE_BUTTON, NO_SETTINGS_BUTTON,
     sprite("PANEL_upsell", PANEL_AT,
         sprite("iap_title", pt(MIDDLE, 94), image="TITLE_upsell_offer"),
         sprite("iap_image", pt(MIDDLE, 470), image="ITEM_tokens_02", scale=1.1),
-        sprite("iap_save_sp", pt(890, 340), label("iap_save_label", pt(125, 146), "NA", "title1", style="italic_shadow"),
-               art=saving),
+        sale_badge("iap_save_sp", pt(890, 340), "iap_save_label", "SAVE", word_above=True),
         label("iap_panel_label", pt(MIDDLE, 826), "Tokens", "title2", kit.SOFT_TEXT, "italic"),
-        sprite("iap_currency_sp", pt(430, 940), image="HUD_token", scale=1.25),
+        price_icon("iap_currency_sp", 940, "HUD_token", 1.25),
         label("iap_currency_val", pt(MIDDLE + 60, 940), "0", "title1", kit.GOLD[0], "italic_shadow"),
         pitch("iap_upsell_text", "Tokens for less."),
 
@@ -91,9 +83,9 @@ screen("upsell_layer", POP_UP, CURRENCY_HUD, NO_STORE_BUTTON, NO_SETTINGS_BUTTON
         pitch("star_player_upsell_text", "It's the knock-outs. Bring in a star for the one match that matters.", 1125),
         art=offer_panel(990), enter="top"),
 
-    price_button("btn_upsell_buy", "BUY NOW", "iap_buy_cost_label"),
-    price_button("btn_upsell_upgrade", "UPGRADE", "upgrade_cost_label", "upsell_upgrade_currency_sp", to="close_screen"),
-    price_button("btn_sign_star_player", "SIGN HIM", "star_player_cost_label", "star_player_currency_sp"),
+    offer_button("btn_upsell_buy", "BUY NOW", "iap_buy_cost_label"),
+    offer_button("btn_upsell_upgrade", "UPGRADE", "upgrade_cost_label", "upsell_upgrade_currency_sp", to="close_screen"),
+    offer_button("btn_sign_star_player", "SIGN HIM", "star_player_cost_label", "star_player_currency_sp"),
     button("btn_upsell_no_thanks", pt(576, 1860), art=kit.button(480, 140, "blue", "NO THANKS"), to="close_screen",
            sound="button_close", enter="bottom"))
 

@@ -2,6 +2,7 @@
 
 from art import kit
 from assetkit.layout import *
+from layouts.parts import price_icon, sale_badge
 
 WIDTH, HEIGHT = 1080, 1400
 MIDDLE = WIDTH / 2
@@ -12,18 +13,13 @@ back = kit.panel(
     kit.text(MIDDLE, 78, "AGENT'S OFFER", 84, kit.INK), [kit.star_shape(x, 76, 84, kit.WHITE, None) for x in (130, WIDTH - 130)],
     kit.panel_shape(MIDDLE - 290, 970, 580, 140, "inset", 70, shadow=0), header=150, header_fill=kit.GOLD)
 
-burst = kit.svg(
-    240, 240, kit.polygon([kit.polar(120, 120, 94 if i % 2 else 114, 15 * i) for i in range(24)], kit.DANGER,
-                          **kit.outline(6, kit.WHITE)), kit.text(120, 166, "OFF", 44))
-
 screen("recruitment_upsell_layer", CURRENCY_HUD, NO_STORE_BUTTON, NO_SETTINGS_BUTTON,
        sprite("recruitment_upsell_back", pt(576, 1000),
               label("recruitment_upsell_text", pt(MIDDLE, 262), "A star at a special price, for today only!", "body2"),
               player_card("recruitment_upsell_player_card", pt(MIDDLE, 660), scale=0.95),
               label("recruitment_player_cost_label", pt(MIDDLE + 44, 1040), "", "title1", kit.LIME),
-              sprite("recruitment_player_currency_sp", pt(300, 1040), image="HUD_cash", anchor=(1.12, 0.5)),
-              sprite("recruitment_savings_panel", pt(925, 1030),
-                     label("recruitment_discount_label", pt(120, 104), "", "title1", style="italic_shadow"), art=burst),
+              price_icon("recruitment_player_currency_sp", 1040, scale=1),
+              sale_badge("recruitment_savings_panel", pt(925, 1030), "recruitment_discount_label", "OFF", word_above=False),
               button("btn_recruitment_upsell_no_thanks", pt(285, 1260), art=kit.button(470, 160, "blue", "NO THANKS"),
                      to="close_screen", sound="button_close"),
               button("btn_recruitment_sign_player", pt(795, 1260), art=kit.button(470, 160, "main", "SIGN HIM"),

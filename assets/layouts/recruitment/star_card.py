@@ -3,6 +3,7 @@
 from art import kit
 from assetkit import picture
 from assetkit.layout import *
+from layouts.parts import back_button
 
 WIDTH, HEIGHT = 1000, 1130
 MIDDLE = WIDTH / 2
@@ -47,7 +48,7 @@ screen("allstar_card_layer", CURRENCY_HUD,
               to="player_negotiations_screen", enter="left"),
        button("BTN_season_contract", pt(834, 1594), art=kit.button_states(484, 164, "main", "SIGN NOW"),
               to="close_screen", sound="transaction_button", enter="right"),
-       button("BTN_back", (0.11, 0.055), to="close_screen", sound="back"))
+       back_button())
 
 help_entry("allstar_card_layer_negotiate", "agent",
            "Pay his asking price and he is yours for the season. Or let me negotiate: you may save money, or you may lose "

@@ -6,6 +6,7 @@ from art import kit
 from assetkit import picture
 from assetkit.animation import Skeleton, wave
 from assetkit.layout import *
+from layouts.parts import price_icon
 
 WIDTH = 1000
 MIDDLE = WIDTH / 2
@@ -58,7 +59,7 @@ screen("daily_bonus_layer", CURRENCY_HUD,
         label("current_day_num_label", pt(MIDDLE, 250), "", "title1", style="italic_shadow"),
         sprite("current_bonus_heap", pt(MIDDLE, 480), image="IMAGE_heap_cash"),
         label("current_day_bonus_value", pt(MIDDLE + 56, 752), "", "title1", "#ffe27a", "italic_shadow", scale=1.4),
-        sprite("current_bonus_sp", pt(MIDDLE - 200, 752), image="HUD_cash", anchor=(1.15, 0.5)),
+        price_icon("current_bonus_sp", 752, scale=1),
         preview("next", MIDDLE - 229), preview("next2next", MIDDLE + 229),
         [track_mark(day) for day in range(1, TRACK_DAYS + 1)],
         art=kit.panel(WIDTH, 1260, "dark", kit.clipped(

@@ -2,6 +2,7 @@
 
 from art import kit
 from assetkit.layout import *
+from layouts.parts import back_button, price_icon
 
 WIDTH, HEIGHT = 1056, 1400
 TEXT_X = 684
@@ -22,7 +23,7 @@ def card(top, bottom, foot, name, colours):
 
 def giver(name, text_y, reward_y):
     def money(icon, value, at, colour):
-        return [sprite(f"{name}_{icon}", at, image="HUD_cash", anchor=(1.1, 0.5), scale=0.75),
+        return [price_icon(f"{name}_{icon}", at.y, scale=0.75),
                 label(f"{name}_{value}", at, "", "title2", colour)]
 
     return [
@@ -56,7 +57,7 @@ screen("goals_layer", CURRENCY_HUD,
                     card(444, 834, 0.451, "BOOKMAKER", (kit.TEAL, kit.darker(kit.TEAL))),
                     card(842, HEIGHT, 0.082, "STAR RIVAL", kit.GOLD)),
         enter="right"),
-    button("BTN_back", pt(124, 1940), to="close_screen", sound="back"))
+    back_button())
 
 copy_text("goals_all_done", "Nothing more to ask of you. Well played!")
 help_entry("goals_layer", "assistant",

@@ -2,6 +2,7 @@
 
 from art import kit
 from assetkit.layout import *
+from layouts.parts import back_button
 
 WIDTH = 1056
 MIDDLE = WIDTH / 2
@@ -9,7 +10,7 @@ MIDDLE = WIDTH / 2
 
 def page(name, heading, *elements):
     screen(name, sprite("title", pt(576, 150), art=kit.title(heading, 92), enter="top"), elements,
-           button("BTN_back", pt(124, 1940), to="close_screen", sound="back"))
+           back_button())
 
 
 def switch(name, x):

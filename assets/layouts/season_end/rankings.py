@@ -3,6 +3,7 @@
 from art import kit
 from assetkit import picture
 from assetkit.layout import *
+from layouts.parts import back_button
 
 CARD_WIDTH, CARD_HEIGHT = 516, 690
 PORTRAIT_FLOOR = 500
@@ -48,7 +49,7 @@ screen("rankings_summary_layer", CURRENCY_HUD,
        sprite("heading", pt(576, 250), art=kit.title("SEASON LEADERS", 80), enter="top"),
        leader_panels(350),
        label("hint", pt(576, 1800), "Tap a card to see the top ten", "body3", kit.SOFT_TEXT),
-       button("BTN_back", (0.11, 0.055), to="close_screen", sound="back"))
+       back_button())
 
 screen("post_season_summary",
        sprite("heading", pt(576, 140), art=kit.title("SEASON AWARDS", 92), enter="top"),
@@ -83,4 +84,4 @@ screen("rankings_layer",
        element("pageindex", "pageindex", (0.5, 0.095)),
        button("ICON_arrow_left", (0.058, 0.5)),
        button("ICON_arrow_right", (0.942, 0.5)),
-       button("BTN_back", (0.11, 0.055), to="close_screen", sound="back"))
+       back_button())

@@ -92,7 +92,7 @@ Dictionary* CPlayerData::toDictionary() const {
 }
 
 std::string CPlayerData::getFullPlayerNameUptoSize(int a_iMaxLength) const {
-    const std::string fullName = m_strFirstName + " " + m_strLastName;
+    const std::string fullName = getFullName();
     return std::ranges::count_if(fullName, startsCharacter) > a_iMaxLength ? m_strPlayerName : fullName;
 }
 

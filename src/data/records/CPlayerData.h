@@ -30,6 +30,7 @@ public:
     const std::string& getPlayerName() const { return m_strPlayerName; }
     /// First and last name, or the short name when they would be longer than `a_iMaxLength`.
     std::string getFullPlayerNameUptoSize(int a_iMaxLength) const;
+    std::string getFullName() const { return m_strFirstName + " " + m_strLastName; }
     bool setCaptainName(const std::string& a_strFirst, const std::string& a_strLast);
     bool getIsAllStarPlayer() const { return m_bAllStar; }
     bool isCaptain() const { return m_bCaptain; }

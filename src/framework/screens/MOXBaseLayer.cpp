@@ -7,6 +7,7 @@
 #include "framework/hud/MOXHelpHUD.h"
 #include "framework/screens/KZLayoutManager.h"
 #include "framework/screens/KZScreensManager.h"
+#include "framework/screens/MOXConfirmationLayer.h"
 #include "services/analytics/KZEventLogger.h"
 
 using namespace engine;
@@ -92,6 +93,24 @@ void MOXBaseLayer::leaveThrough(Node* a_ptrSender, Object* a_ptrPayload) {
     transitionOutThen([this, sender = Ref<Node>(a_ptrSender), payload = Ref<Object>(a_ptrPayload)] {
         changeScreenButtonCallback(sender, payload);
     });
+}
+
+void MOXBaseLayer::askToConfirm(const std::string& a_strTitle, const std::string& a_strQuestion,
+                                std::function<void()> a_onYes) {
+    auto* popup = MOXConfirmationLayer::create(getNavigationCallback(), m_hud);
+    if (!popup) return;
+    popup->setConfirmationTitleLabel(a_strTitle);
+    popup->setConfirmationDescLabel(a_strQuestion);
+    popup->setCOnfirmationNoCallback([this, popup] {
+        popup->removeFromParent();
+        checkAndDisplayHUDs();
+    });
+    popup->setConfirmationYesCallback([popup, onYes = std::move(a_onYes)] {
+        popup->removeFromParent();
+        onYes();
+    });
+    addChild(popup, ZOrder::kTopmost);
+    popup->displayConfirmationLayer(true);
 }
 
 void MOXBaseLayer::onKeyReleased(Key a_eKey) {

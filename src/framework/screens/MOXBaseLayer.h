@@ -14,6 +14,8 @@
 #include "framework/screens/UIOverlay.h"
 #include "framework/screens/ZOrder.h"
 
+class CPlayerData;
+class CTeamData;
 class MOXHelpHUD;
 class MOXHelpHUDData;
 
@@ -50,6 +52,8 @@ public:
     /// Null when the screen shows no help.
     MOXHelpHUD* getHelpHUD() const { return m_ptrHelpHUD; }
 
+    /// For a reward flight; safe to call after the screen has gone.
+    RewardIterationCallback getRewardIterationCallback();
     /// Counts a landing. The last of its flight reaches every screen's `rewardAnimCompleted`.
     void rewardAnimIterated(int a_iTotal, const std::string& a_strKey);
 
@@ -82,6 +86,10 @@ public:
                     engine::VAlign a_eVertical = engine::VAlign::Centre);
     void setImage(std::string_view a_strName, const std::string& a_strImage);
     void setTint(std::string_view a_strName, const std::string& a_strHexColor);
+    void setPortrait(std::string_view a_strName, const CPlayerData* a_ptrPlayer);
+    void setPlayerCard(std::string_view a_strName, CPlayerData* a_ptrPlayer, CTeamData* a_ptrTeam);
+    /// Moves an icon to the left end of a sibling label's text. The icon's anchor leaves the gap between them.
+    void placeBeforeLabel(std::string_view a_strIcon, std::string_view a_strLabel);
     void setElementVisible(std::string_view a_strName, bool a_bVisible);
     void showElements(std::initializer_list<std::string_view> a_names);
     void hideElements(std::initializer_list<std::string_view> a_names);
@@ -108,6 +116,8 @@ protected:
     virtual void addElement(engine::Dictionary* a_ptrEntry, engine::Node* a_ptrParent);
     void keepElement(const std::string& a_strName, engine::Node* a_ptrNode, engine::Node* a_ptrParent,
                      int a_iZ = ZOrder::kElement);
+    /// Hangs a list by the middle of its top edge, with a scroll bar `a_fScrollbarOffset` beyond its right one.
+    void addScrollingTable(engine::TableView* a_ptrTable, engine::Vec2 a_top, float a_fScrollbarOffset);
     /// Makes way for building the screen again.
     void removeAllElements();
     /// The layout's first entry of a type, such as a pager's "pageindex"; null when it has none.
@@ -121,7 +131,10 @@ protected:
     void leaveThrough(engine::Node* a_ptrSender, engine::Object* a_ptrPayload = nullptr);
     bool isLeaving() const { return m_bLeaving; }
 
-    virtual void backButtonPressed(engine::MenuItem* /*a_ptrSender*/) {}
+    /// Opens a yes-or-no popup over this screen, which either answer closes.
+    void askToConfirm(const std::string& a_strTitle, const std::string& a_strQuestion, std::function<void()> a_onYes);
+
+    virtual void backButtonPressed(engine::MenuItem* a_ptrSender) { changeScreenButtonCallback(a_ptrSender); }
     /// Turns the back key into a press of "BTN_back".
     void onKeyReleased(engine::Key a_eKey) override;
     /// Whether this is the back key, and the screen is on top with its help closed.
@@ -143,8 +156,6 @@ protected:
     MOXHelpHUDData* getHelpHUDData() const { return m_ptrHelpData; }
     const engine::Dictionary* getScreensSeen() const { return m_ptrScreensSeen; }
 
-    /// For a reward flight; safe to call after the screen has gone.
-    RewardIterationCallback getRewardIterationCallback();
     /// A reward flight, of this screen or another, has landed.
     virtual void rewardAnimCompleted(const std::string& /*a_strKey*/) {}
     /// The player has bought the currency that a purchase, of this screen or another, was short of.

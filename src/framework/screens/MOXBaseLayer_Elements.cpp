@@ -3,10 +3,15 @@
 #include "framework/screens/KZLayoutManager.h"
 #include "framework/screens/KZScreensManager.h"
 #include "framework/screens/MOXBaseLayer.h"
+#include "framework/widgets/MOXPlayerCardNode.h"
+#include "framework/widgets/VerticalScrollbar.h"
+#include "team/avatar/MOXPlayerNode.h"
 
 using namespace engine;
 
 namespace {
+
+constexpr int kScrollbarZ = 1000;
 
 Node* createElement(Dictionary* a_ptrEntry, const std::string& a_strType) {
     const KZLayoutManager* factory = KZLayoutManager::getInstance();
@@ -126,6 +131,14 @@ void MOXBaseLayer::keepElement(const std::string& a_strName, Node* a_ptrNode, No
     m_elements[a_strName] = a_ptrNode;
 }
 
+void MOXBaseLayer::addScrollingTable(TableView* a_ptrTable, Vec2 a_top, float a_fScrollbarOffset) {
+    a_ptrTable->setPlacedByAnchor(true);
+    a_ptrTable->setAnchor(anchor::kTop);
+    a_ptrTable->setPosition(a_top);
+    getContentNode()->addChild(a_ptrTable, ZOrder::kElement);
+    getContentNode()->addChild(VerticalScrollbar::create(a_ptrTable, a_fScrollbarOffset), kScrollbarZ);
+}
+
 void MOXBaseLayer::removeAllElements() {
     for (const auto& [name, node] : m_elements) node->removeFromParent();
     m_elements.clear();
@@ -183,6 +196,18 @@ void MOXBaseLayer::setImage(std::string_view a_strName, const std::string& a_str
 
 void MOXBaseLayer::setTint(std::string_view a_strName, const std::string& a_strHexColor) {
     nodeNamed(a_strName)->setColor(convertToColorFromHEX(a_strHexColor));
+}
+
+void MOXBaseLayer::setPortrait(std::string_view a_strName, const CPlayerData* a_ptrPlayer) {
+    if (auto* portrait = element<MOXPlayerNode>(a_strName)) portrait->setupPlayerNodeForPlayer(a_ptrPlayer);
+}
+
+void MOXBaseLayer::setPlayerCard(std::string_view a_strName, CPlayerData* a_ptrPlayer, CTeamData* a_ptrTeam) {
+    if (auto* card = element<MOXPlayerCardNode>(a_strName)) card->setPlayerData(a_ptrPlayer, a_ptrTeam);
+}
+
+void MOXBaseLayer::placeBeforeLabel(std::string_view a_strIcon, std::string_view a_strLabel) {
+    nodeNamed(a_strIcon)->setX(nodeNamed(a_strLabel)->boundingBox().minX());
 }
 
 void MOXBaseLayer::setElementVisible(std::string_view a_strName, bool a_bVisible) {

@@ -4,7 +4,6 @@
 #include "framework/support/TextUtils.h"
 #include "framework/widgets/PlayerTexts.h"
 #include "season/PlayerType.h"
-#include "team/avatar/MOXPlayerNode.h"
 
 using namespace engine;
 
@@ -54,8 +53,8 @@ void MOXAllStarCardLayer::show() {
 }
 
 void MOXAllStarCardLayer::showCard() {
-    if (auto* portrait = element<MOXPlayerNode>("star_portrait")) portrait->setupPlayerNodeForPlayer(m_ptrStar);
-    setText("star_name", touppercc(fullName()), kNameWidth);
+    setPortrait("star_portrait", m_ptrStar);
+    setText("star_name", touppercc(m_ptrStar->getFullName()), kNameWidth);
     setText("star_role", kRoles[static_cast<int>(stringToPlayerType(m_ptrStar->getPlayerLabel()))]);
     setText("batting_style", touppercc(m_ptrStar->getBatHand()) + " HAND");
     setText("bowling_style", getBowlStyleString(m_ptrStar->getBowlStyle()));
@@ -83,5 +82,5 @@ void MOXAllStarCardLayer::buyOutright() {
     if (isSettled() || !m_lifetimeContract || !m_buy) return;
     if (!m_buy(m_ptrStar, m_ptrStar->getPlayerPrice(), CurrencyTransactionType::StarPlayerCard, "outright")) return;
     events().dispatch(EventName::kSaveUserData);
-    celebrateSigning(touppercc(fullName()));
+    celebrateSigning(touppercc(m_ptrStar->getFullName()));
 }

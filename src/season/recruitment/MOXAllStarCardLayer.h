@@ -18,7 +18,6 @@ public:
     void populateHelpData(const std::string& a_strKey) override;
 
 protected:
-    void backButtonPressed(engine::MenuItem* a_ptrSender) override { changeScreenButtonCallback(a_ptrSender); }
     void completeCurrencyTransaction(CurrencyTransactionType a_eType) override;
 
 private:

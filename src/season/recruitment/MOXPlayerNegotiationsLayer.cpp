@@ -7,7 +7,6 @@
 #include "framework/widgets/MOXSkeletonAnimation.h"
 #include "framework/widgets/PlayerTexts.h"
 #include "services/social/AchievementsManager.h"
-#include "team/avatar/MOXPlayerNode.h"
 
 using namespace engine;
 
@@ -44,8 +43,8 @@ bool MOXPlayerNegotiationsLayer::init(NavigationCallback a_navigation, HUDCallba
     setScreenName(e_ScreenName::PlayerNegotiations);
     bindNavigationButton(kEndButton);
     bindButton(kOfferButton, [this] { makeOfferBtnCallback(); });
-    bindButton(kRaiseButton, [this] { moveOffer(1); });
-    bindButton(kLowerButton, [this] { moveOffer(-1); });
+    bindButton(kRaiseButton, [this] { increaseOfferCallback(); });
+    bindButton(kLowerButton, [this] { decreaseOfferCallback(); });
     buildScreen("player_negotiations_screen");
     loadScreenAssets();
     m_ptrStar->startNegotiation();
@@ -54,8 +53,7 @@ bool MOXPlayerNegotiationsLayer::init(NavigationCallback a_navigation, HUDCallba
 }
 
 void MOXPlayerNegotiationsLayer::loadScreenAssets() {
-    if (auto* portrait = element<MOXPlayerNode>("player_negotiation_avatar"))
-        portrait->setupPlayerNodeForPlayer(m_ptrStar);
+    setPortrait("player_negotiation_avatar", m_ptrStar);
     setText("negotiations_player_name", touppercc(m_ptrStar->getFullPlayerNameUptoSize(kNameLength)), kNameWidth);
     setText("batting_rank", std::to_string(m_ptrStar->getBattingSkill()));
     setText("bowling_rank", std::to_string(m_ptrStar->getBowlingSkill()));
@@ -89,8 +87,13 @@ float MOXPlayerNegotiationsLayer::barPosition() const {
     return kBarFoot + kBarLength * std::min(share, 1.0F) + kBarOvershoot * std::max(share - 1, 0.0F);
 }
 
-void MOXPlayerNegotiationsLayer::moveOffer(int a_iSteps) {
-    m_range.move(a_iSteps);
+void MOXPlayerNegotiationsLayer::increaseOfferCallback() {
+    m_range.move(1);
+    updateOfferValue();
+}
+
+void MOXPlayerNegotiationsLayer::decreaseOfferCallback() {
+    m_range.move(-1);
     updateOfferValue();
 }
 
@@ -112,8 +115,8 @@ void MOXPlayerNegotiationsLayer::onTouchMoved(const Touch& a_touch) {
     const Node* panel = nodeNamed(kOfferPanel);
     const float y = panel->toLocal(a_touch.location).y;
     // A step may be longer than the panel is tall: without the finger's direction the offer would jump to and fro.
-    if (y > panel->height() + kDragSlack && a_touch.delta().y > 0) moveOffer(1);
-    if (y < -kDragSlack && a_touch.delta().y < 0) moveOffer(-1);
+    if (y > panel->height() + kDragSlack && a_touch.delta().y > 0) increaseOfferCallback();
+    if (y < -kDragSlack && a_touch.delta().y < 0) decreaseOfferCallback();
 }
 
 void MOXPlayerNegotiationsLayer::onKeyReleased(Key a_eKey) {
@@ -125,13 +128,13 @@ void MOXPlayerNegotiationsLayer::makeOfferBtnCallback() {
     switch (m_ptrStar->makeOffer(m_range.offer())) {
         case OfferResult::Accepted: return offerAccepted();
         case OfferResult::Rejected:
-            switchHelp("player_negotiations_screen_offer_rejected", {fullName()});
+            switchHelp("player_negotiations_screen_offer_rejected", {m_ptrStar->getFullName()});
             m_range.refused();
             break;
         case OfferResult::Offended: playerOffended(); break;
         case OfferResult::WalkedOff:
             if (m_onWalkedOff) m_onWalkedOff(m_ptrStar);
-            return settle("player_negotiations_screen_player_walked_off", fullName());
+            return settle("player_negotiations_screen_player_walked_off", m_ptrStar->getFullName());
         case OfferResult::RivalBid: rivalOffered(); break;
         case OfferResult::NoMoreOffers: return leave();
     }
@@ -139,14 +142,14 @@ void MOXPlayerNegotiationsLayer::makeOfferBtnCallback() {
 }
 
 void MOXPlayerNegotiationsLayer::offerAccepted() {
-    const std::string shortfall = fullName() + " has accepted your offer but you need more cash";
+    const std::string shortfall = m_ptrStar->getFullName() + " has accepted your offer but you need more cash";
     if (m_canPay &&
         m_canPay(currency_type::ZeltoDollars, m_range.offer(), true, shortfall, CurrencyTransactionType::Negotiation))
         sign();
 }
 
 void MOXPlayerNegotiationsLayer::playerOffended() {
-    switchHelp("player_negotiations_screen_player_offended", {fullName()});
+    switchHelp("player_negotiations_screen_player_offended", {m_ptrStar->getFullName()});
     dispatchGoalEvents(GoalId::kStarPlayerOffended, EventName::kOwnerGoal);
     if (m_trackAchievement)
         m_trackAchievement(AchievementEvent::kSadStar);
@@ -158,7 +161,8 @@ void MOXPlayerNegotiationsLayer::playerOffended() {
 
 void MOXPlayerNegotiationsLayer::rivalOffered() {
     const int price = m_ptrStar->getRivalOfferedPrice();
-    switchHelp("player_negotiations_screen_offer_rivaled", {fullName(), formatNumberByAddingCommas(price)});
+    switchHelp("player_negotiations_screen_offer_rivaled",
+               {m_ptrStar->getFullName(), formatNumberByAddingCommas(price)});
     setImage(kOfferPanel, "PANEL_rival_offer.png");
     m_range.fixAt(price);
 }
@@ -171,5 +175,5 @@ void MOXPlayerNegotiationsLayer::sign() {
     if (isSettled() || !m_buy) return;
     if (!m_buy(m_ptrStar, m_range.offer(), CurrencyTransactionType::PlainDeduction, "negotiation")) return;
     if (m_ptrBarAnimation) m_ptrBarAnimation->setVisible(false);
-    celebrateSigning(fullName());
+    celebrateSigning(m_ptrStar->getFullName());
 }

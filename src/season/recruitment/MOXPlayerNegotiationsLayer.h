@@ -27,7 +27,8 @@ protected:
 
 private:
     void loadScreenAssets();
-    void moveOffer(int a_iSteps);
+    void increaseOfferCallback();
+    void decreaseOfferCallback();
     void updateOfferValue();
     float barPosition() const;
 

@@ -102,7 +102,7 @@ void MOXReSignPlayersLayer::completeCurrencyTransaction(CurrencyTransactionType 
 
 void MOXReSignPlayersLayer::nextBtnCallback() {
     if (std::ranges::all_of(m_stars, &AllStarPlayerData::getIsSignedForNextSeason)) return finish();
-    askToFinish("ARE YOU SURE YOU HAVE FINISHED RE-SIGNING YOUR PLAYERS FOR NEXT SEASON?", [this] {
+    askToConfirm("", "ARE YOU SURE YOU HAVE FINISHED RE-SIGNING YOUR PLAYERS FOR NEXT SEASON?", [this] {
         logDropped(m_stars);
         finish();
     });

@@ -8,6 +8,7 @@
 #include "framework/widgets/KZMenuItemSprite.h"
 #include "season/recruitment/MOXPlayerRecruitmentBar.h"
 #include "services/analytics/KZEventLogger.h"
+#include "team/staff/StaffRoles.h"
 
 using namespace engine;
 
@@ -27,7 +28,7 @@ std::string getAgentImageForLevel(int a_iLevel) {
 }
 
 std::string getAgentLevelAssetForLevel(int a_iLevel) {
-    return engine::format("ICON_shield_level%d.png", a_iLevel);
+    return staffShieldImage(a_iLevel);
 }
 
 } // namespace
@@ -210,7 +211,7 @@ void MOXRecruitmentHomeLayer::rowHighlighted(int a_iRow, bool a_bPressed) {
 }
 
 void MOXRecruitmentHomeLayer::nextBtnCallback() {
-    askToFinish("Are you sure that you are finished recruiting for the next season?", [this] {
+    askToConfirm("", "Are you sure that you are finished recruiting for the next season?", [this] {
         eventLogger().logFirstRunProcessEvents("firstrun_recruitment_confirm");
         timers().once("finish", 0, [this] { finish(); });
     });

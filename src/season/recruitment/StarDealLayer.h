@@ -15,7 +15,6 @@ protected:
     bool init(NavigationCallback a_navigation, HUDCallback a_hud, AllStarPlayerData* a_ptrStar,
               std::string a_strExitButton);
 
-    std::string fullName() const { return m_ptrStar->getFirstName() + " " + m_ptrStar->getLastName(); }
     bool isSettled() const { return m_bSettled; }
     void settle(const std::string& a_strHelpKey, const std::string& a_strName);
     /// Clears the screen for the new signing's portrait, and settles.

@@ -32,3 +32,7 @@ private:
     bool m_bCurrentlyLoading = false;
     engine::Timers m_timers;
 };
+
+inline RewardedVideoHelper& rewardedVideos() {
+    return *RewardedVideoHelper::sharedHelper();
+}

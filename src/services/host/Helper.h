@@ -39,3 +39,7 @@ private:
 };
 
 } // namespace KZ
+
+inline bool isOnline() {
+    return KZ::Helper::getInstance()->isInternetConnected();
+}

@@ -29,7 +29,7 @@ void CaptainScreen::addAvatar() {
 void CaptainScreen::showCaptainName(const std::string& a_strLabel, const std::string& a_strStar) {
     const auto refresh = [this, a_strLabel, a_strStar] {
         setText(a_strLabel, touppercc(m_ptrCaptain->getFullPlayerNameUptoSize(kLongestName)), kNameWidth);
-        nodeNamed(a_strStar)->setX(nodeNamed(a_strLabel)->boundingBox().minX());
+        placeBeforeLabel(a_strStar, a_strLabel);
     };
     refresh();
     listen(EventName::kPlayerAvatarNameUpdated, refresh, kNameListenerPriority);

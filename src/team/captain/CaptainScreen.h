@@ -15,8 +15,6 @@ protected:
     /// While a new player makes his captain, the game's logo takes the place of the bars.
     void showLogoInPlaceOfBars();
 
-    void backButtonPressed(engine::MenuItem* a_ptrSender) override { changeScreenButtonCallback(a_ptrSender); }
-
     static constexpr const char* kLogo = "LOGO_MOX2_horizontal_full";
 
     engine::Ref<CPlayerData> m_ptrCaptain;

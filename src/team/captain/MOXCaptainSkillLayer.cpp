@@ -1,11 +1,9 @@
 #include "team/captain/MOXCaptainSkillLayer.h"
 
-#include "data/goals/GoalIds.h"
-#include "framework/support/GoalEvents.h"
 #include "framework/widgets/MOXSkillBarNode.h"
 #include "services/analytics/KZEventLogger.h"
-#include "services/social/AchievementsManager.h"
 #include "team/avatar/MOXAvatarAnimationLayer.h"
+#include "team/captain/SkillPoints.h"
 
 using namespace engine;
 
@@ -89,10 +87,7 @@ void MOXCaptainSkillLayer::loadValues() {
 }
 
 void MOXCaptainSkillLayer::addWheelPoint() {
-    m_ptrCaptain->setSkill(*m_eWheelSkill, m_ptrCaptain->getSkill(*m_eWheelSkill) + 1);
-    events().dispatch(EventName::kUserCaptainDataChanged);
-    if (m_trackAchievement) m_trackAchievement(AchievementEvent::kSuperSkills);
-    dispatchGoalEvents(GoalId::kCaptainSkillUpgraded, EventName::kOwnerGoal);
+    awardSkillPoint(*m_ptrCaptain, *m_eWheelSkill, m_trackAchievement);
     loadValues();
     setElementVisible(kNextButton, true);
 }

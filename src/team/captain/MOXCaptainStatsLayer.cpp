@@ -5,7 +5,6 @@
 #include "framework/screens/KZLayoutManager.h"
 #include "framework/support/GoalEvents.h"
 #include "framework/widgets/KZMenuItemSprite.h"
-#include "framework/widgets/VerticalScrollbar.h"
 #include "services/host/GameServices.h"
 #include "team/captain/MOXCareerStatsCell.h"
 #include "team/captain/MOXSeasonStatsCell.h"
@@ -24,7 +23,6 @@ constexpr const char* kRowImages[] = {"PANEL_stats_career.png", "BTN_achievement
 constexpr float kTableTop = 0.9F;
 constexpr float kTableHeightInCareerRows = 2.2F;
 constexpr float kScrollbarOffset = -10;
-constexpr int kScrollbarZ = 1000;
 constexpr float kReloadDelay = 0.1F;
 
 Size sizeOfRow(int a_iRow) {
@@ -61,11 +59,7 @@ void MOXCaptainStatsLayer::addTable() {
                                    {.rowCount = [this] { return kFirstSeasonRow + static_cast<int>(m_seasons.size()); },
                                     .rowHeight = [](int a_iRow) { return sizeOfRow(a_iRow).height; },
                                     .makeRow = [this](int a_iRow) { return makeRow(a_iRow); }});
-    m_ptrTable->setPlacedByAnchor(true);
-    m_ptrTable->setAnchor({0.5F, 1});
-    m_ptrTable->setPosition(KZLayoutManager::getInstance()->getPosition(0.5F, kTableTop));
-    getContentNode()->addChild(m_ptrTable);
-    getContentNode()->addChild(VerticalScrollbar::create(m_ptrTable, kScrollbarOffset), kScrollbarZ);
+    addScrollingTable(m_ptrTable, KZLayoutManager::getInstance()->getPosition(0.5F, kTableTop), kScrollbarOffset);
 }
 
 Node* MOXCaptainStatsLayer::makeRow(int a_iRow) {

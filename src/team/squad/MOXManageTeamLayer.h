@@ -16,9 +16,6 @@ public:
 
     void show() override;
 
-protected:
-    void backButtonPressed(engine::MenuItem* a_ptrSender) override { changeScreenButtonCallback(a_ptrSender); }
-
 private:
     void setStaffPanelData();
     void staffUpgradeButtonPressed(StaffMemberTag a_eTag);

@@ -7,7 +7,6 @@
 #include "framework/screens/KZLayoutManager.h"
 #include "framework/widgets/MOXPlayerCardNode.h"
 #include "framework/widgets/SpriteButton.h"
-#include "framework/widgets/VerticalScrollbar.h"
 #include "team/squad/IncomingPlayer.h"
 
 using namespace engine;
@@ -22,7 +21,6 @@ constexpr float kRowHeight = 1.05F;
 /// Part of a row shows that there is more to scroll to.
 constexpr float kRowsInView = 2.6F;
 constexpr float kScrollbarOffset = -2;
-constexpr int kScrollbarZ = 1000;
 constexpr int kListenerPriority = 1;
 
 constexpr const char* kAgentButton = "agent_upgrade";
@@ -96,11 +94,7 @@ void MOXMorePlayersLayer::addTable() {
                           {.rowCount = [this] { return (static_cast<int>(m_bench.size()) + kColumns - 1) / kColumns; },
                            .rowHeight = [this](int) { return m_rowSize.height; },
                            .makeRow = [this](int a_iRow) { return makeBenchRow(a_iRow); }});
-    m_ptrTable->setPlacedByAnchor(true);
-    m_ptrTable->setAnchor(anchor::kTop);
-    m_ptrTable->setPosition(KZLayoutManager::getInstance()->getPosition(0.5F, 0.5F));
-    getContentNode()->addChild(m_ptrTable, ZOrder::kElement);
-    getContentNode()->addChild(VerticalScrollbar::create(m_ptrTable, kScrollbarOffset), kScrollbarZ);
+    addScrollingTable(m_ptrTable, KZLayoutManager::getInstance()->getPosition(0.5F, 0.5F), kScrollbarOffset);
 }
 
 void MOXMorePlayersLayer::updateTableView() {

@@ -1,7 +1,6 @@
 #include "team/squad/MOXPlayerEnergyLayer.h"
 
 #include "data/records/CPlayerData.h"
-#include "framework/widgets/MOXPlayerCardNode.h"
 
 MOXPlayerEnergyLayer* MOXPlayerEnergyLayer::create(NavigationCallback a_navigation, HUDCallback a_hud,
                                                    CPlayerData* a_ptrPlayer, CTeamData* a_ptrTeam) {
@@ -14,6 +13,6 @@ bool MOXPlayerEnergyLayer::init(NavigationCallback a_navigation, HUDCallback a_h
     if (!a_ptrPlayer || !MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;
     setScreenName(e_ScreenName::PlayerEnergy);
     buildScreen("player_energy");
-    if (auto* card = element<MOXPlayerCardNode>("PANEL_player_card")) card->setPlayerData(a_ptrPlayer, a_ptrTeam);
+    setPlayerCard("PANEL_player_card", a_ptrPlayer, a_ptrTeam);
     return true;
 }

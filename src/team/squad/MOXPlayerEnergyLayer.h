@@ -11,7 +11,4 @@ public:
     static MOXPlayerEnergyLayer* create(NavigationCallback a_navigation, HUDCallback a_hud, CPlayerData* a_ptrPlayer,
                                         CTeamData* a_ptrTeam);
     bool init(NavigationCallback a_navigation, HUDCallback a_hud, CPlayerData* a_ptrPlayer, CTeamData* a_ptrTeam);
-
-protected:
-    void backButtonPressed(engine::MenuItem* a_ptrSender) override { changeScreenButtonCallback(a_ptrSender); }
 };

@@ -5,7 +5,6 @@
 #include "data/records/MOXUserData.h"
 #include "framework/EventNames.h"
 #include "framework/KZSoundManager.h"
-#include "framework/widgets/MOXPlayerCardNode.h"
 #include "framework/widgets/MOXTeamPlayingElevenLayer.h"
 #include "services/LoadedGame.h"
 #include "services/analytics/KZEventLogger.h"
@@ -14,6 +13,7 @@ using namespace engine;
 
 namespace {
 
+constexpr const char* kSwapCard = "player_to_add_card_sp";
 constexpr float kReturnSeconds = 0.25F;
 
 int nextMatchNumber() {
@@ -48,7 +48,7 @@ bool MOXReplacePlayerLayer::init(NavigationCallback a_navigation, HUDCallback a_
     m_ptrEleven->setButtonVisible(MOXTeamPlayingElevenLayer::kMorePlayersButton, false);
     m_ptrEleven->addToUpperPartOf(*this);
     m_ptrEleven->startShakeAnimation();
-    showOnCard(a_ptrIncoming);
+    setPlayerCard(kSwapCard, a_ptrIncoming, m_ptrTeam);
     return true;
 }
 
@@ -82,10 +82,6 @@ void MOXReplacePlayerLayer::transitionInComplete() {
     m_ptrEleven->setPlayerButtonsEnabled(true, false);
 }
 
-void MOXReplacePlayerLayer::showOnCard(CPlayerData* a_ptrPlayer) {
-    if (auto* card = element<MOXPlayerCardNode>("player_to_add_card_sp")) card->setPlayerData(a_ptrPlayer, m_ptrTeam);
-}
-
 void MOXReplacePlayerLayer::replace(CPlayerData* a_ptrLeaving) {
     KZSoundManager::sharedManager()->playSoundEffect(kButtonSound);
     const CPlayerData* incoming = m_bSpecial ? signSpecialPlayer() : m_ptrIncoming.get();
@@ -99,7 +95,7 @@ void MOXReplacePlayerLayer::replace(CPlayerData* a_ptrLeaving) {
     m_ptrEleven->setButtonVisible(MOXTeamPlayingElevenLayer::kCancelButton, false);
     m_ptrEleven->setButtonVisible(MOXTeamPlayingElevenLayer::kMorePlayersButton, false);
     m_ptrEleven->setPlayerButtonsEnabled(false, false);
-    showOnCard(a_ptrLeaving);
+    setPlayerCard(kSwapCard, a_ptrLeaving, m_ptrTeam);
     m_bDone = true;
     timers().once("return", kReturnSeconds, [this] { reportDone(Integer::create(static_cast<int>(m_eReturnScreen))); });
     events().dispatch(EventName::kUpsellPlayerSigned);

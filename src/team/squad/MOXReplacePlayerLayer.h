@@ -29,7 +29,6 @@ protected:
     void transitionInComplete() override;
 
 private:
-    void showOnCard(CPlayerData* a_ptrPlayer);
     void replace(CPlayerData* a_ptrLeaving);
     /// Null when he could not be paid for.
     CPlayerData* signSpecialPlayer();

@@ -1,8 +1,7 @@
 #include "team/squad/MOXTeamPlayerPopup.h"
 
 #include "data/records/AllStarPlayerData.h"
-#include "framework/support/TextUtils.h"
-#include "framework/widgets/MOXPlayerCardNode.h"
+#include "economy/PriceTag.h"
 #include "team/squad/IncomingPlayer.h"
 
 using namespace engine;
@@ -36,8 +35,9 @@ bool MOXTeamPlayerPopup::init(NavigationCallback a_navigation, HUDCallback a_hud
     bindButton(kContractButton, [this](MenuItem* a_ptrSender) { contractPressed(a_ptrSender); });
     buildScreen("manage_team_player_popup");
 
-    if (auto* card = element<MOXPlayerCardNode>(kCard)) card->setPlayerData(a_ptrPlayer, a_ptrTeam);
-    setText("one_match_contract_cost", formatNumberByAddingCommas(specialPrice()));
+    setPlayerCard(kCard, a_ptrPlayer, a_ptrTeam);
+    showPrice(*this, {"one_match_contract_cost", "one_match_contract_currency"}, specialPrice(),
+              currency_type::ZeltoDollars);
     setElementVisible(kContractButton, a_bSpecial);
     setElementVisible(kAddButton, !a_bSpecial);
     return true;

@@ -22,7 +22,6 @@ public:
 
 protected:
     void completeCurrencyTransaction(CurrencyTransactionType a_eType) override;
-    void backButtonPressed(engine::MenuItem* a_ptrSender) override { changeScreenButtonCallback(a_ptrSender); }
     void onTouchEnded(const engine::Touch& a_touch) override;
 
 private:

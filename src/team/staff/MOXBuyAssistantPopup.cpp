@@ -1,7 +1,7 @@
 #include "team/staff/MOXBuyAssistantPopup.h"
 
 #include "data/staff/MOXStaffModel.h"
-#include "economy/CurrencyFlight.h"
+#include "economy/PriceTag.h"
 #include "framework/support/TextUtils.h"
 
 using namespace engine;
@@ -24,11 +24,8 @@ bool MOXBuyAssistantPopup::init(NavigationCallback a_navigation, HUDCallback a_h
     setText("assistant_name_label", touppercc(a_ptrAssistant->getLabel()));
     setTextBox("assistant_skills_pitch_label", sizeOf("PANEL_confirmation").scaled(0.8F, 0.8F));
 
-    Label* price = labelNamed("assistant_cost_val_label");
-    price->setText(formatNumberByAddingCommas(a_ptrAssistant->getPrice()));
-    Sprite* icon = spriteNamed("assistant_cost_sp");
-    icon->setImage(getCurrencyImageForCurrencyType(a_ptrAssistant->getCurrencyType()));
-    icon->setX(price->position().x - price->width() / 2);
+    showPrice(*this, {"assistant_cost_val_label", "assistant_cost_sp"}, a_ptrAssistant->getPrice(),
+              a_ptrAssistant->getCurrencyType());
     return true;
 }
 

@@ -14,9 +14,6 @@ public:
 
     void setPurchaseAssistantCallback(PurchaseAssistantCallback a_callback) { m_purchase = std::move(a_callback); }
 
-protected:
-    void backButtonPressed(engine::MenuItem* a_ptrSender) override { changeScreenButtonCallback(a_ptrSender); }
-
 private:
     void confirmPressed(engine::MenuItem* a_ptrSender);
 

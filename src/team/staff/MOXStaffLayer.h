@@ -23,7 +23,6 @@ public:
     void movedToNewPage(int a_iPageIndex) override;
 
 protected:
-    void backButtonPressed(engine::MenuItem* a_ptrSender) override { changeScreenButtonCallback(a_ptrSender); }
     void onKeyReleased(engine::Key a_eKey) override;
 
 private:

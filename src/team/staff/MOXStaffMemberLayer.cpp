@@ -1,6 +1,6 @@
 #include "team/staff/MOXStaffMemberLayer.h"
 
-#include "economy/CurrencyFlight.h"
+#include "economy/PriceTag.h"
 #include "framework/hud/MOXHelpHUD.h"
 #include "framework/support/TextUtils.h"
 
@@ -14,8 +14,8 @@ constexpr const char* kUpgradeButton = "BTN_upgrade";
 constexpr const char* kNextName = "staff_next_name";
 
 constexpr Vec2 kCurrentMeterPlace{0.795F, 0.5F};
-/// Where a price ends, as a fraction of its button's width.
-constexpr float kPriceEnd = 0.9F;
+constexpr PriceTag kHirePrice{"curreny_required_for_hire", "hire_currency_sp"};
+constexpr PriceTag kUpgradePrice{"curreny_required_for_level_up", "upgrade_currency_sp"};
 
 } // namespace
 
@@ -29,11 +29,14 @@ bool MOXStaffMemberLayer::init(StaffMemberTag a_eTag, NavigationCallback a_navig
     m_eTag = a_eTag;
     for (const char* button : {kHireButton, kUpgradeButton}) bindButton(button, [this] { upgradePressed(); });
 
-    const StaffRole& role = staffRole(a_eTag);
-    populateBaseScreen(role.layout);
-    const Size panel = sizeOf(a_eTag == StaffMemberTag::Assistant ? "PANEL_coaches_assistant" : kPanel);
-    setTextBox(role.explanationLabel, panel.scaled(0.8F, 0.2F), HAlign::Centre, VAlign::Top);
+    populateBaseScreen(staffRole(a_eTag).layout);
+    initPanelExplainationLabel();
     return true;
+}
+
+void MOXStaffMemberLayer::initPanelExplainationLabel() {
+    const Size panel = sizeOf(m_eTag == StaffMemberTag::Assistant ? "PANEL_coaches_assistant" : kPanel);
+    setTextBox(staffRole(m_eTag).explanationLabel, panel.scaled(0.8F, 0.2F), HAlign::Centre, VAlign::Top);
 }
 
 void MOXStaffMemberLayer::setCurrentAndNextCoach(MOXStaffModel* a_ptrCurrent, MOXStaffModel* a_ptrNext) {
@@ -84,11 +87,7 @@ void MOXStaffMemberLayer::showOffer(const Comparison& a_comparison) {
     setElementVisible(kUpgradeButton, !isFirstHire);
     setText(a_comparison.nextLabel, std::to_string(a_comparison.next));
 
-    Label* price = labelNamed(isFirstHire ? "curreny_required_for_hire" : "curreny_required_for_level_up");
-    price->setText(formatNumberByAddingCommas(m_ptrNext->getPrice()));
-    Sprite* icon = spriteNamed(isFirstHire ? "hire_currency_sp" : "upgrade_currency_sp");
-    icon->setImage(getCurrencyImageForCurrencyType(m_ptrNext->getCurrencyType()));
-    icon->setX(kPriceEnd * sizeOf(isFirstHire ? kHireButton : kUpgradeButton).width - price->width());
+    showPrice(*this, isFirstHire ? kHirePrice : kUpgradePrice, m_ptrNext->getPrice(), m_ptrNext->getCurrencyType());
 }
 
 void MOXStaffMemberLayer::showTopLevel(const Comparison& a_comparison) {

@@ -36,6 +36,7 @@ protected:
     void transitionInComplete() override;
 
 private:
+    void initPanelExplainationLabel();
     void showOffer(const Comparison& a_comparison);
     void showTopLevel(const Comparison& a_comparison);
     void upgradePressed();

@@ -2,7 +2,6 @@
 
 #include "data/records/CTeamData.h"
 #include "data/staff/MOXStaffData.h"
-#include "economy/CurrencyFlight.h"
 #include "framework/EventNames.h"
 #include "framework/hud/MOXHelpHUD.h"
 #include "framework/support/TextUtils.h"
@@ -15,13 +14,9 @@ namespace {
 
 constexpr const char* kUpgradeButton = "btn_upsell_upgrade";
 constexpr const char* kCurrentShield = "ICON_shield_level1";
-constexpr const char* kNextShield = "ICON_shield_level2";
-constexpr const char* kBackdrop = "staff_image_base";
 
-constexpr float kCurrentShieldScale = 0.7F;
 /// From the current shield's place to the middle of the pair, in shield widths.
 constexpr float kToMiddle = 0.7F;
-constexpr Color kNextShieldColor = Color::fromRgb(0xAAFF01);
 
 bool hasLevels(StaffMemberTag a_eTag) {
     return a_eTag >= StaffMemberTag::Agent && a_eTag <= StaffMemberTag::FieldingCoach;
@@ -40,6 +35,7 @@ bool MOXStaffMemberSimplifiedLayer::init(NavigationCallback a_navigation, HUDCal
                                          MOXStaffData* a_ptrStaff, CTeamData* a_ptrTeam) {
     if (!a_ptrStaff || !a_ptrTeam || !MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;
     m_ptrStaff = a_ptrStaff;
+    m_ptrTeam = a_ptrTeam;
     m_bHasHelp = hasLevels(a_eTag);
     if (m_bHasHelp) m_eTag = a_eTag;
     blockTouchesToLowerLayers(true);
@@ -47,7 +43,7 @@ bool MOXStaffMemberSimplifiedLayer::init(NavigationCallback a_navigation, HUDCal
     bindButton(kUpgradeButton, [this] { upgrade(); });
     buildScreen("staff_member_simplified_layer");
     m_fShieldX = nodeNamed(kCurrentShield)->position().x;
-    showRole(*a_ptrTeam);
+    showExplanation();
     showLevels();
 
     listen(
@@ -60,11 +56,7 @@ void MOXStaffMemberSimplifiedLayer::populateHelpData(const std::string& a_strKey
     MOXBaseLayer::populateHelpData(staffHelpKey(a_strKey, m_ptrStaff->getCurrentMember(m_eTag)));
 }
 
-void MOXStaffMemberSimplifiedLayer::showRole(const CTeamData& a_team) {
-    setImage("staff_title", staffRole(m_eTag).logo);
-    setTint(kBackdrop, a_team.getCap());
-    setElementVisible(kBackdrop, m_eTag != StaffMemberTag::Agent);
-    nodeNamed(kNextShield)->setColor(kNextShieldColor);
+void MOXStaffMemberSimplifiedLayer::showExplanation() {
     for (const StaffRole& role : kStaffRoles) {
         if (hasLevels(role.tag)) setElementVisible(role.explanationLabel, role.tag == m_eTag);
     }
@@ -78,23 +70,16 @@ void MOXStaffMemberSimplifiedLayer::showLevels() {
     if (m_bHasHelp) switchHelp(staffRole(m_eTag).layout);
 
     const MOXStaffModel& featured = next ? *next : *current;
-    setImage("staff_image", featured.getSmallImage());
+    showStaffOffer(*this, m_ptrTeam, current->getLevel(), featured);
     setText("staff_panel_label", touppercc(featured.getLabel()));
-
-    Sprite* shield = spriteNamed(kCurrentShield);
-    shield->setImage(staffShieldImage(current->getLevel()));
-    shield->setScale(next ? kCurrentShieldScale : 1);
-    shield->setX(next ? m_fShieldX : m_fShieldX + kToMiddle * shield->width());
-    setElementVisible(kNextShield, next);
+    setElementVisible("ICON_shield_level2", next);
     setElementVisible(kUpgradeButton, next);
     setElementVisible("top_level_badge", !next);
-    if (!next) return;
+    if (next) return;
 
-    setImage(kNextShield, staffShieldImage(next->getLevel()));
-    setText("upgrade_cost_label", formatNumberByAddingCommas(next->getPrice()));
-    Sprite* icon = spriteNamed("upsell_upgrade_currency_sp");
-    icon->setImage(getCurrencyImageForCurrencyType(next->getCurrencyType()));
-    icon->setX(nodeNamed("upgrade_cost_label")->boundingBox().minX());
+    Node* shield = nodeNamed(kCurrentShield);
+    shield->setScale(1);
+    shield->setX(m_fShieldX + kToMiddle * shield->width());
 }
 
 void MOXStaffMemberSimplifiedLayer::upgrade() {

@@ -22,15 +22,15 @@ protected:
     void rewardAnimCompleted(const std::string& a_strKey) override;
     void completeCurrencyTransaction(CurrencyTransactionType a_eType) override;
     void setHelpHUDVisible(bool /*a_bOpen*/) override {}
-    void backButtonPressed(engine::MenuItem* a_ptrSender) override { changeScreenButtonCallback(a_ptrSender); }
 
 private:
-    void showRole(const CTeamData& a_team);
+    void showExplanation();
     void showLevels();
     void upgrade();
     void staffMemberUpgraded(engine::Object* a_ptrTag);
 
     engine::Ref<MOXStaffData> m_ptrStaff;
+    engine::Ref<CTeamData> m_ptrTeam;
     StaffMemberTag m_eTag = StaffMemberTag::BattingCoach;
     StaffUpgradeCallback m_upgrade;
     float m_fShieldX = 0;

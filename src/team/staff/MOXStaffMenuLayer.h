@@ -15,9 +15,6 @@ public:
 
     void show() override;
 
-protected:
-    void backButtonPressed(engine::MenuItem* a_ptrSender) override { changeScreenButtonCallback(a_ptrSender); }
-
 private:
     void fillCards();
 

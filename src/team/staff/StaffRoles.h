@@ -4,6 +4,9 @@
 
 #include "data/staff/MOXStaffModel.h"
 
+class CTeamData;
+class MOXBaseLayer;
+
 /// What the staff screens know of one role.
 struct StaffRole {
     StaffMemberTag tag;
@@ -46,6 +49,9 @@ std::string staffShieldImage(int a_iLevel);
 
 /// Whether the balances cover the next member; false at the top level, where there is none.
 bool checkIfCanBuyStaffUpgrade(const MOXStaffModel* a_ptrNext, int a_iTokens, int a_iDollars);
+
+/// Fills the logo, portrait, level shields and price of a popup that sells the step from `a_iLevel` to `a_member`.
+void showStaffOffer(MOXBaseLayer& a_screen, const CTeamData* a_ptrTeam, int a_iLevel, const MOXStaffModel& a_member);
 
 /// Puts a five-dot meter on the parent, in place of its last one, with the levels up to `a_iNextLevel` highlighted.
 void showStaffLevelMeter(engine::Node* a_ptrParent, engine::Vec2 a_fractions, int a_iLevel, int a_iNextLevel = 0);

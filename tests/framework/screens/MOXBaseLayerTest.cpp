@@ -26,7 +26,6 @@ constexpr const char* kLayouts = R"({"screens": [{"screen": "upsell_layer", "ass
     {"name": "no_store", "type": "hide_store_btn_flag"}, {"name": "popup", "type": "is_pop_up"}]}]})";
 
 struct SampleScreen : MOXBaseLayer {
-    using MOXBaseLayer::getRewardIterationCallback;
     using MOXBaseLayer::setScreenName;
 
     bool init(NavigationCallback navigation, HUDCallback hud) {

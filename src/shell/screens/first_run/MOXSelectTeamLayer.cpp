@@ -8,7 +8,6 @@
 #include "framework/screens/ZOrder.h"
 #include "framework/support/Labels.h"
 #include "framework/support/Placement.h"
-#include "framework/widgets/VerticalScrollbar.h"
 #include "services/analytics/KZEventLogger.h"
 #include "shell/screens/TeamHelmet.h"
 
@@ -35,7 +34,6 @@ constexpr float kSpacerHeight = 100;
 constexpr float kTableHeight = 1480;
 constexpr float kTableTop = 1775;
 constexpr float kScrollbarOffset = -10;
-constexpr int kScrollbarZ = 1000;
 constexpr float kScrollSeconds = 0.1F;
 constexpr float kPressedScale = 0.95F;
 
@@ -104,11 +102,8 @@ void MOXSelectTeamLayer::addTable() {
                                         }});
     const ScreenState& screen = *ScreenState::getInstance();
     m_ptrTable->setName("team_table");
-    m_ptrTable->setPlacedByAnchor(true);
-    m_ptrTable->setAnchor(anchor::kTop);
-    m_ptrTable->setPosition(screen.getVisibleCenter().x, screen.getVisibleOrigin().y + kTableTop);
-    getContentNode()->addChild(m_ptrTable, ZOrder::kElement);
-    getContentNode()->addChild(VerticalScrollbar::create(m_ptrTable, kScrollbarOffset), kScrollbarZ);
+    addScrollingTable(m_ptrTable, {screen.getVisibleCenter().x, screen.getVisibleOrigin().y + kTableTop},
+                      kScrollbarOffset);
 }
 
 void MOXSelectTeamLayer::listRows() {

@@ -13,9 +13,6 @@ public:
 
     void jumpToRankingPage(RankingType a_eType) { m_ptrPager->moveToPage(static_cast<int>(a_eType) + 1); }
 
-protected:
-    void backButtonPressed(engine::MenuItem* a_ptrSender) override { changeScreenButtonCallback(a_ptrSender); }
-
 private:
     void addScrollView(const MOXSeasonRankingsData* a_ptrRankings);
 

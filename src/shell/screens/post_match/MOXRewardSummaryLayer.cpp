@@ -4,6 +4,7 @@
 #include "data/goals/GoalIds.h"
 #include "data/staff/MOXStaffModel.h"
 #include "economy/CurrencyFlight.h"
+#include "economy/PriceTag.h"
 #include "framework/FileNames.h"
 #include "framework/KZCommonController.h"
 #include "framework/hud/MOXHelpHUD.h"

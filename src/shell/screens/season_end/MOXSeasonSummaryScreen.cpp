@@ -3,7 +3,6 @@
 #include "data/records/CPlayerData.h"
 #include "framework/ScreenState.h"
 #include "framework/support/TextUtils.h"
-#include "team/avatar/MOXPlayerNode.h"
 #include "team/captain/MOXSeasonStatsCell.h"
 
 using namespace engine;
@@ -26,7 +25,7 @@ bool MOXSeasonSummaryScreen::init(NavigationCallback a_navigation, HUDCallback a
     setScreenName(e_ScreenName::SeasonSummary);
     bindNavigationButton(kNextButton);
     buildScreen("season_summary_layer");
-    if (auto* portrait = element<MOXPlayerNode>("captain_portrait")) portrait->setupPlayerNodeForPlayer(a_ptrCaptain);
+    setPortrait("captain_portrait", a_ptrCaptain);
     setText("captain_name", touppercc(a_ptrCaptain->getFullPlayerNameUptoSize(kNameLength)), kNameWidth);
     addStatsCell(*a_ptrCaptain, a_iSeasonNumber);
     return true;
