@@ -34,10 +34,11 @@ void awardSkillPoint(CPlayerData& a_captain, PlayerSkillType a_eSkill, const Tra
     dispatchGoalEvents(GoalId::kCaptainSkillUpgraded, EventName::kOwnerGoal);
 }
 
-bool buySkillPoint(CPlayerData& a_captain, PlayerSkillType a_eSkill, int a_iTokens, const DeductCurrencyCallback& a_deduct,
-                   const TrackAchievementCallback& a_achieve) {
+bool buySkillPoint(CPlayerData& a_captain, PlayerSkillType a_eSkill, int a_iTokens,
+                   const DeductCurrencyCallback& a_deduct, const TrackAchievementCallback& a_achieve) {
     const SaveTransaction transaction;
-    if (!a_deduct(currency_type::ZeltoTokens, a_iTokens, getSkillPointReason(a_captain, a_eSkill), CurrencyTransactionType::PlainDeduction))
+    if (!a_deduct(currency_type::ZeltoTokens, a_iTokens, getSkillPointReason(a_captain, a_eSkill),
+                  CurrencyTransactionType::PlainDeduction))
         return false;
     awardSkillPoint(a_captain, a_eSkill, a_achieve);
     return true;

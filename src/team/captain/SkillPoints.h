@@ -8,8 +8,8 @@ class MOXBaseLayer;
 /// Raises the skill by one, saves it, and counts it towards the achievement and the owner's goal.
 void awardSkillPoint(CPlayerData& a_captain, PlayerSkillType a_eSkill, const TrackAchievementCallback& a_achieve);
 /// The same for tokens, in one save with the payment. False, with nothing changed, when they cannot be paid.
-bool buySkillPoint(CPlayerData& a_captain, PlayerSkillType a_eSkill, int a_iTokens, const DeductCurrencyCallback& a_deduct,
-                   const TrackAchievementCallback& a_achieve);
+bool buySkillPoint(CPlayerData& a_captain, PlayerSkillType a_eSkill, int a_iTokens,
+                   const DeductCurrencyCallback& a_deduct, const TrackAchievementCallback& a_achieve);
 /// What the next point is called in analytics, as in "battingSkill6".
 std::string getSkillPointReason(const CPlayerData& a_captain, PlayerSkillType a_eSkill);
 
