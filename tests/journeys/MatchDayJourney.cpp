@@ -33,6 +33,22 @@ TEST_F(MatchDay, AGameStoppedDuringThePayoutPaysEverythingOnceAtTheNextLaunch) {
     EXPECT_TRUE(shows("Played 1 of 5"));
 }
 
+TEST_F(MatchDay, AGameStoppedOnTheCelebrationKeepsTheResultAndChargesEnergyOnce) {
+    const int dollars = savedDollars();
+    until("match_end_animation_screen");
+    wait(1);
+    const int drinks = saved("energy_drinks");
+    const bool won = shows("VICTORY");
+    for (int launches = 0; launches < 2; ++launches) {
+        open();
+        ASSERT_EQ(topScreen(), "match_end_animation_screen");
+        EXPECT_EQ(shows("VICTORY"), won);
+        EXPECT_GE(saved("energy_drinks"), drinks);
+    }
+    until("season_home_layer");
+    EXPECT_EQ(savedDollars(), dollars + 44000);
+}
+
 TEST_F(MatchDay, AForfeitCountsAsPlayedAndPaysNothing) {
     const int before = savedDollars();
     forfeit();

@@ -78,6 +78,8 @@ std::optional<std::string> Files::read(const Path& file) const {
     if (!in.isOpen()) return std::nullopt;
     countRead();
     std::string bytes;
+    std::error_code unknownSize;
+    if (const auto size = std::filesystem::file_size(file, unknownSize); !unknownSize) bytes.reserve(size);
     char buffer[1 << 16];
     while (true) {
         const ssize_t count = ::read(in.number(), buffer, sizeof buffer);

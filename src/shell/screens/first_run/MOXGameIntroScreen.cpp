@@ -31,6 +31,10 @@ bool MOXGameIntroScreen::init(NavigationCallback a_navigation, HUDCallback a_hud
     return true;
 }
 
+MOXGameIntroScreen::~MOXGameIntroScreen() {
+    engine::log("Destructor finished MOXGameIntroScreen");
+}
+
 void MOXGameIntroScreen::removeSplash() {
     getContentNode()->removeAllChildren();
     buildScreen(kLayout);

@@ -7,6 +7,7 @@ class MOXGameIntroScreen : public MOXBaseLayer {
 public:
     static MOXGameIntroScreen* create(NavigationCallback a_navigation, HUDCallback a_hud);
     bool init(NavigationCallback a_navigation, HUDCallback a_hud);
+    ~MOXGameIntroScreen() override;
 
     void show() override;
 

@@ -47,6 +47,10 @@ bool MOXSeasonHomeLayer::init(MOXBonusDataController* a_ptrBonus, NavigationCall
     return true;
 }
 
+MOXSeasonHomeLayer::~MOXSeasonHomeLayer() {
+    engine::log("DESTRUCTOR finished MOXSeasonHomeLayer");
+}
+
 void MOXSeasonHomeLayer::setPresentationModel(MOXSeasonHomePresentationModel* a_ptrModel) {
     startTransitionWithOrientation(false);
     const DivisionState stage = a_ptrModel->getCurrentDivisionState();

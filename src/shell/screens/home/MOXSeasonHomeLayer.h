@@ -26,6 +26,8 @@ public:
     /// Puts a downloaded picture, which opens the link, in the logo's place.
     void showCrossPromo(const std::string& a_strImageFile, const std::string& a_strLink);
 
+    ~MOXSeasonHomeLayer() override;
+
     void show() override;
     void onOverlayLoadComplete() override;
     void modifyForFirstRunProcess(FirstRunState a_eState) override;
