@@ -10,5 +10,10 @@ def helmet(name, at, side=1, **options):
                   image=f"ICON_team{side}_base_clr", **options)
 
 
+def disc_shape(x, y, radius):
+    """A pale ground on which a helmet of any colour shows."""
+    return kit.circle(x, y, radius, (kit.LIGHT, kit.PORTRAIT_BACK), **kit.outline(radius * 0.06, kit.EDGE))
+
+
 def versus_shape(x, y, size):
     return kit.text(x - size * 0.04, y, "VS", size, kit.GOLD, edge=size * 0.06, shadow=True)

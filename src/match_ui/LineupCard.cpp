@@ -70,10 +70,15 @@ void LineupCard::showStyle(const std::string& a_strOneLine, const std::string& a
     setCompact(false);
 }
 
-void LineupCard::showCaption(const std::string& a_strText, float a_fHeight, bool a_bLarge) {
-    place(m_ptrContent,
-          createLabel(a_strText, a_bLarge ? FontSize::Title2 : FontSize::Title3, FontStyle::Italic, kPaleBlue),
-          size().at(kColumn, a_fHeight));
+void LineupCard::showCaption(const std::string& a_strText) {
+    place(m_ptrContent, createLabel(a_strText, FontSize::Title3, FontStyle::Italic, kPaleBlue),
+          size().at(kColumn, 0.62F));
+}
+
+void LineupCard::showBowlingStyle(const std::string& a_strStyle) {
+    addSprite(m_ptrContent, "IMAGE_ball_in_flight.png", size().at(kColumn, 0.55F));
+    place(m_ptrContent, createLabel(a_strStyle, FontSize::Title2, FontStyle::Italic, kPaleBlue),
+          size().at(kColumn, 0.24F));
 }
 
 void LineupCard::showFigures(const BatsmanStats& a_figures) {

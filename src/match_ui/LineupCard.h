@@ -16,8 +16,9 @@ public:
     void showSkill(const std::string& a_strTitle, const std::string& a_strIcon, float a_fIconScale, int a_iSkill);
     /// A hand or a bowling style under the skill's title. The compact view has the two-line form.
     void showStyle(const std::string& a_strOneLine, const std::string& a_strTwoLines);
-    /// The same on a card without a skill, at a fraction of its height.
-    void showCaption(const std::string& a_strText, float a_fHeight, bool a_bLarge);
+    /// The same on a card without a skill: a batsman's, and a bowler's.
+    void showCaption(const std::string& a_strText);
+    void showBowlingStyle(const std::string& a_strStyle);
     void showFigures(const BatsmanStats& a_figures);
     /// The button hides itself when pressed.
     void showChangeButton(const char* a_strName, std::function<void()> a_onPress);

@@ -36,6 +36,22 @@ const Player* nextBowler(bool a_bUserBatting) {
                                                                  : people().getNextBowlerIndex());
 }
 
+/// The menu covers the HUD, so the state of the innings is repeated on the divider.
+void addScore(Node* a_ptrDivider) {
+    const MOXInningsData& innings = *controller().getCurrentInningsData();
+    const int ballsLeft =
+        controller().getMatchStartData()->getNumOversInInnings() * kBallsPerOver - innings.getBallsPlayed();
+    const bool chasing = controller().getCurrentMatchPhase() == match_phase::SecondInnings;
+    const auto add = [&](const std::string& a_strText, float a_fX) {
+        place(a_ptrDivider, createLabel(a_strText, FontSize::Title3, FontStyle::Plain, kWhite),
+              a_ptrDivider->size().at(a_fX, 0.51F));
+    };
+    add(format("SCORE %d/%d", innings.getInningsScore(), innings.getWicketsFallen()), 0.225F);
+    add(chasing ? format("NEED %d OFF %d", innings.getTargetScore() - innings.getInningsScore(), ballsLeft)
+                : format("OVERS %d.%d", innings.getOversCompleted(), innings.getBallNumber()),
+        0.775F);
+}
+
 void reportBatsmanChange(const Player& a_chosen) {
     dispatchGoalEvents(GoalId::kElevenChanged, EventName::kOwnerGoal);
     const Player* striker = people().getOnStrikeBatsman();
@@ -73,7 +89,7 @@ void MOXChangeLineupMenu::populateScreen() {
     m_ptrBowler->populatePanel(nextBowler(m_bUserBatting));
 
     m_ptrTitles = place(this, Node::create(), {});
-    addSprite(m_ptrTitles, "ICON_versus_divider.png", inBox(0.5F, heights.divider), anchor::kTop);
+    addScore(addSprite(m_ptrTitles, "ICON_versus_divider.png", inBox(0.5F, heights.divider), anchor::kTop));
     addTitles(heights.batsmenTitle, heights.bowlerTitle);
 }
 

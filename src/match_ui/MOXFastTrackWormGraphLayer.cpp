@@ -12,6 +12,7 @@ using namespace MatchMenus;
 
 namespace {
 
+constexpr Color kBackdrop = Color::fromRgb(0x0B1437);
 constexpr float kWicketPopSeconds = 0.25F;
 constexpr float kHeaderBeatSeconds = 1.5F;
 constexpr float kUpright = 270;
@@ -30,7 +31,7 @@ MOXFastTrackWormGraphLayer::MOXFastTrackWormGraphLayer(match_phase a_ePhase)
     : m_bChasing(a_ePhase == match_phase::SecondInnings),
       m_ptrInnings(m_bChasing ? match().getSecondInningsData() : match().getFirstInningsData()),
       m_series(RunsGraph::seriesFor(match().isUserBattingFirst() != m_bChasing)) {
-    addChild(ColorLayer::create(kBlack));
+    addChild(ColorLayer::create(kBackdrop));
     addGraphUI();
     addFastTrackButtons();
 

@@ -23,7 +23,7 @@ bool isRightHanded(const CPlayerData& a_player) {
 }
 
 void populatePanelForBowling(LineupCard& a_card, const Player& a_batsman) {
-    a_card.showCaption(isRightHanded(*a_batsman.getPlayerDataModel()) ? "RIGHT HANDED" : "LEFT HANDED", 0.62F, false);
+    a_card.showCaption(isRightHanded(*a_batsman.getPlayerDataModel()) ? "RIGHT HANDED" : "LEFT HANDED");
     a_card.showFigures(*a_batsman.getBatsmanStats());
 }
 

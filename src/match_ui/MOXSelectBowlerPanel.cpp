@@ -30,7 +30,7 @@ void MOXSelectBowlerPanel::populateBowlerForBattingInnings(const Player& a_bowle
     if (isBetweenOvers()) m_iChosenIndex = TManager::getInstance()->getIndexForBowler(&a_bowler);
     const CPlayerData& record = *a_bowler.getPlayerDataModel();
     m_ptrCard->showPlayer(record, record.getBowlHand() != "right");
-    m_ptrCard->showCaption(record.getBowlerAnimationName(), 0.41F, true);
+    m_ptrCard->showBowlingStyle(getBowlStyleString(record.getBowlStyle()));
 }
 
 void MOXSelectBowlerPanel::populateBowlerForBowlingInnings(const Player& a_bowler) {

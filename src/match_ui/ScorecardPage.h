@@ -20,7 +20,7 @@ protected:
                    const std::vector<Cell>& a_columns);
     /// Without a player the bar stays empty.
     void addRow(const CPlayerData* a_ptrPlayer, const std::vector<Cell>& a_figures, bool a_bHighlighted = false);
-    /// Also centres the finished page above the pager's dots.
+    /// Also centres the finished page above the pager's dots, with a picture over it if there is room.
     void addFooter(const MOXScorecardPresentationModel& a_innings);
 
 private:

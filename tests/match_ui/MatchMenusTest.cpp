@@ -83,6 +83,7 @@ TEST_F(MatchMenus, TheUserPicksHisOpenersAndTheNextManIn) {
     EXPECT_EQ(idOf(people().getNonStrikerBatsman()), "H0");
     EXPECT_EQ(strikerId(), "H5");
     EXPECT_THAT(contentOf(menu()), HasSubstr("RUNS|1|BALLS|1|"));
+    EXPECT_THAT(contentOf(menu()), testing::ContainsRegex(R"(SCORE [0-9]+/1\|OVERS 0\.2\|)"));
     EXPECT_THAT(offered(), Not(Contains("change_non_striker")));
     const Player* bowler = people().getCurrentBowler();
     press("change_striker");

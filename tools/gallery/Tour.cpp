@@ -39,6 +39,7 @@ std::vector<Stop> firstRun() {
         onTheRoad("first_season_summary", "season_summary_layer"),
         onTheRoad("first_division_change", "division_change_layer"),
         {"introduce_assistant", "introduce_assistant_layer", {glimpse("introduce_assistant_layer"), wait(2)}},
+        {"meet_assistant", "assistant_plate", {tapMiddle(), wait(2), tapMiddle(), wait(2)}},
         onTheRoad("first_wheel", "level_up_reward_layer"),
         onTheRoad("wheel_skill_point", "captain_skill_layer"),
         onTheRoad("recruitment_offer", "recruitment_upsell_layer"),
@@ -80,7 +81,7 @@ std::vector<Stop> matchDay() {
 
 std::vector<Stop> results() {
     const auto ending = [](const char* name, animation_type type) {
-        return Stop{name, "match_end_animation_screen", {matchEnd(type), wait(1)}};
+        return Stop{name, "match_end_animation_screen", {home(), matchEnd(type), wait(1)}};
     };
     return {
         {"home_again", "season_home_layer", {home(), own(kTokens, 40)}},

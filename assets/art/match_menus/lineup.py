@@ -1,6 +1,7 @@
 """The menu between overs: its buttons, the line-up's cards and titles, the scorecards, and their help."""
 
 from art import kit
+from art.common.scenery import ground_card, stumps_shape
 from art.kit import circle, clipped, icon_shape, outline, polygon, rect, svg, text
 from assetkit import help_entry, picture
 
@@ -29,6 +30,15 @@ picture("PANEL_player_card_end_over",
         card(("#e2ffb0", "#a8dd55"), rect(858, 109, 176, 84, kit.NIGHT, 42, **outline(3, "#27387f"))))
 picture("PANEL_player_card_end_over_2", card((kit.PORTRAIT_BACK, "#8fa5ee")))
 
+
+def flying_ball(x, y, size):
+    trail = kit.gradient(kit.WHITE + "00", kit.WHITE, across=True)
+    return [[rect(x - size * length, y + size * (offset - 0.04), size * (length - 0.2), size * 0.08, trail, size * 0.04, opacity=0.7)
+             for offset, length in ((-0.27, 1.7), (0, 2.3), (0.27, 1.9))], kit.ball_shape(x, y, size)]
+
+
+picture("IMAGE_ball_in_flight", svg(400, 140, flying_ball(290, 70, 124)))
+
 TITLE_WIDTH, TITLE_HEIGHT = 800, 130
 
 
@@ -53,7 +63,7 @@ for side, x in (("left", 48 + 146), ("right", 146)):
             svg(340, TITLE_HEIGHT, kit.place(kit.button(292, 126, "light", "SCORECARD", size=39), x, 65)))
 
 picture("ICON_versus_divider", svg(
-    1056, 136, kit.place(kit.divider(420), 220, 66), kit.place(kit.divider(420), 836, 66),
+    1056, 136, rect(3, 24, 1050, 84, kit.NIGHT, 42, **outline(4, kit.EDGE)),
     circle(528, 66, 58, kit.NIGHT, **outline(5, kit.EDGE)), text(524, 66, "VS", 60, kit.YELLOW)))
 
 picture("TITLE_pick_player", svg(
@@ -68,6 +78,10 @@ for words, icon in (("batting", "bat"), ("bowling", "ball")):
 # The game writes ten points below the middle of the header.
 picture("PANEL_scorecard_header", svg(1100, 140, rect(2, 28, 1096, 106, kit.BLUE, 28)))
 picture("PANEL_scorecard_bar", svg(1100, 112, rect(2, 2, 1096, 108, (kit.WHITE, kit.LIGHT_ROW), 24)))
+picture("PANEL_scorecard_bar_at_crease", svg(1100, 112, rect(1, 1, 1098, 110, ("#8a5cff", "#5f35d8"), 24),
+                                             icon_shape("bat", 1060, 56, 46, kit.LIME)))
+picture("IMAGE_scorecard_wicket", ground_card(1100, 560, 330, kit.glow(570, 350, 230, "#fff6d0", 0.6),
+                                              stumps_shape(560, 500, 1.4, broken=True), flying_ball(420, 380, 100)))
 picture("ICON_star_player_white", svg(60, 60, kit.star_shape(30, 30, 54, kit.WHITE, kit.WHITE)))
 
 help_entry("first_match_intro", "assistant",

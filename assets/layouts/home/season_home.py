@@ -1,13 +1,14 @@
 """The season's home, and the two panels that it can hold: the league table and the knock-outs."""
 
 from art import kit
+from art.common.scenery import ground_card, stumps_shape
 from assetkit import picture
 from assetkit.layout import *
-from layouts.helmets import helmet, versus_shape
+from layouts.helmets import disc_shape, helmet, versus_shape
 
 WIDTH = 1056
 MIDDLE = WIDTH / 2
-TOP_ROW = 238
+TOP_ROW = 214
 
 # The game puts the play button a quarter of the panel's width and 0.55 of its height from the panel's position, so the
 # anchor is set off by as much from where the button belongs.
@@ -17,9 +18,9 @@ next_match = kit.svg(WIDTH, NEXT_HEIGHT, kit.rect(0, 0, WIDTH, 68, kit.gradient(
     kit.NIGHT + "00", kit.NIGHT + "cc", kit.NIGHT + "cc", kit.NIGHT + "00", across=True)))
 
 screen("season_home_layer", CURRENCY_HUD, BOTTOM_HUD,
-       sprite("LOGO_MOX2_horizontal", pt(48, TOP_ROW), image="LOGO_MOX2_horizontal_full", anchor="left", scale=0.54),
-       placeholder("cross_promo_tile", pt(48, TOP_ROW)),
-       sprite("PANEL_next_bonus", pt(1104, TOP_ROW),
+       sprite("LOGO_MOX2_horizontal", pt(28, TOP_ROW), image="LOGO_MOX2_horizontal_full", anchor="left", scale=0.54),
+       placeholder("cross_promo_tile", pt(28, TOP_ROW)),
+       sprite("PANEL_next_bonus", pt(1128, TOP_ROW),
               label("next_bonus_label", pt(222, 30), "Next bonus", "title5", kit.SOFT_TEXT),
               label("next_bonus_time_label", pt(222, 72), "", "title3"),
               art=kit.pill(360, 104, "inset", kit.circle(54, 52, 42, kit.GOLD), kit.icon_shape("gift", 54, 50, 52, kit.INK)),
@@ -32,32 +33,48 @@ screen("season_home_layer", CURRENCY_HUD, BOTTOM_HUD,
        button("BTN_Play", pt(576, PLAY_Y), art=kit.button(700, 164, "main", "PLAY MATCH", size=68), to="pre_match",
               leave="bottom"))
 
-picture("PANEL_league_table", kit.panel(240, 240, "dark"))
-BOARD_WIDTH = 1112
-HEADER_BOX = (2, 2, BOARD_WIDTH - 4, 300)
+BOARD_WIDTH, ROW_WIDTH = 1112, 1084
+picture("PANEL_league_table", kit.panel(240, 240, "light"))
+# These lie over the plain rows, and are wide enough to hold the helmets that the game hangs on a row's left edge.
+for name, style in ("PANEL_league_row", "row"), ("PANEL_league_row_user", "highlight"):
+    picture(name, kit.svg(ROW_WIDTH, 148, kit.panel_shape(0, 18, ROW_WIDTH, 130, style, 28, shadow=0)))
+
+FIXTURE_HEIGHT, BAND = 206, 84
+CENTRE = BOARD_WIDTH / 2
 table_header = kit.svg(
-    BOARD_WIDTH, 236,
-    kit.clipped(kit.rect(*HEADER_BOX, kit.WHITE, 40),
-                kit.rect(0, 0, BOARD_WIDTH, 228, kit.BLUE),
-                kit.clipped(kit.rect(0, 0, BOARD_WIDTH, 228, kit.WHITE), kit.rays_shape(160, 114, 620, opacity=0.3),
-                            kit.group(kit.ball_shape(0, 0, 250), at=(1040, 170), rotate=24, opacity=0.95),
-                            kit.line("M810,150H888M840,190H896M830,110H900", kit.WHITE, 10, opacity=0.3)),
-                kit.rect(0, 224, BOARD_WIDTH, 8, kit.GOLD)),
-    kit.text(300, 86, "LEAGUE TABLE", 70, anchor="start", shadow=True))
-fixture = kit.svg(
-    WIDTH, 380, kit.group(kit.glow(0, 0, 190, "#7fa2ff", 0.6), at=(MIDDLE, 190), scale=(2.7, 1)),
-    [kit.circle(x, 190, 166, (kit.LIGHT, kit.PORTRAIT_BACK), **kit.outline(8, kit.EDGE)) for x in (MIDDLE - 290, MIDDLE + 290)],
-    versus_shape(MIDDLE, 190, 150))
+    BOARD_WIDTH, BAND, kit.rect(2, 2, BOARD_WIDTH - 4, 200, kit.BLUE[1], 40), kit.rect(2, 2, BOARD_WIDTH - 4, 100, kit.BLUE, 40),
+    kit.text(44, 44, "LEAGUE TABLE", 48, anchor="start", shadow=True))
+fixture = kit.panel(
+    BOARD_WIDTH, FIXTURE_HEIGHT, "dark",
+    kit.clipped(kit.rect(4, 4, BOARD_WIDTH - 8, FIXTURE_HEIGHT - 18, kit.WHITE, 38),
+                kit.glow(CENTRE, 100, 330, "#7fa2ff", 0.45), kit.rays_shape(CENTRE, 100, 420, opacity=0.16),
+                kit.mirrored(kit.path("M0,0H216L180,210H0Z", (kit.LIGHT, kit.PORTRAIT_BACK)), about=CENTRE)),
+    versus_shape(CENTRE, 136, 84))
+
+
+def fixture_side(side, inwards):
+    return [helmet(f"ICON_team{side}_base_clr", pt(CENTRE - inwards * 456, 96), side, scale=0.6),
+            label(f"fixture_team{side}_name", pt(CENTRE - inwards * 212, 76), "", "title3"),
+            label(f"fixture_team{side}_nick", pt(CENTRE - inwards * 212, 128), "", "title4", kit.SOFT_TEXT, "italic")]
+
+
+GROUND_HEIGHT = 660
+ground = ground_card(
+    BOARD_WIDTH, GROUND_HEIGHT, 320, kit.ellipse(CENTRE, 520, 190, 16, kit.INK, opacity=0.25), stumps_shape(CENTRE, 516, 1.15),
+    kit.bat_shape(CENTRE - 138, 366, 340, rotate=18), kit.ball_shape(CENTRE + 150, 494, 70),
+    kit.rect(0, 552, BOARD_WIDTH, 110, kit.DARK_PANEL), kit.trophy_shape(150, 598, 70),
+    kit.text(CENTRE + 40, 598, "WIN THE FINAL TO GO UP A DIVISION", 44, shadow=True))
+note = kit.svg(760, 76, kit.rect(2, 2, 756, 72, kit.NIGHT, 36, **kit.outline(3, "#27387f")), kit.trophy_shape(56, 38, 52),
+               kit.text(408, 38, "The top four reach the semi-finals", 38, kit.SOFT_TEXT, "plain"))
 
 screen("league_table_layer", NO_LAYER_OFFSET,
-       sprite("PANEL_league_table_header", pt(576, 446),
-              sprite("TITLE_division_01", pt(156, 104), scale=1.02),
-              label("total_match_player", pt(302, 162), "", "body3", "dbe4ff", anchor="left"),
-              art=table_header),
-       sprite("next_fixture", pt(576, 1400),
-              helmet("ICON_team1_base_clr", pt(MIDDLE - 290, 186), 1, scale=0.9),
-              helmet("ICON_team2_base_clr", pt(MIDDLE + 290, 186), 2, scale=0.9),
-              art=fixture))
+       sprite("next_fixture", pt(576, 278), fixture_side(1, 1), fixture_side(2, -1), art=fixture, anchor="top"),
+       sprite("TITLE_division_01", pt(576, 258), scale=0.74),
+       sprite("PANEL_league_table_header", pt(576, 486),
+              label("total_match_player", pt(BOARD_WIDTH - 44, 44), "", "body3", "dbe4ff", anchor="right"),
+              art=table_header, anchor="top"),
+       sprite("ground_view", pt(576, 1250), art=ground),
+       sprite("semi_finals_note", pt(576, 1550), art=note))
 
 CARD_HEIGHT = 580
 PLATE_DROP = 205  # The game keeps the names a tenth of the layout's height below the middle of their card.
@@ -67,15 +84,15 @@ def card(name, y, semi_title, final_title, enter):
     face = kit.panel(WIDTH, CARD_HEIGHT, "dark",
                      kit.clipped(kit.rect(4, 124, WIDTH - 8, CARD_HEIGHT - 140, kit.WHITE, 36),
                                  kit.glow(MIDDLE, 280, 480, "#7fa2ff", 0.5),
-                                 [kit.glow(x, 286, 220, kit.PORTRAIT_BACK, 0.8) for x in (MIDDLE - 250, MIDDLE + 250)],
                                  kit.rays_shape(MIDDLE, 280, 520, opacity=0.2)),
-                     versus_shape(MIDDLE, 280, 130), header=124)
+                     [disc_shape(x, 282, 144) for x in (MIDDLE - 250, MIDDLE + 250)],
+                     versus_shape(MIDDLE, 280, 120), header=124)
     plate = kit.panel(1000, 104, "light", kit.rect(498, 20, 4, 64, kit.LIGHT_TRACK), radius=26, shadow=0)
     return [
         sprite(f"PANEL_{name}", pt(576, y),
                sprite(f"Division_Num_{name}", pt(96, 58), image="TITLE_division_01", scale=0.62),
                sprite(semi_title, pt(MIDDLE, 64)), sprite(final_title, pt(MIDDLE, 64)),
-               helmet(f"{name}_team1_clr", pt(MIDDLE - 250, 286), 1), helmet(f"{name}_team2_clr", pt(MIDDLE + 250, 286), 2),
+               [helmet(f"{name}_team{side}_clr", pt(MIDDLE + 500 * side - 750, 280), side, scale=0.8) for side in (1, 2)],
                art=face, enter=enter),
         sprite(f"PANEL_{name}_part2", pt(576, y + PLATE_DROP),
                [label(f"{name}_team{side}_name", pt(500 * side - 250, 52), "", "title4", kit.INK) for side in (1, 2)],
@@ -89,7 +106,7 @@ def stakes(name, emblem, colour, words):
 
 
 screen("during_finals_layer", NO_LAYER_OFFSET,
-       label("knockouts_title", pt(576, 366), "The knock-outs", "title1", style="italic_shadow"),
+       label("knockouts_title", pt(576, 352), "The knock-outs", "title1", style="italic_shadow"),
        card("semi1", 722, "TITLE_semi_01", "TITLE_final", "left"),
        card("semi2", 1322, "TITLE_semi_02", "TITLE_relegation", "right"),
        stakes("final_stakes", [kit.trophy_shape(450, 240, 360), kit.sparkle_shape(250, 130, 70), kit.sparkle_shape(660, 300, 50)],

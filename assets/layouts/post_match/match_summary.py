@@ -3,7 +3,7 @@
 from art import kit
 from assetkit import picture
 from assetkit.layout import *
-from layouts.helmets import helmet
+from layouts.helmets import disc_shape, helmet
 
 WIDTH, BLOCK = 1056, 400
 HEADER = 170
@@ -25,19 +25,19 @@ picture("TITLE_you_lost", banner("YOU LOST", kit.DANGER, "#a82033"))
 
 
 def block_shape(top):
-    return [kit.panel_shape(0, top, WIDTH, BLOCK - 14, "light", header=HEADER),
+    return [kit.panel_shape(0, top, WIDTH, BLOCK - 14, "light", header=HEADER), disc_shape(96, top + 86, 68),
             [[kit.rect(left, top + y - 38, COLUMN_WIDTH, 76, kit.LIGHT_ROW, 20), kit.circle(left + 40, top + y, 28, colour),
               kit.icon_shape(icon, left + 40, top + y, 36, kit.WHITE)] for left, _, icon, colour in COLUMNS.values() for y in ROWS]]
 
 
 def performer(name, left, y, figure):
-    return [label(f"{name}_name_str", pt(left + 82, y), "", "title4", kit.INK, anchor="left"),
+    return [label(f"{name}_name_str", pt(left + 82, y), "-", "title4", kit.INK, anchor="left"),
             label(f"{name}_{figure}_value", pt(left + COLUMN_WIDTH - 18, y), "", "title3", kit.INK, anchor="right"),
             sprite(f"{name}_star_sp", pt(left + 16, y - 24), image="ICON_star_small", art=kit.star(44))]
 
 
 def team(prefix, top):
-    return [helmet(f"{prefix}_helmet_base_clr", pt(104, top + 86), scale=0.52),
+    return [helmet(f"{prefix}_helmet_base_clr", pt(96, top + 85), scale=0.39),
             label(f"{prefix}_name_str", pt(470, top + 86), "", "title3", style="italic_shadow", scale=1.1),
             label(f"{prefix}_score_value", pt(1020, top + 66), "", "title1", kit.YELLOW, "shadow", anchor="right"),
             label(f"{prefix}_overs_value", pt(1020, top + 130), "", "title5", "dbe4ff", anchor="right"),
@@ -69,7 +69,7 @@ screen("match_summary",
               art=kit.svg(WIDTH, 2 * BLOCK, block_shape(0), block_shape(BLOCK)), anchor="top", enter="left"),
        sprite("PANEL_man_of_the_match", pt(576, 1346),
               placeholder("man_of_the_match_node", pt(226, BEST_FLOOR - 300 * BEST_SCALE), scale=BEST_SCALE),
-              label("man_of_the_match_name", pt(760, 350), "", "title2", style="italic_shadow", anchor="bottom"),
+              label("man_of_the_match_name", pt(750, 350), "", "title2", style="italic_shadow", anchor="bottom"),
               sprite("man_of_the_match_star_sp", pt(500, 320), image="ICON_star_small", anchor=(1.2, 0.5)),
               art=best_panel, anchor="top", enter="right"),
        sprite("LOGO_MOX2_horizontal_full", pt(576, 1910)),

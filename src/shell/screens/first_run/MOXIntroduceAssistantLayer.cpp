@@ -19,6 +19,7 @@ constexpr const char* kFirstPage = "introduce_assistant_layer";
 constexpr const char* kSecondPage = "introduce_assistant_layer1";
 constexpr const char* kLastPage = "introduce_assistant_layer2";
 constexpr float kAssistantScale = 1.2F;
+constexpr float kClubNameWidth = 720;
 
 } // namespace
 
@@ -36,6 +37,7 @@ bool MOXIntroduceAssistantLayer::init(NavigationCallback a_navigation, HUDCallba
     setScreenName(e_ScreenName::IntroduceAssistant);
     buildScreen(kFirstPage);
     setTint("captains_cap", m_ptrTeam->getCap());
+    setText("club_name", touppercc(m_ptrTeam->getDisplayName()), kClubNameWidth);
     hideElements({"assistant_plate", "assistant_heading"});
     return true;
 }
@@ -68,6 +70,6 @@ void MOXIntroduceAssistantLayer::showAssistant() {
     picture->setPosition(positionInContent("assistant_plate"));
     getContentNode()->addChild(picture, ZOrder::kElement);
     setText("assistant_name", touppercc(assistant->getLabel()));
-    hideElements({"captains_cap", "captain_heading"});
+    hideElements({"captains_cap", "crossed_bats", "club_plate", "captain_heading"});
     showElements({"assistant_plate", "assistant_heading"});
 }

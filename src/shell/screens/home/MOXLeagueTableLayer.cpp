@@ -3,6 +3,7 @@
 #include "data/records/CTeamData.h"
 #include "framework/screens/KZLayoutManager.h"
 #include "framework/support/Labels.h"
+#include "framework/support/Placement.h"
 #include "framework/support/TextUtils.h"
 #include "shell/screens/TeamHelmet.h"
 
@@ -12,13 +13,15 @@ namespace {
 
 constexpr const char* kBoard = "PANEL_league_table";
 constexpr const char* kFixture = "next_fixture";
+/// The first that fits fills the room below a short table.
+constexpr std::array kFillers{"ground_view", "semi_finals_note"};
 constexpr Color kUserRow = Color::fromRgb(0xE000E0);
 constexpr float kTextHeight = 0.4F;
 constexpr float kNameWidth = 0.57F;
-constexpr float kBoardPadding = 30;
+constexpr float kBoardPadding = 24;
 /// Where the season home's next-match panel ends, as a share of the layout's height.
-constexpr float kFloor = 0.215F;
-constexpr float kSmallestFixtureScale = 0.3F;
+constexpr float kFloor = 0.208F;
+constexpr float kFixtureNameWidth = 250;
 
 Label* addCell(Node* a_ptrRow, const std::string& a_strText, float a_fX, Vec2 a_anchor) {
     Label* label = createLabel(a_strText, FontSize::Title3, FontStyle::Plain, kBlack);
@@ -28,28 +31,21 @@ Label* addCell(Node* a_ptrRow, const std::string& a_strText, float a_fX, Vec2 a_
     return label;
 }
 
-Sprite* createRow(const CTeamData& a_team, int a_iPlace) {
+Sprite* createRow(const CTeamData& a_team, int a_iPlace, bool a_bUser) {
     Sprite* row = Sprite::create("PANEL_division_position_home.png");
     if (!row) return nullptr;
     row->setName("league_table_row");
+    if (a_bUser) row->setColor(kUserRow);
+    placeIn(row, spriteOf(a_bUser ? "PANEL_league_row_user.png" : "PANEL_league_row.png"), {0.5, 0.5});
     addCell(row, std::to_string(a_iPlace), 0.11F, anchor::kCentre);
     setLabelSizeToFitWidth(addCell(row, a_team.getDisplayName(), 0.17F, anchor::kLeft), kNameWidth * row->width());
     addCell(row, std::to_string(a_team.getDivisionPoints()), 0.83F, anchor::kRight);
     addCell(row, "PTS", 0.83F, {-0.2F, 0.5F});
     if (Sprite* helmet = createTeamHelmet(a_team)) {
-        helmet->setPosition(row->size().at(0, 0.5F));
+        helmet->setPosition(row->size().at(0.015F, 0.44F));
         row->addChild(helmet, ZOrder::kElement);
     }
     return row;
-}
-
-/// The tint is left showing only round the edge of the highlighted face.
-void highlight(Sprite& a_row) {
-    a_row.setColor(kUserRow);
-    if (Sprite* face = Sprite::create("PANEL_division_position_user.png")) {
-        face->setPosition(a_row.size().centre());
-        a_row.addChild(face, 0);
-    }
 }
 
 const CTeamData* findTeamByName(const TeamList& a_teams, const std::string& a_strName) {
@@ -72,6 +68,7 @@ bool MOXLeagueTableLayer::init(NavigationCallback a_navigation, HUDCallback a_hu
     buildScreen("league_table_layer");
     blockTouchesToLowerLayers(false);
     setElementVisible(kFixture, false);
+    for (const char* filler : kFillers) setElementVisible(filler, false);
     return true;
 }
 
@@ -81,11 +78,10 @@ void MOXLeagueTableLayer::updateLeagueTable(const TeamList& a_teams, const std::
     int place = 0;
     for (const auto& team : a_teams) {
         const auto index = static_cast<float>(place++);
-        Sprite* row = createRow(*team, place);
+        Sprite* row = createRow(*team, place, team->getFullName() == a_strUserTeamName);
         if (!row) continue;
         row->setPosition(KZLayoutManager::getInstance()->getPosition(0.5F, 0.69F - 0.045F * index) -
                          Vec2{0, 0.4F * index * row->height()});
-        if (team->getFullName() == a_strUserTeamName) highlight(*row);
         getContentNode()->addChild(row, ZOrder::kElement);
         bottom = row->boundingBox().minY();
     }
@@ -96,23 +92,31 @@ void MOXLeagueTableLayer::updateLeagueTable(const TeamList& a_teams, const std::
         board->setPosition(top);
         keepElement(kBoard, board, getContentNode(), 0);
     }
+    fillRoomBelow(bottom - kBoardPadding);
+}
+
+void MOXLeagueTableLayer::fillRoomBelow(float a_fTableBottom) {
+    const float floor = KZLayoutManager::getInstance()->getPosition(0, kFloor).y;
+    for (const char* name : kFillers) {
+        Node* filler = nodeNamed(name);
+        if (filler->height() > a_fTableBottom - floor) continue;
+        filler->setY((a_fTableBottom + floor) / 2);
+        filler->setVisible(true);
+        return;
+    }
 }
 
 void MOXLeagueTableLayer::showNextFixture(const TeamList& a_teams, const std::string& a_strUserTeamName,
                                           const std::string& a_strOpponentName) {
     const CTeamData* user = findTeamByName(a_teams, a_strUserTeamName);
     const CTeamData* opponent = findTeamByName(a_teams, a_strOpponentName);
-    Node* fixture = nodeNamed(kFixture);
-    const float floor = KZLayoutManager::getInstance()->getPosition(0, kFloor).y;
-    const float room = nodeNamed(kBoard)->boundingBox().minY() - floor;
-    const float scale = std::min(1.F, room / fixture->height());
-    if (!user || !opponent || scale < kSmallestFixtureScale) return;
-
-    setTint("ICON_team1_base_clr", user->getCap());
-    setTint("ICON_team2_base_clr", opponent->getCap());
-    fixture->setScale(scale);
-    fixture->setY(floor + room / 2);
-    fixture->setVisible(true);
+    if (!user || !opponent) return;
+    for (auto [side, team] : {std::pair{1, user}, {2, opponent}}) {
+        setTint(format("ICON_team%d_base_clr", side), team->getCap());
+        setText(format("fixture_team%d_name", side), touppercc(team->getFullName()), kFixtureNameWidth);
+        setText(format("fixture_team%d_nick", side), touppercc(team->getNickName()), kFixtureNameWidth);
+    }
+    setElementVisible(kFixture, true);
 }
 
 void MOXLeagueTableLayer::setDivisionLogo(const std::string& a_strImage) {

@@ -11,7 +11,7 @@ public:
 
     /// Adds a row for each team, leader first.
     void updateLeagueTable(const TeamList& a_teams, const std::string& a_strUserTeamName);
-    /// Sets the two teams' helmets face to face, if the table leaves room below it.
+    /// Sets the two teams face to face above the table.
     void showNextFixture(const TeamList& a_teams, const std::string& a_strUserTeamName,
                          const std::string& a_strOpponentName);
     /// Only the first call counts.
@@ -19,5 +19,7 @@ public:
     void setMatchesPlayed(int a_iPlayed, int a_iTotal);
 
 private:
+    void fillRoomBelow(float a_fTableBottom);
+
     bool m_bHasDivisionLogo = false;
 };

@@ -3,6 +3,7 @@
 #include "data/records/CTeamData.h"
 #include "framework/EventNames.h"
 #include "framework/support/TextUtils.h"
+#include "team/avatar/MOXPlayerNode.h"
 
 using namespace engine;
 
@@ -51,8 +52,12 @@ void MOXPreMatchLayer::addTeamAttributes(const CTeamData* a_ptrUserTeam, const C
         return engine::log("ERROR: Invalid input argument(s) passed to MOXPreMatchLayer::addTeamAttributes");
     for (auto [side, team] : {std::pair{1, a_ptrUserTeam}, {2, a_ptrOpposition}}) {
         setTint(format("ICON_team%d_base_clr", side), team->getCap());
+        setTint(format("team%d_backdrop", side), team->getCap());
+        if (auto* portrait = element<MOXPlayerNode>(format("team%d_captain", side)))
+            portrait->setupPlayerNodeForPlayer(team->getTeamCaptain());
         setTint(format("METER_skill_team%d_large", side), team->getCap());
         setText(format("Player%dHelmet", side), touppercc(team->getFullName()), kNameWidth * sizeOf(kPanel).width);
+        setText(format("team%d_nick", side), touppercc(team->getNickName()));
     }
 }
 

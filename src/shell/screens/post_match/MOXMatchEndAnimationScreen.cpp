@@ -60,7 +60,7 @@ bool MOXMatchEndAnimationScreen::init(NavigationCallback a_navigation, HUDCallba
     const int mood = static_cast<int>(a_eType);
     setText("result_headline", touppercc(copyText(format("match_end_headline_%d", mood))));
     setText("result_remark", copyText(format("match_end_remark_%d", mood)), kRemarkWidth);
-    setElementVisible("victory_rays", isWin(a_eType));
+    for (const char* name : {"victory_rays", "victory_crowd"}) setElementVisible(name, isWin(a_eType));
     nodeNamed("victory_rays")->run(act::forever(act::rotateBy(kRaysTurnSeconds, 360)));
     chooseButtons(a_eType);
     addCaptain(a_ptrCaptain, a_eType);

@@ -1,0 +1,83 @@
+"""Scenery that menus share: a floodlit ground, stumps, a patch of turf, a cheering crowd and confetti."""
+
+import random
+
+from art import kit
+
+BRIGHTS = kit.YELLOW, kit.LIME, kit.PINK, kit.TEAL, kit.WHITE, kit.ORANGE
+GRASS = "#58c65a", "#2b9446"
+
+
+def confetti(width, height, count):
+    chance = random.Random(73)
+    return [kit.group(kit.rect(-12, -6, 24, 12, chance.choice(BRIGHTS), 3), rotate=chance.uniform(0, 180),
+                      at=(chance.uniform(30, width - 30), chance.uniform(30, height - 30)), opacity=0.85)
+            for _ in range(count)]
+
+
+def stumps_shape(x, y, scale=1, broken=False):
+    """They stand on (x, y) and are 254 tall."""
+    leans, bails = ((-16, 3, 24), ((-70, -292, -35), (56, -306, 50))) if broken else ((0, 0, 0), ((-30, -247, 0), (30, -247, 0)))
+    return kit.group(
+        [kit.group(kit.rect(-11, -240, 22, 240, kit.WOOD, 10, **kit.outline()),
+                   kit.rect(-11, -170, 22, 50, kit.BOWLING, **kit.outline(4)), at=(left, 0), rotate=lean)
+         for left, lean in zip((-59, 0, 59), leans)],
+        [kit.group(kit.rect(-28, -7, 56, 14, kit.WOOD, 7, **kit.outline(4)), at=at, rotate=turn) for *at, turn in bails],
+        at=(x, y), scale=scale)
+
+
+def turf_shape(x, y, radius):
+    return [kit.ellipse(x, y + 12, radius, radius * 0.13, "#1c6b36", **kit.outline()),
+            kit.ellipse(x, y, radius, radius * 0.13, GRASS, **kit.outline())]
+
+
+def cheering_crowd(width, height):
+    """Rows of raised arms and flags against the light, darker towards the front. Below them it is solid."""
+    chance = random.Random(5)
+    parts = []
+    for top, size, colour in (190, 0.7, "#3450c4"), (270, 0.9, "#1f3488"), (370, 1.15, kit.NIGHT):
+        for x in range(0, width + 100, round(135 * size)):
+            hands = [(side * chance.uniform(52, 84), chance.uniform(-110, -64)) for side in (-1, 1) if chance.random() < 0.7]
+            flag = hands and chance.random() < 0.4 and kit.group(
+                kit.line("M0,0V-130", colour, 7), kit.path("M3,-130q24,-14 46,0t46,0v58q-24,14 -46,0t-46,0Z", chance.choice(BRIGHTS)),
+                at=hands[-1], rotate=chance.uniform(-16, 16))
+            parts.append(kit.group(
+                flag, kit.circle(0, 0, 36, colour), kit.rect(-58, 38, 116, 160, colour, 40),
+                [[kit.line(f"M{hx * 0.6:.0f},66Q{hx * 1.1:.0f},10 {hx:.0f},{hy:.0f}", colour, 22), kit.circle(hx, hy, 17, colour)]
+                 for hx, hy in hands], at=(x + chance.uniform(-16, 16), top + chance.uniform(-14, 14)), scale=size))
+        parts.append(kit.rect(0, top + 90 * size, width, height, colour))
+    return kit.svg(width, height, parts)
+
+
+def _floodlight(x, y, foot):
+    return [kit.glow(x, y, 170, "#fff6d0", 0.7), kit.rect(x - 6, y, 12, foot - y, "#27387f"),
+            kit.rect(x - 62, y - 36, 124, 72, "#27387f", 12),
+            [kit.circle(x + 28 * column - 42, y + 30 * row - 15, 11, "#fffbe6") for column in range(4) for row in range(2)]]
+
+
+def ground_shape(width, height, horizon, stand=150):
+    """The view from behind the stumps. The grass begins at `horizon`, below a stand that is `stand` tall."""
+    chance = random.Random(11)
+    middle, top, depth = width / 2, horizon - stand, height - horizon
+    roof = f"M0,{top - 30}Q{middle},{top + 40} {width},{top - 30}"
+    seats = kit.path(f"{roof}V{horizon}H0Z", "#18245c")
+    crowd = [kit.circle(x + chance.uniform(-4, 4), y + chance.uniform(-3, 3), 6, chance.choice(BRIGHTS),
+                        opacity=chance.uniform(0.3, 0.85))
+             for y in range(int(top) - 20, int(horizon) - 24, 17) for x in range(6, int(width), 17)]
+    boards = [kit.rect(x, horizon - 26, 132, 26, (kit.BLUE[0], kit.BOWLING, kit.TEAL, kit.YELLOW)[index % 4])
+              for index, x in enumerate(range(0, int(width), 132))]
+    stripes = [kit.rect(0, horizon + depth * near ** 2, width, depth * ((near + 0.125) ** 2 - near ** 2), kit.WHITE, opacity=0.08)
+               for near in (0.125, 0.375, 0.625, 0.875)]
+    pitch = [(middle - 50, horizon + 22), (middle + 50, horizon + 22), (middle + 260, height), (middle - 260, height)]
+    return [kit.rect(0, 0, width, horizon, ("#1b2f7a", "#5a3aa8", "#e0679c")),
+            [_floodlight(x, top - 96, horizon) for x in (130, width - 130)],
+            seats, kit.clipped(seats, crowd), kit.line(roof, "#dfe6fa", 18), boards,
+            kit.rect(0, horizon, width, depth, GRASS), stripes, kit.polygon(pitch, kit.WOOD)]
+
+
+def ground_card(width, height, horizon, *extras, **options):
+    """A panel with the ground for its face."""
+    box = (2, 2, width - 4, height - 14)
+    return kit.panel(width, height, "dark",
+                     kit.clipped(kit.rect(*box, kit.WHITE, 40), ground_shape(width, height, horizon, **options), extras),
+                     kit.rect(*box, "none", 40, **kit.outline(4, kit.EDGE)))
