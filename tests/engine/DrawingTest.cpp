@@ -73,6 +73,16 @@ TEST_F(Drawing, ALabelKnowsItsSizeAtOnceWrapsAndShrinksToItsBox) {
     EXPECT_EQ(label->lineCount(), 1);
 }
 
+TEST_F(Drawing, APicturesNameReachesOnlyTheResourcesAndTheWritableFolder) {
+    const TemporaryFolder elsewhere;
+    const auto outside = elsewhere.path() / "a.png";
+    for (const auto& file : {outside, files().writablePath("a.png")}) ASSERT_TRUE(Image(1, 1).savePng(file));
+
+    EXPECT_NE(Sprite::create(files().writablePath("a.png")), nullptr);
+    for (const std::string& name : {outside.string(), "../../../../../../../../.." + outside.string()})
+        EXPECT_EQ(Sprite::create(name), nullptr) << name;
+}
+
 TEST_F(Drawing, MissingAndDamagedFilesGiveNull) {
     EXPECT_EQ(Sprite::tryCreate("no_such_pressed.png"), nullptr);
     EXPECT_TRUE(takeProblems().empty());

@@ -47,7 +47,10 @@ void Files::setSearchPaths(std::vector<std::string> folders) {
 
 Files::Path Files::findResource(const std::string& name) const {
     if (name.empty()) return {};
-    if (name.front() == '/') return exists(name) ? Path(name) : Path();
+    // Names also come from remote tables and restored saves, which must not reach other files.
+    if (name.front() == '/')
+        return writableFolder_ / Path(name).filename() == name && exists(name) ? Path(name) : Path();
+    if (name.find("../") != std::string::npos) return {};
     const auto [entry, isNew] = found_.try_emplace(name);
     if (isNew) {
         for (const std::string& folder : searchPaths_)
