@@ -8,6 +8,7 @@
 #include "host/Config.h"
 #include "host/desktop/DesktopDevice.h"
 #include "support/ShellTest.h"
+#include "support/Tables.h"
 
 /// A career on a desktop device, with its test store and video card, and the credits as the screen to come back to.
 class ShopTest : public ShellTest {

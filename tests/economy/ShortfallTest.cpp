@@ -24,7 +24,7 @@ TEST_F(Shortfall, BuysExactlyTheMissingCashOnceAndResumesThePurchase) {
     start(20, 48'000);
     ask(currency_type::ZeltoDollars, 60'000);
     EXPECT_EQ(textOf("message_question_Label"), "BUY THE MISSING\n 12,000 IN CASH");
-    EXPECT_EQ(textOf("for_label_value"), "3");
+    EXPECT_EQ(textOf("for_label_value"), std::to_string(tokensFor(12'000)));
     EXPECT_FALSE(shows("BTN_get_more"));
 
     press("BTN_confirm_buy");
@@ -32,7 +32,7 @@ TEST_F(Shortfall, BuysExactlyTheMissingCashOnceAndResumesThePurchase) {
     pressKey(Key::Back);
     runSeconds(1);
     EXPECT_EQ(topScreen(), kBackdrop);
-    EXPECT_EQ(saved("zelto_tokens"), 17);
+    EXPECT_EQ(saved("zelto_tokens"), 20 - tokensFor(12'000));
     EXPECT_EQ(saved("zelto_dollars"), 60'000);
     EXPECT_EQ(resumed, std::vector{static_cast<int>(CurrencyTransactionType::StaffUpgrade)});
 }
@@ -52,7 +52,7 @@ TEST_F(Shortfall, TooFewTokensForTheCashLeadToTheStoreAndBack) {
     EXPECT_TRUE(resumed.empty());
     press("BTN_confirm_buy");
     runSeconds(1);
-    EXPECT_EQ(tokens(), 39);
+    EXPECT_EQ(tokens(), 51 - tokensFor(60'000));
     EXPECT_EQ(resumed.size(), 1U);
 }
 
@@ -71,16 +71,20 @@ TEST_F(Shortfall, MissingTokensOnlyLeadToTheStore) {
     EXPECT_TRUE(resumed.empty());
 }
 
-/// The division's storage holds ten drinks at a token and two minutes each; a match takes two, and a video gives two.
 class Energy : public ShopTest {
 protected:
     void runDry(int tokenBalance, int drinksHeld, int videosLeft = 5) {
         start(tokenBalance, 0);
-        data().user->setEnergyDrinksData(drinksHeld, engine::clock().seconds() + (10 - drinksHeld) * 120, true,
-                                         videosLeft, 10, 2);
+        data().user->setEnergyDrinksData(drinksHeld,
+                                         engine::clock().seconds() + (capacity - drinksHeld) * minutesPerDrink * 60,
+                                         true, videosLeft, capacity, minutesPerDrink);
         go(e_ScreenName::NotEnoughEnergyDrinks);
     }
     static int drinks() { return data().user->getUserCurrencyData()->getAvailableEnergyDrinks(); }
+
+    const int capacity = energyRule("storageCapacity");
+    const int minutesPerDrink = energyRule("replenishTime");
+    const int perMatch = energyRule("matchCost");
 };
 
 TEST(EnergyCountdown, RunsToTheNextDrinkOrToAFullStorage) {
@@ -89,23 +93,24 @@ TEST(EnergyCountdown, RunsToTheNextDrinkOrToAFullStorage) {
 }
 
 TEST_F(Energy, ClosesByItselfWhenTheWaitIsOver) {
-    runDry(0, 1, 0);
+    runDry(0, perMatch - 1, 0);
     EXPECT_FALSE(shows("PANEL_watch"));
-    runSeconds(60);
-    EXPECT_TRUE(textOf("timer_val_label").starts_with("00:00:5")) << textOf("timer_val_label");
-    runSeconds(61);
+    runSeconds(minutesPerDrink * 60 - 30);
+    EXPECT_TRUE(textOf("timer_val_label").starts_with("00:00:2")) << textOf("timer_val_label");
+    runSeconds(31);
     EXPECT_EQ(topScreen(), kBackdrop);
-    EXPECT_EQ(drinks(), 2);
+    EXPECT_EQ(drinks(), perMatch);
 }
 
 TEST_F(Energy, FillsUpOnceAndClosesWhenTheDrinksHaveLanded) {
-    runDry(20, 1);
-    EXPECT_EQ(textOf("now_multiplier_label"), " x9");
-    EXPECT_EQ(textOf("now_currency_val"), "9");
+    const int price = (capacity - 1) * energyRule("refillCost");
+    runDry(2 * price, 1);
+    EXPECT_EQ(textOf("now_multiplier_label"), " x" + std::to_string(capacity - 1));
+    EXPECT_EQ(textOf("now_currency_val"), std::to_string(price));
     press("BTN_now");
     press("BTN_now");
-    EXPECT_EQ(saved("zelto_tokens"), 11);
-    EXPECT_EQ(saved("energy_drinks"), 10);
+    EXPECT_EQ(saved("zelto_tokens"), price);
+    EXPECT_EQ(saved("energy_drinks"), capacity);
     runSeconds(1);
     EXPECT_EQ(topScreen(), e_ScreenName::NotEnoughEnergyDrinks);
     runSeconds(1);
@@ -113,9 +118,9 @@ TEST_F(Energy, FillsUpOnceAndClosesWhenTheDrinksHaveLanded) {
 }
 
 TEST_F(Energy, WithoutTokensItWaitsUnderTheShortfallPopup) {
-    runDry(3, 1);
+    runDry(3, perMatch - 1);
     press("BTN_now");
-    runSeconds(130);
+    runSeconds(minutesPerDrink * 60 + 10);
     EXPECT_EQ(screens(),
               (std::vector{kBackdrop, e_ScreenName::NotEnoughEnergyDrinks, e_ScreenName::NotEnoughCurrency}));
     press("BTN_back");
@@ -134,7 +139,7 @@ TEST_F(Energy, AVideoPaysOnlyWhenWatchedToTheEnd) {
 
     press("BTN_energy_drink_free");
     runSeconds(9);
-    EXPECT_EQ(saved("energy_drinks"), 2);
+    EXPECT_EQ(saved("energy_drinks"), energyRule("videoReward"));
     EXPECT_EQ(saved("video_rewards_left"), 4);
     EXPECT_EQ(topScreen(), kBackdrop);
     EXPECT_FALSE(ScreenState::getInstance()->getIsAdPlaying());

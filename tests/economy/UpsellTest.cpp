@@ -123,6 +123,19 @@ TEST_F(Upsell, StaffAreHiredOnceAndLatePricesDoNotHideTheThanks) {
     EXPECT_EQ(topScreen(), kBackdrop);
 }
 
+TEST_F(Upsell, StaffWhoCannotBePaidForBringNoThanks) {
+    start(0, 1'000'000);
+    offer(UpsellType::Staff);
+    setBalance(currency_type::ZeltoDollars, 0, dollars());
+    for (const char* button : {"btn_upsell_upgrade", "BTN_back"}) {
+        press(button);
+        runSeconds(1);
+    }
+    EXPECT_FALSE(shows("PANEL_advice"));
+    press("btn_upsell_no_thanks");
+    EXPECT_EQ(topScreen(), kBackdrop);
+}
+
 TEST_F(Upsell, AStarGoesOnUnpaidToTakeSomebodysPlace) {
     start(0, 2'000'000);
     offer(UpsellType::StarPlayer);

@@ -1,26 +1,24 @@
-#include "support/Journey.h"
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "WalletJourney.h"
 
 namespace {
 
-class ClubJourney : public Journey {
+class ClubJourney : public WalletJourney {
 protected:
-    void startWithDollars(int dollars) {
+    void startWith(int tokenBalance, int dollarBalance) {
         startCareer();
-        editSave("userData.json",
-                 [&](Json::Value& user) { user["currency"]["zelto_dollars"] = std::to_string(dollars); });
-        relaunchOnTeamScreen();
+        reopenWith(tokenBalance, dollarBalance);
+        goHome();
+        choose("BTN_team");
     }
 
     void relaunchOnTeamScreen() {
         open();
-        until("season_home_layer");
+        goHome();
         choose("BTN_team");
-    }
-
-    /// Presses the button, and closes any help that this opens.
-    void choose(const std::string& button) {
-        press(button);
-        if (canPress("PANEL_advice")) press("PANEL_advice");
     }
 
     /// The names on the small cards of one panel picture, in the order they were made.
@@ -37,13 +35,11 @@ protected:
         return names;
     }
     std::vector<std::string> eleven() { return namesOnCards("PANEL_player_team_small.png"); }
-    std::string saved(const char* section, const char* key) const {
-        return readSave("userData.json")[section][key].asString();
-    }
 };
 
 TEST_F(ClubJourney, ANewOrderABenchPlayerAndASpecialPlayerSurviveAKill) {
-    startWithDollars(500'000);
+    constexpr int kPurse = 5'000'000;
+    startWith(0, kPurse);
     std::vector<std::string> expected = eleven();
     ASSERT_EQ(expected.size(), 11U);
 
@@ -51,39 +47,88 @@ TEST_F(ClubJourney, ANewOrderABenchPlayerAndASpecialPlayerSurviveAKill) {
     wait(1);
     std::swap(expected[0], expected[1]);
 
+    int fee = 0;
     for (const auto& [card, action, offer, place] : {std::tuple{"bench_player1", "BTN_add_to_team", 3, 10},
                                                      {"special_player1", "BTN_one_match_contract", 0, 11}}) {
         choose("BTN_more_players");
         expected[place - 1] = namesOnCards("PANEL_player_default_small.png").at(offer);
         choose(card);
+        if (find("one_match_contract_cost")) fee = amountOn("one_match_contract_cost");
         choose(action);
-        choose("player_card_" + std::to_string(place));
+        doubleTap("player_card_" + std::to_string(place));
+        wait(1);
         EXPECT_EQ(topScreen(), "manage_team");
     }
 
     relaunchOnTeamScreen();
     EXPECT_EQ(eleven(), expected);
-    EXPECT_LT(std::stoi(saved("currency", "zelto_dollars")), 500'000);
+    EXPECT_GT(fee, 0);
+    EXPECT_EQ(dollars(), kPurse - fee);
     choose("BTN_more_players");
     EXPECT_FALSE(canPress("special_player1"));
 }
 
 TEST_F(ClubJourney, NewStaffSurviveAKillAndAShortfallIsMadeUpOnTheWay) {
-    constexpr int kThreeCoachesAndMostOfAnAgent = 370'000;
-    startWithDollars(kThreeCoachesAndMostOfAnAgent);
-    for (const char* button : {"bat_upgrade", "btn_upsell_upgrade", "BTN_back", "bowl_upgrade", "btn_upsell_upgrade",
-                               "BTN_back", "field_upgrade", "btn_upsell_upgrade", "BTN_back", "BTN_more_players",
-                               "agent_upgrade", "btn_upsell_upgrade", "BTN_confirm_buy", "BTN_back", "BTN_back",
-                               "BTN_staff", "PANEL_staff_menu_assistant", "BTN_assistant_02", "BTN_confirm_buy"})
+    constexpr int kMissing = 12'345;
+    startWith(tokensFor(kMissing) + staffPrice("assistant", 2) + 1,
+              staffPrice("batting", 1) + staffPrice("bowling", 1) + staffPrice("fielding", 1) + staffPrice("agent", 2) -
+                  kMissing);
+    const auto buy = [this](const char* button) {
+        doubleTap(button);
+        wait(1);
+        closeHelp();
+    };
+    for (const char* coach : {"bat_upgrade", "bowl_upgrade", "field_upgrade"}) {
+        choose(coach);
+        buy("btn_upsell_upgrade");
+        choose("BTN_back");
+    }
+    for (const char* button : {"BTN_more_players", "agent_upgrade", "btn_upsell_upgrade"}) choose(button);
+    buy("BTN_confirm_buy");
+    for (const char* button : {"BTN_back", "BTN_back", "BTN_staff", "PANEL_staff_menu_assistant", "BTN_assistant_02"})
         choose(button);
+    buy("BTN_confirm_buy");
+    expectWallet(1, 0);
 
-    relaunchOnTeamScreen();
     for (const char* coach : {"bat_coach_level", "bowl_coach_level", "field_coach_level"})
-        EXPECT_EQ(saved("staff", coach), "1") << coach;
-    EXPECT_EQ(saved("staff", "team_agent_level"), "2");
+        EXPECT_EQ(saved("staff", coach), 1) << coach;
+    EXPECT_EQ(saved("staff", "team_agent_level"), 2);
     EXPECT_EQ(readSave("userTeam.json")["coachField"].asString(), "1");
+    relaunchOnTeamScreen();
     choose("BTN_staff");
     EXPECT_TRUE(shows("JAMIE"));
+}
+
+TEST_F(ClubJourney, ADoubleTapNeverOpensAScreenTwice) {
+    const std::vector<std::vector<std::string>> roads{
+        {"BTN_team", "bat_upgrade", "btn_upsell_upgrade"},
+        {"BTN_team", "BTN_more_players", "bench_player1", "BTN_add_to_team"},
+        {"BTN_team", "BTN_more_players", "special_player1", "BTN_one_match_contract", "BTN_confirm_buy"},
+        {"BTN_team", "BTN_staff", "PANEL_staff_menu_assistant", "BTN_assistant_02"},
+        {"BTN_you", "BTN_skills", "BTN_upgrade_field_skill", "btn_skill_upgrade", "BTN_get_more"},
+        {"BTN_you", "BTN_edit_style", "BTN_edit_name"},
+        {"BTN_you", "BTN_edit_appearance", "feature_nose"},
+        {"BTN_you", "BTN_stats"},
+        {"BTN_you", "BTN_share_avatar"},
+        {"BTN_goals"},
+        {"BTN_store"},
+        {"BTN_settings", "BTN_credits"},
+    };
+    startCareer();
+    reopenWith(0, 0);
+    for (const auto& road : roads) {
+        goHome();
+        for (const std::string& button : road) {
+            SCOPED_TRACE(button);
+            const std::string from = topScreen();
+            doubleTap(button);
+            wait(0.8);
+            EXPECT_NE(topScreen(), from);
+            EXPECT_EQ(std::set(screens().begin(), screens().end()).size(), screens().size())
+                << testing::PrintToString(screens());
+            closeHelp();
+        }
+    }
 }
 
 } // namespace

@@ -1,21 +1,20 @@
 #include <gmock/gmock.h>
 
-#include "support/Journey.h"
+#include "WalletJourney.h"
 
 namespace {
 
 constexpr const char* kMarket = "recruit_home_layer";
+constexpr const char* kAgentsOffer = "recruitment_upsell_layer";
+constexpr int kFortune = 9'000'000;
 
-class RecruitmentJourney : public Journey {
+class RecruitmentJourney : public WalletJourney {
 protected:
     /// Plays the first season, and opens the market with that much money.
-    void openMarket(int dollars, int tokens = 0) {
+    void openMarket(int dollarBalance, int tokenBalance = 0) {
         launch();
-        until("recruitment_upsell_layer");
-        editSave("userData.json", [=](Json::Value& user) {
-            user["currency"]["zelto_dollars"] = std::to_string(dollars);
-            user["currency"]["zelto_tokens"] = std::to_string(tokens);
-        });
+        until(kAgentsOffer);
+        reopenWith(tokenBalance, dollarBalance);
         relaunch();
     }
 
@@ -27,7 +26,7 @@ protected:
 
     void closeHelp() {
         wait(2);
-        if (canPress("PANEL_advice")) press("PANEL_advice");
+        WalletJourney::closeHelp();
     }
 
     /// Opens the card of the first star who can still be had, and gives his id.
@@ -57,8 +56,6 @@ protected:
         return star;
     }
 
-    int dollars() const { return std::stoi(readSave("userData.json")["currency"]["zelto_dollars"].asString()); }
-
     std::vector<std::string> signings() const {
         const Json::Value user = readSave("userData.json");
         std::vector<std::string> ids;
@@ -71,7 +68,7 @@ protected:
 } // namespace
 
 TEST_F(RecruitmentJourney, EveryEndOfTheTalksSurvivesAKill) {
-    openMarket(1'000'000);
+    openMarket(kFortune);
     const std::string accepted = negotiate(3, 1);
     const std::string contested = negotiate(-1, 4);
     negotiate(-9, 2);
@@ -84,37 +81,55 @@ TEST_F(RecruitmentJourney, EveryEndOfTheTalksSurvivesAKill) {
 }
 
 TEST_F(RecruitmentJourney, AStarBoughtWithChangedTokensIsReSignedASeasonLater) {
-    openMarket(0, 100);
+    openMarket(0, 900);
     const std::string star = openCard();
+    const int price = amountOn("asking_price_val");
     press("BTN_season_contract");
     closeHelp();
-    press("BTN_confirm_buy");
+    doubleTap("BTN_confirm_buy");
     wait(3);
     closeHelp();
     EXPECT_EQ(topScreen(), kMarket);
     relaunch();
     ASSERT_THAT(signings(), testing::ElementsAre(star));
+    EXPECT_EQ(tokens(), 900 - tokensFor(price));
+    EXPECT_EQ(dollars(), 0);
 
     until("re_sign_players_layer");
-    editSave("userData.json", [](Json::Value& user) { user["currency"]["zelto_dollars"] = "500000"; });
-    open();
+    reopenWith(0, kFortune);
     until("re_sign_players_layer");
     closeHelp();
-    press("BTN_re-sign_player");
-    const int left = dollars();
-    EXPECT_LT(left, 500'000);
+    doubleTap("BTN_re-sign_player");
 
     open();
     until("re_sign_players_layer");
     closeHelp();
     EXPECT_FALSE(canPress("BTN_re-sign_player"));
-    EXPECT_EQ(dollars(), left);
+    EXPECT_EQ(dollars(), kFortune - price);
     until("season_home_layer");
     EXPECT_THAT(signings(), testing::ElementsAre(star));
 }
 
+TEST_F(RecruitmentJourney, TheAgentsOfferIsSignedOnceItsShortfallIsMadeUp) {
+    launch();
+    until("division_change_layer");
+    reopenWith(900, 7);
+    until(kAgentsOffer);
+    closeHelp();
+    const int purse = tokens();
+    const int missing = amountOn("recruitment_player_cost_label") - dollars();
+    ASSERT_GT(missing, 0);
+    for (const char* button : {"btn_recruitment_sign_player", "BTN_back", "btn_recruitment_sign_player"}) press(button);
+    EXPECT_THAT(signings(), testing::IsEmpty());
+
+    doubleTap("BTN_confirm_buy");
+    awaitScreen(kMarket);
+    expectWallet(purse - tokensFor(missing), 0);
+    EXPECT_EQ(signings().size(), 1U);
+}
+
 TEST_F(RecruitmentJourney, TheUpgradeButtonLeadsToTheAgentAndBack) {
-    openMarket(1'000'000);
+    openMarket(kFortune);
     run("tap agent_level_2");
     press("BTN_upgrade_agent");
     EXPECT_EQ(topScreen(), "staff_member_simplified_layer");

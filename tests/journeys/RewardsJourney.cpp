@@ -1,34 +1,28 @@
-#include <fstream>
-
-#include "framework/support/TextUtils.h"
-#include "support/Journey.h"
+#include "WalletJourney.h"
 
 namespace {
 
 constexpr long kDay = 24 * 60 * 60;
 
-class RewardsJourney : public Journey {
+class RewardsJourney : public WalletJourney {
 protected:
-    int saved(const char* currency) const {
-        return std::stoi(readSave("userData.json")["currency"][currency].asString());
+    /// Adds that day's bonus to the expected balances.
+    void expectBonusOfDay(int day) {
+        const Json::Value bonus = table("dailyBonusData.json")["daily"][day];
+        (bonus["type"] == "zelto_dollars" ? cash : coins) += bonus["reward"].asInt();
     }
-    int dollars() const { return saved("zelto_dollars"); }
-    int tokens() const { return saved("zelto_tokens"); }
 
-    /// On screen now, and in the save after a kill, even when everything free on the way home is taken.
-    void expectWalletToLast(int expectedDollars, int expectedTokens) {
-        wait(3);
-        EXPECT_TRUE(shows(formatNumberByAddingCommas(expectedDollars)));
-        open();
+    void noteWallet() {
+        cash = dollars();
+        coins = tokens();
+    }
+
+    /// Even when everything free on the way home after a kill is taken.
+    void expectWalletToLast() {
+        expectWallet(coins, cash);
         goHome();
-        EXPECT_EQ(dollars(), expectedDollars);
-        EXPECT_EQ(tokens(), expectedTokens);
-    }
-
-    /// Past whatever is on offer.
-    void goHome() {
-        until("season_home_layer");
-        wait(1);
+        EXPECT_EQ(dollars(), cash);
+        EXPECT_EQ(tokens(), coins);
     }
 
     void tapMiddle() {
@@ -36,30 +30,22 @@ protected:
         wait(1);
     }
 
-    void closeHelp() {
-        if (shows("TAP TO CONTINUE")) tapMiddle();
-    }
-
     void openFromHome(const std::string& button) {
         goHome();
-        closeHelp();
-        press(button);
-        closeHelp();
+        choose(button);
     }
 
-    /// Taps as an impatient player does, and leaves the coins in the air.
-    void hammer(const std::string& button) {
-        const engine::Vec2 middle = find(button).value().box.centre();
-        for (int i = 0; i < 2; ++i) run("tap " + std::to_string(middle.x) + " " + std::to_string(middle.y));
-        run("key back");
+    void comeBackAfterAWeek() {
+        noteWallet();
         run("background");
-        run("foreground");
+        kill();
+        skip(8 * kDay);
+        open();
+        ASSERT_EQ(topScreen(), "welcome_back_layer");
     }
 
     void reachSecondWheel(const std::string& videoAnswer) {
-        const auto config = saveDir() / "test.conf";
-        std::ofstream(config) << "[video]\nanswer = " << videoAnswer << "\n";
-        standingOptions = {"--config", config.string()};
+        configure("[video]\nanswer = " + videoAnswer + "\n");
         startCareer();
         until("level_up_reward_layer");
         wait(2);
@@ -75,12 +61,14 @@ protected:
         EXPECT_EQ(screens().front(), prize ? "recruit_home_layer" : "captain_skill_layer");
         EXPECT_EQ(formatNumberByAddingCommas(dollars() + tokens() - before), prize ? prize->text : "0");
     }
+
+    int cash = 0;
+    int coins = 0;
 };
 
 TEST_F(RewardsJourney, TheDailyTrackClimbsEachDayAndStartsAgainAfterAGap) {
     startCareer();
-    int cash = dollars();
-    int coins = tokens();
+    noteWallet();
 
     kill();
     skip(kDay);
@@ -88,7 +76,8 @@ TEST_F(RewardsJourney, TheDailyTrackClimbsEachDayAndStartsAgainAfterAGap) {
     ASSERT_EQ(topScreen(), "daily_bonus_layer");
     EXPECT_TRUE(shows("DAY 2") && shows("DAY 4") && !shows("DAY 1"));
     hammer("BTN_collect_04");
-    expectWalletToLast(cash += 60'000, coins);
+    expectBonusOfDay(2);
+    expectWalletToLast();
 
     run("background");
     skip(kDay);
@@ -97,7 +86,8 @@ TEST_F(RewardsJourney, TheDailyTrackClimbsEachDayAndStartsAgainAfterAGap) {
     wait(1);
     run("tap BTN_collect_04");
     open();
-    expectWalletToLast(cash, coins += 8);
+    expectBonusOfDay(3);
+    expectWalletToLast();
 
     kill();
     skip(2 * kDay);
@@ -105,31 +95,45 @@ TEST_F(RewardsJourney, TheDailyTrackClimbsEachDayAndStartsAgainAfterAGap) {
     ASSERT_EQ(topScreen(), "missed_bonus_layer");
     hammer("collect_bonus_btn");
     open();
-    expectWalletToLast(cash += 10'000, coins);
+    expectBonusOfDay(0);
+    expectWalletToLast();
 
     kill();
     skip(kDay);
     open();
     EXPECT_TRUE(shows("DAY 1"));
     press("BTN_collect_04");
-    expectWalletToLast(cash + 50'000, coins);
+    expectBonusOfDay(1);
+    expectWalletToLast();
 }
 
 TEST_F(RewardsJourney, ComingBackAfterAWeekPaysTheGiftOnce) {
     startCareer();
-    const int cash = dollars();
-    const int coins = tokens();
-    run("background");
-    kill();
-    skip(8 * kDay);
-    open();
-
-    ASSERT_EQ(topScreen(), "welcome_back_layer");
+    comeBackAfterAWeek();
+    cash += amountOn("cash_reward_val");
+    coins += amountOn("token_reward_val");
     hammer("BTN_collect_small");
     wait(1.5);
     EXPECT_EQ(topScreen(), "welcome_back_layer") << "the tokens are still in the air";
     press("collect_bonus_btn");
-    expectWalletToLast(cash + 100'000 + 10'000, coins + 5);
+    expectBonusOfDay(0);
+    expectWalletToLast();
+}
+
+TEST_F(RewardsJourney, AKillAmongTheGiftsCoinsNeverPaysItTwice) {
+    startCareer();
+    for (const auto& [seconds, tokensArePaid] : {std::pair{0.3, false}, {1.8, true}}) {
+        comeBackAfterAWeek();
+        cash += amountOn("cash_reward_val");
+        if (tokensArePaid) coins += amountOn("token_reward_val");
+        doubleTap("BTN_collect_small");
+        wait(seconds);
+        ASSERT_TRUE(find(tokensArePaid ? "token_anim" : "cash_anim"));
+        open();
+        goHome();
+        expectBonusOfDay(0);
+        expectWalletToLast();
+    }
 }
 
 TEST_F(RewardsJourney, GoalsAreCollectedOnceAndALostRaceIsDismissed) {
@@ -138,10 +142,11 @@ TEST_F(RewardsJourney, GoalsAreCollectedOnceAndALostRaceIsDismissed) {
         for (const char* giver : {"owner", "bookmaker", "allstar"}) goals[giver][0]["state"] = "completed";
         goals["allstar"][0]["allstar_progress"]["opponent_score"] = "99";
     });
-    const int cash = dollars();
+    noteWallet();
     open();
     openFromHome("BTN_goals");
 
+    cash += amountOn("owner_collect_reward_label") + amountOn("bookmaker_collect_reward_label");
     press("owner_collect");
     wait(1);
     EXPECT_TRUE(shows("Hire a new assistant."));
@@ -153,7 +158,7 @@ TEST_F(RewardsJourney, GoalsAreCollectedOnceAndALostRaceIsDismissed) {
     open();
     openFromHome("BTN_goals");
     EXPECT_FALSE(canPress("owner_collect") || canPress("bookmaker_collect") || canPress("allstar_dismiss"));
-    expectWalletToLast(cash + 2 * 10'000, tokens());
+    expectWalletToLast();
 }
 
 TEST_F(RewardsJourney, TheFirstSpinWinsABattingPointAndOffersNoVideo) {
@@ -170,8 +175,35 @@ TEST_F(RewardsJourney, TheFirstSpinWinsABattingPointAndOffersNoVideo) {
     EXPECT_EQ(topScreen(), "captain_skill_layer");
 }
 
-TEST_F(RewardsJourney, AVideoBuysOneMoreSpin) {
+TEST_F(RewardsJourney, AKillAmongTheWheelsCoinsKeepsThePrizeAndGivesNoSecondSpin) {
+    launch();
+    until("division_change_layer");
+    // The first spin stops at batting, which a master batter has swapped for money.
+    editSave(FileName::kUserData, [](Json::Value& user) { user["captain"]["skillBat"] = "10"; });
+    open();
+    until("level_up_reward_layer");
+    wait(2);
+    closeHelp();
+    tapMiddle();
+    tapMiddle();
+    noteWallet();
+    (find("mystrey_currency_sp").value().image == "HUD_cash.png" ? cash : coins) += amountOn("reward_value_label");
+    hammer("BTN_collect");
+    wait(0.3);
+    ASSERT_TRUE(find("current_anim"));
+
+    open();
+    EXPECT_EQ(screens().front(), "recruit_home_layer");
+    expectWallet(coins, cash);
+}
+
+TEST_F(RewardsJourney, AVideoBuysOneMoreSpinButOnlyOnline) {
     reachSecondWheel("complete");
+    run("online off");
+    press("BTN_try_again");
+    EXPECT_TRUE(shows("connected to the Internet"));
+    press("message_box_OK");
+    run("online on");
     press("BTN_try_again");
     EXPECT_FALSE(canPress("BTN_collect") || find("reward_msg_icon") || find("reward_value_label"));
     tapMiddle();
@@ -188,9 +220,6 @@ TEST_F(RewardsJourney, ADismissedVideoLeavesThePrizeAsItWas) {
 }
 
 TEST_F(RewardsJourney, SettingsAreKeptAndLeadToTheSmallPrint) {
-    const auto showsPicture = [&](const std::string& name) {
-        return std::ranges::any_of(tree(), [&](const Node& node) { return node.image.ends_with(name); });
-    };
     startCareer();
     openFromHome("BTN_settings");
     for (const char* button : {"BTN_MOX2_sound", "BTN_music", "BTN_controls", "BTN_controls", "BTN_signin"})
@@ -200,7 +229,7 @@ TEST_F(RewardsJourney, SettingsAreKeptAndLeadToTheSmallPrint) {
     open();
     openFromHome("BTN_settings");
     for (const char* picture : {"sound_off.png", "music_off.png", "controls_right.png"})
-        EXPECT_TRUE(showsPicture(picture)) << picture;
+        EXPECT_TRUE(showsImage(picture)) << picture;
     EXPECT_FALSE(canPress("BTN_Facebook_Login"));
     press("BTN_signout");
     EXPECT_TRUE(canPress("BTN_signin"));

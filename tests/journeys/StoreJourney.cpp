@@ -1,57 +1,28 @@
-#include <fstream>
-
-#include "engine/base/Json.h"
-#include "framework/FileNames.h"
-#include "framework/support/TextUtils.h"
-#include "support/Journey.h"
+#include "WalletJourney.h"
 
 namespace {
 
-constexpr const char* kHome = "season_home_layer";
 constexpr const char* kOffer = "upsell_layer";
 constexpr const char* kEnergyPopup = "not_enough_energy_drinks_popup";
 
-class StoreJourney : public Journey {
+class StoreJourney : public WalletJourney {
 protected:
     StoreJourney() { startCareer(); }
 
-    int saved(const char* section, const char* field) const {
-        return std::stoi(readSave(FileName::kUserData)[section][field].asString());
-    }
-    int tokens() const { return saved("currency", "zelto_tokens"); }
-    int dollars() const { return saved("currency", "zelto_dollars"); }
     int drinks() const { return saved("currency", "energy_drinks"); }
-
-    /// The game opens with whatever offer that wallet earns.
-    void reopenWith(int tokenBalance, int dollarBalance) {
-        editSave(FileName::kUserData, [&](Json::Value& save) {
-            save["currency"]["zelto_tokens"] = std::to_string(tokenBalance);
-            save["currency"]["zelto_dollars"] = std::to_string(dollarBalance);
-        });
-        open();
-    }
 
     /// Asks for a match with an empty storage.
     void runDry() {
         open();
-        const double now = run("wait 0")["now"].asDouble();
+        const auto now = static_cast<long>(run("wait 0")["now"].asDouble());
+        const long fullAt = now + energyRule("storageCapacity") * energyRule("replenishTime") * 60;
         editSave(FileName::kUserData, [&](Json::Value& save) {
             save["currency"]["energy_drinks"] = "0";
-            save["currency"]["projected_energy_full_timestamp"] = std::to_string(static_cast<long>(now) + 20 * 60);
+            save["currency"]["projected_energy_full_timestamp"] = std::to_string(fullAt);
         });
         open();
         until(kEnergyPopup);
         wait(1);
-    }
-
-    /// On screen now, and in the save after a kill and a relaunch.
-    void expectWallet(int tokenBalance, int dollarBalance) {
-        wait(3);
-        EXPECT_TRUE(shows(formatNumberByAddingCommas(tokenBalance)) &&
-                    shows(formatNumberByAddingCommas(dollarBalance)));
-        open();
-        EXPECT_EQ(tokens(), tokenBalance);
-        EXPECT_EQ(dollars(), dollarBalance);
     }
 
     /// Turns down every other offer on the way to the knock-outs.
@@ -67,8 +38,7 @@ protected:
 
     /// Lets the token offers reach the lowest divisions too.
     void publishTokenOffers() const {
-        Json::Value offers =
-            *engine::parseJson(*engine::files().read(buildFolder() / "resources/json/upsellData.json"));
+        Json::Value offers = table("upsellData.json");
         for (Json::Value& offer : offers) offer["division_threshold"] = 15;
         Json::Value remote;
         remote["upsell_data"] = engine::toJson(offers);
@@ -77,10 +47,9 @@ protected:
 };
 
 TEST_F(StoreJourney, OnlyACompletedPurchasePaysAndAKillAmongTheCoinsLosesNothing) {
-    const auto failingStore = saveDir() / "failing.conf";
-    std::ofstream(failingStore) << "[store]\nanswer = fail\n";
+    configure("[store]\nanswer = fail\n");
     reopenWith(3, 1234);
-    open({"--config", failingStore});
+    configure("");
     for (const char* button : {"BTN_store", "buy_tokens_50", "message_box_OK"}) press(button);
     expectWallet(3, 1234);
 
@@ -91,28 +60,30 @@ TEST_F(StoreJourney, OnlyACompletedPurchasePaysAndAKillAmongTheCoinsLosesNothing
     open();
     until(kHome);
     press("BTN_store");
-    run("tap buy_dollars_50000");
+    const Json::Value bundle = table("currencyData.json")["zelto_dollars"]["bundles"][0];
+    doubleTap("buy_dollars_" + bundle["quantity"].asString());
     run("background");
     run("foreground");
-    expectWallet(113, 51'234);
+    expectWallet(3 + 120 - bundle["price"].asInt(), 1234 + bundle["quantity"].asInt());
 }
 
 TEST_F(StoreJourney, MakingUpAShortfallFinishesTheHiring) {
-    reopenWith(7, 41'000);
-    for (const char* button : {"BTN_team", "bat_upgrade", "btn_upsell_upgrade", "BTN_confirm_buy"}) {
-        if (canPress("PANEL_advice")) press("PANEL_advice");
-        press(button);
-    }
+    constexpr int kMissing = 19'000;
+    reopenWith(3 + tokensFor(kMissing), staffPrice("batting", 1) - kMissing);
+    goHome();
+    for (const char* button : {"BTN_team", "bat_upgrade", "btn_upsell_upgrade"}) choose(button);
+    hammer("BTN_confirm_buy");
     expectWallet(3, 0);
     EXPECT_EQ(saved("staff", "bat_coach_level"), 1);
 }
 
 TEST_F(StoreJourney, SkillAndStaffOffersAreDeclinedForNothingAndTakenForGood) {
-    reopenWith(0, 75'000);
+    const int purse = staffPrice("bowling", 1) + 1234;
+    reopenWith(0, purse);
     press("btn_upsell_no_thanks");
-    expectWallet(0, 75'000);
-    press("btn_upsell_upgrade");
-    expectWallet(0, 15'000);
+    expectWallet(0, purse);
+    hammer("btn_upsell_upgrade");
+    expectWallet(0, 1234);
     EXPECT_EQ(saved("staff", "bat_coach_level"), 0);
     EXPECT_EQ(saved("staff", "bowl_coach_level"), 1);
 
@@ -120,9 +91,9 @@ TEST_F(StoreJourney, SkillAndStaffOffersAreDeclinedForNothingAndTakenForGood) {
     reopenWith(200, 0);
     press("btn_upsell_no_thanks");
     expectWallet(200, 0);
-    press("btn_upsell_upgrade");
-    open();
-    EXPECT_LT(tokens(), 200);
+    const int price = amountOn("upgrade_cost_label");
+    hammer("btn_upsell_upgrade");
+    expectWallet(200 - price, 0);
     EXPECT_EQ(saved("captain", "skillBowl"), bowling + 1);
 }
 
@@ -133,42 +104,48 @@ TEST_F(StoreJourney, OneTokenOfferIsDeclinedAndTheNextTaken) {
     press("btn_upsell_no_thanks");
     press("BTN_yes");
     expectWallet(3, 1234);
+    const int offered = amountOn("iap_currency_val");
     press("btn_upsell_buy");
-    press("test_store_buy");
+    hammer("test_store_buy");
     awaitScreen(kHome);
-    expectWallet(303, 1234);
+    expectWallet(3 + offered, 1234);
 }
 
 TEST_F(StoreJourney, OneStarIsDeclinedAndTheNextPaidForWhenHeTakesAPlace) {
     reopenWith(0, 3'000'000);
     playUntilAStarIsOffered();
     const int before = dollars();
-    for (const char* button : {"btn_upsell_no_thanks", "BTN_back", "BTN_Play", "btn_sign_star_player", "PANEL_advice"})
-        press(button);
+    for (const char* button : {"btn_upsell_no_thanks", "BTN_back", "BTN_Play"}) press(button);
+    waitFor("the next star", [this] { return canPress("btn_sign_star_player"); });
+    const int price = amountOn("star_player_cost_label");
+    press("btn_sign_star_player");
+    press("PANEL_advice");
     EXPECT_EQ(dollars(), before);
-    press("player_card_11");
+    doubleTap("player_card_11");
     awaitScreen("scrollable_pre_match");
-    EXPECT_LT(dollars(), before);
-    expectWallet(tokens(), dollars());
+    expectWallet(tokens(), before - price);
     EXPECT_EQ(readSave(FileName::kUserData)["special_player_ids"].size(), 1U);
 }
 
 TEST_F(StoreJourney, EnergyIsWaitedForWatchedForAndBought) {
     runDry();
-    skip(4 * 60);
+    skip(energyRule("matchCost") * energyRule("replenishTime") * 60);
     awaitScreen("scrollable_pre_match");
-    EXPECT_EQ(drinks(), 2);
+    open();
+    EXPECT_EQ(drinks(), energyRule("matchCost"));
 
     runDry();
     press("BTN_energy_drink_free");
-    awaitScreen("scrollable_pre_match");
-    EXPECT_EQ(drinks(), 2);
+    waitFor("the drinks", [this] { return find("watched_video_anim").has_value(); });
+    open();
+    EXPECT_EQ(drinks(), energyRule("videoReward"));
 
-    const int before = tokens();
+    reopenWith(200, 0);
     runDry();
-    press("BTN_now");
-    expectWallet(before - 10, dollars());
-    EXPECT_EQ(drinks(), 10);
+    const int price = amountOn("now_currency_val");
+    hammer("BTN_now");
+    expectWallet(200 - price, 0);
+    EXPECT_EQ(drinks(), energyRule("storageCapacity"));
 }
 
 } // namespace

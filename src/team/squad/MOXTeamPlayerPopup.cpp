@@ -11,6 +11,7 @@ namespace {
 constexpr const char* kCard = "PANEL_player_card";
 constexpr const char* kAddButton = "BTN_add_to_team";
 constexpr const char* kContractButton = "BTN_one_match_contract";
+constexpr float kDoubleTapSeconds = 0.3F;
 
 } // namespace
 
@@ -45,7 +46,9 @@ bool MOXTeamPlayerPopup::init(NavigationCallback a_navigation, HUDCallback a_hud
 
 void MOXTeamPlayerPopup::show() {
     MOXBaseLayer::show();
-    m_bTouchEnabled = true;
+    // The second half of a double tap on the bench must not close it again.
+    m_bTouchEnabled = false;
+    timers().once("settle", kDoubleTapSeconds, [this] { m_bTouchEnabled = true; });
 }
 
 int MOXTeamPlayerPopup::specialPrice() const {
