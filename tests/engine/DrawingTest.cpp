@@ -68,7 +68,8 @@ TEST_F(Drawing, ALabelKnowsItsSizeAtOnceWrapsAndShrinksToItsBox) {
     label->setText("Howzat Howzat Howzat");
     EXPECT_GT(label->width(), 3 * word.width);
     label->setDimensions({word.width * 1.2F, 0});
-    EXPECT_NEAR(label->height(), 3 * word.height, 1);
+    constexpr float kLineGap = 0.16F;
+    EXPECT_NEAR(label->height(), (3 + 2 * kLineGap) * word.height, 1);
     label->setDimensions({word.width * 2.5F, word.height});
     EXPECT_EQ(label->lineCount(), 1);
 }
