@@ -9,7 +9,7 @@ preset=default folder=build
 if [[ ${1:-} == --sanitize ]]; then
     preset=sanitize folder=build-sanitize
     shift
-    export LSAN_OPTIONS=suppressions=$PWD/tests/leaks.supp:print_suppressions=0 UBSAN_OPTIONS=print_stacktrace=1
+    prepare_sanitizers
 fi
 
 install_packages "${game_packages[@]}" "${test_packages[@]}"

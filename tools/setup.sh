@@ -52,3 +52,7 @@ build() {
     say "Building in $folder (the first time takes some minutes)"
     cmake --build "$folder" ${1:+--target "$@"} || die "the build failed; the first error is above"
 }
+
+prepare_sanitizers() {
+    export LSAN_OPTIONS=suppressions=$PWD/tests/leaks.supp:print_suppressions=0 UBSAN_OPTIONS=print_stacktrace=1
+}

@@ -22,6 +22,7 @@ void Game::launch(const std::vector<std::string>& options) {
         std::to_string(++launches_)};
     command.insert(command.end(), standingOptions.begin(), standingOptions.end());
     command.insert(command.end(), options.begin(), options.end());
+    onLaunch(command);
     process_ = std::make_unique<Process>(command, environment);
     screens_.clear();
 }
@@ -30,6 +31,12 @@ void Game::open(const std::vector<std::string>& options) {
     launch(options);
     waitFor("the opening screen", [&] { return !screens_.empty() && screens_.front() != "cross_promo_loading_layer"; });
     wait(1);
+}
+
+void Game::finish() {
+    const int exitCode = process_->finish();
+    kill();
+    if (exitCode != 0) throw std::runtime_error("the game ended with the code " + std::to_string(exitCode));
 }
 
 void Game::startCareer(const std::vector<std::string>& options) {
@@ -41,6 +48,7 @@ void Game::startCareer(const std::vector<std::string>& options) {
 
 Json::Value Game::tryRun(const std::string& command) {
     if (!process_) return {};
+    onCommand(command);
     process_->writeLine(command);
     Json::Value answer = parseJson(process_->readLine().value_or("")).value_or(Json::Value());
     if (answer.isNull()) return answer;

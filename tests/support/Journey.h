@@ -28,13 +28,18 @@ public:
     /// Noon UTC on 15 June 2026.
     static constexpr long kFirstLaunch = 1781524800;
 
+    virtual ~Game() = default;
+
     /// Starts playtest on this device's saves, killing a game that still runs. The clock goes on from where that one
     /// stood, and the seed is the next. `options` are added to, and override, the standing ones.
     void launch(const std::vector<std::string>& options = {});
+    void setNextSeed(int seed) { launches_ = seed - 1; }
     /// `launch`, then waits for the opening screen.
     void open(const std::vector<std::string>& options = {});
     /// Ends the game without saving.
     void kill() { process_.reset(); }
+    /// Ends the game's input and waits for it. Throws unless it ends well, which under the sanitizers means no leaks.
+    void finish();
     /// Plays the first run, and leaves the game on the second season's home screen with no popup over it.
     void startCareer(const std::vector<std::string>& options = {});
 
@@ -56,6 +61,7 @@ public:
     /// Moves the wall clock, whether or not the game is running.
     void skip(long seconds);
 
+    double now() const { return now_; }
     const std::vector<std::string>& screens() const { return screens_; }
     std::string topScreen() const { return screens_.empty() ? "" : screens_.back(); }
     std::vector<Node> tree();
@@ -66,6 +72,8 @@ public:
     bool shows(const std::string& text);
 
     const std::filesystem::path& saveDir() const { return saves_.path(); }
+    /// Where the game reads a save: the file, or else its upload copy.
+    std::filesystem::path livePath(const std::string& name) const;
     /// A save file, or its upload copy; null when there is neither.
     Json::Value readSave(const std::string& name) const;
     /// Kills the game, then changes a save file.
@@ -76,8 +84,12 @@ public:
     std::vector<std::string> standingOptions;
     std::vector<std::string> environment{"TZ=UTC"};
 
+protected:
+    /// Told of each launch just before it is made, and of each command.
+    virtual void onLaunch(const std::vector<std::string>& /*command*/) {}
+    virtual void onCommand(const std::string& /*command*/) {}
+
 private:
-    std::filesystem::path livePath(const std::string& name) const;
 
     TemporaryFolder saves_;
     std::unique_ptr<Process> process_;

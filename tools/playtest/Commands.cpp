@@ -1,5 +1,8 @@
 #include "playtest/Commands.h"
 
+#include "playtest/Mishaps.h"
+#include "playtest/Progress.h"
+
 using namespace engine;
 
 namespace {
@@ -8,6 +11,8 @@ constexpr double kLongestWait = 1e6;
 constexpr double kLongestSkip = 1e10;
 constexpr double kFarthestPixel = 1e5;
 constexpr double kMostMatches = 1e6;
+constexpr double kMostActs = 1e9;
+constexpr double kLargestFile = 1e12;
 
 Json::Value jsonList(const auto& items) {
     Json::Value list(Json::arrayValue);
@@ -29,28 +34,9 @@ Json::Value describe(const SeenNode& seen) {
 } // namespace
 
 Json::Value Commands::run(const std::string& line) {
-    static const std::map<std::string, void (Commands::*)()> kCommands{{"wait", &Commands::wait},
-                                                                       {"tap", &Commands::tap},
-                                                                       {"drag", &Commands::drag},
-                                                                       {"key", &Commands::key},
-                                                                       {"type", &Commands::type},
-                                                                       {"tree", &Commands::tree},
-                                                                       {"shot", &Commands::shot},
-                                                                       {"background", &Commands::background},
-                                                                       {"foreground", &Commands::foreground},
-                                                                       {"skip", &Commands::skip},
-                                                                       {"online", &Commands::online},
-                                                                       {"until", &Commands::until},
-                                                                       {"play", &Commands::play}};
-
-    arguments_ = std::istringstream(line);
     answer_ = Json::Value(Json::objectValue);
-    std::string word;
-    arguments_ >> word;
     try {
-        const auto command = kCommands.find(word);
-        if (command == kCommands.end()) throw std::runtime_error("unknown command '" + word + "'");
-        (this->*command->second)();
+        perform(line);
     } catch (const std::runtime_error& failure) {
         answer_["error"] = failure.what();
     }
@@ -59,6 +45,29 @@ Json::Value Commands::run(const std::string& line) {
     answer_["now"] = static_cast<Json::Int64>(engine::clock().seconds());
     answer_["problems"] = jsonList(takeProblems());
     return answer_;
+}
+
+void Commands::perform(const std::string& line) {
+    static const std::map<std::string, void (Commands::*)()> kCommands{{"wait", &Commands::wait},
+                                                                       {"tap", &Commands::tap},
+                                                                       {"drag", &Commands::drag},{"hold", &Commands::hold},{"lift", &Commands::lift},
+                                                                       {"key", &Commands::key},
+                                                                       {"type", &Commands::type},
+                                                                       {"tree", &Commands::tree},
+                                                                       {"shot", &Commands::shot},
+                                                                       {"background", &Commands::background},
+                                                                       {"foreground", &Commands::foreground},
+                                                                       {"skip", &Commands::skip},
+                                                                       {"online", &Commands::online},
+                                                                       {"disk", &Commands::disk},{"progress", &Commands::progress},{"monkey", &Commands::monkey},{"until", &Commands::until},
+                                                                       {"play", &Commands::play}};
+
+    arguments_ = std::istringstream(line);
+    std::string word;
+    arguments_ >> word;
+    const auto command = kCommands.find(word);
+    if (command == kCommands.end()) throw std::runtime_error("unknown command '" + word + "'");
+    (this->*command->second)();
 }
 
 void Commands::wait() {
@@ -78,6 +87,16 @@ void Commands::drag() {
     const Vec2 from = point();
     const Vec2 to = point();
     driver_.drag(from, to, number(0, kLongestWait));
+}
+
+void Commands::hold() {
+    requireForeground();
+    driver_.hold(point());
+}
+
+void Commands::lift() {
+    requireForeground();
+    driver_.lift(point());
 }
 
 void Commands::key() {
@@ -127,6 +146,32 @@ void Commands::online() {
     const std::string state = rest();
     if (state != "on" && state != "off") throw std::runtime_error("online takes on or off");
     device_.setOnline(state == "on");
+}
+
+void Commands::disk() {
+    const auto bytes = static_cast<long>(number(-1, kLargestFile));
+    limitDisk(bytes < 0 ? std::nullopt : std::optional(bytes));
+}
+
+void Commands::progress() {
+    answer_["progress"] = Progress::current(driver_).toJson();
+}
+
+void Commands::monkey() {
+    requireForeground();
+    const auto acts = static_cast<int>(number(1, kMostActs));
+    std::set<std::string> visited;
+    int done = 0;
+    for (; done < acts && !director().isQuitRequested(); ++done) {
+        for (const std::string& line : monkey_.nextAct()) {
+            engine::log("monkey on %s: %s", driver_.topScreen().c_str(), line.c_str());
+            perform(line);
+        }
+        visited.insert(driver_.topScreen());
+    }
+    answer_["acts"] = done;
+    answer_["visited"] = jsonList(visited);
+    answer_["quit"] = director().isQuitRequested();
 }
 
 void Commands::until() {

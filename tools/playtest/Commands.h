@@ -8,19 +8,24 @@
 
 #include "host/desktop/DesktopDevice.h"
 #include "playtest/Driver.h"
+#include "playtest/Monkey.h"
 #include "playtest/bot/Bot.h"
 
 /// playtest's command language: a line in, a JSON answer out.
 class Commands {
 public:
-    Commands(Driver& driver, Bot& bot, host::DesktopDevice& device) : driver_(driver), bot_(bot), device_(device) {}
+    Commands(Driver& driver, Bot& bot, Monkey& monkey, host::DesktopDevice& device) : driver_(driver), bot_(bot), monkey_(monkey), device_(device) {}
 
     Json::Value run(const std::string& line);
 
 private:
+    /// Throws `std::runtime_error` when the command fails.
+    void perform(const std::string& line);
     void wait();
     void tap();
     void drag();
+    void hold();
+    void lift();
     void key();
     void type();
     void tree();
@@ -29,6 +34,9 @@ private:
     void foreground();
     void skip();
     void online();
+    void disk();
+    void progress();
+    void monkey();
     void until();
     void play();
 
@@ -41,6 +49,7 @@ private:
 
     Driver& driver_;
     Bot& bot_;
+    Monkey& monkey_;
     host::DesktopDevice& device_;
     std::istringstream arguments_;
     Json::Value answer_;

@@ -99,8 +99,16 @@ void Driver::runSeconds(double seconds) {
 }
 
 void Driver::tap(Vec2 point) {
+    hold(point);
+    lift(point);
+}
+
+void Driver::hold(Vec2 point) {
     input().touchBegan(kFinger, toScene(point));
     runFrames(kFramesOfATap);
+}
+
+void Driver::lift(Vec2 point) {
     input().touchEnded(kFinger, toScene(point));
     runFrames(1);
 }

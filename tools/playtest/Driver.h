@@ -31,6 +31,9 @@ public:
     /// Taps the front-most visible node of that name, a button before anything else. False when there is none.
     bool tap(const std::string& name);
     void drag(engine::Vec2 from, engine::Vec2 to, double seconds);
+    /// The two halves of a tap, for doing something in between.
+    void hold(engine::Vec2 point);
+    void lift(engine::Vec2 point);
     void pressKey(engine::Key key);
 
     /// The open screens by layout name, bottom first; "match" for the match; the device's dialogs last.
