@@ -67,7 +67,15 @@ bool copyFile(const fs::path& from, const fs::path& to) {
     });
 }
 
-JsonFile::JsonFile(fs::path file) : file_(std::move(file)), object_(readObject(file_).value_or(Json::objectValue)) {}
+JsonFile::JsonFile(fs::path file) : file_(std::move(file)), object_(Json::objectValue) {
+    if (auto object = readObject(file_)) {
+        object_ = std::move(*object);
+        return;
+    }
+    engine::log("ERROR: %s is damaged; it is kept as %s.damaged", file_.c_str(), file_.filename().c_str());
+    std::error_code ignored;
+    fs::rename(file_, file_.string() + ".damaged", ignored);
+}
 
 void JsonFile::set(const std::string& name, Json::Value value) {
     if (get(name) == value) return;

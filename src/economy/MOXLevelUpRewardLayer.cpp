@@ -12,6 +12,7 @@
 #include "services/analytics/Analytics.h"
 #include "services/analytics/KZEventLogger.h"
 #include "services/host/Helper.h"
+#include "economy/WheelSpin.h"
 
 using namespace engine;
 
@@ -145,6 +146,8 @@ void MOXLevelUpRewardLayer::collect() {
 
     const MysteryPrize prize = getPrize();
     flyCurrency(*this, prize.m_eCurrency, *segment->getCurrencyIcon(), kFlight);
+    const SaveTransaction together;
+    setWheelSpinOwed(false);
     m_fnCollect(prize.m_eCurrency, prize.m_iAmount, "level_up_reward");
 }
 

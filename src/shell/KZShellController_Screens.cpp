@@ -33,6 +33,7 @@
 #include "shell/screens/first_run/MOXGameIntroScreen.h"
 #include "shell/screens/home/MOXSeasonHomeLayer.h"
 #include "team/captain/MOXCaptainSkillLayer.h"
+#include "economy/WheelSpin.h"
 
 using namespace engine;
 
@@ -54,7 +55,8 @@ void reopenRewardSummary(KZShellController& a_shell) {
     const ShellGameData& data = a_shell.state().data;
     if (auto* rewards = MOXMatchRewardsPresentationModel::create(readSave(FileName::kMatchRewards), data.staffData()))
         return a_shell.displayRewardSummaryLayer(rewards);
-    deleteFileAtWritablePath(FileName::kMatchRewards, true);
+    setDamagedSaveAside(FileName::kMatchRewards);
+    tellOfDamagedSave("The rewards of your last match could not be read. Its result is safe.");
     a_shell.removeSpecialPlayersFromActiveUpsellData();
     ShellNavigator(a_shell).rewardSummaryDone();
 }
@@ -62,7 +64,10 @@ void reopenRewardSummary(KZShellController& a_shell) {
 void reopenDivisionChange(KZShellController& a_shell) {
     const ShellGameData& data = a_shell.state().data;
     auto* outcome = MOXPostDivisionData::create(readSave(FileName::kPostDivisionData));
-    if (!outcome) return a_shell.UIButtonPressedCallback(nullptr, e_ScreenName::ReSignPlayers, nullptr);
+    if (!outcome) {
+    setDamagedSaveAside(FileName::kPostDivisionData);
+    return a_shell.UIButtonPressedCallback(nullptr, e_ScreenName::ReSignPlayers, nullptr);
+}
 
     const std::string& nextId = data.profile().getCurrentDivisionId();
     const MOXDivisionData* next = data.league->getDivisionDataForID(nextId);
@@ -118,7 +123,7 @@ void KZShellController::startShellUIFlow(e_ScreenName a_eScreen) {
             break;
         case e_ScreenName::RecruitHome:
             startRecruitmentProcess();
-            displayRecruitmentHomeLayer();
+            if (isWheelSpinOwed()) displaySpinWheelLayer(); else displayRecruitmentHomeLayer();
             break;
         default: UIButtonPressedCallback(nullptr, a_eScreen, nullptr);
     }

@@ -26,6 +26,7 @@
 #include "shell/ShellGameData.h"
 #include "shell/ShellState.h"
 #include "shell/screens/season_end/MOXDivisionChangeLayer.h"
+#include "economy/WheelSpin.h"
 
 using namespace engine;
 
@@ -171,7 +172,10 @@ void KZShellController::setupNewDivision() {
         SaveTransaction transaction;
         data().initMOXGoalsDataController();
         ready = data().createSeason() && data().setupMOXDivisionController();
-        if (ready && !firstSeason) startRecruitmentProcess();
+        if (ready && !firstSeason) {
+startRecruitmentProcess();
+setWheelSpinOwed(true);
+}
         saveActiveData(true);
         if (ready) storeRecoveryState(firstSeason ? RecoveryState::Valid : RecoveryState::RecruitmentDataSaved);
     }

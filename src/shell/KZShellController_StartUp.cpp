@@ -35,7 +35,6 @@ namespace {
 
 using LoadResult = ShellGameData::LoadResult;
 
-constexpr const char* kDamagedSaveTitle = "Damaged Save";
 constexpr const char* kDamagedSeasonText =
     "Your current season could not be read, so it will start again. Your career is safe.";
 constexpr const char* kDamagedCareerText =
@@ -114,7 +113,7 @@ bool KZShellController::loadGame() {
                        {{"Quit", [] { KZ::Helper::getInstance()->forceQuitGame(); }}});
         return false;
     }
-    if (damage) showMessageBox(damage, kDamagedSaveTitle);
+    if (damage) tellOfDamagedSave(damage);
     forgetLostSeason(data());
     initializeHUDControllers();
     return true;

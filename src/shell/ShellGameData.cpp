@@ -35,6 +35,8 @@
 #include "services/cloud/FirebaseRemoteConfig.h"
 #include "services/social/AchievementsManager.h"
 #include "shell/KZShellController.h"
+#include "shell/SaveRecovery.h"
+#include "framework/support/SaveTransaction.h"
 
 using namespace engine;
 
@@ -48,6 +50,10 @@ void reportBrokenTable(const char* a_strStep, const char* a_strTable, const char
     eventLogger().logCrashHandledEvent(format("KZShellController::%s", a_strStep),
                                        format("%s failed to load, view extra for json file contents.", a_strTable),
                                        getDataFromJson(a_strFileName));
+}
+
+bool isSaved(const char* a_strFileName) {
+    return doesFileExist(a_strFileName, true, true);
 }
 
 void uploadDamagedFiles(const std::string& a_strLaunchKey, std::initializer_list<const char*> a_fileNames) {
@@ -65,7 +71,7 @@ ShellGameData::LoadResult ShellGameData::initializeGameData(const std::string& a
     league = std::make_unique<MOXStaticGameDataController>();
     initMOXCurrencyData();
     initSkillPointsData();
-    if (!initMOXUserData()) {
+    if (isCareerFileMissing() || !initMOXUserData()) {
         uploadDamagedFiles(a_strLaunchKey, {FileName::kUserData});
         engine::log("KZShellController: returning from initGameData After calling initMOXUserData");
         unload();
@@ -76,6 +82,7 @@ ShellGameData::LoadResult ShellGameData::initializeGameData(const std::string& a
         unload();
         return LoadResult::CareerDamaged;
     }
+    replaceMissingSaves();
     initializeEnergySystemController();
     initAllStarDataController();
     initBonusDataController();
@@ -91,6 +98,30 @@ ShellGameData::LoadResult ShellGameData::initializeGameData(const std::string& a
     initMOXRewardSummaryData();
     initHelpHUDData();
     return LoadResult::Loaded;
+}
+
+void ShellGameData::replaceMissingSaves() {
+    if (!hasCareerBegun()) return;
+    if (!isSaved(FileName::kTeamData)) {
+        league->saveStaticTeamData();
+        tellOfDamagedSave("The league's squads could not be found, so they are as they first were. Your career is safe.");
+    }
+    if (firstRunState() >= FirstRunState::TeamSelected) return;
+    // The record of the first run is lost. Choosing a first team again would put two on the ladder.
+    if (!profile().getSeasonStatsList().empty()) return firstRun->firstRunEnded();
+    const SaveTransaction together;
+    setSeasonAside();
+    firstRun->userTeamSelected();
+    tellOfDamagedSave("Your first season could not be read, so it will start again.");
+}
+
+bool ShellGameData::hasCareerBegun() const {
+    return firstRunState() >= FirstRunState::TeamSelected || isSaved(FileName::kDivisionData);
+}
+
+/// The packaged file of the same name would stand in for it, and does not fit the other saves.
+bool ShellGameData::isCareerFileMissing() const {
+    return hasCareerBegun() && !(isSaved(FileName::kUserData) && isSaved(FileName::kDivisionData));
 }
 
 void ShellGameData::unload() {
@@ -206,9 +237,8 @@ CPlayerData* ShellGameData::helpPresenter(FirstRunState a_eCaptainFrom) const {
 }
 
 bool ShellGameData::initActiveGameDataController() {
-    const bool hasFixtures = doesFileExist(FileName::kDivisionActive, true, true);
-    const bool hasTeam = doesFileExist(FileName::kUserTeam, true, true);
-    return !(hasFixtures && hasTeam) || openSeason(nullptr);
+    // Between seasons there is neither; one without the other is a damaged season.
+    return !(isSaved(FileName::kDivisionActive) || isSaved(FileName::kUserTeam)) || openSeason(nullptr);
 }
 
 bool ShellGameData::createSeason() {

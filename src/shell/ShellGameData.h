@@ -86,6 +86,9 @@ public:
     std::unique_ptr<MOXDivisionController> division;
 
 private:
+    bool hasCareerBegun() const;
+    bool isCareerFileMissing() const;
+    void replaceMissingSaves();
     void unload();
     void initMOXCurrencyData();
     void initSkillPointsData();

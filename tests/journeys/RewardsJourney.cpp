@@ -219,6 +219,17 @@ TEST_F(RewardsJourney, ADismissedVideoLeavesThePrizeAsItWas) {
     collectWheelPrize();
 }
 
+TEST_F(RewardsJourney, AKillOnTheWheelKeepsTheSpinUntilItsPrizeIsPaid) {
+    reachSecondWheel("none");
+    open();
+    ASSERT_EQ(topScreen(), "level_up_reward_layer");
+    tapMiddle();
+    tapMiddle();
+    collectWheelPrize();
+    open();
+    EXPECT_EQ(screens().front(), "recruit_home_layer");
+}
+
 TEST_F(RewardsJourney, SettingsAreKeptAndLeadToTheSmallPrint) {
     startCareer();
     openFromHome("BTN_settings");

@@ -91,9 +91,10 @@ protected:
         const std::string left = inflict(damage, game, name, chance);
         game.open();
         const Json::Value after = game.progress();
-        const bool mustTell = (damage == Damage::Missing ? kMissed : kProgress).contains(name);
+        const bool restartsFirstSeason = name == "firstRunProcess.json" && before["season"] == 1;
+        const bool mustTell = restartsFirstSeason || (damage == Damage::Missing ? kMissed : kProgress).contains(name);
         EXPECT_EQ(timesLogged(game, "Message box \"Damaged Save\""), mustTell);
-        if (!kMissed.contains(name)) {
+        if (!kMissed.contains(name) && !restartsFirstSeason) {
             for (const char* kept : {"season", "results", "dollars", "tokens"})
                 EXPECT_EQ(after[kept], before[kept]) << kept;
         }

@@ -42,10 +42,12 @@ void MOXBonusDataController::initializeBonusData() {
     if (doesFileExist(FileName::kActiveDailyBonusData, true, true)) {
         // Reading stops at a damaged day, and saving what was read would lose the rest of the track for good.
         MOXBonusData* saved = readBonusTable(FileName::kActiveDailyBonusData);
-        if (saved && hasEveryDay(*saved))
+        if (saved && hasEveryDay(*saved)) {
             m_ptrBonusData = saved;
-        else
+        } else {
             setDamagedSaveAside(FileName::kActiveDailyBonusData);
+            tellOfDamagedSave("Your record of daily bonuses could not be read, so a new one has been started.");
+        }
     }
     if (!m_ptrBonusData) m_ptrBonusData = readBonusTable(FileName::kDailyBonusData);
     if (m_ptrBonusData) m_ptrBonusData->saveActiveDataToJson();

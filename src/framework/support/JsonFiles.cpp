@@ -97,6 +97,10 @@ bool setDamagedSaveAside(const std::string& a_strName) {
     return transaction.commit();
 }
 
+void tellOfDamagedSave(const std::string& a_strText) {
+    showMessageBox(a_strText, "Damaged Save");
+}
+
 std::string getDataFromJson(const std::string& a_strResourceName, const std::string& a_strWritableName,
                             bool a_bFallBack) {
     if (!a_bFallBack || saves().exists(a_strWritableName)) return saves().read(a_strWritableName).value_or("");

@@ -16,6 +16,8 @@ bool doesFileExist(const std::string& a_strName, bool a_bWritable, bool a_bAlsoU
 void deleteFileAtWritablePath(const std::string& a_strName, bool a_bAlsoUploadCopy);
 /// Moves a save that cannot be read, and its upload copy, out of the game's way to a name ending in ".damaged".
 bool setDamagedSaveAside(const std::string& a_strName);
+/// Tells the player what a damaged save has cost him.
+void tellOfDamagedSave(const std::string& a_strText);
 
 /// The writable file; with `a_bFallBack`, else its upload copy, else the resource. Empty when it cannot be read.
 std::string getDataFromJson(const std::string& a_strResourceName, const std::string& a_strWritableName,

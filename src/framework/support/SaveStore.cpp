@@ -22,6 +22,19 @@ Files::Path pathOf(const std::string& a_strName) {
     return files().writablePath(a_strName);
 }
 
+/// Once in a run: every later save tries again, and would say the same.
+void tellPlayerOfFailedSave() {
+    static bool told = false;
+    if (std::exchange(told, true)) return;
+    // On the next frame, since the first saves come before the window is laid out.
+    scheduler().post([] {
+        showMessageBox(
+            "Your progress could not be saved. The disk may be full. Free some space before you close the game, and "
+            "nothing will be lost.",
+            "Saving Failed");
+    });
+}
+
 bool writeBeside(const std::string& a_strName, const char* a_strSuffix, const std::string& a_strText) {
     if (!files().write(pathOf(a_strName + a_strSuffix), a_strText)) {
         engine::log("ERROR: writeDataToJSONFile failed to write to \"%s\".\nError number: %d\n", a_strName.c_str(),
@@ -111,11 +124,16 @@ std::string SaveStore::setting(const std::string& a_strKey, const std::string& a
 }
 
 bool SaveStore::change(const std::string& a_strName, std::optional<std::string> a_text) {
-    if (m_iOpenTransactions == 0 && !hasPendingChanges())
-        return finishMarkedChanges() && (a_text ? replaceFile(a_strName, *a_text) : files().remove(pathOf(a_strName)));
+    const bool isAlone = m_iOpenTransactions == 0 && !hasPendingChanges();
+    if (isAlone && finishMarkedChanges() &&
+        (a_text ? replaceFile(a_strName, *a_text) : files().remove(pathOf(a_strName))))
+        return true;
 
+    // A change that failed waits too: later ones must not reach the disk without it.
     m_files[a_strName] = std::move(a_text);
-    return commitUnlessHeld();
+    if (!isAlone) return commitUnlessHeld();
+    tellPlayerOfFailedSave();
+    return false;
 }
 
 void SaveStore::changeSetting(const std::string& a_strKey, const std::string& a_strValue) {
@@ -141,8 +159,12 @@ bool SaveStore::discardUnlessMarked() {
 }
 
 bool SaveStore::commitUnlessHeld() {
-    if (m_iOpenTransactions > 0 || !hasPendingChanges()) return true;
+    if (m_iOpenTransactions > 0 || !hasPendingChanges() || commit()) return true;
+    tellPlayerOfFailedSave();
+    return false;
+}
 
+bool SaveStore::commit() {
     // An earlier mark goes first: while it stands, a launch would take a half-written pending file for one of its own.
     if (!finishMarkedChanges()) return false;
     for (const auto& [name, text] : m_files) {

@@ -31,6 +31,7 @@ public:
 private:
     bool hasPendingChanges() const { return !m_files.empty() || !m_settings.empty(); }
     bool commitUnlessHeld();
+    bool commit();
     bool writeMark() const;
 
     std::map<std::string, std::optional<std::string>> m_files;

@@ -50,6 +50,7 @@ void GamePlay::gameLoopFastTrack() {
 
 void GamePlay::changeOverForFastTrack() {
     closeOver();
+    events().dispatch(EventName::kSaveMatchData);
     people().selectNextBowler(controller().isUserBatting() ? people().getNextAIBowlerIndex()
                                                            : people().getNextBowlerIndex());
     people().overChanged();

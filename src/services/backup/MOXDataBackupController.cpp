@@ -6,6 +6,7 @@
 #include "services/analytics/KZEventLogger.h"
 #include "services/backup/RestoredSaves.h"
 #include "services/cloud/Firebase.h"
+#include "framework/support/SaveTransaction.h"
 
 using namespace engine;
 
@@ -159,6 +160,8 @@ bool MOXDataBackupController::startBackupRoutine() {
 
 // The copies keep this moment's state while the game goes on saving under the usual names.
 bool MOXDataBackupController::moveSavesToUploadCopies() {
+    // Changes that are still waiting for the disk know the saves by their present names.
+    if (!SaveTransaction().commit()) return false;
     m_filesToUpload.clear();
     for (const char* name : MOXBackupStorageProgressData::kFiles) {
         if (const auto save = files().writablePath(name); files().exists(save)) {

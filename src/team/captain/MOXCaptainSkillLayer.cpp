@@ -4,6 +4,7 @@
 #include "services/analytics/KZEventLogger.h"
 #include "team/avatar/MOXAvatarAnimationLayer.h"
 #include "team/captain/SkillPoints.h"
+#include "economy/WheelSpin.h"
 
 using namespace engine;
 
@@ -87,6 +88,8 @@ void MOXCaptainSkillLayer::loadValues() {
 }
 
 void MOXCaptainSkillLayer::addWheelPoint() {
+    const SaveTransaction together;
+    setWheelSpinOwed(false);
     awardSkillPoint(*m_ptrCaptain, *m_eWheelSkill, m_trackAchievement);
     loadValues();
     setElementVisible(kNextButton, true);
