@@ -4,6 +4,7 @@
 #include "economy/CurrencyFlight.h"
 #include "economy/MOXSpinWheelLayer.h"
 #include "economy/SpinWheelSegment.h"
+#include "economy/WheelSpin.h"
 #include "framework/EventNames.h"
 #include "framework/KZSoundManager.h"
 #include "framework/hud/MOXHelpHUD.h"
@@ -12,7 +13,6 @@
 #include "services/analytics/Analytics.h"
 #include "services/analytics/KZEventLogger.h"
 #include "services/host/Helper.h"
-#include "economy/WheelSpin.h"
 
 using namespace engine;
 

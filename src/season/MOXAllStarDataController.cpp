@@ -38,7 +38,7 @@ MOXAllStarDataController::MOXAllStarDataController()
           kUpgradePriority)) {
     if (read(parseJSONFileAsDict(FileName::kStarPlayerData, FileName::kStarPlayerData))) return;
     setDamagedSaveAside(FileName::kStarPlayerData);
-tellOfDamagedSave("The market of star players could not be read, so it starts again.");
+    tellOfDamagedSave("The market of star players could not be read, so it starts again.");
     read(parseJSONFileAsDict(FileName::kStarPlayerData));
 }
 

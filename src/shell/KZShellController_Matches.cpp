@@ -70,9 +70,9 @@ void KZShellController::startMatch(coin_toss_result a_eToss, bool a_bResume) {
 
     ScreenState::getInstance()->setIsMatchInProgress(false);
     if (a_bResume) {
-setDamagedSaveAside(FileName::kPartialMatchData);
-tellOfDamagedSave("The match you were playing could not be read, so it will start again.");
-}
+        setDamagedSaveAside(FileName::kPartialMatchData);
+        tellOfDamagedSave("The match you were playing could not be read, so it will start again.");
+    }
     startShellUIFlow(getCurrentDivisionState() == DivisionState::SeasonOver ? e_ScreenName::SeasonSummary
                                                                             : e_ScreenName::SeasonHome);
 }

@@ -16,6 +16,7 @@
 #include "economy/MOXLevelUpRewardLayer.h"
 #include "economy/MOXMissedBonusLayer.h"
 #include "economy/MOXWelcomeBackLayer.h"
+#include "economy/WheelSpin.h"
 #include "framework/FileNames.h"
 #include "framework/SettingKeys.h"
 #include "framework/hud/MOXCurrencyHUDController.h"
@@ -33,7 +34,6 @@
 #include "shell/screens/first_run/MOXGameIntroScreen.h"
 #include "shell/screens/home/MOXSeasonHomeLayer.h"
 #include "team/captain/MOXCaptainSkillLayer.h"
-#include "economy/WheelSpin.h"
 
 using namespace engine;
 
@@ -65,9 +65,9 @@ void reopenDivisionChange(KZShellController& a_shell) {
     const ShellGameData& data = a_shell.state().data;
     auto* outcome = MOXPostDivisionData::create(readSave(FileName::kPostDivisionData));
     if (!outcome) {
-    setDamagedSaveAside(FileName::kPostDivisionData);
-    return a_shell.UIButtonPressedCallback(nullptr, e_ScreenName::ReSignPlayers, nullptr);
-}
+        setDamagedSaveAside(FileName::kPostDivisionData);
+        return a_shell.UIButtonPressedCallback(nullptr, e_ScreenName::ReSignPlayers, nullptr);
+    }
 
     const std::string& nextId = data.profile().getCurrentDivisionId();
     const MOXDivisionData* next = data.league->getDivisionDataForID(nextId);
@@ -123,7 +123,10 @@ void KZShellController::startShellUIFlow(e_ScreenName a_eScreen) {
             break;
         case e_ScreenName::RecruitHome:
             startRecruitmentProcess();
-            if (isWheelSpinOwed()) displaySpinWheelLayer(); else displayRecruitmentHomeLayer();
+            if (isWheelSpinOwed())
+                displaySpinWheelLayer();
+            else
+                displayRecruitmentHomeLayer();
             break;
         default: UIButtonPressedCallback(nullptr, a_eScreen, nullptr);
     }

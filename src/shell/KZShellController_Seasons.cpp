@@ -12,6 +12,7 @@
 #include "data/records/MOXDivisionData.h"
 #include "data/records/MOXPostDivisionData.h"
 #include "data/records/MOXUserData.h"
+#include "economy/WheelSpin.h"
 #include "framework/EventNames.h"
 #include "framework/FileNames.h"
 #include "framework/SettingKeys.h"
@@ -26,7 +27,6 @@
 #include "shell/ShellGameData.h"
 #include "shell/ShellState.h"
 #include "shell/screens/season_end/MOXDivisionChangeLayer.h"
-#include "economy/WheelSpin.h"
 
 using namespace engine;
 
@@ -173,9 +173,9 @@ void KZShellController::setupNewDivision() {
         data().initMOXGoalsDataController();
         ready = data().createSeason() && data().setupMOXDivisionController();
         if (ready && !firstSeason) {
-startRecruitmentProcess();
-setWheelSpinOwed(true);
-}
+            startRecruitmentProcess();
+            setWheelSpinOwed(true);
+        }
         saveActiveData(true);
         if (ready) storeRecoveryState(firstSeason ? RecoveryState::Valid : RecoveryState::RecruitmentDataSaved);
     }

@@ -28,6 +28,7 @@
 #include "framework/FileNames.h"
 #include "framework/hud/MOXHelpHUDData.h"
 #include "framework/support/JsonFiles.h"
+#include "framework/support/SaveTransaction.h"
 #include "season/MOXAllStarDataController.h"
 #include "season/MOXDivisionController.h"
 #include "services/analytics/KZEventLogger.h"
@@ -36,7 +37,6 @@
 #include "services/social/AchievementsManager.h"
 #include "shell/KZShellController.h"
 #include "shell/SaveRecovery.h"
-#include "framework/support/SaveTransaction.h"
 
 using namespace engine;
 
@@ -104,7 +104,8 @@ void ShellGameData::replaceMissingSaves() {
     if (!hasCareerBegun()) return;
     if (!isSaved(FileName::kTeamData)) {
         league->saveStaticTeamData();
-        tellOfDamagedSave("The league's squads could not be found, so they are as they first were. Your career is safe.");
+        tellOfDamagedSave(
+            "The league's squads could not be found, so they are as they first were. Your career is safe.");
     }
     if (firstRunState() >= FirstRunState::TeamSelected) return;
     // The record of the first run is lost. Choosing a first team again would put two on the ladder.

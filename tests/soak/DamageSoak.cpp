@@ -26,10 +26,10 @@ const std::vector<std::vector<std::string>> kStages{
     {"division_change_layer"}};
 
 /// The player must be told when one of these cannot be read.
-const std::set<std::string> kProgress{"userData.json",       "userTeam.json",         "divisionData.json",
-                                      "teamData.json",       "divisionActive.json",   "activeTeamsData.json",
-                                      "starPlayerData.json", "activeGoalData.json",   "partialMatchData.json",
-                                      "matchRewards.json",   "activeDailyBonusData.json"};
+const std::set<std::string> kProgress{
+    "userData.json",         "userTeam.json",        "divisionData.json",        "teamData.json",
+    "divisionActive.json",   "activeTeamsData.json", "starPlayerData.json",      "activeGoalData.json",
+    "partialMatchData.json", "matchRewards.json",    "activeDailyBonusData.json"};
 /// And when one of these is gone: nothing else shows that the others ever existed.
 const std::set<std::string> kMissed{"userData.json", "userTeam.json",       "divisionData.json",
                                     "teamData.json", "divisionActive.json", "activeTeamsData.json"};
@@ -52,11 +52,14 @@ std::string inflict(Damage damage, const Game& game, const std::string& name, Ra
     std::string text = files().read(game.livePath(name)).value_or("");
     switch (damage) {
         case Damage::Missing:
-            while (fs::remove(game.livePath(name))) {}
+            while (fs::remove(game.livePath(name))) {
+            }
             return "";
         case Damage::Empty: text.clear(); break;
         case Damage::CutShort: text.resize(chance.between(1, static_cast<int>(text.size()) * 3 / 4)); break;
-        case Damage::Scrambled: std::ranges::generate(text, [&] { return static_cast<char>(chance.below(256)); }); break;
+        case Damage::Scrambled:
+            std::ranges::generate(text, [&] { return static_cast<char>(chance.below(256)); });
+            break;
     }
     std::ofstream(game.livePath(name), std::ios::binary) << text;
     return text;

@@ -9,14 +9,14 @@ using namespace engine;
 namespace {
 
 /// A career's road, on which it is put away at each of these screens in turn. After the first run it goes round.
-constexpr std::array kFirstRun{"game_intro_screen",   "appearance_home_layer", "select_team_screen",
-                               "match",               "season_home_layer",     "scrollable_pre_match",
-                               "coin_toss_screen",    "season_summary_layer",  "division_change_layer",
-                               "recruit_home_layer"};
-constexpr std::array kSeason{"season_home_layer",     "scrollable_pre_match",  "coin_toss_screen",
-                             "match",                 "match_end_animation_screen", "scorecard_screen",
-                             "reward_summary",        "season_summary_layer",  "division_change_layer",
-                             "level_up_reward_layer", "recruit_home_layer"};
+constexpr std::array kFirstRun{
+    "game_intro_screen",     "appearance_home_layer", "select_team_screen", "match",
+    "season_home_layer",     "scrollable_pre_match",  "coin_toss_screen",   "season_summary_layer",
+    "division_change_layer", "recruit_home_layer"};
+constexpr std::array kSeason{
+    "season_home_layer",          "scrollable_pre_match",  "coin_toss_screen",  "match",
+    "match_end_animation_screen", "scorecard_screen",      "reward_summary",    "season_summary_layer",
+    "division_change_layer",      "level_up_reward_layer", "recruit_home_layer"};
 constexpr std::array kWindows{"540x960", "540x1170", "768x1024"};
 constexpr std::array kDevices{"", "[account]\nsigned_in = true\n[ads]\nhouse_ads = true\n",
                               "[store]\nanswer = fail\n[video]\nanswer = error\n[cloud]\nfail = upload\n",

@@ -90,7 +90,6 @@ protected:
     virtual void onCommand(const std::string& /*command*/) {}
 
 private:
-
     TemporaryFolder saves_;
     std::unique_ptr<Process> process_;
     std::vector<std::string> screens_;

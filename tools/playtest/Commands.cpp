@@ -50,7 +50,9 @@ Json::Value Commands::run(const std::string& line) {
 void Commands::perform(const std::string& line) {
     static const std::map<std::string, void (Commands::*)()> kCommands{{"wait", &Commands::wait},
                                                                        {"tap", &Commands::tap},
-                                                                       {"drag", &Commands::drag},{"hold", &Commands::hold},{"lift", &Commands::lift},
+                                                                       {"drag", &Commands::drag},
+                                                                       {"hold", &Commands::hold},
+                                                                       {"lift", &Commands::lift},
                                                                        {"key", &Commands::key},
                                                                        {"type", &Commands::type},
                                                                        {"tree", &Commands::tree},
@@ -59,7 +61,10 @@ void Commands::perform(const std::string& line) {
                                                                        {"foreground", &Commands::foreground},
                                                                        {"skip", &Commands::skip},
                                                                        {"online", &Commands::online},
-                                                                       {"disk", &Commands::disk},{"progress", &Commands::progress},{"monkey", &Commands::monkey},{"until", &Commands::until},
+                                                                       {"disk", &Commands::disk},
+                                                                       {"progress", &Commands::progress},
+                                                                       {"monkey", &Commands::monkey},
+                                                                       {"until", &Commands::until},
                                                                        {"play", &Commands::play}};
 
     arguments_ = std::istringstream(line);

@@ -14,7 +14,8 @@
 /// playtest's command language: a line in, a JSON answer out.
 class Commands {
 public:
-    Commands(Driver& driver, Bot& bot, Monkey& monkey, host::DesktopDevice& device) : driver_(driver), bot_(bot), monkey_(monkey), device_(device) {}
+    Commands(Driver& driver, Bot& bot, Monkey& monkey, host::DesktopDevice& device)
+        : driver_(driver), bot_(bot), monkey_(monkey), device_(device) {}
 
     Json::Value run(const std::string& line);
 

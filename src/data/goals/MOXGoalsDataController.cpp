@@ -73,7 +73,7 @@ void MOXGoalsDataController::inititalizeActiveGoalsData() {
     if (!m_ptrGoals->restoreProgress(progress)) {
         engine::log("ERROR: The goals' progress could not be read; they start afresh.");
         setDamagedSaveAside(FileName::kActiveGoalData);
-tellOfDamagedSave("Your goals could not be read, so they start again.");
+        tellOfDamagedSave("Your goals could not be read, so they start again.");
     }
     const bool tableChanged =
         FieldReader(progress).count(MOXGoalsData::kVersionKey, 0) != m_ptrGoals->getGoalsDataVersionNumber();

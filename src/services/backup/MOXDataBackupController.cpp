@@ -3,10 +3,10 @@
 #include "framework/EventNames.h"
 #include "framework/SettingKeys.h"
 #include "framework/support/JsonFiles.h"
+#include "framework/support/SaveTransaction.h"
 #include "services/analytics/KZEventLogger.h"
 #include "services/backup/RestoredSaves.h"
 #include "services/cloud/Firebase.h"
-#include "framework/support/SaveTransaction.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
 #include "team/captain/MOXCaptainSkillLayer.h"
 
+#include "economy/WheelSpin.h"
 #include "framework/widgets/MOXSkillBarNode.h"
 #include "services/analytics/KZEventLogger.h"
 #include "team/avatar/MOXAvatarAnimationLayer.h"
 #include "team/captain/SkillPoints.h"
-#include "economy/WheelSpin.h"
 
 using namespace engine;
 

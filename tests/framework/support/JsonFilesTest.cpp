@@ -54,7 +54,8 @@ TEST_F(JsonFiles, AFailedSaveSaysSoAndLeavesTheOldFileWhole) {
     for (FileStep failing : {FileStep::Open, FileStep::Write, FileStep::Flush, FileStep::Rename}) {
         files().setStepHook([=](FileStep step, const auto&) { return step != failing; });
         EXPECT_FALSE(writeDataToJSONFile("new", "save.json"));
-        EXPECT_EQ(getDataFromJson("", "save.json", false), "old");
+        EXPECT_EQ(readSave("save.json"), "old");
+        EXPECT_EQ(getDataFromJson("", "save.json", false), "new") << "it waits for the next save";
     }
     files().setStepHook(nullptr);
     EXPECT_TRUE(writeDataToJSONFile("new", "save.json"));
