@@ -3,6 +3,21 @@
 from art import kit
 from assetkit.layout import button, label, pt, sprite
 
+HEADING_Y = 210
+# What rewards and offers are shown against.
+VELVET = ("#9a6bff", "#4b2bc4")
+
+
+def heading(words):
+    """The title of a screen that has the currency bar."""
+    return sprite("heading", pt(576, HEADING_Y), art=kit.title(words, 76))
+
+
+def niche(x, y, width, height, radius=28, fill=(kit.PORTRAIT_BACK, "#8fa8f5"), light=0.6):
+    """A lit alcove for a portrait or a prize."""
+    return kit.clipped(kit.rect(x, y, width, height, kit.WHITE, radius), kit.rect(x, y, width, height, fill),
+                       kit.rays_shape(x + width / 2, y + height * 0.45, max(width, height) * 0.8, opacity=light))
+
 
 def back_button(**options):
     """At the bottom left, which flipped help leaves free."""

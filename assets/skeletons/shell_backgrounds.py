@@ -4,30 +4,11 @@ picture that covers every window shape, with a few small moving lights, so that 
 import random
 
 from art import kit
-from art.brand import backdrop
-from art.kit import WHITE, circle, group, rect
+from art.kit import WHITE, circle, rect
+from art.menu_backdrop import HEIGHT, WIDTH, ground, still
 from assetkit.animation import Skeleton, wave
 
-WIDTH, HEIGHT = 1560, 2720
-# Soft and dim as they are, the stills lose nothing by being stored smaller.
-STORED = 0.6
 LOOP = 12
-
-
-def floodlight(x, y, lean):
-    lamps = [circle(-48 + 32 * i, row, 10, "#dfe8ff") for i in range(4) for row in (-16, 16)]
-    return group(kit.glow(0, 0, 260, "#9fb8ff", 0.3), rect(-7, 30, 14, 420, "#142563"),
-                 group(rect(-74, -42, 148, 84, "#142563", 12), group(lamps, opacity=0.55), rotate=lean), at=(x, y))
-
-
-def ground():
-    chance = random.Random(2)
-    crowd = [circle(x, 2010 + row * 34 + 130 * (1 - (x / 780 - 1) ** 2), 7, chance.choice((kit.EDGE, kit.SOFT_TEXT, kit.PURPLE)), opacity=0.16)
-             for row in range(5) for x in range(row % 2 * 14, WIDTH, 28) if chance.random() < 0.8]
-    return [backdrop(WIDTH, HEIGHT), group(floodlight(300, 1720, 8), floodlight(1260, 1720, -8), opacity=0.5),
-            kit.path("M0 1970Q780 2230 1560 1970V2720H0Z", "#0e1a4a", opacity=0.85),
-            kit.line("M0 1970Q780 2230 1560 1970", kit.EDGE, 8, opacity=0.25), crowd,
-            kit.path("M0 2330Q780 2250 1560 2330V2720H0Z", ("#0f3a48", "#0a1c38"))]
 
 
 def boardroom():
@@ -43,9 +24,9 @@ def boardroom():
             rect(0, 2050, WIDTH, 16, "#c98a4a", opacity=0.5)]
 
 
-def background(name, still, light):
+def background(name, scene, light):
     skeleton = Skeleton(name)
-    skeleton.slot("still", svg=kit.svg(WIDTH * STORED, HEIGHT * STORED, still, view=(0, 0, WIDTH, HEIGHT)), size=(WIDTH, HEIGHT))
+    skeleton.slot("still", svg=still(scene), size=(WIDTH, HEIGHT))
     animation = skeleton.animation("animation", LOOP)
     chance = random.Random(9)
     for index in range(16):

@@ -13,7 +13,8 @@ namespace {
 constexpr Vec2 kLeftMiddle{0, 0.5F};
 constexpr Vec2 kTokenIconAt{430, 100};
 constexpr Vec2 kCashIconAt{375, 100};
-constexpr Vec2 kNameAt{338, 172};
+constexpr Vec2 kTokensNameAt{388, 174};
+constexpr Vec2 kCashNameAt{342, 168};
 constexpr Vec2 kPriceIconAt{75, 85};
 constexpr float kPictureHeight = 196;
 constexpr float kCashIconScale = 0.8F;
@@ -67,7 +68,7 @@ void CurrencyBundleView::addContents() {
     }
     Label* name = createLabel(m_ptrBundle->getBundleLabel(), FontSize::Title4, FontStyle::Italic, kNameColour);
     name->setAnchor(kLeftMiddle);
-    name->setPosition(kNameAt);
+    name->setPosition(sellsTokens() ? kTokensNameAt : kCashNameAt);
     addChild(name);
     m_ptrCurrencyIcon = addAmount(*this, m_ptrBundle->getCurrencyType(), m_ptrBundle->getBundleQuantity(),
                                   sellsTokens() ? kTokenIconAt : kCashIconAt, sellsTokens() ? 1 : kCashIconScale);

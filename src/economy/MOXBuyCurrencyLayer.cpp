@@ -84,7 +84,9 @@ Node* MOXBuyCurrencyLayer::makeTile(int a_iRow) {
 
 void MOXBuyCurrencyLayer::loadDataForTable() {
     m_bundles.clear();
-    if (m_ptrWallet->getAvailableZeltoTokens() <= kMostTokensToBuyMore) {
+    const bool sellsTokens = m_ptrWallet->getAvailableZeltoTokens() <= kMostTokensToBuyMore;
+    setElementVisible("well_stocked", !sellsTokens);
+    if (sellsTokens) {
         for (const auto& bundle : m_ptrCatalogue->getZeltoTokensBundlesList())
             if (KZ::Purchases::getInstance()->isProductIdExist(bundle->getBundleIAPLink())) m_bundles.push_back(bundle);
     }

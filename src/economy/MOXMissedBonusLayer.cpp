@@ -37,7 +37,7 @@ bool MOXMissedBonusLayer::init(NavigationCallback a_navigation, HUDCallback a_hu
     buildScreen("missed_bonus_layer");
     blockTouchesToLowerLayers(true);
 
-    setTextBox("missed_bonus_panel_Label", sizeOf(kPanel).scaled(0.36F, 0.45F));
+    setTextBox("missed_bonus_panel_Label", sizeOf(kPanel).scaled(0.55F, 0.9F));
     m_ptrAvatar = placeIn(nodeNamed(kPanel), MOXAvatarAnimationLayer::create(a_ptrCaptain), kAvatarPlace,
                           anchor::kBottomLeft, kAvatarScale);
 

@@ -113,15 +113,23 @@ for currency, drawings in BUNDLES.items():
         picture(f"ITEM_{currency}_{number:02}", bundle(drawing))
 
 
-def buy_button(face, lip, words):
-    """The price is written on the darker strip."""
-    shape = kit.rect(0, 17, 260, 156, kit.WHITE, 30)
-    return kit.svg(260, 216, kit.rect(0, 27, 260, 156, lip, 30), kit.rect(0, 17, 260, 156, face, 30),
-                   kit.clipped(shape, kit.rect(0, 92, 260, 90, kit.NIGHT, opacity=0.35)),
-                   kit.rect(12, 25, 236, 34, kit.WHITE, 17, opacity=0.22), kit.text(130, 56, words, 46, shadow=True))
+def tile(colours, showcase):
+    """The face stops short of the sides, clear of the scroll bar."""
+    face = kit.rect(34, 12, 968, 210, kit.WHITE, 34)
+    window = kit.polygon([(0, 0), (showcase + 16, 0), (showcase - 16, 230), (0, 230)], colours)
+    return kit.svg(1040, 230, kit.panel_shape(30, 8, 976, 222, "dark", 36, shadow=4),
+                   kit.clipped(face, window, kit.clipped(window, kit.rays_shape(166, 124, 260, opacity=0.4))))
 
 
-picture("BTN_buy_tokens", buy_button(("#55cf5f", "#23993f"), "#14642c", "BUY"))
-picture("BTN_buy_dollars", buy_button(kit.BLUE, "#182a8a", "SWAP"))
+def buy_button(style, words):
+    """The price is written on the dark plate."""
+    return kit.svg(260, 216, kit.button_shape(0, 14, 260, 184, style, 30), kit.rect(10, 98, 240, 68, kit.NIGHT, 22, opacity=0.88),
+                   kit.text(130, 58, words, 48, kit.BUTTON_STYLES[style][2]))
+
+
+picture("PANEL_buy_tokens", tile(("#9a6bff", "#4b2bc4"), 340))
+picture("PANEL_buy_dollars", tile(("#8fd8ff", "#3d8bff"), 310))
+picture("BTN_buy_tokens", buy_button("gold", "BUY"))
+picture("BTN_buy_dollars", buy_button("blue", "SWAP"))
 picture("HUD_currency_tokens_03", bundle(kit_bag))
 picture("HUD_currency_cash_04", bundle(gate_takings))

@@ -72,7 +72,7 @@ def bat_shape(bat_id, x, y, scale=1, rotate=0):
 
 def missing_bat_shape(x, y):
     """The dotted outline of a bat that is not there."""
-    dotted = kit.outline(7, kit.SOFT_TEXT) | {"stroke_dasharray": "4 16"}
+    dotted = kit.outline(7, kit.WHITE) | {"stroke_dasharray": "4 16"}
     return [kit.group(_handle("none", **dotted), kit.path(BLADE, kit.DARK_PANEL, **dotted), at=(x, y), rotate=35),
             kit.icon_shape("question", x - 36, y + 52, 74, kit.SOFT_TEXT)]
 

@@ -19,6 +19,13 @@ def tile(*body):
     return kit.svg(WIDTH, HEIGHT, *body)
 
 
+def around(*figure):
+    """Hides the tile's skin everywhere but behind the figure."""
+    box = (-400, -400, 800, 800)
+    blackened = kit.define("filter", kit.tag("feColorMatrix", values="0 " * 18 + "1 0"))
+    return rect(*box, kit.PORTRAIT_BACK, mask=kit.define("mask", rect(*box, WHITE), kit.group(figure, filter=blackened)))
+
+
 def option(name, drawing, centre, scale):
     """Shows the face with its height `centre` a little above the middle, clear of the tile's label."""
     picture(f"IMAGE_avatar_feature_{name}",
@@ -37,6 +44,7 @@ picture("PANEL_avatar_features_highlight", tile(
 picture("PANEL_avatar_features_label", tile(
     kit.clipped(tile_shape(WHITE), rect(0, 166, WIDTH, 64, kit.LIGHT, **outline(4))), tile_shape("none", **outline(6))))
 picture("IMAGE_avatar_feature_none", tile(
+    tile_shape(kit.PORTRAIT_BACK),
     [kit.line("M135 48a48 48 0 1 0 0.1 0M101 130l68 -68", colour, width) for colour, width in ((INK, 20), (WHITE, 10))]))
 
 _MIDDLE = SWATCH / 2
@@ -52,14 +60,17 @@ NO_SKIN = "none"
 HEAD = face.head(NO_SKIN).colour
 EYES = [face.eyes(1), face.eyebrows(INK).colour]
 NOSE = face.nose(1, NO_SKIN).colour
+SKIN = face.head().colour
 
 for n in range(1, 9):
-    shaded_option(f"hair_{n}", hair.hair(n), HEAD, face.eyes(1), -96, 0.46)
+    shaded_option(f"hair_{n}", hair.hair(n), [HEAD, NOSE], [face.eyes(1), face.mouth(), around(SKIN, hair.hair(n).colour)],
+                  -86, 0.42)
 for n in range(1, 7):
     option(f"nose_{n}", [face.nose(n, NO_SKIN), kit.group(face.mouth("content"), opacity=0.5)], 42, 1.5)
     option(f"eyes_{n}", [face.eyes(n), face.eyebrows(INK).colour], -18, 1.15)
     shaded_option(f"moustache_{n}", hair.moustache(n), [NOSE, face.mouth("content")], "", 92, 1.1)
-    shaded_option(f"beard_{n}", hair.beard(n), [HEAD, NOSE], [face.mouth(), face.eyes(1)], 110, 0.56)
+    shaded_option(f"beard_{n}", hair.beard(n), [HEAD, NOSE], [face.mouth(), face.eyes(1), around(SKIN, hair.beard(n).colour)],
+                  100, 0.56)
 for n, drawing in ACCESSORIES.items():
     if n >= FIRST_CHOSEN_ACCESSORY:
-        option(f"accessory_{n}", [HEAD, EYES, NOSE, face.mouth("content"), drawing], -10, 0.7)
+        option(f"accessory_{n}", [around(SKIN), HEAD, EYES, NOSE, face.mouth("content"), drawing], -20, 0.6)

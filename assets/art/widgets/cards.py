@@ -42,9 +42,12 @@ def large_card():
     return card(LARGE_CARD, 6, 40,
         kit.rect(0, 0, width, height, (kit.PORTRAIT_BACK, "#8fa8f5")), kit.rays_shape(290, 260, 420, opacity=0.6),
         kit.rect(0, 474, width, 90, kit.BLUE), kit.rect(0, 474, width, 6, kit.WHITE, opacity=0.4),
-        slanted(0, height, left, width, kit.DARK_PANEL, lean),
-        [slanted(top, bottom, left, width, kit.gradient(kit.NIGHT, kit.darker(colour, 0.6), colour, across=True), lean)
-         for (_, colour), (top, bottom) in zip(SKILLS.values(), rows)],
+        kit.mirrored(kit.star_shape(76, 514, 32), about=228), kit.text(228, 515, "SWEET SPOT", 36),
+        slanted(0, height, left, width, kit.EDGE, lean),
+        [[slanted(top, bottom, left, width, kit.NIGHT, lean),
+          slanted(top, bottom, 814, width, (colour, kit.darker(colour, 0.2)), lean),
+          kit.icon_shape(icon, 980, top + 64, 96, opacity=0.22)]
+         for (icon, colour), (top, bottom) in zip(SKILLS.values(), rows)],
         kit.rect(0, 0, width, 130, kit.LIGHT))
 
 

@@ -12,7 +12,7 @@ DOLLAR_BUNDLES = [("Tea Money", 10, 0), ("Gate Takings", 40, 10), ("Shirt Sponso
 
 # Title, the bundle on offer, from which division upwards, below which balance, and the pitch.
 OFFERS = [
-    ("Opening Stand", 120, 13, 10, "A pouch of tokens to get your innings going. This price comes only once."),
+    ("Opening Stand", 120, 13, 10, "Get your innings going with a pouch of tokens at a one-off price."),
     ("Middle Order", 300, 9, 20, "The bowling gets quicker from here. Fill a kit bag with tokens for less."),
     ("Final Push", 800, 4, 30, "The top is in sight. Stock a whole locker with tokens for the run-in."),
 ]
@@ -25,7 +25,7 @@ def product(quantity):
 def _tile(kind, number, label, quantity):
     return {
         "quantity": quantity, "label": label, "asset": f"ITEM_{kind}_{number:02}.png",
-        "panel": "PANEL_buy_currency.png", "button": f"BTN_buy_{kind}.png",
+        "panel": f"PANEL_buy_{kind}.png", "button": f"BTN_buy_{kind}.png",
     }
 
 

@@ -3,6 +3,7 @@
 from art import kit
 from assetkit import picture
 from assetkit.layout import button, label, pt, sprite
+from layouts.parts import heading
 
 MIDDLE = 576
 PANEL_TOP = 866
@@ -14,9 +15,9 @@ picture("IMAGE_captain_spotlight", kit.svg(
     [kit.sparkle_shape(x, y, size, kit.YELLOW) for x, y, size in ((356, 190, 44), (318, 132, 24), (748, 150, 34))]))
 
 
-def stage(heading):
+def stage(title):
     return [sprite("captain_spotlight", pt(MIDDLE, PANEL_TOP + 6), image="IMAGE_captain_spotlight", anchor="bottom"),
-            sprite("heading", pt(MIDDLE, 226), art=kit.title(heading, 68))]
+            heading(title)]
 
 
 def logo():

@@ -41,11 +41,12 @@ picture("avatar_bg", kit.svg(400, 480, kit.rect(0, 0, 400, 480, kit.GOLD), kit.r
         "EngineResources/{size}/PlayerComposite")
 
 # The picture is 640 x 768.
-print_frame = kit.svg(720, 980, kit.rect(10, 24, 700, 950, kit.NIGHT, 16, opacity=0.5), kit.rect(10, 10, 700, 950, kit.WHITE, 16),
+print_frame = kit.svg(720, 1050, kit.rect(10, 24, 700, 1020, kit.NIGHT, 16, opacity=0.5), kit.rect(10, 10, 700, 1020, kit.WHITE, 16),
                       kit.text(360, 884, "MEET THE SKIPPER", 58, kit.INK))
 
 screen("share_profile_popup", POP_UP,
     dim(),
-    sprite("picture_frame", pt(MIDDLE, 712), placeholder("picture_corner", pt(40, 808)), art=print_frame),
-    sprite("sharing_note", pt(MIDDLE, 1290), label("sharing_label", (0.5, 0.5), "Sharing your picture...", "body2"),
-           art=kit.pill(720, 120, "dark")))
+    sprite("picture_frame", (0.5, 0.52),
+        placeholder("picture_corner", pt(40, 808)),
+        label("sharing_label", pt(360, 962), "Sharing your picture...", colour=kit.MUTED_TEXT),
+        art=print_frame, scale=1.25))

@@ -54,7 +54,7 @@ card = kit.panel(
     title="UPGRADE YOUR SKILL", header=140)
 
 screen("skill_upgrade_layer", CURRENCY_HUD,
-    sprite("skill_upgrade_panel", pt(MIDDLE, 1020),
+    sprite("skill_upgrade_panel", pt(MIDDLE, 970),
         avatar("player_skill_upgrade_avatar", pt(CENTRE, 640), anchor="bottom"),
         sprite("player_icon_sp", pt(CENTRE - 170, 710), image="ICON_skill_batting", scale=0.85),
         label("player_skill_label", pt(CENTRE - 96, 710), "", "title1", kit.INK, "italic", anchor="left"),

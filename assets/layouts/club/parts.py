@@ -1,21 +1,10 @@
 """What the squad and staff screens share."""
 
 from art import kit
-from assetkit.layout import label, pt, sprite
+from assetkit.layout import sprite
 
 MIDDLE = 576
 WIDE = 1056
-TITLE_Y = 210
-
-
-def title(words):
-    return label("screen_title", pt(MIDDLE, TITLE_Y), words, "title1", style="italic_shadow")
-
-
-def niche(x, y, width, height, radius=28, fill=(kit.PORTRAIT_BACK, "#8fa8f5")):
-    """A lit alcove for a portrait."""
-    return kit.clipped(kit.rect(x, y, width, height, kit.WHITE, radius), kit.rect(x, y, width, height, fill),
-                       kit.rays_shape(x + width / 2, y + height * 0.45, max(width, height) * 0.8, opacity=0.6))
 
 
 def top_level_badge(at, width=620):

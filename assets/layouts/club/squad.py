@@ -5,8 +5,8 @@ from art.widgets.cards import LARGE_CARD, SKILLS, SMALL_CARD
 from assetkit import picture
 from assetkit.layout import (CURRENCY_HUD, POP_UP, button, caption, dim, help_entry, label, player_card, pt, screen,
                              sprite)
-from layouts.club.parts import MIDDLE, WIDE, niche, title
-from layouts.parts import back_button, close_button, price_button
+from layouts.club.parts import MIDDLE, WIDE
+from layouts.parts import back_button, close_button, heading, niche, price_button
 
 # Between the eleven and the help.
 LOWER_PANEL_Y = 1500
@@ -20,7 +20,7 @@ def coach(prefix, skill, column):
     """The words for the top level are in the picture, under the button."""
     width, height = 340, 410
     _, colour = SKILLS[skill]
-    card = kit.panel(width, height, "dark",
+    card = kit.panel(width, height, "dark", niche(4, 4, width - 8, 260, 30), kit.circle(150, 128, 112, kit.WHITE),
                      kit.mirrored(kit.star_shape(54, 336, 44), about=width / 2),
                      kit.text(width / 2, 337, "TOP LEVEL", 34, kit.YELLOW), radius=32)
     plate = kit.svg(width, 56, kit.rect(4, 0, width - 8, 56, (colour, kit.darker(colour))),
@@ -32,15 +32,15 @@ def coach(prefix, skill, column):
         sprite(f"{prefix}_staff_plate", pt(width / 2, 248), art=plate),
         sprite(f"{prefix}_level_shield", pt(286, 58),
             label(f"{prefix}_upgrade_level_label", (0.5, 0.54), "", "title2", kit.INK),
-            image="ICON_level_shield", art=kit.shield(88, kit.GOLD)),
+            image="ICON_level_shield", art=kit.shield(88, kit.GOLD, edge=kit.INK)),
         button(f"{prefix}_upgrade", pt(width / 2, 340), image="BTN_staff_upgrade"),
         art=card, enter="bottom", delay=0.04 * column)
 
 
-picture("BTN_staff_upgrade", kit.button(304, 110, "main", "UPGRADE", icon="up", size=38))
+picture("BTN_staff_upgrade", kit.button(304, 110, "gold", "UPGRADE", icon="up", size=38))
 
 screen("manage_team", CURRENCY_HUD,
-    title("Batting order"),
+    heading("BATTING ORDER"),
     [coach(prefix, skill, column) for column, (prefix, skill) in enumerate(zip(("bat", "bowl", "field"), SKILLS))],
     button("BTN_staff", pt(MIDDLE, 1790), art=kit.button(440, 120, "blue", "ALL STAFF", icon="clipboard"),
            to="staff_menu_layer", enter="bottom"),
@@ -75,7 +75,7 @@ specials = kit.panel(
     header=96, header_fill=kit.GOLD)
 
 screen("more_players_layer", CURRENCY_HUD,
-    title("More players"),
+    heading("MORE PLAYERS"),
     sprite("PANEL_special_players", pt(MIDDLE, 585),
         [sprite(f"special_player{slot}_card", pt(WIDE / 2 + 336 * (slot - 2), 246), image="PANEL_player_card_small")
          for slot in (1, 2, 3)],
@@ -104,17 +104,17 @@ screen("manage_team_player_popup", POP_UP, CURRENCY_HUD,
         art=kit.panel(1100, 930, "dark", title="BRING HIM IN?")))
 
 screen("player_energy", CURRENCY_HUD,
-    title("Player"),
+    heading("PLAYER CARD"),
     sprite("player_rays", (0.5, 0.55), art=kit.rays(1140)),
     player_card("PANEL_player_card", (0.5, 0.55), enter="bottom"),
     back_button())
 
 screen("replace_player_layer", CURRENCY_HUD,
-    title("Who makes way?"),
+    heading("WHO MAKES WAY?"),
     sprite("PANEL_incoming", pt(MIDDLE, LOWER_PANEL_Y),
         label("swap_hint", pt(170, 296), "Tap a player\nto swap", "title4", style="italic"),
         player_card("player_to_add_card_sp", pt(684, 201), scale=700 / LARGE_CARD[0]),
-        art=kit.panel(WIDE, 410, "dark", kit.circle(170, 140, 84, kit.MAIN), kit.icon_shape("swap", 170, 140, 104, kit.INK)),
+        art=kit.panel(WIDE, 410, "dark", kit.icon_shape("swap", 170, 150, 150, kit.LIME)),
         enter="bottom"),
     back_button())
 help_entry("replace_player_layer", "assistant",

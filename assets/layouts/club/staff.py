@@ -6,8 +6,8 @@ from art import kit
 from assetkit import picture
 from assetkit.layout import (CURRENCY_HUD, NO_LAYER_OFFSET, POP_UP, button, caption, copy_text, dim, element, help_entry,
                              label, pt, screen, sprite)
-from layouts.club.parts import MIDDLE, TITLE_Y, WIDE, niche, title, top_level_badge
-from layouts.parts import back_button, close_button, price_button, price_icon
+from layouts.club.parts import MIDDLE, WIDE, top_level_badge
+from layouts.parts import HEADING_Y, back_button, close_button, heading, niche, price_button, price_icon
 
 
 class Role(NamedTuple):
@@ -71,7 +71,7 @@ card_layout("assistant_menu_card", "PANEL_staff_menu_assistant", "IMAGE_staff_as
 
 CARDS = ("batting_coach_card", "bowling_coach_card", "fielding_coach_card", "agent_card", "assistant_card")
 screen("staff_menu_layer", CURRENCY_HUD,
-    title("Your staff"),
+    heading("YOUR STAFF"),
     [element("assistant_menu_card" if name == "assistant_card" else "staff_menu_card", name, pt(MIDDLE, 415 + 286 * row),
              enter="right", delay=0.03 * row) for row, name in enumerate(CARDS)],
     back_button())
@@ -98,7 +98,7 @@ picture("PANEL_staff_name", kit.panel(WIDE, 130, "light", radius=32))
 
 def stage(character, portrait, *on_name_plate):
     return [sprite("spotlight", pt(MIDDLE, STAGE_Y + 10), image="IMAGE_staff_spotlight", anchor="bottom"),
-            sprite("staff_logo", pt(MIDDLE, TITLE_Y + 10), image=f"LOGO_staff_{character}", scale=1.15),
+            sprite("staff_logo", pt(MIDDLE, HEADING_Y + 10), image=f"LOGO_staff_{character}", scale=1.15),
             sprite(portrait, pt(MIDDLE, STAGE_Y + 4), image=f"IMAGE_staff_{character}_level01", anchor="bottom", scale=0.97),
             sprite("PANEL_reward", pt(MIDDLE, STAGE_Y), *on_name_plate, image="PANEL_staff_name", anchor="top")]
 
@@ -128,7 +128,8 @@ for key, role in ROLES.items():
             top_level_badge(pt(WIDE / 2, 540)),
             price_button("BTN_hire", pt(WIDE / 2, 548), "HIRE", "curreny_required_for_hire", "hire_currency_sp"),
             price_button("BTN_upgrade", pt(WIDE / 2, 548), "UPGRADE", "curreny_required_for_level_up", "upgrade_currency_sp"),
-            image="PANEL_coaches", art=kit.panel(WIDE, PANEL_HEIGHT, "dark", niche(28, 28, 260, 290), header=100),
+            image="PANEL_coaches", art=kit.panel(WIDE, PANEL_HEIGHT, "dark", kit.rect(20, 20, 276, 306, kit.LIGHT, 34),
+                                                 niche(28, 28, 260, 290), header=100),
             anchor="top", enter="bottom"))
     help_entry(layout, role.character, role.help, role.hint, flipped=True)
     help_entry(f"{layout}_max", role.character, role.help_at_top, "The best in the business!", flipped=True)
@@ -182,26 +183,28 @@ screen("buy_assistant_popup", POP_UP, CURRENCY_HUD,
         art=kit.panel(960, 1210, "dark", kit.rect(180, 540, 600, 170, kit.LIGHT, 36), niche(180, 150, 600, 470, 36),
                       kit.rect(180, 620, 600, 40, kit.LIGHT), title="NEW ASSISTANT")))
 
-UPSELL = (1000, 1400)
+UPSELL_WIDTH, UPSELL_HEIGHT = 1000, 1400
+UPSELL_FOOT = 720
 # The game puts the last shield 98 points to the right of the first one's place.
-shields = sprite("level_shields", pt(500, 826),
-    sprite("staff_arrow_sp", pt(190, 70), art=kit.icon("next", 56, kit.SOFT_TEXT)),
+shields = sprite("level_shields", pt(500, 964),
+    sprite("staff_arrow_sp", pt(190, 70), art=kit.icon("next", 56, kit.LIME)),
     sprite("ICON_shield_level1", pt(92, 70)),
     sprite("ICON_shield_level2", pt(298, 70)),
-    art=kit.blank(380, 140), scale=1.3)
+    art=kit.blank(380, 140), scale=1.45)
+upsell_panel = kit.panel(
+    UPSELL_WIDTH, UPSELL_HEIGHT, "dark", niche(4, 140, UPSELL_WIDTH - 8, UPSELL_FOOT - 140, 0, kit.GOLD, 0.45),
+    kit.circle(500, 500, 222, kit.WHITE), kit.rect(4, UPSELL_FOOT, UPSELL_WIDTH - 8, 120, kit.LIGHT),
+    title="UPGRADE YOUR STAFF", header=140)
 
 screen("staff_member_simplified_layer", CURRENCY_HUD,
-    sprite("PANEL_upsell", pt(MIDDLE, 960),
-        sprite("staff_title", pt(500, 84), image="LOGO_staff_coach_batting", scale=1.25),
-        sprite("staff_image_base", pt(500, 424), image="IMAGE_staff_base", scale=1.75),
-        sprite("staff_image", pt(500, 614), image="IMAGE_staff_coach_batting_level01_small", anchor="bottom", scale=1.5),
-        sprite("name_plate", pt(500, 608), label("staff_panel_label", (0.5, 0.54), "", "title2", kit.INK, "italic"),
-               art=kit.panel(720, 110, "light", radius=32), anchor="top"),
+    sprite("PANEL_upsell", pt(MIDDLE, 940),
+        sprite("staff_title", pt(500, 208), image="LOGO_staff_coach_batting"),
+        sprite("staff_image_base", pt(500, 500), image="IMAGE_staff_base", scale=1.64),
+        sprite("staff_image", pt(500, UPSELL_FOOT), image="IMAGE_staff_coach_batting_level01_small", anchor="bottom", scale=1.6),
+        label("staff_panel_label", pt(500, UPSELL_FOOT + 60), "", "title2", kit.INK, "italic"),
         shields,
-        [explanation(key, pt(500, 1050), "body3") for key in ROLES],
-        top_level_badge(pt(500, 1260)),
-        price_button("btn_upsell_upgrade", pt(500, 1268), "UPGRADE", "upgrade_cost_label", "upsell_upgrade_currency_sp"),
-        art=kit.panel(*UPSELL, "dark", kit.clipped(kit.rect(6, 164, 988, 600, kit.WHITE), kit.rays_shape(500, 420, 480)),
-                      header=164, radius=48),
-        enter="bottom"),
+        [explanation(key, pt(500, 1140), "body3", colour=kit.SOFT_TEXT) for key in ROLES],
+        top_level_badge(pt(500, 1284)),
+        price_button("btn_upsell_upgrade", pt(500, 1292), "UPGRADE", "upgrade_cost_label", "upsell_upgrade_currency_sp"),
+        art=upsell_panel, enter="bottom"),
     back_button())

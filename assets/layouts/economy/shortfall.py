@@ -3,26 +3,16 @@
 from art import kit
 from assetkit.layout import (CURRENCY_HUD, NO_SETTINGS_BUTTON, NO_STORE_BUTTON, POP_UP, button, help_entry, label,
                              placeholder, pt, screen, sprite)
+from layouts.economy.setback import WIDTH, setback_panel
 from layouts.parts import back_button, price_button
-
-WIDTH, HEIGHT = 1056, 1300
-# The screen stands the captain at (0.26, 0.465) of the panel; his bust ends this far below that.
-STAGE_FOOT = HEIGHT * (1 - 0.465) + 225
-HEADER = 170
-
-stage = kit.rect(4, HEADER, WIDTH - 8, STAGE_FOOT - HEADER, ("#33489c", "#1a2a68"))
-shortfall_panel = kit.panel(
-    WIDTH, HEIGHT, "dark", stage, kit.clipped(stage, kit.rays_shape(765, 700, 520, opacity=0.2), kit.glow(275, 620, 330, opacity=0.25)),
-    kit.rect(4, STAGE_FOOT, WIDTH - 8, 10, kit.GOLD), kit.text(WIDTH / 2, HEADER / 2 + 2, "CAUGHT SHORT!", 84, shadow=True),
-    radius=48, header=HEADER, header_fill=kit.DANGER)
 
 screen("not_enough_currency_screen", POP_UP, CURRENCY_HUD, NO_STORE_BUTTON, NO_SETTINGS_BUTTON,
     sprite("Not_Enough_Bg", pt(576, 880),
-        label("message_statement_Label", pt(760, 330), "You need more", "title2", style="italic_shadow"),
-        sprite("HUD_currency_cash_04", pt(790, 690), scale=0.8),
-        label("message_question_Label", pt(WIDTH / 2, 1110), "Stock up on tokens in the club store", "title2",
+        label("message_statement_Label", pt(750, 330), "You need more", "title2", style="italic_shadow", scale=1.1),
+        sprite("HUD_currency_cash_04", pt(790, 720), scale=0.85),
+        label("message_question_Label", pt(WIDTH / 2, 1110), "Stock up in the club store", "title2",
               kit.GOLD[0], "italic"),
-        art=shortfall_panel, enter="top"),
+        art=setback_panel("RUNNING SHORT!"), enter="top"),
     price_button("BTN_confirm_buy", pt(576, 1680), "BUY FOR", "for_label_value", "for_currency_sp", "HUD_token",
                  size=(760, 190), plate=334, to="close_screen", enter="bottom"),
     button("BTN_get_more", pt(576, 1680), art=kit.button(760, 190, "main", "GET TOKENS", icon="cart"),

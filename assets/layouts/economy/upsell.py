@@ -4,7 +4,7 @@ from art import kit
 from assetkit import picture
 from assetkit.layout import (CURRENCY_HUD, NO_SETTINGS_BUTTON, NO_STORE_BUTTON, POP_UP, avatar, button, help_entry,
                              label, player_card, pt, screen, sprite)
-from layouts.parts import price_button, price_icon, sale_badge
+from layouts.parts import VELVET, price_button, price_icon, sale_badge
 
 WIDTH, HEIGHT = 1056, 1260
 MIDDLE = WIDTH / 2
@@ -17,7 +17,7 @@ ACTION_AT = pt(576, 1640)
 
 
 def offer_panel(foot):
-    stage = kit.rect(4, HEADER, WIDTH - 8, foot - HEADER, ("#9a6bff", "#4b2bc4"))
+    stage = kit.rect(4, HEADER, WIDTH - 8, foot - HEADER, VELVET)
     middle = (HEADER + foot) / 2
     sparkles = [(120, -170, 54), (210, 150, 36), (900, -190, 40), (950, 110, 60), (290, -90, 26), (790, 200, 28)]
     return kit.panel(

@@ -6,7 +6,8 @@ from art import kit
 from assetkit import picture
 from assetkit.animation import Skeleton, wave
 from assetkit.layout import *
-from layouts.parts import price_icon
+from layouts.economy import setback
+from layouts.parts import VELVET, niche, price_icon
 
 WIDTH = 1000
 MIDDLE = WIDTH / 2
@@ -63,7 +64,7 @@ screen("daily_bonus_layer", CURRENCY_HUD,
         preview("next", MIDDLE - 229), preview("next2next", MIDDLE + 229),
         [track_mark(day) for day in range(1, TRACK_DAYS + 1)],
         art=kit.panel(WIDTH, 1260, "dark", kit.clipped(
-            stage, kit.rect(0, 176, WIDTH, 660, ("#8f63ff", "#3b2bb0")), kit.rays_shape(MIDDLE, 500, 620, count=16),
+            stage, kit.rect(0, 176, WIDTH, 660, VELVET), kit.rays_shape(MIDDLE, 500, 620, count=16),
             kit.glow(MIDDLE, 500, 300, "#ffe27a", 0.55), kit.rect(0, 672, WIDTH, 170, kit.NIGHT, opacity=0.55)),
             title="DAILY BONUS", header=140, radius=48)),
     collect_button("BTN_collect_04", pt(576, 1660), enter="bottom"))
@@ -82,18 +83,28 @@ for index, (x, y) in enumerate([(-350, 400), (-250, 290), (-380, 180), (-170, 40
     twinkle.bone(spark, scale=wave(3.0, 0.5, cycles=2, centre=0.5, phase=chance.random()), rotation=[(0, 0), (3.0, 90)])
 sparkles.write()
 
-# The captain stands on the strip that shows the consolation.
+
+def calendar(x, y):
+    """A run of days, ticked off until the one that was missed."""
+    days = [(-108 + 108 * (day % 3), -20 + 108 * (day // 3)) for day in range(6)]
+    marks = [(kit.MAIN, "tick", kit.INK)] * 4 + [(kit.DANGER, "close", kit.WHITE), (kit.LIGHT_TRACK, None, None)]
+    page = kit.rect(-186, -190, 372, 356, kit.LIGHT, 30)
+    return kit.group(
+        page, kit.clipped(page, kit.rect(-186, -190, 372, 96, kit.GOLD)), kit.rect(-186, -190, 372, 356, "none", 30, **kit.outline(7)),
+        kit.mirrored(kit.rect(-112, -218, 28, 72, kit.SILVER, 14, **kit.outline(6))),
+        [[kit.circle(*at, 44, fill), icon and kit.icon_shape(icon, *at, 50, ink)] for at, (fill, icon, ink) in zip(days, marks)],
+        at=(x, y), rotate=6)
+
+
 screen("missed_bonus_layer", CURRENCY_HUD,
-    sprite("missed_bonus_panel", pt(576, 900),
-        label("missed_bonus_panel_Label", pt(780, 460),
-              "Missed one! The daily bonus starts again tomorrow, from day 1.", "body2"),
-        sprite("bonus_currency_sp", pt(350, 926), image="HUD_cash", scale=1.4),
-        label("missed_bonus_value", pt(440, 926), "", "title1", "#ffe27a", "italic_shadow", anchor="left", scale=1.25),
-        art=kit.panel(WIDTH, 1060, "dark", kit.rays_shape(290, 520, 280, opacity=0.25),
-                      kit.panel_shape(30, 790, WIDTH - 60, 236, "inset", shadow=0),
-                      kit.text(MIDDLE, 834, "CONSOLATION", 36, kit.SOFT_TEXT), title="BONUS MISSED", header=140,
-                      header_fill=kit.DANGER, radius=48)),
-    collect_button("collect_bonus_btn", pt(576, 1580), enter="bottom"))
+    sprite("missed_bonus_panel", pt(576, 880),
+        label("missed_bonus_panel_Label", pt(740, 300), "The daily bonus starts again tomorrow", "body2",
+              style="shadow"),
+        sprite("bonus_currency_sp", pt(390, 1146), image="HUD_cash", scale=1.4),
+        label("missed_bonus_value", pt(480, 1146), "", "title1", "#ffe27a", "italic_shadow", anchor="left", scale=1.25),
+        art=setback.setback_panel("YOU MISSED A DAY!", calendar(810, 690),
+                                  kit.text(setback.WIDTH / 2, 1040, "A LITTLE CONSOLATION", 40, kit.SOFT_TEXT))),
+    collect_button("collect_bonus_btn", pt(576, 1660), enter="bottom"))
 
 
 def gift(currency, x, icon):
@@ -104,9 +115,9 @@ def gift(currency, x, icon):
 screen("welcome_back_layer", POP_UP, CURRENCY_HUD, NO_STORE_BUTTON, NO_SETTINGS_BUTTON,
     dim(),
     sprite("PANEL_welcome_back", (0.5, 0.52),
-        label("come_back_tomorrow_label", pt(650, 330), "We missed you,\nskipper! The team\nhad a whip-round.", "body2"),
+        label("come_back_tomorrow_label", pt(610, 338), "We missed you,\nskipper! The team\nhad a whip-round.", "body2"),
         gift("cash", MIDDLE - 229, "HUD_cash"), gift("token", MIDDLE + 229, "HUD_token"),
         collect_button("BTN_collect_small", pt(MIDDLE, 980), to="close_screen"),
-        art=kit.panel(WIDTH, 1120, "dark", kit.rays_shape(200, 340, 200, "#ffe27a", opacity=0.5), gift_box(196, 350),
+        art=kit.panel(WIDTH, 1120, "dark", niche(56, 176, WIDTH - 112, 324, 32, VELVET, 0.2), gift_box(226, 350, 0.9),
                       [kit.panel_shape(x, 530, 430, 320, "inset", 32, shadow=0) for x in (56, 514)],
                       title="WELCOME BACK!", header=140, radius=48)))

@@ -2,7 +2,7 @@
 
 from art import kit
 from assetkit.layout import *
-from layouts.parts import back_button, price_icon
+from layouts.parts import back_button, heading, price_icon
 
 WIDTH, HEIGHT = 1056, 1400
 TEXT_X = 684
@@ -41,8 +41,8 @@ def meter(name, x, anchor, colours):
 
 
 screen("goals_layer", CURRENCY_HUD,
-    sprite("title", pt(576, 240), art=kit.title("GOALS", 92), enter="top"),
-    sprite("PANEL_goals", pt(576, 990),
+    heading("GOALS"),
+    sprite("PANEL_goals", pt(576, 960),
         giver("owner", 150, 322), giver("bookmaker", 550, 722), giver("allstar", 950, 1296),
         sprite("goals_bar", pt(TEXT_X, 1120),
             label("allstar_short_name", pt(8, 30), "", "title4", "#ff8a7a", anchor="left"),

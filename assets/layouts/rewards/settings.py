@@ -77,7 +77,8 @@ Code, art, words and music by
 the Sweet Spot team
 
 LIBRARIES
-SDL2, SDL2_image, SDL2_ttf and SDL2_mixer (zlib licence)
+SDL2, SDL2_image, SDL2_ttf
+and SDL2_mixer (zlib licence)
 JsonCpp (MIT licence)
 OpenSSL (Apache License 2.0)
 libcurl (curl licence)
@@ -90,6 +91,7 @@ The League of Moveable Type
 All under the SIL Open Font License 1.1
 
 TOOLS
-CMake, Ninja, Python, librsvg, SoX, GoogleTest, Google Benchmark and cpp-httplib
+CMake, Ninja, Python, librsvg, SoX,
+GoogleTest, Google Benchmark, cpp-httplib
 
 Thank you for playing!""")

@@ -3,7 +3,7 @@
 from art import kit
 from assetkit import picture
 from assetkit.layout import *
-from layouts.parts import back_button
+from layouts.parts import back_button, heading
 
 CARD_WIDTH, CARD_HEIGHT = 516, 690
 PORTRAIT_FLOOR = 500
@@ -46,9 +46,9 @@ def leader_panels(top):
 
 
 screen("rankings_summary_layer", CURRENCY_HUD,
-       sprite("heading", pt(576, 250), art=kit.title("SEASON LEADERS", 80), enter="top"),
-       leader_panels(350),
-       label("hint", pt(576, 1800), "Tap a card to see the top ten", "body3", kit.SOFT_TEXT),
+       heading("SEASON LEADERS"),
+       leader_panels(310),
+       label("hint", pt(576, 1770), "Tap a card to see the top ten", "body3", kit.SOFT_TEXT),
        back_button())
 
 screen("post_season_summary",
@@ -71,9 +71,11 @@ picture("PANEL_rankings_large", kit.svg(
     1152, 220, kit.panel_shape(130, 6, 892, 208, "dark", 32, shadow=12),
     kit.clipped(kit.rect(134, 10, 884, 190, kit.WHITE, 30), kit.path("M130 0H334L310 204H130Z", kit.GOLD),
                 kit.rays_shape(236, 130, 130, opacity=0.5))))
+# The club's name is written in pale grey, so it has a dark tab.
 for suffix, style in ("", "light"), ("_captain", "highlight"):
     picture(f"PANEL_rankings_small{suffix}", kit.svg(
-        1152, 132, kit.panel_shape(130, 0, 892, 130, style, 26, shadow=4), kit.circle(196, 63, 38, kit.LIGHT_TRACK)))
+        1152, 132, kit.panel_shape(130, 0, 892, 130, style, 26, shadow=4), kit.circle(196, 63, 38, kit.LIGHT_TRACK),
+        kit.polygon([(274, 68), (830, 68), (814, 118), (258, 118)], kit.gradient(kit.INK, kit.DARK_PANEL[0], across=True))))
 
 screen("ranking_table_layer",
        sprite("title", (0, 0.87), image="TITLE_player_of_season", anchor="left"),

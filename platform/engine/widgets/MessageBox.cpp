@@ -15,10 +15,14 @@ namespace {
 constexpr float kWidth = 960;
 constexpr float kMargin = 48;
 constexpr float kButtonHeight = 130;
+constexpr float kCorner = 48;
+constexpr float kRim = 4;
 constexpr float kLip = 12;
 constexpr float kTallestText = 1100;
 constexpr Color kShade{5, 10, 32, 190};
-constexpr Color kPanel = Color::fromRgb(0xf4f7ff);
+constexpr Color kPanel = Color::fromRgb(0x1a2c68);
+constexpr Color kEdge = Color::fromRgb(0x4f6fe0);
+constexpr Color kTitle = Color::fromRgb(0xffc533);
 constexpr Color kInk = Color::fromRgb(0x101a3d);
 
 struct ButtonColors {
@@ -66,14 +70,15 @@ public:
         panel->addChild(makeButtons());
         float top = kMargin + kButtonHeight;
         const Size column{kWidth - 2 * kMargin, 0};
-        for (Label* label : {makeText(text, 46, column, kInk), makeText(title, 60, column, kOtherButton.lip)}) {
+        for (Label* label : {makeText(text, 46, column, kWhite), makeText(title, 60, column, kTitle)}) {
             if (label->text().empty()) continue;
             label->setPosition(kWidth / 2, top + kMargin + label->height() / 2);
             top += kMargin + label->height();
             panel->addChild(label);
         }
         panel->setSize({kWidth, top + kMargin});
-        panel->addRoundedRect({{}, panel->size()}, 44, kPanel);
+        panel->addRoundedRect({{}, panel->size()}, kCorner, kEdge);
+        panel->addRoundedRect({kRim, kRim, kWidth - 2 * kRim, panel->height() - 2 * kRim}, kCorner - kRim, kPanel);
         panel->setPosition(director().visibleCentre() - panel->size().centre());
         addChild(panel);
     }
