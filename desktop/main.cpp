@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     Window* window = Window::open({.title = "Sweet Spot", .size = options.size}, error);
     if (!window) return fail("cannot open a window: " + error, EXIT_FAILURE);
     openSoundCard();
-    director().setFrameSize(window->size());
+    director().setFrameSize(window->intendedSize());
 
     MOXApplication application;
     if (!director().launch(application)) return fail("the game could not start; see sweetspot.log", EXIT_FAILURE);

@@ -47,8 +47,8 @@ void KZSoundManager::playSoundEffect(const std::string& a_strName) {
         playSound(file, false);
 }
 
-int KZSoundManager::playSound(const std::string& a_strFile, bool a_bLoop) {
-    return audio().playEffect(a_strFile, a_bLoop);
+void KZSoundManager::playSound(const std::string& a_strFile, bool a_bLoop) {
+    audio().playEffect(a_strFile, a_bLoop);
 }
 
 void KZSoundManager::stopAllEffects() {

@@ -16,8 +16,7 @@ public:
     static KZSoundManager* sharedManager();
 
     void playSoundEffect(const std::string& a_strName);
-    /// Plays a file; the result is an id for `engine::Audio::stopEffect`.
-    int playSound(const std::string& a_strFile, bool a_bLoop);
+    void playSound(const std::string& a_strFile, bool a_bLoop);
     void stopAllEffects();
     void preloadAllSoundEffects();
     void unloadAllSoundEffects();

@@ -105,6 +105,25 @@ TEST_F(Touches, ATableBuildsLazilyScrollsInsteadOfPressingAndSurvivesAReload) {
     EXPECT_EQ(story, "") << "neither a drag nor a tap on a clipped row presses anything";
 }
 
+TEST_F(Touches, TheWheelScrollsTheListUnderItWithinItsEndsButNotThroughADialog) {
+    auto* list = ScrollView::create({600, 400});
+    list->setContentHeight(2000);
+    list->setPosition(kMiddle - list->size().centre());
+    scene()->addChild(list);
+    scene()->addChild(menuWith(nullptr, kMiddle));
+    const auto scrolledAfter = [&](Vec2 location, float notches) {
+        input().wheelTurned(location, notches);
+        runSeconds(3);
+        return list->offset() - list->topOffset();
+    };
+    EXPECT_EQ(scrolledAfter(kMiddle, 1), 0);
+    EXPECT_EQ(scrolledAfter({}, -1), 0);
+    EXPECT_NEAR(scrolledAfter(kMiddle, -2), 320, 10);
+    EXPECT_NEAR(scrolledAfter(kMiddle, -50), 1600, 10);
+    showMessageBox("No connection.", "Offline");
+    EXPECT_NEAR(scrolledAfter(kMiddle, 5), 1600, 10);
+}
+
 TEST_F(Touches, AnEditBoxCommitsBeforeTheButtonThatTookTheFocus) {
     Image(8, 8).savePng(files().writablePath("box.png"));
     auto* box = EditBox::create({400, 100}, files().writablePath("box.png"), "Helvetica-Bold.otf", 50);

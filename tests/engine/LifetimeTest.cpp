@@ -62,6 +62,22 @@ TEST_F(Lifetime, ListenersMayComeAndGoInMidDispatch) {
     EXPECT_EQ(heard, "122l");
 }
 
+TEST_F(Lifetime, AListeningNodeOutlivesItsHandlerAndHearsNothingWhileItDies) {
+    struct Announcer : Witness {
+        using Witness::Witness;
+        ~Announcer() override { events().dispatch("ping"); }
+    };
+    std::vector<std::string> story;
+    Ref<Node> node = make<Announcer>(story);
+    drainReleasePool();
+    node->listen("ping", [&] {
+        node = nullptr;
+        story.emplace_back("heard");
+    });
+    events().dispatch("ping");
+    EXPECT_THAT(story, ElementsAre("heard", "destroyed"));
+}
+
 TEST_F(Lifetime, DispatchNestsAndDataOfTheWrongKindReadsAsNull) {
     int deepest = 0;
     const Subscription listener = events().listen("dive", [&](Object* data) {
@@ -138,7 +154,7 @@ TEST_F(Timing, ComposedActionsEndExactlyAndCallOnce) {
     double counted = 0;
     const Action count = act::call([&] { ++calls; });
     node->run(act::easeBackInOut(
-        act::sequence({act::together({act::scaleTo(0.2F, 3), act::rotateBy(0.5F, 90), count}), act::repeat(count, 2),
+        act::sequence({act::together({act::scaleTo(0.2F, 3), act::rotateBy(0.5F, 90), count}), count, count,
                        act::tween(0.5F, 0, 100000001, [&](double value) { counted = value; }), count})));
     runFrames(59);
     EXPECT_EQ(calls, 3);

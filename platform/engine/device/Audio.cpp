@@ -30,17 +30,11 @@ void Audio::unloadEffect(const std::string& file) {
     if (backend_) backend_->unloadEffect(files().findResource(file));
 }
 
-int Audio::playEffect(const std::string& file, bool loop) {
+void Audio::playEffect(const std::string& file, bool loop) {
     const auto path = findSound(file);
-    if (path.empty()) return 0;
+    if (path.empty()) return;
     if (watcher_) watcher_(file);
-    ++lastEffectId_;
-    if (backend_) backend_->playEffect(lastEffectId_, path, loop);
-    return lastEffectId_;
-}
-
-void Audio::stopEffect(int id) {
-    if (backend_) backend_->stopEffect(id);
+    if (backend_) backend_->playEffect(path, loop);
 }
 
 void Audio::stopAllEffects() {

@@ -14,8 +14,7 @@ public:
 
     virtual void loadEffect(const std::filesystem::path& file) = 0;
     virtual void unloadEffect(const std::filesystem::path& file) = 0;
-    virtual void playEffect(int id, const std::filesystem::path& file, bool loop) = 0;
-    virtual void stopEffect(int id) = 0;
+    virtual void playEffect(const std::filesystem::path& file, bool loop) = 0;
     virtual void stopAllEffects() = 0;
     virtual void setEffectsPaused(bool paused) = 0;
     virtual void setEffectsVolume(float volume) = 0;
@@ -35,9 +34,7 @@ public:
 
     void preloadEffect(const std::string& file);
     void unloadEffect(const std::string& file);
-    /// An id for `stopEffect`; 0 when the file is missing.
-    int playEffect(const std::string& file, bool loop = false);
-    void stopEffect(int id);
+    void playEffect(const std::string& file, bool loop = false);
     void stopAllEffects();
     void pauseAllEffects();
     void resumeAllEffects();
@@ -59,7 +56,6 @@ private:
     float effectsVolume_ = 1;
     float musicVolume_ = 1;
     bool musicPlaying_ = false;
-    int lastEffectId_ = 0;
 };
 
 Audio& audio();

@@ -65,11 +65,6 @@ SpriteSheet* TextureCache::loadSheet(const std::string& name) {
     return sheets_[name] = sheet;
 }
 
-void TextureCache::clear() {
-    textures_.clear();
-    sheets_.clear();
-}
-
 void TextureCache::trim() {
     if (!std::exchange(grown_, false)) return;
     std::vector<decltype(textures_)::iterator> idle;

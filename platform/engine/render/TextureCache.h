@@ -26,9 +26,6 @@ public:
     Texture* tryLoad(const std::string& name);
     /// Null, quietly, when the sheet is missing; with a log line when it is damaged.
     SpriteSheet* loadSheet(const std::string& name);
-    /// Makes the next `load` read the file again.
-    void forget(const std::string& name) { textures_.erase(name); }
-    void clear();
     /// Drops pictures that only the cache holds, least recently loaded first, while it is over its budget.
     void trim();
 

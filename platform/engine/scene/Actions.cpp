@@ -25,15 +25,6 @@ Action instant(std::function<void(Node&)> effect) {
     return timed(0, [effect = std::move(effect)](Node&) { return [effect](Node& node, float) { effect(node); }; });
 }
 
-Action scaleBetween(float seconds, std::function<Vec2(Vec2 from)> target) {
-    return timed(seconds, [target = std::move(target)](Node& start) {
-        const Vec2 from{start.scaleX(), start.scaleY()};
-        return [from, to = target(from)](Node& node, float t) {
-            node.setScale(std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t));
-        };
-    });
-}
-
 int mix(int from, int to, float t) {
     return std::clamp(static_cast<int>(std::lround(from + (to - from) * static_cast<double>(t))), 0, 255);
 }
@@ -119,26 +110,16 @@ Action moveBy(float seconds, Vec2 offset) {
     });
 }
 
-Action curveTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
-    return timed(seconds, [=](Node& start) {
-        return [=, from = start.position()](Node& node, float t) {
-            const float u = 1 - t;
-            node.setPosition(from * (u * u * u) + control1 * (3 * u * u * t) + control2 * (3 * u * t * t) +
-                             end * (t * t * t));
-        };
-    });
-}
-
 Action scaleTo(float seconds, float scale) {
     return scaleTo(seconds, scale, scale);
 }
 
 Action scaleTo(float seconds, float scaleX, float scaleY) {
-    return scaleBetween(seconds, [=](Vec2) { return Vec2{scaleX, scaleY}; });
-}
-
-Action scaleBy(float seconds, float factor) {
-    return scaleBetween(seconds, [=](Vec2 from) { return from * factor; });
+    return timed(seconds, [=](Node& start) {
+        return [=, from = Vec2{start.scaleX(), start.scaleY()}](Node& node, float t) {
+            node.setScale(std::lerp(from.x, scaleX, t), std::lerp(from.y, scaleY, t));
+        };
+    });
 }
 
 Action rotateTo(float seconds, float degrees) {
@@ -167,14 +148,6 @@ Action fadeIn(float seconds) {
 
 Action fadeOut(float seconds) {
     return fadeTo(seconds, 0);
-}
-
-Action tintTo(float seconds, Color color) {
-    return timed(seconds, [color](Node& start) {
-        return [color, from = start.color()](Node& node, float t) {
-            node.setColor({mix(from.r, color.r, t), mix(from.g, color.g, t), mix(from.b, color.b, t)});
-        };
-    });
 }
 
 Action tween(float seconds, double from, double to, std::function<void(double)> report) {
@@ -210,10 +183,6 @@ Action together(std::vector<Action> actions) {
             }};
 }
 
-Action repeat(const Action& action, int times) {
-    return sequence(std::vector(static_cast<std::size_t>(std::max(times, 0)), action));
-}
-
 Action forever(Action action) {
     action.loops = true;
     return action;
@@ -244,10 +213,6 @@ Action easeInOut(Action action, float rate) {
     return ease(std::move(action), bothEnds([rate](float t) { return std::pow(t, rate); }));
 }
 
-Action easeBackIn(Action action) {
-    return ease(std::move(action), [](float t) { return backIn(t, kOvershoot); });
-}
-
 Action easeBackOut(Action action) {
     return ease(std::move(action), [](float t) { return 1 - backIn(1 - t, kOvershoot); });
 }
@@ -258,10 +223,6 @@ Action easeBackInOut(Action action) {
 
 Action easeElasticIn(Action action, float period) {
     return ease(std::move(action), [period](float t) { return elasticIn(t, period); });
-}
-
-Action easeElasticOut(Action action, float period) {
-    return ease(std::move(action), [period](float t) { return 1 - elasticIn(1 - t, period); });
 }
 
 } // namespace engine::act

@@ -35,18 +35,14 @@ Action removeSelf();
 
 Action moveTo(float seconds, Vec2 position);
 Action moveBy(float seconds, Vec2 offset);
-/// A cubic curve from where the node stands.
-Action curveTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
 Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, float scaleX, float scaleY);
-Action scaleBy(float seconds, float factor);
 /// By the shorter way round.
 Action rotateTo(float seconds, float degrees);
 Action rotateBy(float seconds, float degrees);
 Action fadeTo(float seconds, int opacity);
 Action fadeIn(float seconds);
 Action fadeOut(float seconds);
-Action tintTo(float seconds, Color color);
 /// Reports the values from `from` to exactly `to`.
 Action tween(float seconds, double from, double to, std::function<void(double)> report);
 
@@ -54,7 +50,6 @@ Action tween(float seconds, double from, double to, std::function<void(double)> 
 Action sequence(std::vector<Action> actions);
 /// All at once, for as long as the longest.
 Action together(std::vector<Action> actions);
-Action repeat(const Action& action, int times);
 Action forever(Action action);
 
 /// Progress to the power `rate`, so that rate 1 is constant speed.
@@ -62,11 +57,9 @@ Action easeIn(Action action, float rate = 2);
 /// Progress to the power 1 / `rate`.
 Action easeOut(Action action, float rate = 2);
 Action easeInOut(Action action, float rate = 2);
-Action easeBackIn(Action action);
 Action easeBackOut(Action action);
 Action easeBackInOut(Action action);
 Action easeElasticIn(Action action, float period = 0.3F);
-Action easeElasticOut(Action action, float period = 0.3F);
 /// Any curve that leads from 0 to 1.
 Action ease(Action action, std::function<float(float)> curve);
 

@@ -18,19 +18,6 @@ Transform mapping(const Rect& area, const Rect& pixels) {
     return Transform::from({pixels.minX() - area.minX() * scale.x, pixels.maxY() - area.minY() * scale.y}, 0, scale);
 }
 
-std::optional<Image> capture(Node& node, const Rect& area) {
-    Graphics* target = graphicsForCapture();
-    const Size size = area.size * director().contentScale();
-    const Rect pixels{0, 0, std::round(size.width), std::round(size.height)};
-    if (!target || pixels.empty()) return std::nullopt;
-    Image image = target->drawToImage(static_cast<int>(pixels.size.width), static_cast<int>(pixels.size.height),
-                                      kBlack.withAlpha(0), [&] {
-                                          Renderer renderer(*target);
-                                          ScenePainter::paint(node, mapping(area, pixels), pixels, renderer);
-                                      });
-    return image.pixels.empty() ? std::nullopt : std::optional(std::move(image));
-}
-
 } // namespace
 
 Director::Director() : topLayer_(Node::create()) {
@@ -123,14 +110,18 @@ Director& director() {
     return *instance;
 }
 
-Texture* captureToTexture(Node& node, const Rect& area) {
-    auto image = capture(node, area);
-    return image ? Texture::fromImage(std::move(*image), director().contentScale()) : nullptr;
-}
-
 bool captureToPng(Node& node, const Rect& area, const std::filesystem::path& file) {
-    const auto image = capture(node, area);
-    return image && image->savePng(file);
+    Graphics* target = graphicsForCapture();
+    const Size size = area.size * director().contentScale();
+    const Rect pixels{0, 0, std::round(size.width), std::round(size.height)};
+    if (!target || pixels.empty()) return false;
+    const auto paint = [&] {
+        Renderer renderer(*target);
+        ScenePainter::paint(node, mapping(area, pixels), pixels, renderer);
+    };
+    const Image image = target->drawToImage(static_cast<int>(pixels.size.width), static_cast<int>(pixels.size.height),
+                                            kBlack.withAlpha(0), paint);
+    return !image.pixels.empty() && image.savePng(file);
 }
 
 } // namespace engine

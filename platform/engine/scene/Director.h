@@ -90,8 +90,7 @@ private:
 Director& director();
 
 /// Draws a node, in the scene or not, with its descendants. `area` is the part to take, in the coordinates of the
-/// node's parent; the picture has the content scale. Null or false when nothing can be drawn or written.
-Texture* captureToTexture(Node& node, const Rect& area);
+/// node's parent; the picture has the content scale. False when nothing can be drawn or written.
 bool captureToPng(Node& node, const Rect& area, const std::filesystem::path& file);
 
 } // namespace engine

@@ -32,10 +32,6 @@ void DrawNode::addSegment(Vec2 from, Vec2 to, float radius, Color color) {
     addPolygon(outline, color);
 }
 
-void DrawNode::addDot(Vec2 centre, float radius, Color color) {
-    addSegment(centre, centre, radius, color);
-}
-
 void DrawNode::addRoundedRect(const Rect& area, float radius, Color color) {
     radius = std::min({radius, area.size.width / 2, area.size.height / 2});
     const Rect inner{area.minX() + radius, area.minY() + radius, area.size.width - 2 * radius,

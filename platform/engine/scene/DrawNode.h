@@ -15,7 +15,6 @@ public:
     void addRect(const Rect& area, Color color);
     /// A line with round ends, `radius` thick to each side.
     void addSegment(Vec2 from, Vec2 to, float radius, Color color);
-    void addDot(Vec2 centre, float radius, Color color);
     void addRoundedRect(const Rect& area, float radius, Color color);
     void clear() { shapes_.clear(); }
 

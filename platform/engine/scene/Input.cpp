@@ -7,17 +7,24 @@
 #include "engine/widgets/EditBox.h"
 
 namespace engine {
+namespace {
+
+/// Front-most first.
+std::vector<Ref<Node>> touchListeners() {
+    auto nodes = ScenePainter::frontToBack(*director().topLayer(), &Node::isTouchEnabled);
+    if (Node* scene = director().scene())
+        std::ranges::move(ScenePainter::frontToBack(*scene, &Node::isTouchEnabled), std::back_inserter(nodes));
+    return nodes;
+}
+
+} // namespace
 
 void Input::touchBegan(int id, Vec2 location) {
     if (const auto stale = fingers_.find(id); stale != fingers_.end()) touchEnded(id, stale->second.latest);
     if (EditBox* box = EditBox::focused(); box && !box->containsPoint(location)) box->commit();
 
-    auto nodes = ScenePainter::frontToBack(*director().topLayer(), &Node::isTouchEnabled);
-    if (Node* scene = director().scene())
-        std::ranges::move(ScenePainter::frontToBack(*scene, &Node::isTouchEnabled), std::back_inserter(nodes));
-
     Finger finger{{id, location, location, location}, location, {}};
-    for (const auto& node : nodes) {
+    for (const auto& node : touchListeners()) {
         if (!node->isInScene() || !node->isTouchEnabled() || !node->onTouchBegan(finger.touch)) continue;
         finger.claimants.push_back(node);
         if (node->swallowsTouches()) break;
@@ -64,6 +71,12 @@ void Input::touchEnded(int id, Vec2 location) {
 
 void Input::cancelTouches() {
     while (!fingers_.empty()) touchEnded(fingers_.begin()->first, fingers_.begin()->second.latest);
+}
+
+void Input::wheelTurned(Vec2 location, float notches) {
+    if (!fingers_.empty()) return;
+    for (const auto& node : touchListeners())
+        if (node->onWheel(location, notches)) return;
 }
 
 void Input::monopolise(const Touch& touch, const Node* keeper) {

@@ -34,6 +34,8 @@ public:
     /// Ends every touch where it is.
     void cancelTouches();
     void deliverMoves();
+    /// Scrolls the list at `location`, unless something in front of it blocks touches.
+    void wheelTurned(Vec2 location, float notches);
 
     void keyPressed(Key key);
     void keyReleased(Key key);

@@ -114,16 +114,6 @@ void Label::setText(std::string text) {
     layOut();
 }
 
-void Label::setFontSize(float points) {
-    fontSize_ = points;
-    layOut();
-}
-
-void Label::setFont(std::string fontFile) {
-    fontFile_ = std::move(fontFile);
-    layOut();
-}
-
 void Label::setDimensions(Size box) {
     box_ = box;
     layOut();

@@ -23,8 +23,6 @@ public:
     const std::string& text() const { return text_; }
     void setText(std::string text);
     float fontSize() const { return fontSize_; }
-    void setFontSize(float points);
-    void setFont(std::string fontFile);
     /// A box for the text; 0 leaves that side to follow the text. Lines wrap at spaces, and text that would overflow
     /// the box is set smaller until it fits.
     void setDimensions(Size box);

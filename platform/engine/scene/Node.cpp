@@ -70,9 +70,9 @@ void Node::removeChild(Node* child) {
     if (!child || child->parent_ != this) return;
     keepUntilFrameEnd(child);
     child->exit();
-    child->stopActivity();
-    // Its exit callback may have removed it already.
+    // Its exit callback may have removed it already, or moved it elsewhere.
     if (child->parent_ != this) return;
+    child->stopActivity();
     child->parent_ = nullptr;
     children_.erase(std::ranges::find(children_, child, &Ref<Node>::get));
 }
@@ -186,7 +186,13 @@ void Node::resume() {
 }
 
 void Node::listen(std::string_view event, EventHandler handler, int priority) {
-    subscriptions_.push_back(events().listen(event, std::move(handler), priority));
+    // The destructors of a node and of its members may send the very event; the handler may drop the node's last owner.
+    const auto whileWhole = [this, handler = std::move(handler)](Object* data) {
+        if (isDying()) return;
+        const Ref<Node> held = isOwned() ? this : nullptr;
+        handler(data);
+    };
+    subscriptions_.push_back(events().listen(event, whileWhole, priority));
 }
 
 void Node::listenInScene(std::string_view event, EventHandler handler, int priority) {

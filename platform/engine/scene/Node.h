@@ -128,7 +128,6 @@ public:
     /// Holds this node's actions, timers and updates; not its children's, and not its events or touches.
     virtual void pause();
     virtual void resume();
-    bool isPaused() const { return paused_; }
 
     /// Hears an event for as long as the node lives, in the scene or not.
     void listen(std::string_view event, EventHandler handler, int priority = 0);
@@ -165,6 +164,11 @@ protected:
     virtual void onTouchEnded(const Touch& /*touch*/) {}
     /// The claimed touch will not end here: a list has begun to scroll with it, or this node has left the scene.
     virtual void onTouchLost() {}
+    /// The mouse wheel has turned, away from the player for positive `notches`. True keeps it from the nodes behind, as
+    /// a node that blocks every touch does by default.
+    virtual bool onWheel(Vec2 /*location*/, float /*notches*/) {
+        return swallowsTouches_ && isShown() && !isPressable();
+    }
     virtual void onKeyPressed(Key /*key*/) {}
     virtual void onKeyReleased(Key /*key*/) {}
 

@@ -39,8 +39,7 @@ void Sprite::setFrame(Frame frame) {
 }
 
 void Sprite::draw(Renderer& renderer, const Transform& transform) {
-    const Rect area{flippedX_ ? width() : 0, flippedY_ ? height() : 0, flippedX_ ? -width() : width(),
-                    flippedY_ ? -height() : height()};
+    const Rect area{flippedX_ ? width() : 0, 0, flippedX_ ? -width() : width(), height()};
     renderer.drawFrame(frame_, area, transform, displayedColor());
 }
 

@@ -26,7 +26,6 @@ public:
 
     /// Mirrors the picture only, not the children.
     virtual void setFlippedX(bool flipped) { flippedX_ = flipped; }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; }
     bool isFlippedX() const { return flippedX_; }
 
 protected:
@@ -36,7 +35,6 @@ private:
     Frame frame_;
     std::string imageName_;
     bool flippedX_ = false;
-    bool flippedY_ = false;
 };
 
 /// A sprite whose corners, a third of the picture each way, keep their size when the node is resized.

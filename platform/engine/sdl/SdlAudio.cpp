@@ -1,6 +1,5 @@
 #include <SDL_mixer.h>
 
-#include <array>
 #include <map>
 
 #include "engine/base/Log.h"
@@ -35,15 +34,8 @@ public:
 
     void unloadEffect(const std::filesystem::path& file) override { effects_.erase(file); }
 
-    void playEffect(int id, const std::filesystem::path& file, bool loop) override {
-        Mix_Chunk* chunk = effect(file);
-        const int channel = chunk ? Mix_PlayChannel(kAllChannels, chunk, loop ? -1 : 0) : -1;
-        if (channel >= 0) playing_.at(channel) = id;
-    }
-
-    void stopEffect(int id) override {
-        for (int channel = 0; channel < kChannels; ++channel)
-            if (playing_.at(channel) == id) Mix_HaltChannel(channel);
+    void playEffect(const std::filesystem::path& file, bool loop) override {
+        if (Mix_Chunk* chunk = effect(file)) Mix_PlayChannel(kAllChannels, chunk, loop ? -1 : 0);
     }
 
     void stopAllEffects() override { Mix_HaltChannel(kAllChannels); }
@@ -78,7 +70,6 @@ private:
 
     std::map<std::filesystem::path, SdlHandle<Mix_Chunk, Mix_FreeChunk>> effects_;
     SdlHandle<Mix_Music, Mix_FreeMusic> music_;
-    std::array<int, kChannels> playing_{};
 };
 
 } // namespace

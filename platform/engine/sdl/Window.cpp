@@ -46,8 +46,11 @@ void handleKey(const SDL_KeyboardEvent& event) {
 
 } // namespace
 
-Window::Window(SDL_Window* window, std::unique_ptr<SdlGraphics> graphics)
-    : window_(window), graphics_(std::move(graphics)) {}
+Window::Window(SDL_Window* window, std::unique_ptr<SdlGraphics> graphics, Size desktopSize)
+    : window_(window), graphics_(std::move(graphics)) {
+    const Size pixels = desktopSize * pixelsPerDesktopUnit();
+    intendedSize_ = {std::round(pixels.width), std::round(pixels.height)};
+}
 
 Window::~Window() = default;
 
@@ -81,7 +84,7 @@ Window* Window::open(const Options& options, std::string& error) {
 
     // Never closed: textures are held by singletons that live as long as the process.
     static Window* opened = nullptr;
-    opened = new Window(window, std::make_unique<SdlGraphics>(renderer));
+    opened = new Window(window, std::make_unique<SdlGraphics>(renderer), size);
     setGraphics(opened->graphics_.get());
     return opened;
 }
@@ -110,11 +113,14 @@ Rect Window::viewport() const {
     return {std::round(corner.x), std::round(corner.y), std::round(fitted.width), std::round(fitted.height)};
 }
 
-Vec2 Window::toScene(int x, int y) const {
+float Window::pixelsPerDesktopUnit() const {
     int width = 1;
     SDL_GetWindowSize(window_, &width, nullptr);
-    const Vec2 pixel = Vec2{x, y} * (size().width / static_cast<float>(std::max(width, 1)));
-    return director().sceneToPixels(viewport()).inverse().apply(pixel);
+    return size().width / static_cast<float>(std::max(width, 1));
+}
+
+Vec2 Window::toScene(int x, int y) const {
+    return director().sceneToPixels(viewport()).inverse().apply(Vec2{x, y} * pixelsPerDesktopUnit());
 }
 
 int Window::drawFrame() {
@@ -141,18 +147,26 @@ void Window::handle(const SDL_Event& event) {
             default: break;
         }
     }
-    if (director().isInBackground()) return;
+    if (!director().isInBackground()) handleInput(event);
+}
 
+void Window::handleInput(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT)
-                input().touchBegan(kMouseFinger, toScene(event.button.x, event.button.y));
+        case SDL_MOUSEBUTTONDOWN: {
+            // The scene goes on beneath the bars, where buttons wait out of sight.
+            const Vec2 location = toScene(event.button.x, event.button.y);
+            if (event.button.button == SDL_BUTTON_LEFT && director().visibleRect().contains(location))
+                input().touchBegan(kMouseFinger, location);
             break;
+        }
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT)
                 input().touchEnded(kMouseFinger, toScene(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION: input().touchMoved(kMouseFinger, toScene(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEWHEEL:
+            input().wheelTurned(toScene(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: handleKey(event.key); break;
         case SDL_TEXTINPUT: input().typeText(event.text.text); break;
@@ -173,6 +187,7 @@ void Window::run() {
         }
         // Input comes before the steps, so that a tap meets the frame that the player saw.
         while (SDL_PollEvent(&event)) handle(event);
+        if (director().isInBackground()) continue;
         const auto now = Stopwatch::now();
         const int steps = pacer.stepsFor(std::chrono::duration<double>(now - std::exchange(last, now)).count());
         for (int step = 0; step < steps && !director().isQuitRequested(); ++step) director().step();

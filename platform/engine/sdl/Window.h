@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,8 +28,8 @@ public:
     /// Makes it the display that everything draws on. Null on failure, with `error` saying why.
     static Window* open(const Options& options, std::string& error);
 
-    /// In pixels.
-    Size size() const;
+    /// The size that was asked for, in pixels. A window manager may have given another.
+    Size intendedSize() const { return intendedSize_; }
     void setIcon(const Image& icon);
     /// Draws and shows the scene; returns the number of draw calls.
     int drawFrame();
@@ -40,16 +39,21 @@ public:
     void run();
 
 private:
-    Window(SDL_Window* window, std::unique_ptr<SdlGraphics> graphics);
+    Window(SDL_Window* window, std::unique_ptr<SdlGraphics> graphics, Size desktopSize);
     ~Window();
 
+    /// In pixels.
+    Size size() const;
+    float pixelsPerDesktopUnit() const;
     /// The largest area of the frame's shape that fits the window.
     Rect viewport() const;
     Vec2 toScene(int x, int y) const;
     void handle(const SDL_Event& event);
+    void handleInput(const SDL_Event& event);
 
     SDL_Window* window_;
     std::unique_ptr<SdlGraphics> graphics_;
+    Size intendedSize_;
 };
 
 /// Gives `audio()` the sound card. Without one the game is silent.

@@ -37,6 +37,7 @@ EditBox* EditBox::create(Size size, const std::string& background, const std::st
     box->setSize(size);
     box->blockTouches();
     box->label_ = Label::create("", fontFile, fontSize);
+    box->label_->setColor(kBlack);
     box->label_->setPosition(size.centre());
     box->addChild(box->label_);
     box->caret_ = ColorLayer::create(kBlack, {kCaretWidth, fontSize * 1.1F});
@@ -54,17 +55,6 @@ void EditBox::setText(const std::string& text) {
     refresh();
 }
 
-void EditBox::setTextColor(Color color) {
-    textColor_ = color;
-    refresh();
-}
-
-void EditBox::setPlaceholder(std::string text, Color color) {
-    placeholder_ = std::move(text);
-    placeholderColor_ = color;
-    refresh();
-}
-
 void EditBox::focus() {
     if (focusedBox == this || !isInScene()) return;
     if (focusedBox) focusedBox->commit();
@@ -72,7 +62,6 @@ void EditBox::focus() {
     caret_->run(
         act::forever(act::sequence({act::show(), act::delay(kBlinkSeconds), act::hide(), act::delay(kBlinkSeconds)})));
     refresh();
-    if (onFocused) onFocused();
 }
 
 void EditBox::commit() {
@@ -115,12 +104,9 @@ void EditBox::edited() {
 }
 
 void EditBox::refresh() {
-    const bool hinting = text_.empty() && focusedBox != this;
-    label_->setText(hinting ? placeholder_ : text_);
-    label_->setColor(hinting ? placeholderColor_ : textColor_);
+    label_->setText(text_);
     label_->setScale(std::min(1.0F, width() * kTextShareOfWidth / std::max(label_->width(), 1.0F)));
     caret_->setVisible(focusedBox == this);
-    caret_->setColor(textColor_);
     caret_->setPosition(label_->boundingBox().maxX() + kCaretWidth, (height() - caret_->height()) / 2);
 }
 

@@ -18,8 +18,6 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(const std::string& text);
-    void setTextColor(Color color);
-    void setPlaceholder(std::string text, Color color);
     /// In characters.
     void setMaxLength(int length) { maxLength_ = length; }
     void setAllCapitals(bool capitals) { allCapitals_ = capitals; }
@@ -31,7 +29,6 @@ public:
     void insert(const std::string& typed);
     void eraseLast();
 
-    std::function<void()> onFocused;
     std::function<void(const std::string& text)> onChanged;
     std::function<void(const std::string& text)> onCommitted;
 
@@ -44,9 +41,6 @@ private:
     void edited();
 
     std::string text_;
-    std::string placeholder_;
-    Color textColor_ = kBlack;
-    Color placeholderColor_ = kGrey;
     Ref<Label> label_;
     Ref<Node> caret_;
     int maxLength_ = INT_MAX;

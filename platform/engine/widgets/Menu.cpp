@@ -4,22 +4,6 @@
 #include <ranges>
 
 namespace engine {
-namespace {
-
-void lineUp(const Menu& menu, Vec2 direction, float padding) {
-    const auto lengthOf = [&](const Node& item) {
-        const Size size = item.boundingBox().size;
-        return std::abs(direction.x) * size.width + std::abs(direction.y) * size.height;
-    };
-    float along = padding / 2;
-    for (const auto& item : menu.children()) along -= (lengthOf(*item) + padding) / 2;
-    for (const auto& item : menu.children()) {
-        item->setPosition(direction * (along + lengthOf(*item) / 2));
-        along += lengthOf(*item) + padding;
-    }
-}
-
-} // namespace
 
 MenuItem* MenuItem::create(MenuCallback callback, Node* normal, Node* pressed, Node* disabled) {
     if (!normal) return nullptr;
@@ -132,11 +116,13 @@ Menu* Menu::create(const std::vector<MenuItem*>& items) {
 }
 
 void Menu::alignItemsHorizontally(float padding) {
-    lineUp(*this, {1, 0}, padding);
-}
-
-void Menu::alignItemsVertically(float padding) {
-    lineUp(*this, {0, -1}, padding);
+    const auto pitchOf = [&](const Node& item) { return item.boundingBox().size.width + padding; };
+    float left = 0;
+    for (const auto& item : children()) left -= pitchOf(*item) / 2;
+    for (const auto& item : children()) {
+        item->setPosition(left + pitchOf(*item) / 2, 0);
+        left += pitchOf(*item);
+    }
 }
 
 MenuItem* Menu::itemAt(Vec2 inScene) const {

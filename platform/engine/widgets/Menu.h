@@ -21,7 +21,6 @@ public:
     void setCallback(MenuCallback callback) { callback_ = std::move(callback); }
     bool isEnabled() const { return enabled_; }
     virtual void setEnabled(bool enabled);
-    bool isSelected() const { return selected_; }
     bool isPressable() const override;
 
     /// Each look becomes a child, centred behind the other children. The normal one gives the item its size and stands
@@ -31,7 +30,6 @@ public:
     void setDisabledImage(Node* look) { setLook(disabled_, look); }
     Node* normalImage() const { return normal_; }
     Node* pressedImage() const { return pressed_; }
-    Node* disabledImage() const { return disabled_; }
 
     /// A finger has come onto the item, or left it.
     virtual void selected();
@@ -79,15 +77,15 @@ public:
     void setEnabled(bool enabled) { enabled_ = enabled; }
     /// Makes items act when touched instead of when let go.
     void setActivatesOnTouchDown(bool onTouchDown) { activatesOnTouchDown_ = onTouchDown; }
-    /// Lays the items out in a row or a column, centred on the menu's position.
+    /// Lays the items out in a row, centred on the menu's position.
     void alignItemsHorizontally(float padding);
-    void alignItemsVertically(float padding);
 
 protected:
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchLost() override;
+    bool onWheel(Vec2 /*location*/, float /*notches*/) override { return false; }
 
 private:
     MenuItem* itemAt(Vec2 inScene) const;

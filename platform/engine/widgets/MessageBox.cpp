@@ -12,6 +12,7 @@
 namespace engine {
 namespace {
 
+constexpr const char* kFont = "Helvetica-Bold.otf";
 constexpr float kWidth = 960;
 constexpr float kMargin = 48;
 constexpr float kButtonHeight = 130;
@@ -31,13 +32,8 @@ struct ButtonColors {
 constexpr ButtonColors kMainButton{Color::fromRgb(0xa6ea3a), Color::fromRgb(0x4f9410), kInk};
 constexpr ButtonColors kOtherButton{Color::fromRgb(0x3d6bff), Color::fromRgb(0x1c2f96), kWhite};
 
-std::string& messageFont() {
-    static auto* font = new std::string("Helvetica-Bold.otf");
-    return *font;
-}
-
 Label* makeText(const std::string& text, float fontSize, Size box, Color color) {
-    auto* label = Label::create(text, messageFont(), fontSize);
+    auto* label = Label::create(text, kFont, fontSize);
     label->setDimensions(box);
     if (label->height() > kTallestText) label->setDimensions({box.width, kTallestText});
     label->setAlignment(HAlign::Centre, VAlign::Centre);
@@ -130,10 +126,6 @@ Node* showMessageBox(const std::string& text, const std::string& title, std::vec
     auto* box = make<MessageBox>(text, title, std::move(buttons));
     director().topLayer()->addChild(box, INT_MAX);
     return box;
-}
-
-void setMessageBoxFont(std::string fontFile) {
-    messageFont() = std::move(fontFile);
 }
 
 } // namespace engine

@@ -18,7 +18,5 @@ struct MessageButton {
 void showMessageBox(const std::string& text, const std::string& title);
 /// The same with other buttons: the first is the main one, and the back key presses the last.
 Node* showMessageBox(const std::string& text, const std::string& title, std::vector<MessageButton> buttons);
-/// The font of message boxes, by resource name or absolute path.
-void setMessageBoxFont(std::string fontFile);
 
 } // namespace engine

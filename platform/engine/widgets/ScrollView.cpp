@@ -12,6 +12,7 @@ constexpr float kPullResistance = 0.4F;
 constexpr float kGlide = 0.94F;
 constexpr float kSpring = 0.8F;
 constexpr float kRestSpeed = 0.5F;
+constexpr float kPointsPerNotch = 160;
 
 } // namespace
 
@@ -68,6 +69,15 @@ void ScrollView::onTouchEnded(const Touch&) {
 
 void ScrollView::onTouchLost() {
     held_ = dragging_ = false;
+}
+
+bool ScrollView::onWheel(Vec2 location, float notches) {
+    if (!isShown() || !containsPoint(location)) return false;
+    // The speed whose glide ends at the goal, so that the wheel never pulls the list past its ends.
+    constexpr float kGlideLength = kGlide / (1 - kGlide);
+    const float goal = clampedOffset(offset() + speed_ * kGlideLength - notches * kPointsPerNotch);
+    speed_ = (goal - offset()) / kGlideLength;
+    return true;
 }
 
 void ScrollView::update(float) {

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// A clipped window, the node's size, onto taller content that the finger drags up and down, with momentum and
-/// springy ends. Placed by its corner until `setPlacedByAnchor(true)`.
+/// A clipped window, the node's size, onto taller content that the finger or the wheel moves up and down, with momentum
+/// and springy ends. Placed by its corner until `setPlacedByAnchor(true)`.
 class ScrollView : public Layer {
 public:
     explicit ScrollView(Size viewSize);
@@ -29,6 +29,7 @@ protected:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchLost() override;
+    bool onWheel(Vec2 location, float notches) override;
     void update(float seconds) override;
     virtual void onScrolled() {}
 

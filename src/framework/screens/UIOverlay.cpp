@@ -56,3 +56,7 @@ bool UIOverlay::onTouchBegan(const Touch& /*a_touch*/) {
     // A hidden popup still lies in front of the screen that hid it, and must not swallow that screen's touches.
     return m_ptrContent->isShown();
 }
+
+bool UIOverlay::onWheel(Vec2 a_location, float a_fNotches) {
+    return m_ptrContent->isShown() && Layer::onWheel(a_location, a_fNotches);
+}

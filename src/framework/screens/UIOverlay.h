@@ -46,6 +46,7 @@ protected:
     const NavigationCallback& getNavigationCallback() const { return m_navigation; }
 
     bool onTouchBegan(const engine::Touch& a_touch) override;
+    bool onWheel(engine::Vec2 a_location, float a_fNotches) override;
 
 private:
     void saveCurrentState() { m_shownAtLevel.push_back(m_bShowing); }
