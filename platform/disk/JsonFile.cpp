@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/base/Json.h"
 
 namespace disk {
 namespace fs = std::filesystem;
@@ -29,17 +30,9 @@ bool replaceFile(const fs::path& file, const std::function<bool(const fs::path&)
 } // namespace
 
 std::optional<Json::Value> parseJson(const std::string& text) {
-    Json::CharReaderBuilder builder;
-    builder["failIfExtra"] = true;
-    builder["strictRoot"] = true;
-    std::istringstream stream(text);
-    Json::Value value;
-    try {
-        if (Json::parseFromStream(builder, stream, &value, nullptr)) return value;
-    } catch (const Json::Exception&) {
-        // Thrown for text that is nested too deeply.
-    }
-    return std::nullopt;
+    auto value = engine::parseJson(text);
+    if (value && !value->isObject() && !value->isArray()) value.reset();
+    return value;
 }
 
 std::optional<Json::Value> readObject(const fs::path& file) {

@@ -65,7 +65,9 @@ void notify(Notice notice);
 
 template <class... Parameters, class First, class... Rest>
 void notify(void (Listener::*notice)(Parameters...), First first, Rest... rest) {
-    notify([=](Listener& listener) { (listener.*notice)(first, rest...); });
+    notify([notice, first = std::move(first), ... rest = std::move(rest)](Listener& listener) {
+        (listener.*notice)(first, rest...);
+    });
 }
 
 } // namespace host

@@ -1,8 +1,8 @@
 #include "skeleton/AnimationFile.h"
 
-#include <json/reader.h>
-
 #include <stdexcept>
+
+#include "engine/base/Json.h"
 
 namespace engine::animation_file {
 
@@ -12,11 +12,9 @@ void require(bool condition, const std::string& complaint) {
 
 Json::Value readJson(const std::string& file) {
     const auto text = files().readResource(file);
-    require(text.has_value(), "it is missing");
-    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-    Json::Value json;
-    require(reader->parse(text->data(), text->data() + text->size(), &json, nullptr) && json.isObject(),
-            "it is not a JSON object");
+    if (!text) throw std::runtime_error("it is missing");
+    Json::Value json = parseJson(*text).value_or(Json::Value());
+    require(json.isObject(), "it is not a JSON object");
     return json;
 }
 

@@ -9,8 +9,8 @@ namespace {
 constexpr double kRounding = 1e-4;
 
 /// Calls a copy, since a listener may replace itself.
-void notify(auto listener, const auto&... arguments) {
-    if (listener) listener(arguments...);
+void notify(const auto& listener, const auto&... arguments) {
+    if (const auto copy = listener) copy(arguments...);
 }
 
 } // namespace

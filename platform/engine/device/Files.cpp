@@ -64,7 +64,7 @@ std::optional<std::string> Files::readResource(const std::string& name) const {
     return read(findResource(name));
 }
 
-bool Files::setWritableFolder(Path folder) {
+bool Files::setWritableFolder(const Path& folder) {
     std::error_code error;
     writableFolder_ = std::filesystem::absolute(folder, error);
     std::filesystem::create_directories(writableFolder_, error);

@@ -29,7 +29,7 @@ public:
     std::optional<std::string> readResource(const std::string& name) const;
 
     /// Creates the folder; false when that fails.
-    bool setWritableFolder(Path folder);
+    bool setWritableFolder(const Path& folder);
     const Path& writableFolder() const { return writableFolder_; }
     Path writablePath(std::string_view name) const { return writableFolder_ / name; }
 

@@ -15,7 +15,7 @@ using Step = Action::Step;
 constexpr float kOvershoot = 1.70158F;
 
 /// `start` looks at the node when the action begins, and gives what each step does to it.
-Action timed(float seconds, auto start) {
+Action timed(float seconds, const auto& start) {
     return {std::max(seconds, 0.0F), [start](Run& run) -> Step {
                 return [&node = run.node, step = start(run.node)](float progress) mutable { step(node, progress); };
             }};
