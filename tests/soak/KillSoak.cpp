@@ -47,7 +47,9 @@ TEST(Soak, AKillLosesAtMostTheOverInProgress) {
     for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
         if (kill == firstRunKills) career.startCareer();
         const bool inASave = kill % 2 == 0;
-        const int moment = chance.between(1, 2 * (inASave ? kFileStepsOfAMatch : kFramesOfAMatch));
+        const int ofAMatch = inASave ? kFileStepsOfAMatch : kFramesOfAMatch;
+        // The first run is short and saves little.
+        const int moment = chance.between(1, afterFirstRun > 0 || kill >= firstRunKills ? 2 * ofAMatch : ofAMatch / 4);
         career.launch({inASave ? "--kill-at-step" : "--kill-at-frame", std::to_string(moment)});
         const Json::Value last = career.tryRun("play 100");
         ASSERT_EQ(last["error"], "killed") << toJson(last);

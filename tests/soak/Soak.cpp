@@ -66,12 +66,16 @@ void SoakGame::leaveReplay() const {
     fs::create_directories(folder);
     copyFolder(savesAtLaunch_.path(), folder / "before");
 
+    const auto relocated = [original = saveDir().string()](std::string text) {
+        const auto at = text.find(original);
+        return at == std::string::npos ? text : text.replace(at, original.size(), "saves");
+    };
     std::ofstream script(folder / "replay.sh");
     script << "cd \"$(dirname \"$0\")\" && rm -rf saves && cp -r before saves\n";
     for (const std::string& variable : environment) script << variable << ' ';
-    for (const std::string& word : launchCommand_) script << '\'' << (word == saveDir() ? "saves" : word) << "' ";
+    for (const std::string& word : launchCommand_) script << '\'' << relocated(word) << "' ";
     script << "\"$@\" <<'END'\n";
-    for (const std::string& command : commands_) script << command << '\n';
+    for (const std::string& command : commands_) script << relocated(command) << '\n';
     script << "END\n";
 
     std::cout << format("The whole test again: SOAK_SEED=%d SOAK_FULL=%d %s --gtest_filter=%s.%s\n", soakSeed(),

@@ -8,6 +8,7 @@
 #include "framework/screens/KZLayoutManager.h"
 #include "framework/screens/KZScreensManager.h"
 #include "framework/screens/MOXConfirmationLayer.h"
+#include "framework/screens/UIOverlaysManager.h"
 #include "services/analytics/KZEventLogger.h"
 
 using namespace engine;
@@ -25,6 +26,25 @@ constexpr const char* kBackKeyTimer = "backKey";
 /// These have a back button, but the back key is not to press it.
 constexpr e_ScreenName kScreensWithoutBackKey[] = {e_ScreenName::NotEnoughCurrency, e_ScreenName::PlayerNegotiations,
                                                    e_ScreenName::CurrencyHUD, e_ScreenName::BottomHUD};
+
+/// Whether the stack holds another overlay over this one.
+bool isCovered(const UIOverlay& a_screen) {
+    const auto* stack = a_screen.parent() ? cast<UIOverlaysManager>(a_screen.parent()->parent()) : nullptr;
+    if (!stack) return false;
+    const auto& open = stack->getOverLayArray();
+    const auto place = std::ranges::find(open, &a_screen, &Ref<UIOverlay>::get);
+    return place != open.end() && std::next(place) != open.end();
+}
+
+/// The next screen takes the place of the top one, so a screen that is covered as it leaves waits to be on top again.
+void leaveAfter(UIOverlay& a_screen, float a_fSeconds, std::function<void()> a_leave) {
+    a_screen.timers().once(kLeaveTimer, a_fSeconds, [&a_screen, leave = std::move(a_leave)] {
+        if (isCovered(a_screen))
+            leaveAfter(a_screen, 0, leave);
+        else
+            leave();
+    });
+}
 
 } // namespace
 
@@ -83,7 +103,7 @@ void MOXBaseLayer::transitionOutThen(std::function<void()> a_then) {
     if (m_bLeaving) return;
     m_bLeaving = true;
     transitionOutAllChildren();
-    timers().once(kLeaveTimer, kLeaveSeconds, [this, then = std::move(a_then)] {
+    leaveAfter(*this, kLeaveSeconds, [this, then = std::move(a_then)] {
         m_bLeaving = false;
         then();
     });
@@ -125,8 +145,9 @@ bool MOXBaseLayer::isBackKeyForMe(Key a_eKey) const {
 }
 
 void MOXBaseLayer::pressForBackKey(const std::string& a_strButton) {
-    timers().once(kBackKeyTimer, kBackKeySeconds,
-                  [this, a_strButton] { press(a_strButton, buttonNamed(a_strButton)); });
+    timers().once(kBackKeyTimer, kBackKeySeconds, [this, a_strButton] {
+        if (!isCovered(*this)) press(a_strButton, buttonNamed(a_strButton));
+    });
 }
 
 void MOXBaseLayer::populateHelpData(const std::string& a_strKey) {

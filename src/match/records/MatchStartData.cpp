@@ -54,7 +54,7 @@ MatchStartData* MatchStartData::create(CTeamData* a_ptrUserTeam, CTeamData* a_pt
     KZ::Firebase::getInstance()->uploadCorruptedFile(std::to_string(engine::clock().seconds()),
                                                      FileName::kPartialMatchData);
     engine::log("FATAL ERROR: Failed to create the MatchStartData object. Deleting partial match data.");
-    deleteFileAtWritablePath(FileName::kPartialMatchData, true);
+    setDamagedSaveAside(FileName::kPartialMatchData);
     return nullptr;
 }
 
