@@ -50,7 +50,7 @@ Vec2 getDestinationPosForCurrencyType(currency_type a_eCurrency, e_ScreenName a_
 }
 
 void startTestCurrencyAnim(Sprite* a_ptrIcon, Vec2 a_from, Vec2 a_to,
-                           std::function<void(int, const std::string&)> a_onLanding, int a_iCount,
+                           const std::function<void(int, const std::string&)>& a_onLanding, int a_iCount,
                            const std::string& a_strTag) {
     const Action spin = tumble();
     const auto land = [=] {

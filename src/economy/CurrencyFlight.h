@@ -17,7 +17,7 @@ engine::Vec2 getDestinationPosForCurrencyType(currency_type a_eCurrency, e_Scree
 
 /// Flies one icon, which must have a parent. On landing it is removed and `a_onLanding` gets the count and the tag.
 void startTestCurrencyAnim(engine::Sprite* a_ptrIcon, engine::Vec2 a_from, engine::Vec2 a_to,
-                           std::function<void(int, const std::string&)> a_onLanding, int a_iCount,
+                           const std::function<void(int, const std::string&)>& a_onLanding, int a_iCount,
                            const std::string& a_strTag);
 
 /// A stream of currency icons across a screen's content node.

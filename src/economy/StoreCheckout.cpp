@@ -53,7 +53,8 @@ void StoreCheckout::begin(const std::string& a_strProductId, const CurrencyBundl
 
 void StoreCheckout::purchaseCompleted() {
     if (!m_order || !KZPurchaseManager::sharedManager()->takePurchase(m_order->productId)) return;
-    const Order order = *std::exchange(m_order, std::nullopt);
+    const Order order = std::move(*m_order);
+    m_order.reset();
     eventLogger().logIAPConfirmedEvent(order.bundle->getBundleIAPLink());
     eventLogger().logIAPFirstPurchaseTimeEvent();
     order.credit(order.bundle, false);
@@ -63,7 +64,8 @@ void StoreCheckout::purchaseCompleted() {
 
 void StoreCheckout::purchaseFailed() {
     if (!m_order) return;
-    const Order order = *std::exchange(m_order, std::nullopt);
+    const Order order = std::move(*m_order);
+    m_order.reset();
     eventLogger().logIAPFailedEvent(order.bundle->getBundleIAPLink());
     order.outcome(nullptr);
 }

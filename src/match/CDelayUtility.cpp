@@ -28,6 +28,7 @@ bool CDelayUtility::scheduleDelay(const std::string& a_strName, float a_fSeconds
 void CDelayUtility::updateTicks() {
     // A listener may schedule or unschedule any delay, so each is looked up afresh.
     std::vector<std::string> names;
+    names.reserve(m_ticksLeft.size());
     for (const auto& [name, ticks] : m_ticksLeft) names.push_back(name);
     for (const std::string& name : names)
         if (isDelayActive(name) && --m_ticksLeft[name] == 0)

@@ -1,5 +1,7 @@
 #include "season/MOXAllStarDataController.h"
 
+#include <ranges>
+
 #include "data/controllers/MOXStaticGameDataController.h"
 #include "data/records/CTeamData.h"
 #include "data/records/RecordLists.h"
@@ -196,10 +198,10 @@ void MOXAllStarDataController::performAIRecruitment(MOXStaticGameDataController*
 
     const FieldReader parameters(parseJSONFileAsDict(FileName::kDivisionDataParameters));
     const std::vector<std::string> ladder = a_ptrLeague->getDivisionIDsList();
-    for (auto id = ladder.rbegin(); id != ladder.rend(); ++id) {
-        const int starsPerTeam = FieldReader(parameters.dictionary(id->c_str())).count("star_players", 0);
-        const bool isUserDivision = *id == a_strUserDivisionId;
-        for (CTeamData* team : isUserDivision ? a_activeTeams : a_ptrLeague->getTeamsPlayingInDivision(*id)) {
+    for (const std::string& id : ladder | std::views::reverse) {
+        const int starsPerTeam = FieldReader(parameters.dictionary(id.c_str())).count("star_players", 0);
+        const bool isUserDivision = id == a_strUserDivisionId;
+        for (CTeamData* team : isUserDivision ? a_activeTeams : a_ptrLeague->getTeamsPlayingInDivision(id)) {
             for (int count = 0; count < starsPerTeam && next != unsignedStars.end(); ++count, ++next) {
                 (*next)->addPlayerToAITeam(team);
                 if (isUserDivision) joinSquad(**next, *team);

@@ -23,7 +23,7 @@ Progress lastProgress;
     answer["now"] = static_cast<Json::Int64>(engine::clock().seconds());
     answer["progress"] = lastProgress.toJson();
     for (const std::string& problem : takeProblems()) answer["problems"].append(problem);
-    std::cout << toJson(answer) << std::endl;
+    std::cout << toJson(answer) << '\n' << std::flush;
     std::_Exit(EXIT_SUCCESS);
 }
 

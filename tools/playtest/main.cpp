@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         const Json::Value answer = commands.run(line);
         flushLog();
-        std::cout << toJson(answer) << std::endl;
+        std::cout << toJson(answer) << '\n' << std::flush;
     }
     return EXIT_SUCCESS;
 }

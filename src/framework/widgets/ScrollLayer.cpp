@@ -143,7 +143,8 @@ void ScrollLayer::updatePageIndicator() {
         Sprite* dot =
             Sprite::create(folder + (index == m_iCurrent ? "pagedot_selected.png" : "pagedot_unselected.png"));
         if (!dot) return;
-        dot->setX(static_cast<float>(2 * (index - pageCount() / 2)) * dot->width());
+        const int placesFromMiddle = index - pageCount() / 2;
+        dot->setX(static_cast<float>(2 * placesFromMiddle) * dot->width());
         dot->setTag(kFirstDotTag + index);
         m_ptrDots->addChild(dot, index);
     }

@@ -15,7 +15,8 @@ constexpr float kBarShareOfWidth = 0.4F;
 } // namespace
 
 MOXBackupDataLoadingLayer* MOXBackupDataLoadingLayer::create(NavigationCallback a_navigation, HUDCallback a_hud) {
-    return createScreen<MOXBackupDataLoadingLayer>("MOXBackupDataLoadingLayer", a_navigation, a_hud);
+    return createScreen<MOXBackupDataLoadingLayer>("MOXBackupDataLoadingLayer", std::move(a_navigation),
+                                                   std::move(a_hud));
 }
 
 bool MOXBackupDataLoadingLayer::init(NavigationCallback a_navigation, HUDCallback a_hud) {

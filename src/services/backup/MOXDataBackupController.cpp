@@ -149,6 +149,7 @@ bool MOXDataBackupController::startBackupRoutine() {
         engine::log("WARNING: startBackupRoutine called before the account's own backup was known and answered for.");
         return false;
     }
+    m_iTransferVersion = *m_nextVersion;
     if (!moveSavesToUploadCopies()) return false;
 
     m_strFailedFile.clear();
@@ -180,11 +181,11 @@ void MOXDataBackupController::uploadNextFile(const std::string& a_strName) {
     const auto callback = whilePending(&MOXDataBackupController::onFileUploadedCallback);
     if (m_filesToUpload.contains(a_strName)) {
         engine::log("uploadNextFile called: Uploading file %s", a_strName.c_str());
-        firebase().uploadToCloudStorage(m_strUserId, a_strName, *m_nextVersion, callback);
+        firebase().uploadToCloudStorage(m_strUserId, a_strName, m_iTransferVersion, callback);
     } else {
         // The slot may still hold the file from the backup before last.
         engine::log("skipCurrentFile scheduled: Skipping upload of file %s", a_strName.c_str());
-        firebase().deleteFromCloudStorage(m_strUserId, a_strName, *m_nextVersion, callback);
+        firebase().deleteFromCloudStorage(m_strUserId, a_strName, m_iTransferVersion, callback);
     }
 }
 
@@ -203,13 +204,13 @@ void MOXDataBackupController::onFileUploadedCallback(const std::string& a_strNam
 
 void MOXDataBackupController::onAllFilesUploadedCallback() {
     if (m_progress.getProgressState() == StorageProgressState::Failed) return finishBackup(false);
-    firebase().setStableVersion(*m_nextVersion, whilePending(&MOXDataBackupController::finishBackup));
+    firebase().setStableVersion(m_iTransferVersion, whilePending(&MOXDataBackupController::finishBackup));
 }
 
 void MOXDataBackupController::finishBackup(bool a_bCommitted) {
     if (a_bCommitted) {
-        m_stableVersion = m_nextVersion;
-        m_nextVersion = 1 - *m_stableVersion;
+        m_stableVersion = m_iTransferVersion;
+        m_nextVersion = 1 - m_iTransferVersion;
     } else {
         m_progress.setStorageProgressState(StorageProgressState::Failed);
     }
@@ -227,13 +228,14 @@ bool MOXDataBackupController::startRestoreRoutine() {
         engine::log("FATAL ERROR : startRestoreRoutine called when another download or upload is in progress.");
         return false;
     }
+    m_iTransferVersion = *m_stableVersion;
     m_downloadedFiles.clear();
     beginTransfer(StorageOperation::Download);
     return true;
 }
 
 void MOXDataBackupController::downloadNextFile(const std::string& a_strName) {
-    firebase().downloadFromCloudStorage(m_strUserId, a_strName, *m_stableVersion,
+    firebase().downloadFromCloudStorage(m_strUserId, a_strName, m_iTransferVersion,
                                         whilePending(&MOXDataBackupController::onFileDownloadedCallback));
 }
 

@@ -60,6 +60,8 @@ private:
     std::string m_strUserId;
     std::optional<int> m_stableVersion;
     std::optional<int> m_nextVersion;
+    /// The slot that the transfer under way writes or reads.
+    int m_iTransferVersion = 0;
     bool m_bOfferStands = false;
     std::function<void()> m_restorePromptCallback;
     MOXBackupStorageProgressData m_progress;

@@ -10,7 +10,8 @@
 
 MOXRestoreDataPopup* MOXRestoreDataPopup::create(NavigationCallback a_navigation, HUDCallback a_hud,
                                                  const std::string& a_strUserId) {
-    return createScreen<MOXRestoreDataPopup>("MOXRestoreDataPopup", a_navigation, a_hud, a_strUserId);
+    return createScreen<MOXRestoreDataPopup>("MOXRestoreDataPopup", std::move(a_navigation), std::move(a_hud),
+                                             a_strUserId);
 }
 
 bool MOXRestoreDataPopup::init(NavigationCallback a_navigation, HUDCallback a_hud, const std::string& a_strUserId) {
@@ -19,7 +20,7 @@ bool MOXRestoreDataPopup::init(NavigationCallback a_navigation, HUDCallback a_hu
     buildScreen("restore_data_popup");
     setScreenName(e_ScreenName::RestoreDataPopup);
 
-    MOXConfirmationLayer* question = MOXConfirmationLayer::create(a_navigation, a_hud);
+    MOXConfirmationLayer* question = MOXConfirmationLayer::create(std::move(a_navigation), std::move(a_hud));
     if (!question) return false;
     question->removeLayerOffset();
     question->setConfirmationTitleLabel(copyText("restore_data_confirmation_title"));

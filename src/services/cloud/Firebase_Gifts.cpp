@@ -83,8 +83,9 @@ void Firebase::onReceivedPromoCodeCheckDataCallback(const PromoCodeData& a_gift,
 }
 
 void Firebase::claimPromo(const PromoCodeData& a_gift, const std::string& a_strClaimPath) {
-    const currency_type currency = stringToCurrencyType(*a_gift.currency);
-    if ((currency != currency_type::ZeltoTokens && currency != currency_type::ZeltoDollars) || *a_gift.amount <= 0) {
+    const currency_type currency = stringToCurrencyType(a_gift.currency.value_or(""));
+    const int amount = a_gift.amount.value_or(0);
+    if ((currency != currency_type::ZeltoTokens && currency != currency_type::ZeltoDollars) || amount <= 0) {
         engine::log("ERROR: Firebase::claimPromo refused the gift %s, which is no amount of tokens or dollars.",
                     a_gift.code.c_str());
         return;
@@ -97,7 +98,7 @@ void Firebase::claimPromo(const PromoCodeData& a_gift, const std::string& a_strC
     if (m_claimsMade.contains(a_strClaimPath)) return sayAlreadyCollected();
 
     MOXUserDataController* user = loadedUserDataController();
-    if (!user->collectCurrencyReward(currency, *a_gift.amount, "promo_code")) return;
+    if (!user->collectCurrencyReward(currency, amount, "promo_code")) return;
     m_claimsMade.insert(a_strClaimPath);
     showMessageBox("Your gift has been successfully added to your account.", "Gift Collected");
     if (user->saveUserData()) setPromoCodeClaimed(a_gift.code, a_strClaimPath);

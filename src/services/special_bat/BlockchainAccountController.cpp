@@ -231,7 +231,8 @@ void BlockchainAccountController::onReceivedBatStatsDataCallback(const SpecialBa
 
 void BlockchainAccountController::uploadBatStatsToFirebase() {
     const MOXUserData* user = loadedUserData();
-    if (!user || m_bUploadingStats || !user->isBatStatsDataAvailable() || !hasServerStatsFor(captainsBat(*user)))
+    if (!user || !m_serverStats || m_bUploadingStats || !user->isBatStatsDataAvailable() ||
+        !hasServerStatsFor(captainsBat(*user)))
         return;
 
     const SpecialBatStats counted = countedLocally(*user);

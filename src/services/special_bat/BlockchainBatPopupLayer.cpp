@@ -8,7 +8,7 @@
 using namespace engine;
 
 BlockchainBatPopupLayer* BlockchainBatPopupLayer::create(NavigationCallback a_navigation, HUDCallback a_hud) {
-    return createScreen<BlockchainBatPopupLayer>("blockchainBatPopupLayer", a_navigation, a_hud);
+    return createScreen<BlockchainBatPopupLayer>("blockchainBatPopupLayer", std::move(a_navigation), std::move(a_hud));
 }
 
 bool BlockchainBatPopupLayer::init(NavigationCallback a_navigation, HUDCallback a_hud) {

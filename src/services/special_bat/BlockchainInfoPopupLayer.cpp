@@ -28,7 +28,8 @@ constexpr const char* kCloseButton = "BTN_backbutton";
 } // namespace
 
 BlockchainInfoPopupLayer* BlockchainInfoPopupLayer::create(NavigationCallback a_navigation, HUDCallback a_hud) {
-    return createScreen<BlockchainInfoPopupLayer>("BlockchainInfoPopupLayer", a_navigation, a_hud);
+    return createScreen<BlockchainInfoPopupLayer>("BlockchainInfoPopupLayer", std::move(a_navigation),
+                                                  std::move(a_hud));
 }
 
 bool BlockchainInfoPopupLayer::init(NavigationCallback a_navigation, HUDCallback a_hud) {

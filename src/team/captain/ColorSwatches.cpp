@@ -19,7 +19,7 @@ Vec2 positionOfSwatch(int a_iPlace, const ColorSwatches::Columns& a_columns) {
 
 } // namespace
 
-ColorSwatches::ColorSwatches(const AppearanceList& a_colours, const Columns& a_columns, Callback a_onChosen) {
+ColorSwatches::ColorSwatches(const AppearanceList& a_colours, const Columns& a_columns, const Callback& a_onChosen) {
     int place = 0;
     for (const auto& option : a_colours) {
         const std::string& colour = option->getAssetValue();

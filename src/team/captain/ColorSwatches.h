@@ -16,6 +16,6 @@ public:
         float step;
     };
 
-    ColorSwatches(const AppearanceList& a_colours, const Columns& a_columns, Callback a_onChosen);
+    ColorSwatches(const AppearanceList& a_colours, const Columns& a_columns, const Callback& a_onChosen);
     void select(const std::string& a_strColor);
 };

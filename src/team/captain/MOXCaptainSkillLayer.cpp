@@ -71,7 +71,8 @@ void MOXCaptainSkillLayer::show() {
 }
 
 void MOXCaptainSkillLayer::onOverlayLoadComplete() {
-    if (m_eWheelSkill) timers().once("wheelPoint", kWheelPointDelay, [this] { addWheelPoint(); });
+    if (m_eWheelSkill)
+        timers().once("wheelPoint", kWheelPointDelay, [this, skill = *m_eWheelSkill] { addWheelPoint(skill); });
 }
 
 void MOXCaptainSkillLayer::loadValues() {
@@ -87,10 +88,10 @@ void MOXCaptainSkillLayer::loadValues() {
     m_iTotalLastSeen = total;
 }
 
-void MOXCaptainSkillLayer::addWheelPoint() {
+void MOXCaptainSkillLayer::addWheelPoint(PlayerSkillType a_eSkill) {
     const SaveTransaction together;
     setWheelSpinOwed(false);
-    awardSkillPoint(*m_ptrCaptain, *m_eWheelSkill, m_trackAchievement);
+    awardSkillPoint(*m_ptrCaptain, a_eSkill, m_trackAchievement);
     loadValues();
     setElementVisible(kNextButton, true);
 }

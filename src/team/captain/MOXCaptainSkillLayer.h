@@ -24,7 +24,7 @@ public:
 
 private:
     void loadValues();
-    void addWheelPoint();
+    void addWheelPoint(PlayerSkillType a_eSkill);
 
     TrackAchievementCallback m_trackAchievement;
     std::optional<PlayerSkillType> m_eWheelSkill;

@@ -127,7 +127,7 @@ Node* MOXSelectTeamLayer::makeRow(int a_iRow) const {
     panel->setPosition(m_headerSize.width / 2, panel->height() / 2);
     if (row.team)
         fillTeamRow(panel, *row.team);
-    else
+    else if (row.region)
         fillHeader(panel, kRegionTable[*row.region], row.region == m_openRegion);
     return panel;
 }
