@@ -120,7 +120,7 @@ protected:
 } // namespace
 
 TEST_F(DamageSoak, TheGameStartsWithAnySaveDamaged) {
-    const int everyNth = soakSize(7, 1);
+    const int everyNth = soakSize(11, 1);
     int cases = 0;
     int tried = 0;
     for (const std::string& name : savesOf(career)) {

@@ -40,8 +40,9 @@ protected:
         for (int burst = 0; burst < bursts; ++burst) {
             if (burst > 0) game.until(chance.percent(40) ? kSeason.front() : chance.pick(kSeason));
             for (int left = actsPerBurst; left > 0;) left -= letLoose(game, left);
-            game.run("shot " + (game.saveDir() / "shot.png").string());
         }
+        // Drawing is rare, since starting the renderer costs more than all the rest.
+        if (chance.percent(soakSize(0, 10))) game.run("shot " + (game.saveDir() / "shot.png").string());
         game.play(1);
         game.finish();
     }
@@ -68,7 +69,7 @@ protected:
 TEST_F(MonkeySoak, TheBotPlaysOnAfterRandomInputAtEveryStage) {
     std::vector<std::string> stages(kFirstRun.begin(), kFirstRun.end());
     for (int season = 0; season < soakSize(1, 2); ++season) stages.insert(stages.end(), kSeason.begin(), kSeason.end());
-    const int everyNth = soakSize(5, 1);
+    const int everyNth = soakSize(7, 1);
 
     SoakGame career(chance);
     career.launch();

@@ -96,5 +96,7 @@ void MOXCrossPromoLoadingLayer::finish() {
 }
 
 void MOXCrossPromoLoadingLayer::onExit() {
+    // A restored backup closes this screen from outside.
+    if (m_eAd == Ad::Showing && !m_bFinished) ScreenState::getInstance()->removeCrossPromoAd();
     ScreenState::getInstance()->setIsCrossPromoAdDisplayed(false);
 }
