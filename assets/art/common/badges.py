@@ -51,7 +51,7 @@ ROLES = {
     "assistant": ("ASSISTANT", "clipboard", kit.TEAL), "agent": ("AGENT", "briefcase", kit.PURPLE),
     "coach_batting": ("BATTING COACH", "bat", kit.BATTING), "coach_bowling": ("BOWLING COACH", "ball", kit.BOWLING),
     "coach_fielding": ("FIELDING COACH", "glove", kit.FIELDING), "captain": ("CAPTAIN", "star", kit.ORANGE),
-    "big_wig": ("THE CHAIRMAN", "crown", "#c27808"),
+    "big_wig": ("THE OWNER", "crown", "#c27808"),
 }
 for role, (words, icon, colour) in ROLES.items():
     picture(f"LOGO_staff_{role}", kit.svg(

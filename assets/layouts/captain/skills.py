@@ -3,6 +3,7 @@
 from art import kit
 from assetkit.layout import *
 from layouts.captain.common import MIDDLE, WIDTH, name_plate, panel, plated_panel_shape, stage
+from layouts.club.parts import top_level_shape
 from layouts.parts import back_button, price_button
 
 SKILLS = {
@@ -30,7 +31,8 @@ def shortcut(name, x, words, icon, to):
 screen("captain_skill_layer", CURRENCY_HUD,
     stage("YOUR SKILLS"),
     panel("PANEL_skills", kit.svg(WIDTH, HEIGHT, plated_panel_shape(HEIGHT),
-                                  [kit.rect(24, y - 76, WIDTH - 48, 152, kit.LIGHT_ROW, 28) for y in ROWS]),
+                                  [[kit.rect(24, y - 76, WIDTH - 48, 152, kit.LIGHT_ROW, 28), top_level_shape(870, y, kit.INK)]
+                                   for y in ROWS]),
         name_plate("skill_captain_name", "ICON_star_player_black"),
         [row(short, skill, y) for (short, (skill, _)), y in zip(SKILLS.items(), ROWS)]),
     shortcut("BTN_edit_style", MIDDLE - 270, "STYLE", "ball", "captain_style_layer"),

@@ -1,11 +1,12 @@
 """The eleven, the bench, and the way from one into the other."""
 
 from art import kit
+from art.common import scenery
 from art.widgets.cards import LARGE_CARD, SKILLS, SMALL_CARD
 from assetkit import picture
 from assetkit.layout import (CURRENCY_HUD, POP_UP, button, caption, dim, help_entry, label, player_card, pt, screen,
                              sprite)
-from layouts.club.parts import MIDDLE, WIDE
+from layouts.club.parts import MIDDLE, WIDE, top_level_shape
 from layouts.parts import back_button, close_button, heading, niche, price_button
 
 # Between the eleven and the help.
@@ -17,12 +18,10 @@ picture("IMAGE_staff_base", kit.svg(260, 260, kit.clipped(
 
 
 def coach(prefix, skill, column):
-    """The words for the top level are in the picture, under the button."""
     width, height = 340, 410
     _, colour = SKILLS[skill]
     card = kit.panel(width, height, "dark", niche(4, 4, width - 8, 260, 30), kit.circle(150, 128, 112, kit.WHITE),
-                     kit.mirrored(kit.star_shape(54, 336, 44), about=width / 2),
-                     kit.text(width / 2, 337, "TOP LEVEL", 34, kit.YELLOW), radius=32)
+                     top_level_shape(width / 2, 337), radius=32)
     plate = kit.svg(width, 56, kit.rect(4, 0, width - 8, 56, (colour, kit.darker(colour))),
                     kit.text(width / 2, 28, f"{skill.upper()} COACH", 33, shadow=True))
     return sprite(f"{prefix}_staff_panel", pt(MIDDLE + 356 * (column - 1), LOWER_PANEL_Y),
@@ -71,7 +70,7 @@ def dugout(floor):
 specials = kit.panel(
     WIDE, 620, "dark", kit.text(WIDE / 2, 50, "SPECIAL PLAYERS: ONE MATCH ONLY", 44, kit.INK),
     kit.mirrored(kit.icon_shape("star", 76, 50, 52, kit.INK), about=WIDE / 2),
-    kit.rect(32, 392, WIDE - 64, 190, kit.NIGHT, 28), niche(32, 392, 190, 190),
+    kit.rect(32, 392, WIDE - 64, 190, kit.NIGHT, 28), niche(32, 392, 190, 190), top_level_shape(846, 487),
     header=96, header_fill=kit.GOLD)
 
 screen("more_players_layer", CURRENCY_HUD,
@@ -105,8 +104,9 @@ screen("manage_team_player_popup", POP_UP, CURRENCY_HUD,
 
 screen("player_energy", CURRENCY_HUD,
     heading("PLAYER CARD"),
-    sprite("player_rays", (0.5, 0.55), art=kit.rays(1140)),
-    player_card("PANEL_player_card", (0.5, 0.55), enter="bottom"),
+    sprite("PANEL_ground", pt(MIDDLE, 1050),
+        player_card("PANEL_player_card", pt(WIDE / 2, 1150), scale=0.94),
+        art=scenery.ground_card(WIDE, 1480, 460), enter="bottom"),
     back_button())
 
 screen("replace_player_layer", CURRENCY_HUD,

@@ -21,19 +21,19 @@ class Role(NamedTuple):
 
 ROLES = {
     "batting": Role(
-        "coach_batting", "Better batting", "Each level adds one point to the batting of all your players.",
+        "coach_batting", "Better batting", "In a match, each level adds a point to everyone's batting.",
         "Runs win matches!", "Hours in the nets turn ones into fours. The better your batting coach, the more runs "
         "the whole team scores.", "There is nothing left to teach them. Go and fill your boots!"),
     "bowling": Role(
-        "coach_bowling", "Better bowling", "Each level adds one point to the bowling of all your players.",
+        "coach_bowling", "Better bowling", "In a match, each level adds a point to everyone's bowling.",
         "Line and length!", "A good bowling coach dries up the runs and brings wickets, whoever has the ball.",
         "This is the finest attack I have ever worked with. Pity the batters!"),
     "fielding": Role(
-        "coach_fielding", "Sharper fielding", "Each level adds one point to the fielding of all your players.",
+        "coach_fielding", "Sharper fielding", "In a match, each level adds a point to everyone's fielding.",
         "Catches win matches!", "Quick feet and safe hands save runs in every over. A better fielding coach lifts all "
         "eleven.", "Nothing gets past this lot now. My work here is done!"),
     "agent": Role(
-        "agent", "More star players", "A better agent knows bigger stars, and wins you a higher fee for every match.",
+        "agent", "More star players", "A better agent brings bigger stars and a higher match fee.",
         "Let's talk business!", "The best players only answer the best agents. Upgrade for more stars to sign and a "
         "bigger match fee.", "Every star in the game takes my calls. Just tell me who you want."),
 }

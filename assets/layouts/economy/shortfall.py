@@ -8,7 +8,7 @@ from layouts.parts import back_button, price_button
 
 screen("not_enough_currency_screen", POP_UP, CURRENCY_HUD, NO_STORE_BUTTON, NO_SETTINGS_BUTTON,
     sprite("Not_Enough_Bg", pt(576, 880),
-        label("message_statement_Label", pt(750, 330), "You need more", "title2", style="italic_shadow", scale=1.1),
+        label("message_statement_Label", pt(750, 350), "You need more", "title2", style="italic_shadow"),
         sprite("HUD_currency_cash_04", pt(790, 720), scale=0.85),
         label("message_question_Label", pt(WIDTH / 2, 1110), "Stock up in the club store", "title2",
               kit.GOLD[0], "italic"),

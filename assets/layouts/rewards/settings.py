@@ -1,6 +1,7 @@
 """The settings, and the two pages of small print behind them."""
 
 from art import kit
+from art.common import scenery
 from assetkit.layout import *
 from layouts.parts import back_button
 
@@ -36,15 +37,15 @@ page("settings_screen_Android", "SETTINGS",
         switch("BTN_MOX2_sound", 208), switch("BTN_music", MIDDLE), placeholder("BTN_controls_centre", pt(848, 290)),
         art=kit.panel(WIDTH, 460, title="SOUND AND CONTROLS", header=110), enter="right"),
     sprite("PANEL_account", pt(576, 1044),
-        label("sign_in_hint", pt(MIDDLE, 170), "An account keeps your career safe."),
-        account_button("BTN_signin", 296, "main", "SIGN IN", "cloud"),
-        account_button("BTN_signout", 296, "blue", "SIGN OUT", "cloud"),
+        label("sign_in_hint", pt(MIDDLE, 172), "An account keeps your career safe."),
+        account_button("BTN_signin", 304, "main", "SIGN IN", "cloud"),
+        account_button("BTN_signout", 304, "blue", "SIGN OUT", "cloud"),
         sprite("account_benefits", pt(MIDDLE, 476), art=kit.svg(
             WIDTH, 170, benefit(208, "cloud", "CLOUD BACKUP"), benefit(MIDDLE, "swap", "SWITCH DEVICES"),
             benefit(848, "trophy", "ACHIEVEMENTS"))),
-        account_button("BTN_Facebook_Login", 452, "gold", "LINK A SPECIAL BAT", "bat"),
-        account_button("BTN_Facebook_Logout", 452, "blue", "UNLINK SPECIAL BAT", "bat"),
-        label("facebook_user_full_name", pt(MIDDLE, 548), "", "body4", kit.SOFT_TEXT),
+        account_button("BTN_Facebook_Login", 464, "gold", "LINK A SPECIAL BAT", "bat"),
+        account_button("BTN_Facebook_Logout", 464, "blue", "UNLINK SPECIAL BAT", "bat"),
+        label("facebook_user_full_name", pt(MIDDLE, 556), "", "body4", kit.SOFT_TEXT),
         art=kit.panel(WIDTH, 600, title="ACCOUNT", header=110), enter="right", delay=0.05),
     sprite("PANEL_about", pt(576, 1584),
         link("BTN_more_games", 208, "MORE GAMES", "dice"),
@@ -54,8 +55,11 @@ page("settings_screen_Android", "SETTINGS",
     sprite("logo", pt(620, 1916), image="LOGO_MOX2_horizontal_full", scale=0.7),
     label("app_version", pt(1104, 1930), "", "body4", kit.SOFT_TEXT, anchor="right"))
 
-for name in ("disclaimer", "credits"):
-    page(f"{name}_screen", name.upper(), sprite("PANEL_text", (0.5, 0.5), image="PANEL_small_print", art=kit.panel(1056, 1560)))
+small_print = sprite("PANEL_text", (0.5, 0.5), image="PANEL_small_print", art=kit.panel(WIDTH, 1560))
+wicket = kit.svg(640, 330, scenery.turf_shape(320, 272, 300), scenery.stumps_shape(320, 276), kit.ball_shape(470, 252, 56),
+                 kit.bat_shape(186, 150, 290, rotate=20))
+page("disclaimer_screen", "DISCLAIMER", small_print, sprite("wicket", pt(576, 1640), art=wicket, scale=0.85))
+page("credits_screen", "CREDITS", small_print)
 
 copy_text("disclaimer", """\
 Sweet Spot is a work of fiction. Its teams, players, staff, sponsors and competitions are invented, and any likeness to \
