@@ -70,6 +70,7 @@ MOXFastTrackLayer::MOXFastTrackLayer() {
 
     addSprite(this, "TITLE_fast_track.png", inBox(0.5F, 1), anchor::kTop);
     addTeamAttributes();
+    addSprite(this, "PANEL_fast_track_explanation.png", inBox(0.5F, 0.42F));
     place(this, createLabel(copyText("fast_track_explanation"), FontSize::Body3, FontStyle::Plain, kWhite),
           inBox(0.5F, 0.42F))
         ->setAlignment(HAlign::Centre);

@@ -1,4 +1,4 @@
-"""Fast track: the win predictor, which the screen before a match shows too, and the graph of the runs."""
+"""Fast track: the win predictor, whose meters the screen before a match shows too, and the graph of the runs."""
 
 from art import kit
 from art.kit import circle, clipped, icon_shape, line, outline, rect, svg, text
@@ -9,6 +9,7 @@ picture("TITLE_fast_track", svg(
     icon_shape("fast", 230, 94, 100, kit.LIME),
     text(600, 94, "FAST TRACK", 92, shadow=True)))
 picture("BTN_start", kit.button(640, 220, "main", "START", icon="fast", size=84))
+picture("PANEL_fast_track_explanation", kit.panel(1056, 140, "inset", shadow=0))
 copy_text("fast_track_explanation", "The rest of this innings is played for you.\nWatch the runs come in.")
 help_entry("fast_track_screen", "assistant",
            "Fast track is free. Your players' skills and your coaches decide each ball, and the predictor shows who is "
@@ -34,8 +35,9 @@ GRID_WIDTH, GRID_HEIGHT = 780, 900
 
 
 def graph_panel(heading):
-    key = [[circle(x, 62, 14, colour), text(x + 26, 62, words, 34, kit.SOFT_TEXT, "plain", "start")]
-           for x, colour, words in ((600, USER, "YOU"), (760, OPPOSITION, "OPPOSITION"))]
+    """The key is at the foot, because wickets pile up over the top of the graph."""
+    key = [[circle(x, 1176, 14, colour), text(x + 26, 1176, words, 34, kit.SOFT_TEXT, "plain", "start")]
+           for x, colour, words in ((190, USER, "YOU"), (740, OPPOSITION, "OPPOSITION"))]
     return kit.panel(1080, 1270, "dark", text(56, 62, heading, 44, anchor="start"), key)
 
 

@@ -19,7 +19,7 @@ constexpr const char* kNextMatchPanel = "PANEL_next_match_info";
 constexpr const char* kCountdown = "next_bonus_time_label";
 constexpr const char* kLogo = "LOGO_MOX2_horizontal";
 constexpr float kOpponentWidth = 560;
-constexpr Size kPromoRoom{660, 130};
+constexpr Size kPromoRoom{450, 110};
 
 } // namespace
 
