@@ -44,6 +44,8 @@ void MOXRecruitmentUpsell::setSignStarPlayerCallback(BuyStarPlayerCallback a_cal
 }
 
 void MOXRecruitmentUpsell::transitionInComplete() {
+    // The market's help, which opens after this offer, has asked for the market's buttons.
+    checkAndDisplayHUDs();
     setHelpHUDVisible(true);
     if (getHelpHUD()) getHelpHUD()->expandHUD();
 }

@@ -116,6 +116,7 @@ TEST_F(RecruitmentJourney, TheAgentsOfferIsSignedOnceItsShortfallIsMadeUp) {
     reopenWith(900, 7);
     until(kAgentsOffer);
     closeHelp();
+    EXPECT_FALSE(canPress("BTN_store"));
     const int purse = tokens();
     const int missing = amountOn("recruitment_player_cost_label") - dollars();
     ASSERT_GT(missing, 0);
