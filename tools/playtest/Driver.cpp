@@ -59,7 +59,11 @@ public:
         if (!node.isVisible()) return;
         const Transform transform = parent * node.toParent();
         SeenNode entry{.node = &node, .name = node.name(), .box = transform.apply(Rect{{}, node.size()})};
-        if (const auto* label = cast<Label>(&node)) entry.text = label->text();
+        if (const auto* label = cast<Label>(&node)) {
+            entry.text = label->text();
+            // A layout's label is named after its first text; its entry has a name that lasts.
+            if (const auto* element = cast<Dictionary>(node.userObject())) entry.name = element->text("name");
+        }
         if (const auto* sprite = cast<Sprite>(&node)) entry.image = sprite->imageName();
 
         const bool inMenu = cast<MenuItem>(&node) && cast<Menu>(node.parent());

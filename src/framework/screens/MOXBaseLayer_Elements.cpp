@@ -127,8 +127,6 @@ void MOXBaseLayer::addBoundButton(Dictionary* a_ptrEntry, Node* a_ptrParent) {
 
 void MOXBaseLayer::keepElement(const std::string& a_strName, Node* a_ptrNode, Node* a_ptrParent, int a_iZ) {
     if (!a_ptrNode) return;
-    // A label starts out named after its first text, by which a test could not find it.
-    if (cast<Label>(a_ptrNode)) a_ptrNode->setName(a_strName);
     KZLayoutManager::placedNode(a_ptrParent)->addChild(a_ptrNode, a_iZ);
     m_elements[a_strName] = a_ptrNode;
 }

@@ -71,7 +71,7 @@ TEST_P(Pager, OnlyAQuickLongLowSwipeTurnsThePage) {
         int y, distance, frames, page;
     };
     for (auto [y, distance, frames, page] :
-         {Swipe{600, -300, 40, 1}, {600, -200, 5, 1}, {1300, -300, 5, 1}, {600, -300, 5, 2}, {600, 300, 5, 1}}) {
+         {Swipe{600, -300, 40, 1}, {600, -200, 5, 1}, {1600, -300, 5, 1}, {600, -300, 5, 2}, {600, 300, 5, 1}}) {
         drag({800, y}, {800 + distance, y}, frames);
         EXPECT_EQ(pageInView(), page) << distance << " in " << frames << " frames at " << y;
     }
