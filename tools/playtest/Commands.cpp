@@ -56,7 +56,7 @@ void Commands::perform(const std::string& line) {
                                                                        {"key", &Commands::key},
                                                                        {"type", &Commands::type},
                                                                        {"tree", &Commands::tree},
-                                                                       {"shot", &Commands::shot},
+                                                                       {"career", &Commands::career}, {"shot", &Commands::shot},
                                                                        {"background", &Commands::background},
                                                                        {"foreground", &Commands::foreground},
                                                                        {"skip", &Commands::skip},
@@ -125,6 +125,10 @@ void Commands::type() {
 void Commands::tree() {
     answer_["nodes"] = Json::Value(Json::arrayValue);
     for (const SeenNode& seen : driver_.look()) answer_["nodes"].append(describe(seen));
+}
+
+void Commands::career() {
+    answer_["career"] = career_.describe();
 }
 
 void Commands::shot() {

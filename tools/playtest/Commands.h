@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/desktop/DesktopDevice.h"
+#include "playtest/Career.h"
 #include "playtest/Driver.h"
 #include "playtest/Monkey.h"
 #include "playtest/bot/Bot.h"
@@ -30,6 +31,7 @@ private:
     void key();
     void type();
     void tree();
+    void career();
     void shot();
     void background();
     void foreground();
@@ -51,6 +53,7 @@ private:
     Driver& driver_;
     Bot& bot_;
     Monkey& monkey_;
+    Career career_;
     host::DesktopDevice& device_;
     std::istringstream arguments_;
     Json::Value answer_;

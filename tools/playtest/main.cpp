@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     double killAtFrame = 0;
     double killAtStep = 0;
     double diskLimit = -1;
+    bool spend = false;
     auto options = launch.options();
     options.push_back({"--seed", "N", "seeds the game's chance and the bot's (default 1)", numberIn(seed, UINT32_MAX)});
     options.push_back({"--now", "EPOCH", "the wall clock at the start, in seconds", numberIn(now, 1e11)});
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     options.push_back({"--kill-at-frame", "N", "dies before that frame", numberIn(killAtFrame, 1e12)});
     options.push_back({"--kill-at-step", "N", "dies before that step of changing a file", numberIn(killAtStep, 1e12)});
     options.push_back({"--disk", "BYTES", "no file can grow beyond this", numberIn(diskLimit, 1e12)});
+    options.push_back({"--spend", "", "the bot collects goals and buys skills, staff and stars", [&spend](const std::string&) { return spend = true; }});
     const char* summary =
         "The game with no window: reads a command a line, answers each with a line of JSON. See docs/playtest.md.";
     if (const auto exitCode = parseCommandLine(argc, argv, summary, options)) return *exitCode;
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
     if (!director().launch(application)) return fail("the game could not start", EXIT_FAILURE);
     driver.runFrames(1);
     Bot bot(driver, timingError, static_cast<std::uint32_t>(seed));
+    if (spend) bot.manageTheClub();
     Monkey monkey(driver, static_cast<std::uint32_t>(seed));
     Commands commands(driver, bot, monkey, installation.device());
     for (std::string line; std::getline(std::cin, line);) {

@@ -1,6 +1,6 @@
 """The energy rules of each division. They are also the defaults of remote configuration.
 
-Drinks come back about as fast as matches use them when the player bats his own innings, so an evening's play is
+Drinks come back faster than matches use them when the player bats his own innings, so an evening's play is
 free. Only somebody who fast-tracks match after match runs dry, and then for a few minutes.
 """
 
@@ -11,9 +11,9 @@ VERSION = "1"
 RULES = ("storageCapacity", "matchCost", "replenishTime", "refillCost", "videoReward", "videoRewardCap", "playAgainWhen")
 # Up to which level, and the rules in the order above.
 BANDS = [
-    (5, (10, 2, 2, 1, 2, 5, "available")),
-    (10, (15, 3, 2, 1, 3, 5, "available")),
-    (15, (20, 4, 2, 1, 4, 5, "available")),
+    (5, (10, 2, 1, 1, 2, 5, "available")),
+    (10, (16, 4, 1, 1, 4, 5, "available")),
+    (15, (24, 6, 1, 1, 6, 5, "available")),
 ]
 
 

@@ -2,8 +2,8 @@
 
 from assetkit import check, json_file
 
-COACH_PRICES = [0, 60_000, 180_000, 400_000, 800_000, 1_400_000]
-AGENT_PRICES = [0, 50_000, 200_000, 450_000, 900_000, 1_600_000]
+COACH_PRICES = [0, 80_000, 300_000, 550_000, 900_000, 1_400_000]
+AGENT_PRICES = [0, 50_000, 200_000, 600_000, 1_400_000, 2_500_000]
 AGENT_BONUS_PER_LEVEL = 10  # per cent of the match fee
 ASSISTANT_TOKENS = [0, 10, 20, 30]
 
@@ -32,7 +32,8 @@ def _members(role, prices, currency="zelto_dollars", first_level=0):
 
 
 json_file("staffData.json", {
-    **{role: _members(role, COACH_PRICES) for role in ("batting", "bowling", "fielding")},
+    **{role: _members(role, COACH_PRICES) for role in ("batting", "bowling")},
+    "fielding": _members("fielding", [price // 2 for price in COACH_PRICES]),  # He saves few runs.
     "agent": [{**agent, "bonus": AGENT_BONUS_PER_LEVEL * agent["level"]} for agent in _members("agent", AGENT_PRICES)],
     "assistant": _members("assistant", ASSISTANT_TOKENS, "zelto_tokens", first_level=1),
     "doctor": [],

@@ -27,23 +27,24 @@ class Division(NamedTuple):
         return f"TITLE_division_{self.name:02}"
 
 
+# Rivals are better on paper, since the player's timing is worth several points. docs/balance.md has the measurements.
 DIVISIONS = [
     #        level teams overs skill coaches stars
     Division(1, 1, 5, 1.8, 0, 0),
-    Division(2, 5, 5, 2.4, 0, 0),
-    Division(3, 5, 5, 2.9, 0, 0),
-    Division(4, 5, 5, 3.3, 0, 1),
-    Division(5, 5, 5, 3.1, 1, 1),
-    Division(6, 5, 10, 3.7, 1, 1),
-    Division(7, 5, 10, 4.3, 1, 1),
-    Division(8, 6, 10, 4.1, 2, 1),
-    Division(9, 6, 10, 4.8, 2, 1),
-    Division(10, 6, 10, 5.4, 2, 1),
-    Division(11, 6, 10, 5.2, 3, 1),
-    Division(12, 6, 20, 5.9, 3, 1),
-    Division(13, 6, 20, 6.4, 3, 2),
-    Division(14, 6, 20, 6.3, 4, 2),
-    Division(15, 6, 20, 7.0, 4, 2),
+    Division(2, 5, 5, 3.2, 1, 0),
+    Division(3, 5, 5, 4.1, 2, 0),
+    Division(4, 5, 5, 5.7, 3, 1),
+    Division(5, 5, 5, 7.0, 3, 1),
+    Division(6, 5, 10, 6.5, 4, 1),
+    Division(7, 5, 10, 7.0, 4, 1),
+    Division(8, 6, 10, 7.5, 4, 1),
+    Division(9, 6, 10, 8.0, 4, 1),
+    Division(10, 6, 10, 7.5, 5, 1),
+    Division(11, 6, 10, 8.0, 5, 1),
+    Division(12, 6, 20, 8.4, 5, 1),
+    Division(13, 6, 20, 8.8, 5, 2),
+    Division(14, 6, 20, 9.1, 5, 2),
+    Division(15, 6, 20, 9.5, 5, 2),
 ]
 
 # Tokens in the lowest division. They double on the way to the top.

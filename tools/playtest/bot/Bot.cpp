@@ -17,6 +17,15 @@ constexpr int kMostStaleLooks = 120 * kFramesPerSecond / kFramesBetweenLooks;
 /// An `until` that has not arrived after this many matches never will.
 constexpr int kMostMatchesToArrive = 60;
 constexpr double kBreakForEnergySeconds = 3600;
+/// A screen is given this long to bring its buttons in, and a button this long to come before its errand is dropped.
+constexpr int kLooksToSettle = 6;
+constexpr int kLooksToFindButton = 30;
+/// Enough for every over of an innings, and an end to an errand that comes to nothing.
+constexpr int kMostTries = 20;
+constexpr float kSwipeFrom = 0.58F;
+constexpr float kSwipeTo = 0.2F;
+/// Slow enough for a card to settle where it is dragged.
+constexpr double kSwipeSeconds = 2;
 
 bool isHelpOpen(const std::vector<SeenNode>& seen) {
     return std::ranges::any_of(seen, [](const SeenNode& each) {
@@ -65,6 +74,7 @@ void Bot::countMatches() {
     if ((bottom == "season_home_layer" || bottom == "season_summary_layer") && std::exchange(matchUnpaid_, false)) {
         ++matchesPaid_;
         sights_.clear();
+        tries_.clear();
     }
 }
 
@@ -91,6 +101,7 @@ void Bot::act() {
 
     const Vec2 middle = director().frameSize().centre();
     if (isHelpOpen(seen) && director().topLayer()->children().empty()) return driver_.tap(middle);
+    if (manager_ && runErrands(screen, seen)) return;
     const SeenNode* button = wayOn(screen, seen);
     if (!button) {
         if (screen == "level_up_reward_layer") driver_.tap(middle);
@@ -102,6 +113,49 @@ void Bot::act() {
         engine::clock().advance(kBreakForEnergySeconds);
         director().enterForeground();
     }
+}
+
+bool Bot::runErrands(const std::string& screen, const std::vector<SeenNode>& seen) {
+    const std::vector<Errand> wishes = manager_->wishes(screen);
+    if (std::exchange(lastScreen_, screen) != screen) looks_ = 0;
+    if (++looks_ < kLooksToSettle) return true;
+    if (step_ == errand_.size()) {
+        const auto wish = std::ranges::find_if(wishes, [&](const Errand& errand) {
+            return (errand.from == screen || findButton(errand.from, seen)) && tries_[errand.steps]++ < kMostTries;
+        });
+        if (wish == wishes.end()) return false;
+        errand_ = wish->steps;
+        step_ = 0;
+        looks_ = kLooksToSettle;
+    }
+    takeStep(seen);
+    return true;
+}
+
+void Bot::takeStep(const std::vector<SeenNode>& seen) {
+    const std::string& step = errand_[step_];
+    if (step == Errand::kSwipe) {
+        swipe(true);
+    } else if (const SeenNode* button = findButton(step, seen)) {
+        driver_.tap(button->box.centre());
+    } else if (looks_ > kLooksToFindButton) {
+        engine::log("The bot found no %s on %s", step.c_str(), lastScreen_.c_str());
+        tries_[errand_] = kMostTries;
+        step_ = errand_.size() - 1;
+    } else {
+        // In a list of stars the row may be further down, or else further up.
+        if (findButton("star_*", seen)) swipe(looks_ < kLooksToFindButton / 2);
+        return;
+    }
+    ++step_;
+    looks_ = 0;
+    staleLooks_ = 0;
+}
+
+void Bot::swipe(bool upwards) {
+    const Vec2 low = director().frameSize().at(0.5F, kSwipeFrom);
+    const Vec2 high = director().frameSize().at(0.5F, kSwipeTo);
+    driver_.drag(upwards ? low : high, upwards ? high : low, kSwipeSeconds);
 }
 
 void Bot::checkStillMoving(const std::vector<SeenNode>& seen) {

@@ -2,7 +2,7 @@
 
 namespace {
 
-/// Button names, best first. A "*" at either end stands for any text.
+/// Button names, best first.
 using Choices = std::vector<std::string>;
 
 const Choices kOnwards{"BTN_collect", "BTN_next*"};
@@ -15,6 +15,7 @@ const std::map<std::string, Choices> kRoad{
     {"select_team_screen", {"team_*", "region*"}},
     {"select_team_confirmation_screen", {"BTN_yes"}},
     {"season_home_layer", {"BTN_no", "BTN_Play"}},
+    {"upsell_layer", {"BTN_yes", "btn_upsell_no_thanks", "btn_player_upsell_no_thanks"}},
     {"scrollable_pre_match", {"BTN_Play", "BTN_play_energy"}},
     {"coin_toss_screen", {"head", "bat_first", "BTN_next"}},
     {"match_end_animation_screen", {"BTN_next", "BTN_rematch_free"}},
@@ -56,10 +57,14 @@ bool matches(std::string_view name, std::string_view pattern) {
 
 } // namespace
 
+const SeenNode* findButton(const std::string& pattern, const std::vector<SeenNode>& seen) {
+    const auto found = std::ranges::find_if(seen, [&](const SeenNode& node) { return node.pressable && matches(node.name, pattern); });
+    return found == seen.end() ? nullptr : &*found;
+}
+
 const SeenNode* wayOn(const std::string& screen, const std::vector<SeenNode>& seen) {
     const auto road = kRoad.find(screen);
     for (const std::string& pattern : road == kRoad.end() ? kElsewhere : road->second)
-        for (const SeenNode& node : seen)
-            if (node.pressable && matches(node.name, pattern)) return &node;
+        if (const SeenNode* button = findButton(pattern, seen)) return button;
     return nullptr;
 }
