@@ -1,9 +1,11 @@
 """The tables that turn skill into runs. `build/benchmarks` prints the cricket that they give."""
+import itertools
+
 from assetkit import check, json_file
 
 RESULTS = (-1, 0, 1, 2, 3, 4, 6)
 SKILLS = range(1, 16)  # A player's 1 to 10, and his coach's 0 to 5.
-BALLS_PER_CATEGORY = 1000
+BALLS_PER_CATEGORY = 200
 
 # What each skill is worth, from 1 up; a batsman's lead is his worth less the bowler's. A point counts most for a poor
 # bowler and for a fine batsman, so that the computer can keep up with a player who times his taps well at both ends
@@ -15,11 +17,11 @@ BOWLING_WORTH = (-12, -10, -8, -5, -2, 0, 3, 6, 8, 10, 11, 12, 14, 17, 21)
 ANCHORS = {
     -31: (21.0, 55.0, 20.0, 2.0, 0.0, 1.5, 0.5),
     -10: (10.5, 42.0, 33.0, 5.0, 0.5, 6.5, 2.5),
-    0: (5.0, 30.0, 36.0, 7.5, 0.5, 13.5, 7.5),
+    0: (5.0, 30.5, 35.5, 7.5, 0.5, 14.5, 6.5),
     4: (4.8, 26.0, 25.0, 6.5, 0.5, 19.2, 18.0),
     8: (4.6, 22.0, 15.0, 5.0, 0.5, 22.9, 30.0),
     13: (4.2, 17.0, 10.0, 4.0, 0.5, 24.3, 40.0),
-    41: (2.0, 12.0, 8.0, 4.0, 0.5, 27.5, 46.0),
+    41: (2.0, 5.0, 24.2, 4.0, 0.5, 24.3, 40.0),
 }
 
 
@@ -31,10 +33,9 @@ def percentages(lead):
 
 
 def results(lead):
-    """Each result as often as it should come up. Dot balls make up the rounding."""
-    counts = {result: round(percent * BALLS_PER_CATEGORY / 100) for result, percent in zip(RESULTS, percentages(lead))}
-    counts[0] += BALLS_PER_CATEGORY - sum(counts.values())
-    return [result for result, count in counts.items() for _ in range(count)]
+    """Each result as often as it should come up. Rounding the running total keeps the rise with the lead smooth."""
+    ends = [round(total * BALLS_PER_CATEGORY / 100) for total in itertools.accumulate(percentages(lead))]
+    return [result for result, start, end in zip(RESULTS, [0, *ends], ends) for _ in range(start, end)]
 
 
 def lead_of(batting, bowling):
