@@ -3,6 +3,7 @@
 from assetkit import check, json_file
 
 COACH_PRICES = [0, 80_000, 300_000, 550_000, 900_000, 1_400_000]
+FIELDING_COACH_PRICES = [0, 80_000, 150_000, 275_000, 450_000, 700_000]  # He saves few runs.
 AGENT_PRICES = [0, 50_000, 200_000, 600_000, 1_400_000, 2_500_000]
 AGENT_BONUS_PER_LEVEL = 10  # per cent of the match fee
 ASSISTANT_TOKENS = [0, 10, 20, 30]
@@ -33,7 +34,7 @@ def _members(role, prices, currency="zelto_dollars", first_level=0):
 
 json_file("staffData.json", {
     **{role: _members(role, COACH_PRICES) for role in ("batting", "bowling")},
-    "fielding": _members("fielding", [price // 2 for price in COACH_PRICES]),  # He saves few runs.
+    "fielding": _members("fielding", FIELDING_COACH_PRICES),
     "agent": [{**agent, "bonus": AGENT_BONUS_PER_LEVEL * agent["level"]} for agent in _members("agent", AGENT_PRICES)],
     "assistant": _members("assistant", ASSISTANT_TOKENS, "zelto_tokens", first_level=1),
     "doctor": [],
