@@ -18,7 +18,7 @@ from pathlib import Path
 TOP = 15
 LOWEST_FIVE = range(1, 6)
 MOST_SEASONS = 30
-CLUMSY_SEASONS = 20
+CLUMSY_SEASONS = 25
 FIRST_LAUNCH = 1_781_524_800
 BREAK_FOR_ENERGY = 3600
 # Promotions raise a squad's skills for nothing, up to this.

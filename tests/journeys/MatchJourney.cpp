@@ -163,6 +163,8 @@ TEST_F(InAMatch, FastTrackCanBeDeclinedCancelledAndTakenUpAgain) {
     const auto ballsSoFar = savedInnings("first")["ball_by_ball_overs_data"].size();
     EXPECT_THAT(ballsSoFar, testing::AllOf(testing::Gt(6U), testing::Lt(12U)));
     press("PLAY");
+    // With nobody batting, the rest of the over may be a slow procession of wickets.
+    wait(25);
     awaitButton("FAST_TRACK");
 
     for (const char* button : {"FAST_TRACK", "go_btn_free", "NEXT_BTN"}) press(button);
@@ -173,13 +175,17 @@ TEST_F(InAMatch, FastTrackCanBeDeclinedCancelledAndTakenUpAgain) {
     finishMatch();
 }
 
-TEST_F(InAMatch, TheChosenBatsmanOpensAndTheChosenBowlerBowls) {
+TEST_F(InAMatch, TheChosenBatsmanOpens) {
     startMatch("bat_first");
     for (const char* button : {"change_striker", "player_card_9", "FAST_TRACK", "go_btn_free", "NEXT_BTN", "CONTINUE"})
         press(button);
     EXPECT_EQ(savedPlayer(9)["batsman_stats"]["battingOrder"], "1");
     EXPECT_GT(number(savedPlayer(9)["batsman_stats"]["ballsFaced"]), 0);
+    finishMatch();
+}
 
+TEST_F(InAMatch, TheChosenBowlerBowlsButNotTwiceRunning) {
+    startMatch("bowl_first");
     for (const char* button : {"change_bowler", "player_card_2", "AUTO_PLAY"}) press(button);
     awaitButton("AUTO_PLAY");
     EXPECT_EQ(savedPlayer(2)["bowler_stats"]["oversBowled"], "1");

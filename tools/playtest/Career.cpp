@@ -36,9 +36,11 @@ Json::Value describePlayer(const CPlayerData& player) {
 
 } // namespace
 
-Career::Career() : featDone_(engine::events().listen(EventName::kBookmakerGoal, [this](engine::Object* data) {
-    if (const auto* goal = engine::cast<engine::String>(data)) feats_[goal->text()] = feats_[goal->text()].asInt() + 1;
-})) {}
+Career::Career()
+    : featDone_(engine::events().listen(EventName::kBookmakerGoal, [this](engine::Object* data) {
+          if (const auto* goal = engine::cast<engine::String>(data))
+              feats_[goal->text()] = feats_[goal->text()].asInt() + 1;
+      })) {}
 
 Json::Value Career::describe() const {
     const KZShellController& shell = *KZShellController::getInstance();

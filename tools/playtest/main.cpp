@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     options.push_back({"--kill-at-frame", "N", "dies before that frame", numberIn(killAtFrame, 1e12)});
     options.push_back({"--kill-at-step", "N", "dies before that step of changing a file", numberIn(killAtStep, 1e12)});
     options.push_back({"--disk", "BYTES", "no file can grow beyond this", numberIn(diskLimit, 1e12)});
-    options.push_back({"--spend", "", "the bot collects goals and buys skills, staff and stars", [&spend](const std::string&) { return spend = true; }});
+    options.push_back({"--spend", "", "the bot collects goals and buys skills, staff and stars",
+                       [&spend](const std::string&) { return spend = true; }});
     const char* summary =
         "The game with no window: reads a command a line, answers each with a line of JSON. See docs/playtest.md.";
     if (const auto exitCode = parseCommandLine(argc, argv, summary, options)) return *exitCode;

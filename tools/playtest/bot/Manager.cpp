@@ -30,22 +30,21 @@ const std::map<std::string, Errand> kFavours{
     {GoalId::kElevenChanged, {kHome, {"BTN_team", kSwipe}}},
     {GoalId::kBowlingStyleChanged, {kHome, {"BTN_you", "BTN_edit_style", "bowl_style"}}},
     {GoalId::kRankingsOpened, {kHome, {"BTN_ranks", "PANEL_most_sixes"}}},
-    {GoalId::kFirstSeasonStatsSeen, {kHome, {"BTN_you", "BTN_stats", kSwipe, kSwipe, kSwipe, kSwipe, kSwipe, kSwipe, kSwipe, kSwipe, kSwipe, kSwipe}}},
+    {GoalId::kFirstSeasonStatsSeen,
+     {kHome, {"BTN_you", "BTN_stats", kSwipe, kSwipe, kSwipe, kSwipe, kSwipe, kSwipe, kSwipe, kSwipe, kSwipe, kSwipe}}},
     {GoalId::kNoBowlingFastTracked, {"AUTO_PLAY", {"AUTO_PLAY"}}},
     {GoalId::kWholeMatchFastTracked, {"FAST_TRACK", {"FAST_TRACK"}}},
     {GoalId::kSpecialPlayerAdded,
      {kHome, {"BTN_team", "BTN_more_players", "special_player2", "BTN_one_match_contract", "player_card_9"}}},
     {GoalId::kStarPlayerOffended,
-     {kMarket,
-      {"star_*", "BTN_negotiate", "BTN_arrow_decrease_offer", "BTN_arrow_decrease_offer", "BTN_make_offer"}}},
+     {kMarket, {"star_*", "BTN_negotiate", "BTN_arrow_decrease_offer", "BTN_arrow_decrease_offer", "BTN_make_offer"}}},
     {GoalId::kAvatarShared, {kHome, {"BTN_you", "BTN_share_avatar"}}},
     {GoalId::kMatchSummaryShared, {"match_summary", {"BTN_share"}}},
     {GoalId::kEnergyVideoWatched, {"BTN_energy_drink_free", {"BTN_energy_drink_free"}}},
 };
 
-constexpr std::pair<GoalType, const char*> kRewardButtons[]{{GoalType::Owner, "owner_collect"},
-                                                            {GoalType::Bookmaker, "bookmaker_collect"},
-                                                            {GoalType::AllStar, "allstar_*"}};
+constexpr std::pair<GoalType, const char*> kRewardButtons[]{
+    {GoalType::Owner, "owner_collect"}, {GoalType::Bookmaker, "bookmaker_collect"}, {GoalType::AllStar, "allstar_*"}};
 
 /// `reluctance` multiplies the price when he looks for the best buy.
 struct Post {
@@ -154,8 +153,8 @@ std::optional<Errand> Manager::reSignStar() const {
 
 /// The most skill for the money, among those of his agent's level. For one star he will dip into the staff's money.
 std::optional<Errand> Manager::signStar() const {
-    const auto signings = std::ranges::count_if(game().stars->getAllStarPlayersPool(),
-                                                &AllStarPlayerData::getIsStarPlayerSignedByUser);
+    const auto signings =
+        std::ranges::count_if(game().stars->getAllStarPlayersPool(), &AllStarPlayerData::getIsStarPlayerSignedByUser);
     if (signings >= std::ssize(kSignings)) return std::nullopt;
     const PlayerType type = kSignings[signings];
     StarList stars = game().stars->getAvailablePlayersListForAgentLevel(game().agentLevel(), type);

@@ -58,7 +58,8 @@ bool matches(std::string_view name, std::string_view pattern) {
 } // namespace
 
 const SeenNode* findButton(const std::string& pattern, const std::vector<SeenNode>& seen) {
-    const auto found = std::ranges::find_if(seen, [&](const SeenNode& node) { return node.pressable && matches(node.name, pattern); });
+    const auto found =
+        std::ranges::find_if(seen, [&](const SeenNode& node) { return node.pressable && matches(node.name, pattern); });
     return found == seen.end() ? nullptr : &*found;
 }
 
