@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 
 #include "skeleton/AnimationFile.h"
 
@@ -19,7 +20,7 @@ std::optional<std::size_t> indexNamed(const auto& list, const std::string& name)
 
 std::size_t requiredIndex(const auto& list, const std::string& name) {
     const auto index = indexNamed(list, name);
-    require(index.has_value(), "no bone or slot is named \"" + name + "\"");
+    if (!index) throw std::runtime_error("no bone or slot is named \"" + name + "\"");
     return *index;
 }
 

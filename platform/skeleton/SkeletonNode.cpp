@@ -13,7 +13,7 @@ SkeletonNode* SkeletonNode::create(const std::string& dataFile, const std::strin
 bool SkeletonNode::init(const std::string& dataFile, const std::string& atlasFile, float scale) {
     data_ = SkeletonData::load(dataFile, atlasFile);
     if (!data_) return false;
-    tracks_.emplace(*data_);
+    tracks_ = std::make_unique<SkeletonTracks>(*data_);
     skin_ = defaultSkin_ = &data_->skins.at(SkeletonData::kDefaultSkin);
     skeletonScale_ = scale;
     for (const auto& slot : data_->slots) slots_.push_back({slot.color, slot.color, slot.attachment, {}});
@@ -92,7 +92,8 @@ bool SkeletonNode::setAttachment(const std::string& slot, const std::string& att
 
 bool SkeletonNode::replaceAttachmentImage(const std::string& slot, const std::string& attachment, const Frame& frame) {
     const auto index = data_->findSlot(slot);
-    const Picture* original = index && frame ? findPicture(*index, attachment) : nullptr;
+    if (!index || !frame) return false;
+    const Picture* original = findPicture(*index, attachment);
     if (!original) return false;
     slots_[*index].replacements.try_emplace(attachment, *original).first->second.frame = frame;
     return true;

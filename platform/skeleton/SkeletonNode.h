@@ -83,7 +83,7 @@ private:
     const Picture* shownPicture(std::size_t slot, const SkeletonPose& pose) const;
 
     std::shared_ptr<const SkeletonData> data_;
-    std::optional<SkeletonTracks> tracks_;
+    std::unique_ptr<SkeletonTracks> tracks_;
     const SkeletonData::Skin* skin_ = nullptr;
     const SkeletonData::Skin* defaultSkin_ = nullptr;
     std::vector<SlotState> slots_;

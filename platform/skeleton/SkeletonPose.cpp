@@ -34,7 +34,8 @@ std::vector<SkeletonPose::PlacedBone> SkeletonPose::placeBones() const {
     std::vector<PlacedBone> placed;
     placed.reserve(bones.size());
     for (std::size_t i = 0; i < bones.size(); ++i) {
-        const PlacedBone parent = data.bones[i].parent ? placed[*data.bones[i].parent] : PlacedBone{};
+        const auto parentIndex = data.bones[i].parent;
+        const PlacedBone parent = parentIndex ? placed[*parentIndex] : PlacedBone{};
         placed.push_back({parent.transform * bones[i].transform(), parent.opacity * bones[i].opacity});
     }
     return placed;

@@ -97,7 +97,7 @@ Step await(GameState state) {
     });
 }
 
-Step tap(std::string button) {
+Step tap(const std::string& button) {
     return Step([=](Visitor& visitor) { visitor.tap(button); });
 }
 
@@ -159,7 +159,7 @@ Step own(currency_type currency, int amount) {
     });
 }
 
-Step configure(std::string key, std::string value) {
+Step configure(const std::string& key, const std::string& value) {
     return Step([=](Visitor&) { host::config().set(key, value); });
 }
 

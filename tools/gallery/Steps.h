@@ -21,7 +21,7 @@ Step back();
 Step glimpse(std::string sight);
 Step await(std::string sight);
 Step await(GameState state);
-Step tap(std::string button);
+Step tap(const std::string& button);
 Step tapMiddle();
 Step wait(double seconds);
 /// Hits the next ball that many frames after the sweet spot.
@@ -36,7 +36,7 @@ Step openPlayerEnergy();
 /// These three do not wait.
 Step runOutOfDrinks();
 Step own(currency_type currency, int amount);
-Step configure(std::string key, std::string value);
+Step configure(const std::string& key, const std::string& value);
 Step offer(UpsellType type);
 Step batFirst();
 Step matchEnd(animation_type type);

@@ -38,6 +38,7 @@ void Input::touchMoved(int id, Vec2 location) {
 
 void Input::deliverMoves() {
     std::vector<int> ids;
+    ids.reserve(fingers_.size());
     for (const auto& [id, finger] : fingers_) ids.push_back(id);
     for (const int id : ids) deliverMove(id);
 }
