@@ -116,8 +116,9 @@ void ShellGameData::replaceMissingSaves() {
     tellOfDamagedSave("Your first season could not be read, so it will start again.");
 }
 
+/// The league is first saved when the player chooses his team.
 bool ShellGameData::hasCareerBegun() const {
-    return firstRunState() >= FirstRunState::TeamSelected || isSaved(FileName::kDivisionData);
+    return isSaved(FileName::kDivisionData) || isSaved(FileName::kTeamData);
 }
 
 /// The packaged file of the same name would stand in for it, and does not fit the other saves.

@@ -78,3 +78,12 @@ TEST_F(MatchDay, ARematchCostsTokensAndOnlyItsOwnResultCounts) {
     EXPECT_TRUE(shows("Played 1 of 5"));
     EXPECT_EQ(savedDollars(), dollars + 44000);
 }
+
+TEST_F(MatchDay, AScreenOpenedOverOneThatIsLeavingIsNotReplacedInItsStead) {
+    run("tap BTN_Play");
+    run("tap BTN_settings");
+    wait(2);
+    ASSERT_EQ(topScreen(), "settings_screen_Android");
+    press("BTN_back");
+    EXPECT_EQ(screens().front(), "scrollable_pre_match");
+}

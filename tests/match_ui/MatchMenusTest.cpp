@@ -41,7 +41,7 @@ protected:
 
     static Names waysOn() {
         Names ways = offered();
-        std::erase_if(ways, [](const std::string& name) { return !std::isupper(name.back()); });
+        std::erase_if(ways, [](const std::string& name) { return name.empty() || !std::isupper(name.back()); });
         return ways;
     }
 
