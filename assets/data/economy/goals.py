@@ -45,10 +45,10 @@ BOOKMAKER = [
     (12, 24, "End a season as its leading run scorer."),
     (7, 30, "Have one of your batsmen score a century."),
     (10, 40, "End a season with the most sixes."),
-    (5, 30, "It happens to the best: get a duck with your captain."),
     (13, 100, "Score more than 200 in an innings with your captain."),
     (15, 300, "Win the final of Division 1."),
     # A good player meets these so seldom that they would keep the prize for the title waiting.
+    (5, 30, "It happens to the best: get a duck with your captain."),
     (11, 100, "Something to soften the blow: lose a final."),
     (8, 200, "End a season as its leading wicket taker."),
     (9, 250, "Bowl a maiden over with your captain."),

@@ -15,6 +15,7 @@ const std::map<std::string, Choices> kRoad{
     {"select_team_screen", {"team_*", "region*"}},
     {"select_team_confirmation_screen", {"BTN_yes"}},
     {"season_home_layer", {"BTN_no", "BTN_Play"}},
+    {"rewarded_video", {}}, // Watched to the end.
     {"upsell_layer", {"BTN_yes", "btn_upsell_no_thanks", "btn_player_upsell_no_thanks"}},
     {"scrollable_pre_match", {"BTN_Play", "BTN_play_energy"}},
     {"coin_toss_screen", {"head", "bat_first", "BTN_next"}},
@@ -28,6 +29,7 @@ const std::map<std::string, Choices> kRoad{
     {"re_sign_players_layer", {"BTN_yes", "BTN_next"}},
     {"level_up_reward_layer", kOnwards},
     {"recruit_home_layer", {"BTN_yes", "BTN_next"}},
+    {"rewarded_video", {}}, // Watched to the end.
     {"upsell_layer", {"BTN_yes", "btn_upsell_no_thanks"}},
 };
 
