@@ -55,15 +55,19 @@ Sitting::Sitting(const fs::path& saveDir, const fs::path& career, Size size) : v
     if (!director().launch(application_)) throw std::runtime_error("the game could not start");
 }
 
-void Sitting::playCareer() {
-    visitor.bot().playUntil("daily_bonus_layer");
-    visitor.bot().playMatches(kMatchesIntoSecondSeason);
-    director().enterBackground();
-}
-
 void Sitting::goTo(const Stop& stop) {
     for (const Step& step : stop.steps) step.take(visitor);
     if (!visitor.sees(stop.sight)) throw std::runtime_error(stop.sight + " is not in sight");
+}
+
+bool saveCareer(const fs::path& saveDir) {
+    return inProcessesOfTheirOwn({[&] {
+        Sitting sitting(saveDir, "", {540, 960});
+        sitting.visitor.bot().playUntil("daily_bonus_layer");
+        sitting.visitor.bot().playMatches(kMatchesIntoSecondSeason);
+        director().enterBackground();
+        return true;
+    }});
 }
 
 bool inProcessesOfTheirOwn(const std::vector<std::function<bool()>>& jobs, unsigned atOnce) {

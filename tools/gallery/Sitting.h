@@ -15,8 +15,6 @@ public:
     /// Starts from a copy of the saves in `career`, or from nothing when that is empty.
     Sitting(const std::filesystem::path& saveDir, const std::filesystem::path& career, engine::Size size);
 
-    /// Plays a new game up to the point where the tour's careers start.
-    void playCareer();
     /// Takes the steps to a stop. Throws `std::runtime_error` when they do not lead there.
     void goTo(const Stop& stop);
 
@@ -27,6 +25,9 @@ private:
     Installation installation_;
     MOXApplication application_;
 };
+
+/// Has the bot play a new game, in a process of its own, up to the point where the tour's careers start.
+bool saveCareer(const std::filesystem::path& saveDir);
 
 /// Runs each job in a copy of this process, `atOnce` at a time. True when all gave true, and none threw or crashed.
 bool inProcessesOfTheirOwn(const std::vector<std::function<bool()>>& jobs, unsigned atOnce = 1);

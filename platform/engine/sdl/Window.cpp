@@ -124,10 +124,18 @@ Vec2 Window::toScene(int x, int y) const {
 }
 
 int Window::drawFrame() {
-    graphics_->clear(kBarColor);
-    const int drawCalls = director().draw(*graphics_, viewport());
-    SDL_RenderPresent(graphics_->renderer());
+    const int drawCalls = draw();
+    show();
     return drawCalls;
+}
+
+int Window::draw() {
+    graphics_->clear(kBarColor);
+    return director().draw(*graphics_, viewport());
+}
+
+void Window::show() {
+    SDL_RenderPresent(graphics_->renderer());
 }
 
 void Window::finishDrawing() {

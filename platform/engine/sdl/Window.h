@@ -33,6 +33,9 @@ public:
     void setIcon(const Image& icon);
     /// Draws and shows the scene; returns the number of draw calls.
     int drawFrame();
+    /// The two halves of `drawFrame`: the first is the engine's work, the second the display's.
+    int draw();
+    void show();
     /// Waits until the display has really drawn what it was given, for measuring.
     void finishDrawing();
     /// Runs frames until the window is closed, a signal arrives or the game quits; then goes to the background.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+/// Measurements of the whole game at 540 x 960, with the real renderer, a silent sound card and synced saves. Each
+/// prints its figures beside their limits, and is false when the game could not be played. They launch the game in
+/// copies of this process, so they must come before anything else that uses the engine.
+namespace whole_game {
+
+struct Options {
+    /// Counts processor time, with the renderer on one core: slower figures, but steady ones on a busy machine.
+    bool oneCore = false;
+    /// The only leg of the tour to time; empty for all.
+    std::string leg;
+};
+
+bool measureStart(const Options& options);
+bool measureScreens(const Options& options);
+bool measureMemory(const Options& options);
+
+} // namespace whole_game
