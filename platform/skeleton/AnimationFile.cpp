@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/base/BackgroundWork.h"
 #include "engine/base/Json.h"
 
 namespace engine::animation_file {
@@ -10,10 +11,35 @@ void require(bool condition, const std::string& complaint) {
     if (!condition) throw std::runtime_error(complaint);
 }
 
+namespace {
+
+/// Null for anything but an object.
+Json::Value parseObject(const std::string& text) {
+    Json::Value json = parseJson(text).value_or(Json::Value());
+    return json.isObject() ? std::move(json) : Json::Value();
+}
+
+/// Every file that has been asked for, with its parsing while that is ahead of its use.
+std::map<std::string, std::optional<BackgroundWork<Json::Value>>>& filesAskedFor() {
+    static std::map<std::string, std::optional<BackgroundWork<Json::Value>>> asked;
+    return asked;
+}
+
+} // namespace
+
+void readAhead(const std::string& file, const std::string& sheetFile) {
+    // With no display there are no frames to keep smooth.
+    if (!graphics()) return;
+    const auto [entry, isNew] = filesAskedFor().try_emplace(file);
+    if (!isNew) return;
+    entry->second.emplace([text = files().readResource(file).value_or("")] { return parseObject(text); });
+    textures().loadSheet(sheetFile);
+}
+
 Json::Value readJson(const std::string& file) {
-    const auto text = files().readResource(file);
-    if (!text) throw std::runtime_error("it is missing");
-    Json::Value json = parseJson(*text).value_or(Json::Value());
+    auto parsing = std::exchange(filesAskedFor()[file], std::nullopt);
+    require(!files().findResource(file).empty(), "it is missing");
+    Json::Value json = parsing ? parsing->take() : parseObject(files().readResource(file).value_or(""));
     require(json.isObject(), "it is not a JSON object");
     return json;
 }

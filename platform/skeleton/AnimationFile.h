@@ -22,6 +22,8 @@ Placement readPlacement(const Json::Value& json);
 PlacementKeys readPlacementKeys(const Json::Value& json);
 Picture readPicture(const Json::Value& json, const SpriteSheet& sheet);
 Blend readBlend(const Json::Value& json);
+/// Starts on a large animation and its sheet in the background, so that loading them later holds up no frame.
+void readAhead(const std::string& file, const std::string& sheetFile);
 /// Throws with `complaint` unless `condition` holds.
 void require(bool condition, const std::string& complaint);
 

@@ -193,10 +193,12 @@ bool playSeasons(const Options& options) {
     const TemporaryFolder saves;
     Window& window = openDevice(options);
     Sitting sitting(saves.path(), "", kWindow);
-    // Often enough for every picture and nearly every text to be drawn.
+    // Each screen is drawn once, which is all that its memory depends on.
+    std::string screen;
     sitting.driver.frame = [&] {
         director().step();
-        if (director().frameCount() % (4 * kFramesPerSecond) == 0) showFrame(window);
+        if (director().frameCount() % kFramesPerSecond != 0) return;
+        if (const std::string top = sitting.driver.topScreen(); std::exchange(screen, top) != top) showFrame(window);
     };
     const auto megabytesAfter = [&](int season) {
         do sitting.visitor.bot().playMatches(1);

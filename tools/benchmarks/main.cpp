@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     bool measured = true;
     for (const auto& [name, measure] : groups) {
         if (!chosen.empty() && !chosen.contains(name)) continue;

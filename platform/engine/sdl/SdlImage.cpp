@@ -1,7 +1,5 @@
 #include <SDL_image.h>
 
-#include <cstring>
-
 #include "engine/device/Files.h"
 #include "engine/render/Graphics.h"
 #include "engine/sdl/SdlHandle.h"
@@ -10,15 +8,16 @@ namespace engine {
 
 std::optional<Image> Image::decode(const std::string& bytes) {
     if (bytes.empty()) return std::nullopt;
+    // Once, since several threads decode.
+    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     SdlSurface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+    if (surface && (surface->format->palette || SDL_HasColorKey(surface.get())))
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return std::nullopt;
 
     Image image(surface->w, surface->h);
-    for (int y = 0; y < image.height; ++y)
-        std::memcpy(&image.at(0, y), static_cast<const char*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch,
-                    sizeof(Color) * image.width);
+    SDL_ConvertPixels(image.width, image.height, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * static_cast<int>(sizeof(Color)));
     for (Color& pixel : image.pixels)
         if (pixel.a != 255) pixel = pixel * Color{pixel.a, pixel.a, pixel.a};
     return image;

@@ -1,5 +1,7 @@
 #include "engine/sdl/Window.h"
 
+#include <malloc.h>
+
 #include <chrono>
 
 #include "engine/base/FramePacer.h"
@@ -13,6 +15,17 @@ namespace {
 constexpr int kMouseFinger = 0;
 constexpr float kShareOfScreenHeight = 0.9F;
 constexpr Color kBarColor{6, 11, 33};
+
+/// Pictures pass through large, short-lived buffers. Memory that went back to the system each time would have to be
+/// faulted in again, which takes longer than decoding them.
+void reuseLargeBuffers() {
+#ifdef __GLIBC__
+    constexpr int kLargestBuffer = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestBuffer);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargestBuffer);
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
 
 Size portraitSizeForScreen() {
     SDL_Rect usable{0, 0, 1920, 1080};
@@ -59,6 +72,7 @@ Window* Window::open(const Options& options, std::string& error) {
         error = SDL_GetError();
         return nullptr;
     };
+    reuseLargeBuffers();
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -2,6 +2,7 @@
 #include "framework/support/Labels.h"
 #include "match/actors/SpineSlotColoring.h"
 #include "match/scene/GamePlayInternals.h"
+#include "skeleton/AnimationFile.h"
 
 using namespace engine;
 using namespace MatchScene;
@@ -28,6 +29,16 @@ constexpr std::array<FieldingPosition, 3> kFieldingPositions{{
 
 constexpr float kSecondQuackSeconds = 0.4f;
 
+/// These are read while the loader is waited out.
+constexpr std::pair<const char*, const char*> kLargeAnimations[]{
+    {"batsman.json", "batsman.atlas"},
+    {"bowler.json", "bowler.atlas"},
+    {"fielder.json", "fielder.atlas"},
+    {"umpire.json", "umpire.atlas"},
+    {"stadium.json", "Stadium/stadium.atlas"},
+    {"Background.json", "Stadium/Background.atlas"},
+    {"shotScore_ani.json", "shotScore_ani.atlas"}};
+
 template <class T>
 T* addAtCentre(Node* a_ptrParent, T* a_ptrNode, Vec2 a_offset = {}, int a_iZ = 0) {
     if (a_ptrNode) a_ptrNode->setPosition(a_ptrParent->size().centre() + a_offset);
@@ -44,6 +55,7 @@ T* add(Node* a_ptrParent, T* a_ptrNode, int a_iZ = 0) {
 } // namespace
 
 void GamePlay::showLoader() {
+    for (const auto& [file, sheet] : kLargeAnimations) animation_file::readAhead(file, sheet);
     auto* loader = MOXSkeletonAnimation::create("ShellBackground.json", "ShellBackground.atlas");
     if (!loader) return;
     loader->setName("match_loader");

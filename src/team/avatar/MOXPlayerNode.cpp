@@ -88,6 +88,9 @@ bool MOXPlayerNode::setupPlayerNodeForPlayer(const CPlayerData* a_ptrPlayerData)
     removeAllChildren();
     addPortraitLayers(*this, layersOf(*a_ptrPlayerData, m_bExtended), m_bExtended ? 0 : 1, m_strImageFolder,
                       "MOXPlayerNode::setupPlayerNodeForPlayer(const CPlayerData *a_ptrPlayerData)");
+    // The large pictures have one pixel for each point, whichever set the screen uses.
+    if (!m_strImageFolder.empty())
+        for (const auto& layer : children()) layer->setScale(director().contentScale());
     return true;
 }
 

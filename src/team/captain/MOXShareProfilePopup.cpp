@@ -44,6 +44,8 @@ Node* MOXShareProfilePopup::createPlayerAvatarForSharing() const {
     MOXPlayerNode* portrait = MOXPlayerNode::create(m_ptrCaptain, false, true);
     if (!picture || !portrait) return nullptr;
     picture->setAnchor({0, 0});
+    // As large as the background, so that the shared picture has all the pixels of both.
+    portrait->setScale(1 / director().contentScale());
     portrait->setPosition(picture->size().centre());
     picture->addChild(portrait, 0);
     return picture;

@@ -1,0 +1,52 @@
+#include "engine/base/BackgroundWork.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <queue>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+constexpr unsigned kMostWorkers = 4;
+
+class Workers {
+public:
+    Workers() {
+        const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMostWorkers);
+        for (unsigned started = 0; started < count; ++started)
+            std::thread([this] {
+                while (true) nextJob()();
+            }).detach();
+    }
+
+    void add(std::function<void()> job) {
+        const std::lock_guard lock(mutex_);
+        jobs_.push(std::move(job));
+        added_.notify_one();
+    }
+
+private:
+    std::function<void()> nextJob() {
+        std::unique_lock lock(mutex_);
+        added_.wait(lock, [this] { return !jobs_.empty(); });
+        auto job = std::move(jobs_.front());
+        jobs_.pop();
+        return job;
+    }
+
+    std::mutex mutex_;
+    std::condition_variable added_;
+    std::queue<std::function<void()>> jobs_;
+};
+
+} // namespace
+
+void runInBackground(std::function<void()> job) {
+    // Never ended: the threads wait on it for as long as the process lives.
+    static auto* workers = new Workers;
+    workers->add(std::move(job));
+}
+
+} // namespace engine

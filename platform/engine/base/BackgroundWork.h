@@ -1,0 +1,49 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+namespace engine {
+
+/// Has a worker thread run `job` soon. It must touch nothing that the main thread uses.
+void runInBackground(std::function<void()> job);
+
+/// A value that a worker thread starts on at once. Dropping it before its turn saves the work.
+template <class T>
+class BackgroundWork {
+public:
+    explicit BackgroundWork(std::function<T()> work) : state_(std::make_shared<State>()) {
+        state_->work = std::move(work);
+        runInBackground([weak = std::weak_ptr(state_)] {
+            if (const auto state = weak.lock()) state->finish();
+        });
+    }
+
+    bool isDone() const { return state_->done; }
+    /// Waits for the worker, or does the work here if none has begun it. The value can be taken once.
+    T take() {
+        state_->finish();
+        return std::move(state_->value);
+    }
+
+private:
+    struct State {
+        void finish() {
+            const std::lock_guard lock(working);
+            if (work) value = std::exchange(work, nullptr)();
+            done = true;
+        }
+
+        std::mutex working;
+        std::function<T()> work;
+        T value{};
+        std::atomic<bool> done = false;
+    };
+
+    std::shared_ptr<State> state_;
+};
+
+} // namespace engine
