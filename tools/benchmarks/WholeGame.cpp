@@ -86,7 +86,8 @@ void printFigure(const std::string& what, double value, const char* unit, double
 
 double megabytesOf(const std::string& statusField) {
     std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != statusField;) {}
+    for (std::string word; status >> word && word != statusField;) {
+    }
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;

@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
 
     // The legs run side by side, so the software renderer has no need of threads of its own.
     setenv("LP_NUM_THREADS", "0", 0);
-    const bool clean = saveCareer(career) &&
-                       inProcessesOfTheirOwn(walks, std::max(1U, std::thread::hardware_concurrency() / 2));
+    const bool clean =
+        saveCareer(career) && inProcessesOfTheirOwn(walks, std::max(1U, std::thread::hardware_concurrency() / 2));
     return clean ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -30,14 +30,13 @@ constexpr std::array<FieldingPosition, 3> kFieldingPositions{{
 constexpr float kSecondQuackSeconds = 0.4f;
 
 /// These are read while the loader is waited out.
-constexpr std::pair<const char*, const char*> kLargeAnimations[]{
-    {"batsman.json", "batsman.atlas"},
-    {"bowler.json", "bowler.atlas"},
-    {"fielder.json", "fielder.atlas"},
-    {"umpire.json", "umpire.atlas"},
-    {"stadium.json", "Stadium/stadium.atlas"},
-    {"Background.json", "Stadium/Background.atlas"},
-    {"shotScore_ani.json", "shotScore_ani.atlas"}};
+constexpr std::pair<const char*, const char*> kLargeAnimations[]{{"batsman.json", "batsman.atlas"},
+                                                                 {"bowler.json", "bowler.atlas"},
+                                                                 {"fielder.json", "fielder.atlas"},
+                                                                 {"umpire.json", "umpire.atlas"},
+                                                                 {"stadium.json", "Stadium/stadium.atlas"},
+                                                                 {"Background.json", "Stadium/Background.atlas"},
+                                                                 {"shotScore_ani.json", "shotScore_ani.atlas"}};
 
 template <class T>
 T* addAtCentre(Node* a_ptrParent, T* a_ptrNode, Vec2 a_offset = {}, int a_iZ = 0) {
