@@ -40,16 +40,15 @@ TEST(Soak, AKillLosesAtMostTheOverInProgress) {
     const int kills = soakSize(6, 63);
     Random chance(soakSeed());
     SoakGame career(chance);
-    // The short form has too few kills to get through the first run by itself.
-    const int firstRunKills = soakSize(2, kills);
+    const int firstRunKills = soakSize(2, 10);
 
     int afterFirstRun = 0;
     for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
-        if (kill == firstRunKills) career.startCareer();
+        if (kill == firstRunKills && afterFirstRun == 0) career.startCareer();
         const bool inASave = kill % 2 == 0;
         const int ofAMatch = inASave ? kFileStepsOfAMatch : kFramesOfAMatch;
         // The first run is short and saves little.
-        const int moment = chance.between(1, afterFirstRun > 0 || kill >= firstRunKills ? 2 * ofAMatch : ofAMatch / 4);
+        const int moment = chance.between(1, kill < firstRunKills ? ofAMatch / 2 : 2 * ofAMatch);
         career.launch({inASave ? "--kill-at-step" : "--kill-at-frame", std::to_string(moment)});
         const Json::Value last = career.tryRun("play 100");
         ASSERT_EQ(last["error"], "killed") << toJson(last);

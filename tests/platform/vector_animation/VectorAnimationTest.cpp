@@ -57,7 +57,7 @@ TEST_F(Sequences, StopsCatchingUpTheMomentAListenerHaltsIt) {
     for (const auto halt :
          {&VectorAnimation::stop, &VectorAnimation::clearSequence, &VectorAnimation::pauseAnimation}) {
         frames.clear();
-        trigger = [&] { (ball->*halt)(); };
+        trigger = std::bind_front(halt, &*ball);
         ball->playSequence("long");
         runFrames(10);
         EXPECT_THAT(frames, ElementsAre(3, 4, 5));
