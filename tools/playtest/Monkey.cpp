@@ -6,8 +6,9 @@ namespace {
 
 constexpr int kHour = 3600;
 constexpr int kDay = 24 * kHour;
-constexpr std::array kClockJumps{1,         59,         600, kHour,  5 * kHour, kDay,       2 * kDay,
-                                 15 * kDay, 400 * kDay, -30, -kHour, -kDay,     -400 * kDay};
+/// Never far back: energy waits for the clock to catch up, and the bot would give up first.
+constexpr std::array kClockJumps{1,        59,        600,        kHour, 5 * kHour, kDay,
+                                 2 * kDay, 15 * kDay, 400 * kDay, -30,   -kHour,    -kDay};
 /// Mostly too short for a screen to settle.
 constexpr std::array kPauses{0.0, 0.0, 0.0, 0.02, 0.05, 0.1, 0.2, 0.35, 0.5, 0.5, 0.7, 1.0, 1.0, 3.0};
 constexpr std::array kOtherKeys{"left", "right", "enter", "backspace"};
