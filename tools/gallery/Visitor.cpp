@@ -59,7 +59,8 @@ void Visitor::tap(const std::string& button) {
 
 void Visitor::swipe() {
     const Vec2 middle = director().frameSize().centre();
-    const Vec2 reach{middle.x * 0.6F, 0};
+    // Over half a page, yet starting inside the page arrows on a wide window.
+    const Vec2 reach{middle.x * 0.54F, 0};
     const auto before = pagesShown(*director().scene());
     driver_.drag(middle + reach, middle - reach, kSwipeSeconds);
     waitUntil("the next page", [&] { return pagesShown(*director().scene()) != before; });
