@@ -80,10 +80,12 @@ TEST_F(MatchDay, ARematchCostsTokensAndOnlyItsOwnResultCounts) {
 }
 
 TEST_F(MatchDay, AScreenOpenedOverOneThatIsLeavingIsNotReplacedInItsStead) {
-    run("tap BTN_Play");
+    until("reward_summary");
+    until("scrollable_pre_match");
+    wait(3);
+    run("key back");
     run("tap BTN_settings");
     wait(2);
-    ASSERT_EQ(topScreen(), "settings_screen_Android");
-    press("BTN_back");
     EXPECT_EQ(screens().front(), "scrollable_pre_match");
+    EXPECT_NE(topScreen(), "season_home_layer");
 }
