@@ -4,7 +4,7 @@
 #include "match/CurrentMatch.h"
 #include "match/FirstRun.h"
 #include "match/MatchEvents.h"
-#include "match_ui/MOXHUDStandard.h"
+#include "match_ui/hud/MOXHUDStandard.h"
 
 using namespace engine;
 using namespace CurrentMatch;

@@ -4,7 +4,7 @@
 #include "match/MatchTypes.h"
 #include "match/records/MOXInningsData.h"
 #include "match/records/Team.h"
-#include "match_ui/KZHUDInterface.h"
+#include "match_ui/hud/KZHUDInterface.h"
 
 /// Manages the people of the innings in progress: who bats and who bowls, their figures, and the HUD that shows them.
 /// Every index, a bowler's too, refers to his team's batting order.

@@ -23,7 +23,7 @@
 #include "framework/screens/UIOverlaysManager.h"
 #include "framework/support/JsonFiles.h"
 #include "framework/support/SaveTransaction.h"
-#include "match_ui/MOXCoinTossLayer.h"
+#include "match_ui/toss/MOXCoinTossLayer.h"
 #include "season/MOXAllStarDataController.h"
 #include "season/MOXDivisionController.h"
 #include "services/ads/Ads.h"

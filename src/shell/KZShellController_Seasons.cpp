@@ -12,7 +12,7 @@
 #include "data/records/MOXDivisionData.h"
 #include "data/records/MOXPostDivisionData.h"
 #include "data/records/MOXUserData.h"
-#include "economy/WheelSpin.h"
+#include "economy/rewards/WheelSpin.h"
 #include "framework/EventNames.h"
 #include "framework/FileNames.h"
 #include "framework/SettingKeys.h"

@@ -2,7 +2,7 @@
 
 #include "framework/FileNames.h"
 #include "framework/support/JsonFiles.h"
-#include "match_ui/CoinTossStep.h"
+#include "match_ui/toss/CoinTossStep.h"
 
 using namespace engine;
 

@@ -14,7 +14,7 @@
 #include "data/records/CPlayerData.h"
 #include "data/records/CTeamData.h"
 #include "data/records/MOXUserData.h"
-#include "economy/MOXNotEnoughEnergyDrinksPopup.h"
+#include "economy/store/MOXNotEnoughEnergyDrinksPopup.h"
 #include "framework/EventNames.h"
 #include "framework/support/GoalEvents.h"
 #include "match/records/Player.h"

@@ -1,5 +1,5 @@
 #include "ShopTest.h"
-#include "economy/MOXNotEnoughEnergyDrinksPopup.h"
+#include "economy/store/MOXNotEnoughEnergyDrinksPopup.h"
 #include "framework/EventNames.h"
 #include "framework/ScreenState.h"
 

@@ -1,6 +1,6 @@
 #include "ShopTest.h"
-#include "economy/MOXBuyCurrencyLayer.h"
-#include "economy/StoreCheckout.h"
+#include "economy/store/MOXBuyCurrencyLayer.h"
+#include "economy/store/StoreCheckout.h"
 #include "framework/EventNames.h"
 #include "services/store/KZPurchaseManager.h"
 

@@ -1,7 +1,7 @@
 #include "ShopTest.h"
 #include "data/economy/MOXUpsellDataController.h"
 #include "data/records/CTeamData.h"
-#include "economy/MOXUpsellLayer.h"
+#include "economy/offers/MOXUpsellLayer.h"
 #include "framework/EventNames.h"
 #include "season/MOXAllStarDataController.h"
 #include "services/analytics/KZEventLogger.h"

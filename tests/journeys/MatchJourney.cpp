@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/FileNames.h"
-#include "match_ui/CoinTossStep.h"
+#include "match_ui/toss/CoinTossStep.h"
 #include "support/Journey.h"
 
 using testing::HasSubstr;

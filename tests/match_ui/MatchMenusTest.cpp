@@ -6,12 +6,12 @@
 #include "framework/SettingKeys.h"
 #include "framework/widgets/ScrollLayer.h"
 #include "match/scene/OnScreen.h"
-#include "match_ui/HitButtons.h"
-#include "match_ui/MOXBattingScorecard.h"
-#include "match_ui/MOXBowlingScorecard.h"
-#include "match_ui/PaginationMenu.h"
 #include "match_ui/WhatIsShown.h"
 #include "match_ui/WinningChances.h"
+#include "match_ui/between_overs/MOXBattingScorecard.h"
+#include "match_ui/between_overs/MOXBowlingScorecard.h"
+#include "match_ui/between_overs/PaginationMenu.h"
+#include "match_ui/hud/HitButtons.h"
 #include "support/GameData.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/controllers/MOXUserDataController.h"
-#include "economy/MOXRecruitmentUpsell.h"
+#include "economy/offers/MOXRecruitmentUpsell.h"
 #include "framework/EventNames.h"
 #include "framework/SettingKeys.h"
 #include "framework/support/TextUtils.h"

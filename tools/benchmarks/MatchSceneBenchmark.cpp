@@ -10,7 +10,7 @@
 #include "framework/support/JsonFiles.h"
 #include "match/MOXMatchController.h"
 #include "match/scene/GamePlay.h"
-#include "match_ui/PaginationMenu.h"
+#include "match_ui/between_overs/PaginationMenu.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 #include "framework/EventNames.h"
 #include "match/scene/GamePlayInternals.h"
 #include "match/scene/ScreenShakeAction.h"
-#include "match_ui/MOXTutorialOverlayLayer.h"
-#include "match_ui/PaginationMenu.h"
+#include "match_ui/between_overs/PaginationMenu.h"
+#include "match_ui/hud/MOXTutorialOverlayLayer.h"
 
 using namespace engine;
 using namespace MatchScene;

@@ -12,7 +12,7 @@
 #include "match/actors/Umpire.h"
 #include "match/delivery/Ball.h"
 #include "match/scene/GamePlay.h"
-#include "match_ui/HitButtons.h"
+#include "match_ui/hud/HitButtons.h"
 
 /// What the source files of the match scene share.
 namespace MatchScene {

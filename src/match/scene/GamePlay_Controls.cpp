@@ -1,7 +1,7 @@
 #include "framework/widgets/KZMenuItemSprite.h"
 #include "match/scene/GamePlayInternals.h"
-#include "match_ui/MOXPauseMenu.h"
-#include "match_ui/MOXTutorialOverlayLayer.h"
+#include "match_ui/hud/MOXTutorialOverlayLayer.h"
+#include "match_ui/pause/MOXPauseMenu.h"
 
 using namespace engine;
 using namespace MatchScene;

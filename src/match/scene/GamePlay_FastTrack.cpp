@@ -1,6 +1,6 @@
 #include "framework/EventNames.h"
 #include "match/scene/GamePlayInternals.h"
-#include "match_ui/MOXFastTrackWormGraphLayer.h"
+#include "match_ui/fast_track/MOXFastTrackWormGraphLayer.h"
 
 using namespace engine;
 using namespace MatchScene;

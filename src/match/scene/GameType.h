@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match_ui/PaginationMenuType.h"
+#include "match_ui/between_overs/PaginationMenuType.h"
 
 class GamePlay;
 struct BallOutput;

@@ -1,6 +1,6 @@
 #include "team/captain/MOXCaptainSkillLayer.h"
 
-#include "economy/WheelSpin.h"
+#include "economy/rewards/WheelSpin.h"
 #include "framework/widgets/MOXSkillBarNode.h"
 #include "services/analytics/KZEventLogger.h"
 #include "team/avatar/MOXAvatarAnimationLayer.h"

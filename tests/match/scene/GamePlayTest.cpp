@@ -3,7 +3,7 @@
 #include "match/MatchAnalytics.h"
 #include "match/delivery/Ball.h"
 #include "match/scene/OnScreen.h"
-#include "match_ui/HitButtons.h"
+#include "match_ui/hud/HitButtons.h"
 #include "shell/KZShellController.h"
 #include "vector_animation/VectorAnimation.h"
 

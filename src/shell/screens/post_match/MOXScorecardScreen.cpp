@@ -2,8 +2,8 @@
 
 #include "framework/screens/KZLayoutManager.h"
 #include "framework/widgets/ScrollLayer.h"
-#include "match_ui/MOXBattingScorecard.h"
-#include "match_ui/MOXBowlingScorecard.h"
+#include "match_ui/between_overs/MOXBattingScorecard.h"
+#include "match_ui/between_overs/MOXBowlingScorecard.h"
 
 using namespace engine;
 

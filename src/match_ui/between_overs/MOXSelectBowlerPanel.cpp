@@ -1,0 +1,69 @@
+#include "match_ui/between_overs/MOXSelectBowlerPanel.h"
+
+#include "framework/widgets/PlayerTexts.h"
+#include "match/FirstRun.h"
+#include "match/MOXMatchController.h"
+#include "match/TManager.h"
+#include "match_ui/MatchMenus.h"
+#include "match_ui/between_overs/LineupCard.h"
+
+using namespace engine;
+
+bool MOXSelectBowlerPanel::isBetweenOvers() {
+    const Player* bowler = TManager::getInstance()->getHudCurrentBolwer();
+    return !bowler || bowler->getBowlerStats()->getDeliviriesBowled() == 0;
+}
+
+void MOXSelectBowlerPanel::populatePanel(const Player* a_ptrBowler) {
+    const bool changeable = !MOXMatchController::getInstance()->isUserBatting() &&
+                            currentFirstRunState() >= FirstRunState::ThirdMatchPlayed;
+    m_ptrCard = MatchMenus::place(this, LineupCard::create(changeable), {}, anchor::kBottomLeft);
+    setSize(m_ptrCard->size());
+    if (!a_ptrBowler) return;
+    if (changeable)
+        populateBowlerForBowlingInnings(*a_ptrBowler);
+    else
+        populateBowlerForBattingInnings(*a_ptrBowler);
+}
+
+void MOXSelectBowlerPanel::populateBowlerForBattingInnings(const Player& a_bowler) {
+    if (isBetweenOvers()) m_iChosenIndex = TManager::getInstance()->getIndexForBowler(&a_bowler);
+    const CPlayerData& record = *a_bowler.getPlayerDataModel();
+    m_ptrCard->showPlayer(record, record.getBowlHand() != "right");
+    m_ptrCard->showBowlingStyle(getBowlStyleString(record.getBowlStyle()));
+}
+
+void MOXSelectBowlerPanel::populateBowlerForBowlingInnings(const Player& a_bowler) {
+    const CPlayerData& record = *a_bowler.getPlayerDataModel();
+    m_ptrCard->showPlayer(record);
+    m_ptrCard->showSkill("BOWLING", "ICON_skill_bowling.png", 0.5F, record.getBowlingSkill());
+    m_ptrCard->showStyle(getBowlStyleString(record.getBowlStyle()),
+                         getBowlStyleStringWithNewline(record.getBowlStyle()));
+
+    const TManager& people = *TManager::getInstance();
+    const int index = people.getIndexForBowler(&a_bowler);
+    if (index == people.getCurrentBowlerId()) return;
+    m_iChosenIndex = index;
+    m_ptrCard->showChangeButton("change_bowler", [this] {
+        m_bBeingChanged = true;
+        m_onChange();
+    });
+}
+
+void MOXSelectBowlerPanel::playerSelected(const Player* a_ptrBowler) {
+    if (!std::exchange(m_bBeingChanged, false)) return;
+    if (a_ptrBowler)
+        populateBowlerForBowlingInnings(*a_ptrBowler);
+    else
+        m_ptrCard->restoreChangeButton();
+}
+
+void MOXSelectBowlerPanel::moveOutOfScreen() {
+    m_ptrCard->setVisible(m_bBeingChanged);
+    m_ptrCard->setCompact(true);
+}
+
+void MOXSelectBowlerPanel::moveIntoScreen() {
+    m_ptrCard->setVisible(true);
+    m_ptrCard->setCompact(false);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "match_ui/pause/PauseMenu.h"
+
+class GamePlay;
+
+/// The popup over a paused match: resume, forfeit, sound and the control scheme.
+class MOXPauseMenu : public PauseMenu {
+public:
+    MOXPauseMenu();
+    ~MOXPauseMenu() override;
+    static MOXPauseMenu* create() { return engine::make<MOXPauseMenu>(); }
+
+protected:
+    void onEnter() override;
+
+private:
+    GamePlay* matchScene() const;
+    void addForfeitButton(engine::Menu* a_ptrMenu);
+    void addSwitches(engine::Menu* a_ptrMenu);
+    void askToForfeit();
+};

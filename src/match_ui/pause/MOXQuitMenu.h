@@ -1,0 +1,11 @@
+#pragma once
+
+#include "match_ui/pause/QuitMenu.h"
+
+/// Asks whether the player really wants to forfeit the match.
+class MOXQuitMenu : public QuitMenu {
+public:
+    /// Its panel is centred on `a_centre`.
+    MOXQuitMenu(engine::Vec2 a_centre, std::function<void()> a_onYes, std::function<void()> a_onNo);
+    ~MOXQuitMenu() override;
+};
