@@ -32,7 +32,8 @@ TEST_F(Opening, GoesOnWithTheFirstRunFromItsLastStep) {
                     {"coin_toss_screen", "season_home_layer"},
                     {"season_summary_layer", "division_change_layer"},
                     {"introduce_assistant_layer", "division_change_layer"},
-                    {"captain_skill_layer", "recruit_home_layer"}});
+                    {"level_up_reward_layer", "level_up_reward_layer"},
+                    {"recruitment_upsell_layer", "recruit_home_layer"}});
     until("daily_bonus_layer");
     EXPECT_EQ(readSave(FileName::kUserData)["current_division_level"], "2");
 }
