@@ -44,7 +44,7 @@ TEST_F(WheelVideo, SpinAgainWaitsForOneThatIsNoLongerLoaded) {
     EXPECT_TRUE(isLoading());
     runSeconds(1);
     EXPECT_FALSE(isLoading());
-    EXPECT_TRUE(shows("tap_to_stop_label"));
+    EXPECT_TRUE(screenOnTop().nodeNamed("tap_to_stop_label")->isShown());
 }
 
 } // namespace
