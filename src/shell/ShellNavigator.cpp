@@ -94,9 +94,12 @@ void ShellNavigator::open(e_ScreenName a_eTarget) {
         case ManageTeam: return full(MOXManageTeamLayer::create(nav, hud, m_data.userTeam(), m_data.staffData()));
         case PlayerEnergy:
             return full(MOXPlayerEnergyLayer::create(nav, hud, payload<CPlayerData>(), m_data.userTeam()));
-        case PlayingEleven:
-            return m_screens.show(MOXTeamPlayingElevenLayer::create(nav, hud, m_data.userTeam(), false),
-                                  Display::Replace);
+        case PlayingEleven: {
+            // The grid is made to be embedded, so on its own it must be centred here.
+            auto* eleven = MOXTeamPlayingElevenLayer::create(nav, hud, m_data.userTeam(), false);
+            if (eleven) eleven->setX(director().visibleOrigin().x + ScreenState::getInstance()->getSideMargin());
+            return m_screens.show(eleven, Display::Replace);
+        }
         case ManageTeamPlayerPopup: return openTeamPlayerPopup();
         case MorePlayers: return openMorePlayers();
         case ReplacePlayer: return openReplacePlayer();
