@@ -96,6 +96,8 @@ void MOXStaffLayer::displayHelpBottomHUD(MOXHelpHUDData* a_ptrHelpData, const Di
 }
 
 void MOXStaffLayer::movedToNewPage(int a_iPageIndex) {
+    // A page out of view must not open its help, as it would to announce an upgrade: that blocks the page in view.
+    for (const auto& page : m_pages) page->removeHelpHUD();
     m_pages[a_iPageIndex]->displayHelpBottomHUD(getHelpHUDData(), getScreensSeen());
 }
 

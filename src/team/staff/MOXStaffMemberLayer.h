@@ -18,6 +18,7 @@ public:
     /// Has the help congratulate the player once the page has slid in again.
     void showHelpHUDAfterUpgradeTransition() { m_bUpgradeDone = true; }
     void populateHelpData(const std::string& a_strKey) override;
+    using MOXBaseLayer::removeHelpHUD;
 
 protected:
     /// What an upgrade improves, and where a page shows it. Places are fractions of the panel.

@@ -1,4 +1,5 @@
 #include "framework/EventNames.h"
+#include "framework/hud/MOXHelpHUD.h"
 #include "framework/support/TextUtils.h"
 #include "support/ClubTest.h"
 #include "team/staff/StaffRoles.h"
@@ -63,6 +64,18 @@ TEST_F(StaffScreens, PagerWrapsRoundAndTheBackKeyClosesItsHelpFirst) {
         runSeconds(1);
         EXPECT_EQ(topScreen() == e_ScreenName::Staff, staysOpen);
     }
+}
+
+TEST_F(StaffScreens, APageLeftRightAfterItsUpgradeDoesNotBlockTheNext) {
+    setDollars(kFortune);
+    goTo(e_ScreenName::Staff, BattingCoach);
+    const MOXBaseLayer* upgraded = page(BattingCoach);
+    tap(shown("BTN_hire")->child("menuitem"));
+    tap(shown("ICON_arrow_right")->child("menuitem"));
+    runSeconds(2);
+    ASSERT_TRUE(page(BowlingCoach));
+    EXPECT_EQ(levelOf(BattingCoach), 1);
+    EXPECT_FALSE(upgraded->getHelpHUD() && upgraded->getHelpHUD()->getHudIsBlocking());
 }
 
 TEST_F(StaffScreens, AssistantIsBoughtOnceAndThenPickedForNothing) {
