@@ -47,4 +47,23 @@ TEST_F(WheelVideo, SpinAgainWaitsForOneThatIsNoLongerLoaded) {
     EXPECT_TRUE(screenOnTop().nodeNamed("tap_to_stop_label")->isShown());
 }
 
+TEST_F(WheelVideo, APopupOverTheFlyingPrizeIsNotReplacedInTheWheelsStead) {
+    start(0, 0);
+    shell().getUIOverlaysManager()->closeAllOverlays();
+    // At the top of every skill, the whole wheel is mystery prizes.
+    data().captain()->setBattingSkill(10);
+    data().captain()->setBowlingSkill(10);
+    data().captain()->setFieldingSkill(10);
+    shell().displaySpinWheelLayer();
+    spinAndStop();
+    onScreen("BTN_collect")->child<MenuItem>("menuitem")->activate();
+    shell().displayWelcomeBackLayer();
+    runSeconds(5);
+    ASSERT_EQ(topScreen(), e_ScreenName::WelcomeBack);
+
+    shell().getUIOverlaysManager()->closeOverlay(&screenOnTop());
+    runSeconds(2);
+    EXPECT_EQ(screens().front(), e_ScreenName::RecruitHome);
+}
+
 } // namespace

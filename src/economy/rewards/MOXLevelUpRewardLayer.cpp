@@ -152,7 +152,9 @@ void MOXLevelUpRewardLayer::collect() {
 }
 
 void MOXLevelUpRewardLayer::rewardAnimCompleted(const std::string& a_strKey) {
-    if (m_bCollected && a_strKey == kFlight) m_fnFlow(SpinWheelRewardType::Mystery, currency_type::Invalid, 0);
+    if (!m_bCollected || a_strKey != kFlight) return;
+    // This waits for a popup that opened during the flight: the next screen would replace that one, not the wheel.
+    transitionOutThen([this] { m_fnFlow(SpinWheelRewardType::Mystery, currency_type::Invalid, 0); });
 }
 
 void MOXLevelUpRewardLayer::tryAgain() {
