@@ -198,10 +198,11 @@ def verdicts(good, clumsy, unimproved, short):
     yield empty == 0, f"{empty} seasons brought neither a star nor staff"
     breaks = sum(match["breaks"] for match in played)
     yield breaks <= len(played) / 40, f"energy ran out {breaks} times in {len(played)} matches"
-    close = mean(map(is_close, played))
-    yield close >= 0.2, f"{close:.0%} of matches were close"
     if short:
         return
+    # The first seasons are gentle on purpose, so this is asked of whole careers only.
+    close = mean(map(is_close, played))
+    yield close >= 0.2, f"{close:.0%} of matches were close"
     titles = [first_season(matches, is_title) for matches in good]
     yield titles.count(None) <= len(titles) / 3, f"timing error 2 wins the top division in season {titles}"
     escapes = [first_season(matches, lambda match: match["level"] > LOWEST_FIVE[-1]) for matches in clumsy]
