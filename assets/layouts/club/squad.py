@@ -102,11 +102,27 @@ screen("manage_team_player_popup", POP_UP, CURRENCY_HUD,
         close_button(1100),
         art=kit.panel(1100, 930, "dark", title="BRING HIM IN?")))
 
+GROUND_HEIGHT, HORIZON = 1480, 460
+
+
+def ground_view():
+    """The boards carry the game's name, and the far end is set for the next ball."""
+    middle, far = WIDE / 2, HORIZON + 96
+    boards = [kit.text(x + 66, HORIZON - 12, ("SWEET", "SPOT")[index % 2], 19, face="italic")
+              for index, x in enumerate(range(0, int(WIDE), 132))]
+    creases = [kit.line(f"M{middle - half},{y}H{middle + half}", kit.WHITE, width, opacity=0.9)
+               for y, half, width in ((far + 14, 118, 5), (far + 52, 150, 6), (HORIZON + 330, 330, 9))]
+    return scenery.ground_card(
+        WIDE, GROUND_HEIGHT, HORIZON, boards, creases,
+        kit.ellipse(middle, far + 4, 70, 9, kit.INK, opacity=0.3), scenery.stumps_shape(middle, far, 0.36),
+        kit.ellipse(middle + 54, HORIZON + 300, 26, 8, kit.INK, opacity=0.3), kit.ball_shape(middle + 54, HORIZON + 236, 44))
+
+
 screen("player_energy", CURRENCY_HUD,
     heading("PLAYER CARD"),
     sprite("PANEL_ground", pt(MIDDLE, 1050),
         player_card("PANEL_player_card", pt(WIDE / 2, 1150), scale=0.94),
-        art=scenery.ground_card(WIDE, 1480, 460), enter="bottom"),
+        art=ground_view(), enter="bottom"),
     back_button())
 
 screen("replace_player_layer", CURRENCY_HUD,
