@@ -7,7 +7,7 @@ from layouts.captain.common import MIDDLE, WIDTH
 from layouts.parts import back_button
 
 ROW_WIDTH, MARGIN, HEADER = 1152, 48, 110
-CAREER_HEIGHT, SEASON_HEIGHT = 740, 620
+CAREER_HEIGHT, SEASON_HEIGHT = 680, 620
 FIGURES = (("runs_value", "RUNS"), ("wickets_value", "WICKETS"), ("highest_runs_value", "TOP SCORE"),
            ("best_bowling_value", "BEST BOWLING"))
 AWARDS = (("ICON_trophy", "trophies_label", "CHAMPIONS"), ("ICON_helmet_orange", "most_runs_label", "MOST RUNS"),
@@ -49,25 +49,26 @@ cell("season_stats_cell", "PANEL_stats", row_panel(SEASON_HEIGHT, boxes),
     values,
     [sprite(icon, pt(award_x(i), 478), scale=0.94) for i, (icon, _, _) in enumerate(AWARDS)])
 
-boxes, values = figures(798, 352, 268, 146)
-frame = kit.rect(76, 130, 426, 374, kit.WHITE, 26)
+boxes, values = figures(798, 318, 268, 128)
+frame = kit.rect(76, 124, 426, 334, kit.WHITE, 26)
 picture("StarIcon_White", kit.icon("star", 56))
 cell("career_stats_cell", "PANEL_stats_career",
-    row_panel(CAREER_HEIGHT, boxes, kit.clipped(frame, kit.rect(76, 130, 426, 374, kit.GOLD),
-                                                kit.rays_shape(289, 400, 420, opacity=0.45))),
+    row_panel(CAREER_HEIGHT, boxes, kit.clipped(frame, kit.rect(76, 124, 426, 334, kit.GOLD),
+                                                kit.rays_shape(289, 370, 420, opacity=0.45))),
     label("captain_name", pt(MIDDLE, HEADER / 2), "", "title2", style="italic_shadow"),
     sprite("StarIcon_White", pt(0, HEADER / 2), anchor=(1.25, 0.5)),
-    label("stats_summary_label", pt(798, 160), "Career record", "title3", kit.INK, "italic"),
-    placeholder("captain_avatar_node", pt(289, 504 - 300 * 0.46), scale=0.46),
+    label("stats_summary_label", pt(798, 150), "Career record", "title3", kit.INK, "italic"),
+    placeholder("captain_avatar_node", pt(289, 458 - 300 * 0.42), scale=0.42),
     values,
-    [[sprite(icon, pt(award_x(i) - 36, 592), scale=0.86),
-      label(count, pt(award_x(i) + 26, 596), "", "body3", kit.INK, anchor="left")]
+    [[sprite(icon, pt(award_x(i) - 36, 536), scale=0.86),
+      label(count, pt(award_x(i) + 26, 540), "", "body3", kit.INK, anchor="left")]
      for i, (icon, count, _) in enumerate(AWARDS)])
 
 
 def row_button(*art):
-    """Tall enough to keep the past seasons out of view at first: a goal asks the player to scroll to one."""
-    return kit.svg(WIDTH, 270, kit.group(*art, at=(0, 57)))
+    """Just tall enough to keep the past seasons out of view at first (a goal asks the player to scroll to one), and
+    no taller, so that the season in progress ends above the help."""
+    return kit.svg(WIDTH, 200, kit.group(*art, at=(0, 30)))
 
 
 picture("BTN_achievements", row_button(kit.button(WIDTH, 140, "gold", "ACHIEVEMENTS", icon="trophy")))
