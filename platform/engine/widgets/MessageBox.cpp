@@ -13,6 +13,9 @@ namespace engine {
 namespace {
 
 constexpr const char* kFont = "Helvetica-Bold.otf";
+/// The title and the captions lean, like the game's own.
+constexpr const char* kLeaningFont = "Helvetica-BoldOblique.otf";
+constexpr Vec2 kTitleShadow{4, -4};
 constexpr float kWidth = 960;
 constexpr float kMargin = 48;
 constexpr float kButtonHeight = 130;
@@ -32,8 +35,8 @@ struct ButtonColors {
 constexpr ButtonColors kMainButton{Color::fromRgb(0xa6ea3a), Color::fromRgb(0x4f9410), kInk};
 constexpr ButtonColors kOtherButton{Color::fromRgb(0x3d6bff), Color::fromRgb(0x1c2f96), kWhite};
 
-Label* makeText(const std::string& text, float fontSize, Size box, Color color) {
-    auto* label = Label::create(text, kFont, fontSize);
+Label* makeText(const std::string& text, float fontSize, Size box, Color color, const char* font = kFont) {
+    auto* label = Label::create(text, font, fontSize);
     label->setDimensions(box);
     if (label->height() > kTallestText) label->setDimensions({box.width, kTallestText});
     label->setAlignment(HAlign::Centre, VAlign::Centre);
@@ -48,7 +51,7 @@ Node* makeButtonLook(const std::string& caption, float width, const ButtonColors
     look->addRoundedRect({{}, face.size}, 32, colors.lip);
     look->addRoundedRect(face, 32, colors.face);
     look->addRoundedRect({16, face.maxY() - 50, width - 32, 40}, 20, kWhite.withAlpha(70));
-    auto* label = makeText(caption, 50, {width - kMargin, face.size.height}, colors.caption);
+    auto* label = makeText(caption, 50, {width - kMargin, face.size.height}, colors.caption, kLeaningFont);
     label->setPosition(face.centre());
     look->addChild(label);
     return look;
@@ -66,7 +69,9 @@ public:
         panel->addChild(makeButtons());
         float top = kMargin + kButtonHeight;
         const Size column{kWidth - 2 * kMargin, 0};
-        for (Label* label : {makeText(text, 46, column, kWhite), makeText(title, 60, column, kTitle)}) {
+        Label* heading = makeText(title, 60, column, kTitle, kLeaningFont);
+        heading->setShadow(kBlack, kTitleShadow);
+        for (Label* label : {makeText(text, 46, column, kWhite), heading}) {
             if (label->text().empty()) continue;
             label->setPosition(kWidth / 2, top + kMargin + label->height() / 2);
             top += kMargin + label->height();

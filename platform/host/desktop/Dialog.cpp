@@ -5,7 +5,9 @@ using namespace engine;
 namespace host {
 namespace {
 
-constexpr const char* kFont = "Helvetica-Bold.otf";
+/// Titles and captions lean, as they do everywhere else in the game.
+constexpr const char* kLeaningFont = "Helvetica-BoldOblique.otf";
+constexpr Vec2 kTitleShadow{4, -4};
 
 constexpr Color kShade{4, 8, 28, 200};
 constexpr Color kInk = Color::fromRgb(0x101a3d);
@@ -54,7 +56,9 @@ Dialog::Dialog(const std::string& name, const std::string& title)
     card_->run(act::easeBackOut(act::scaleTo(kOpeningSeconds, 1)));
     addChild(card_);
 
-    addLabel("title", 64, {kPictureSize.width, 100}, kTitleY)->setText(title);
+    Label* heading = addLabel("title", 64, {kPictureSize.width, 100}, kTitleY, kLeaningFont);
+    heading->setText(title);
+    heading->setShadow(kBlack, kTitleShadow);
     heading_ = addLabel("heading", 64, {kPictureSize.width, 90}, kHeadingY);
     note_ = addLabel("note", 40, {kPictureSize.width, 110}, kNoteY);
     note_->setColor(kSoftText);
@@ -94,7 +98,7 @@ void Dialog::addButton(const std::string& id, const std::string& caption, Role r
                                         pictureOf(image, kSize, kPressed));
     button->setName(name() + "_" + id);
 
-    Label* label = Label::create(caption, kFont, 52);
+    Label* label = Label::create(caption, kLeaningFont, 52);
     label->setColor(role == Role::Main ? kInk : kWhite);
     label->setPosition(kSize.at(0.5F, 0.56F));
     button->addChild(label);
@@ -114,8 +118,8 @@ void Dialog::onKeyReleased(Key key) {
     if (key == Key::Back && cancel_) cancel_->activate();
 }
 
-Label* Dialog::addLabel(const std::string& id, float fontSize, Size box, float y) {
-    Label* label = Label::create("", kFont, fontSize);
+Label* Dialog::addLabel(const std::string& id, float fontSize, Size box, float y, const char* font) {
+    Label* label = Label::create("", font, fontSize);
     label->setName(name() + "_" + id);
     label->setDimensions(box);
     label->setAlignment(HAlign::Centre, VAlign::Centre);

@@ -33,7 +33,8 @@ protected:
     void onKeyReleased(engine::Key key) override;
 
 private:
-    engine::Label* addLabel(const std::string& id, float fontSize, engine::Size box, float y);
+    engine::Label* addLabel(const std::string& id, float fontSize, engine::Size box, float y,
+                            const char* font = "Helvetica-Bold.otf");
 
     engine::Node* card_;
     engine::Label* heading_;
