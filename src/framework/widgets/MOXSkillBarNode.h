@@ -26,7 +26,6 @@ public:
 
     /// Keeps the meter at the captain's skill.
     void addCaptainSkillUpdatedEventListener(CPlayerData* a_ptrCaptain);
-    void removeCaptainSkillUpdatedEventListener() { stopListening(); }
 
 private:
     void initializeBar();
