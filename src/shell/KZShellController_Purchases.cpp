@@ -17,7 +17,6 @@
 #include "economy/store/MOXBuyCurrencyLayer.h"
 #include "economy/store/MOXNotEnoughCurrencyLayer.h"
 #include "framework/EventNames.h"
-#include "framework/ScreenState.h"
 #include "framework/hud/MOXCurrencyHUDController.h"
 #include "framework/screens/UIOverlaysManager.h"
 #include "framework/support/GoalEvents.h"
@@ -239,15 +238,4 @@ void KZShellController::addEngineBuyCurrency(Node* a_ptrNode) {
     a_ptrNode->addChild(store, a_ptrNode->zOrder() + 1);
     screens().showHelp(store);
     if (state().currencyHUD) state().currencyHUD->hideCurrencyHUD();
-}
-
-void KZShellController::addEngineNotEnoughCurrency(Node* a_ptrNode, currency_type a_eCurrency, int a_iAmount) {
-    auto* popup = createShortfallPopup(state(), a_eCurrency, a_iAmount, CurrencyTransactionType::PlainDeduction);
-    if (!popup) return;
-    const bool wide = ScreenState::getInstance()->isSafeAreaEnabled();
-    popup->setPlacedByAnchor(true);
-    popup->setAnchor(anchor::kCentre);
-    popup->removeLayerOffset();
-    popup->setPosition((wide ? director().visibleSize().width : a_ptrNode->width()) / 2, a_ptrNode->height() / 2);
-    a_ptrNode->addChild(popup, a_ptrNode->zOrder() + 1);
 }

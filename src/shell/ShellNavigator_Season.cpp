@@ -138,8 +138,6 @@ void ShellNavigator::openPostSeasonSummary() {
     m_data.rankings->updateData();
     auto* screen = MOXPostSeasonSummaryLayer::create(m_screens.nav, m_screens.hud, m_data.rankings.get());
     if (!screen) return;
-    screen->setTrackAchievementCallback(
-        [](auto... a_leads) { AchievementsManager::getInstance()->unlockAchievementsAfterSeason(a_leads...); });
     screen->monitorGoalsProgressForCaptain(m_data.captain());
     m_screens.open(screen, Display::Replace);
 }

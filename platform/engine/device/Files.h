@@ -24,7 +24,8 @@ public:
     const Path& resourceRoot() const { return resourceRoot_; }
     /// Folders below the resource root. The first that holds a name wins; the root itself comes last.
     void setSearchPaths(std::vector<std::string> folders);
-    /// The full path of a resource, or an empty path. An absolute name stands for itself, if that file exists.
+    /// The full path of a resource, or an empty path. An absolute name is taken only for a file that exists directly
+    /// in the writable folder (such as a downloaded picture), and a name that climbs with "../" finds nothing.
     Path findResource(const std::string& name) const;
     std::optional<std::string> readResource(const std::string& name) const;
 

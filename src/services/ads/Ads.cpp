@@ -20,11 +20,10 @@ Ads* Ads::getInstance() {
 }
 
 void Ads::showBannerAd() {
-    if (shouldShowAds()) host::device().showMenuAds();
+    host::device().showMenuAds();
 }
 
 void Ads::removeBannerAd() {
-    m_bBannerLoaded = false;
     host::device().removeMenuAds();
 }
 
@@ -33,7 +32,6 @@ void Ads::hideBannerAd() {
 }
 
 void Ads::loadInterstitialAd() {
-    if (!shouldShowAds()) return;
     engine::log("loading interstitial ad");
     host::device().loadInterstitial();
 }
@@ -44,7 +42,7 @@ void Ads::showInterstitialAd() {
 }
 
 bool Ads::isInterstitialAdLoaded() const {
-    return shouldShowAds() && host::device().isInterstitialLoaded();
+    return host::device().isInterstitialLoaded();
 }
 
 void Ads::loadCrossPromoAd() {
@@ -70,17 +68,11 @@ void Ads::onMopubInit() {
 }
 
 void Ads::adViewDidLoadAd() {
-    m_timers.after(kNoticeDelay, [this] {
-        m_bBannerLoaded = true;
-        ScreenState::getInstance()->adViewDidLoad();
-    });
+    m_timers.after(kNoticeDelay, [] { ScreenState::getInstance()->adViewDidLoad(); });
 }
 
 void Ads::adViewDidFailToLoadAd() {
-    m_timers.after(kNoticeDelay, [this] {
-        m_bBannerLoaded = false;
-        ScreenState::getInstance()->adViewDidFailToLoad();
-    });
+    m_timers.after(kNoticeDelay, [] { ScreenState::getInstance()->adViewDidFailToLoad(); });
 }
 
 void Ads::crossPromoAdLoaded() {

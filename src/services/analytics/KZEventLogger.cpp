@@ -191,14 +191,6 @@ void KZEventLogger::logMoreGamesButtonPressedEvent() {
     logSocial("Settings_More_Games_Pressed");
 }
 
-void KZEventLogger::logFacebookButtonPressedEvent() {
-    logSocial("Settings_Facebook_Pressed");
-}
-
-void KZEventLogger::logTwitterButtonPressedEvent() {
-    logSocial("Settings_Twitter_Pressed");
-}
-
 void KZEventLogger::logProfileSharedEvent() {
     logSocial("Shared_Profile");
 }

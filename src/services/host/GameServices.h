@@ -14,7 +14,6 @@ public:
     static GameServices* getInstance();
 
     bool isSignedIn() const;
-    bool isErrorInAuthentication() const { return false; }
     /// Ends in `EventName::kGoogleSignedIn`, which carries "true" on success.
     void performManualLogin();
     /// Ends in `EventName::kGoogleSignedOut`.

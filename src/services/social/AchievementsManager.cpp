@@ -42,8 +42,7 @@ constexpr Milestone kMilestones[]{
 };
 
 bool canReport() {
-    const KZ::GameServices* services = KZ::GameServices::getInstance();
-    return !services->isErrorInAuthentication() && services->isSignedIn();
+    return KZ::GameServices::getInstance()->isSignedIn();
 }
 
 void reportAchievement(const Feat& a_feat) {
