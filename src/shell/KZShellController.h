@@ -115,8 +115,6 @@ public:
                                      const std::string& a_strMessage, CurrencyTransactionType a_eTransaction);
     bool buyStarPlayerToUserTeam(AllStarPlayerData* a_ptrPlayer, int a_iPrice, CurrencyTransactionType a_eTransaction,
                                  const std::string& a_strOfferKind);
-    /// Lifetime contracts are not for sale: always false.
-    bool buyLifeTimeStarPlayerToUserData(AllStarPlayerData* a_ptrPlayer);
     bool reSignPlayerForNextDivision(AllStarPlayerData* a_ptrPlayer);
     /// The copy that joined the team, or null when his price could not be paid.
     AllStarPlayerData* addSpecialPlayerToUserTeam(AllStarPlayerData* a_ptrPlayer);

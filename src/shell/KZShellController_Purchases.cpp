@@ -145,10 +145,6 @@ bool KZShellController::buyStarPlayerToUserTeam(AllStarPlayerData* a_ptrPlayer, 
     return true;
 }
 
-bool KZShellController::buyLifeTimeStarPlayerToUserData(AllStarPlayerData*) {
-    return false;
-}
-
 bool KZShellController::reSignPlayerForNextDivision(AllStarPlayerData* a_ptrPlayer) {
     SaveTransaction transaction;
     const int price = a_ptrPlayer->getPointPrice();

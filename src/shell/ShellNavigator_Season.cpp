@@ -66,8 +66,6 @@ void ShellNavigator::openAllStarCard() {
     auto* star = payload<AllStarPlayerData>();
     auto* screen = star ? MOXAllStarCardLayer::create(m_screens.nav, m_screens.hud, star, m_data.staffData()) : nullptr;
     if (!screen) return;
-    screen->setLifetimeStarPlayerCallback(
-        std::bind_front(&KZShellController::buyLifeTimeStarPlayerToUserData, &m_shell));
     screen->setBuyStarPlayerCallback(m_screens.buyStarPlayer);
     m_screens.open(screen, Display::Full);
 }

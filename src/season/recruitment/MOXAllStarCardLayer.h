@@ -11,9 +11,6 @@ public:
     bool init(NavigationCallback a_navigation, HUDCallback a_hud, AllStarPlayerData* a_ptrStar,
               MOXStaffData* a_ptrStaff);
 
-    /// Without it nobody can be bought outright.
-    void setLifetimeStarPlayerCallback(StarPlayerCallback a_callback) { m_lifetimeContract = std::move(a_callback); }
-
     void show() override;
     void populateHelpData(const std::string& a_strKey) override;
 
@@ -26,5 +23,4 @@ private:
     void buyOutright();
 
     engine::Ref<MOXStaffData> m_ptrStaff;
-    StarPlayerCallback m_lifetimeContract;
 };
