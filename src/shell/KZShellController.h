@@ -126,8 +126,6 @@ public:
     void spinWheelUIFlowCallback(SpinWheelRewardType a_eReward, currency_type a_eCurrency, int a_iAmount);
     void collectDailyRewardCallback(BonusType a_eType, const std::string& a_strReward);
     void displayCurrencyBuyScreen();
-    /// Opens the store over a node of the match scene, which has no overlay stack.
-    void addEngineBuyCurrency(engine::Node* a_ptrNode);
 
     /// The navigation callback of every screen: opens `a_eTarget`, or with no target moves on from `a_ptrOverlay`.
     void UIButtonPressedCallback(UIOverlay* a_ptrOverlay, e_ScreenName a_eTarget, engine::Object* a_ptrPayload);

@@ -77,10 +77,10 @@ MOXNotEnoughCurrencyLayer* createShortfallPopup(const ShellState& a_state, curre
     return popup;
 }
 
-MOXBuyCurrencyLayer* createStore(const ShellState& a_state, bool a_bFromMatch) {
+MOXBuyCurrencyLayer* createStore(const ShellState& a_state) {
     const ScreenPresenter& screens = a_state.screens;
     auto* store = MOXBuyCurrencyLayer::create(screens.nav, screens.hud, a_state.data.user->getUserCurrencyData(),
-                                              a_state.data.currency, a_bFromMatch);
+                                              a_state.data.currency);
     if (!store) return nullptr;
     store->setLoaderScreenCallback(screens.loader);
     store->setBuyBundleCallback(screens.buyBundle);
@@ -224,14 +224,5 @@ void KZShellController::collectDailyRewardCallback(BonusType a_eType, const std:
 }
 
 void KZShellController::displayCurrencyBuyScreen() {
-    screens().open(createStore(state(), false), Display::Full);
-}
-
-void KZShellController::addEngineBuyCurrency(Node* a_ptrNode) {
-    auto* store = createStore(state(), true);
-    if (!store) return;
-    store->removeLayerOffset();
-    a_ptrNode->addChild(store, a_ptrNode->zOrder() + 1);
-    screens().showHelp(store);
-    if (state().currencyHUD) state().currencyHUD->hideCurrencyHUD();
+    screens().open(createStore(state()), Display::Full);
 }

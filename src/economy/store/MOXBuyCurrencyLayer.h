@@ -10,12 +10,10 @@ class MOXUserCurrencyData;
 /// The store: tokens for real money, and dollars for tokens. It lists only the bundles that the wallet has room for.
 class MOXBuyCurrencyLayer : public MOXBaseLayer {
 public:
-    /// From a match it sells only tokens, and no coins fly.
     static MOXBuyCurrencyLayer* create(NavigationCallback a_navigation, HUDCallback a_hud,
-                                       MOXUserCurrencyData* a_ptrWallet, MOXCurrencyData* a_ptrCatalogue,
-                                       bool a_bFromMatch);
+                                       MOXUserCurrencyData* a_ptrWallet, MOXCurrencyData* a_ptrCatalogue);
     bool init(NavigationCallback a_navigation, HUDCallback a_hud, MOXUserCurrencyData* a_ptrWallet,
-              MOXCurrencyData* a_ptrCatalogue, bool a_bFromMatch);
+              MOXCurrencyData* a_ptrCatalogue);
 
     void setBuyBundleCallback(BuyBundleCallback a_callback) { m_buyBundle = std::move(a_callback); }
 
@@ -39,6 +37,5 @@ private:
     BundleList m_bundles;
     BuyBundleCallback m_buyBundle;
     StoreCheckout m_checkout;
-    bool m_bFromMatch = false;
     bool m_bCoinsFlying = false;
 };
