@@ -45,6 +45,7 @@ struct Ending {
     SeasonResult season;
     DivisionResult division;
     const char* captainsResult;
+    bool forfeitsLast = false; ///< Gives up the last knock-out match instead of playing it.
 };
 
 void PrintTo(const Ending& ending, std::ostream* out) {
@@ -61,11 +62,14 @@ TEST_P(WholeSeason, EndsAsTheResultsDecide) {
     ASSERT_EQ(std::ssize(game->postMatchScreens), poolMatches);
     EXPECT_EQ(game->postMatchScreens.back()->getMatchNumber(), poolMatches);
 
-    for (const bool wins : ending.winsKnockouts) {
+    for (std::size_t match = 0; match < ending.winsKnockouts.size(); ++match) {
         EXPECT_EQ(game->division.getPostDivisionData(), nullptr);
         launch(); // every stage can be entered from the saves
         ASSERT_NE(game->division.getOppositionTeam(), nullptr);
-        game->play(wins);
+        if (ending.forfeitsLast && match + 1 == ending.winsKnockouts.size())
+            game->forfeit();
+        else
+            game->play(ending.winsKnockouts[match]);
         EXPECT_EQ(game->postMatchScreens.size(), 1U);
     }
     launch();
@@ -81,7 +85,8 @@ TEST_P(WholeSeason, EndsAsTheResultsDecide) {
     const auto played = poolMatches + std::ssize(ending.winsKnockouts);
     EXPECT_EQ(game->userTeam()->getMatchesPlayed(), played);
     const SeasonStatsModel* captain = game->captain()->getPlayerStatsForDivision();
-    EXPECT_EQ(captain->getRunsScoredInSeason(), played * HeadlessSeason::kUserRuns);
+    EXPECT_EQ(captain->getRunsScoredInSeason(), (played - ending.forfeitsLast) * HeadlessSeason::kUserRuns)
+        << "a forfeit counts for nobody of the player's team";
     EXPECT_EQ(captain->getSeasonResult(), ending.captainsResult);
     EXPECT_EQ(std::ranges::count(feats, GoalId::kFinalLost), ending.season == SeasonResult::RunnersUp);
     EXPECT_EQ(std::ranges::count(feats, GoalId::kTopDivisionWon),
@@ -109,7 +114,23 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"StaysUp", 15, false, {true}, SeasonResult::Relegation, DivisionResult::NotChanged, ""},
         Ending{"Relegated", kMidLevel, false, {false}, SeasonResult::Relegated, DivisionResult::Relegated, ""},
         Ending{"TopDivisionWon", 15, true, {true, true}, SeasonResult::Champions, DivisionResult::Promoted, "winner"},
-        Ending{"FinalWithoutSemis", 1, false, {true}, SeasonResult::Champions, DivisionResult::Promoted, "winner"}),
+        Ending{"FinalWithoutSemis", 1, false, {true}, SeasonResult::Champions, DivisionResult::Promoted, "winner"},
+        Ending{"FinalForfeited",
+               kMidLevel,
+               true,
+               {true, false},
+               SeasonResult::RunnersUp,
+               DivisionResult::NotChanged,
+               "semi_final",
+               true},
+        Ending{"RelegationMatchForfeited",
+               kMidLevel,
+               false,
+               {false},
+               SeasonResult::Relegated,
+               DivisionResult::Relegated,
+               "",
+               true}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Season, HomeShowsTheSemiFinalsButOnlyThePlayersOwnFinal) {
@@ -167,6 +188,35 @@ TEST_F(Season, ForfeitingARematchPaysNothingForTheFirstAttempt) {
     EXPECT_GE(opponent->getDivisionPoints(), 3);
     EXPECT_EQ(game->userTeam()->getDivisionPoints(), 0);
     EXPECT_EQ(game->captain()->getPlayerStatsForDivision()->getMatchesPlayedInSeason(), 0);
+}
+
+TEST_F(Season, TheFirstRunsScriptedMatchesAreShortButAResumedMatchIsNot) {
+    launch();
+    const int divisionOvers = game->season->getActiveDivisionData()->getDivisionStaticData()->getTotalOvers();
+    ASSERT_NE(divisionOvers, 5);
+    int overs = 0;
+    const Subscription started = events().listen(
+        EventName::kStartMatch, [&](Object* match) { overs = cast<MatchStartData>(match)->getNumOversInInnings(); });
+    MOXFirstRunProcessController& firstRun = *KZCommonController::getInstance()->getFirstRunProcessController();
+    const std::pair<void (MOXFirstRunProcessController::*)(), int> stages[]{
+        {&MOXFirstRunProcessController::userTeamSelected, 5},
+        {&MOXFirstRunProcessController::firstMatchPlayed, 5},
+        {&MOXFirstRunProcessController::secondMatchPlayed, 5},
+        {&MOXFirstRunProcessController::thirdMatchPlayed, divisionOvers},
+        {&MOXFirstRunProcessController::firstRunEnded, divisionOvers}};
+    for (const auto& [enter, expected] : stages) {
+        (firstRun.*enter)();
+        ASSERT_TRUE(game->division.dispatchMatchStartEvent(coin_toss_result::UserBatsFirst, false));
+        EXPECT_EQ(overs, expected) << static_cast<int>(firstRun.getFirstRunState());
+    }
+
+    firstRun.firstMatchPlayed();
+    saveAsJson(game->finishedMatch(true)->toPartialMatchDictionary(), FileName::kPartialMatchData);
+    overs = 0;
+    const Subscription resumed = events().listen(
+        EventName::kResumeMatch, [&](Object* match) { overs = cast<MatchStartData>(match)->getNumOversInInnings(); });
+    ASSERT_TRUE(game->division.dispatchMatchStartEvent(coin_toss_result::UserBatsFirst, true));
+    EXPECT_EQ(overs, divisionOvers);
 }
 
 TEST_F(Season, AMatchThatEndsAgainAfterAKillCostsEnergyOnce) {
