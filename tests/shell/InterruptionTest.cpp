@@ -244,6 +244,41 @@ TEST_F(Interruption, ARecordedStepOfASeasonEndSkipsItselfAndThoseBeforeItOnce) {
     EXPECT_GT(squadSkill(), skill);
 }
 
+TEST_F(Interruption, EachRecordedStepOfAChangeOfSeasonIsFinishedOrUndoneAtLaunch) {
+    struct Case {
+        RecoveryState stored;
+        bool seasonKept;
+        bool summaryKept;
+        bool firstDivisionEnded; ///< From the first run's last step before it.
+        RecoveryState written;
+    };
+    const Case cases[]{
+        {RecoveryState::Valid, true, true, false, RecoveryState::Valid},
+        {RecoveryState::StaticDivisionDataSaved, true, true, false, RecoveryState::StaticDivisionDataSaved},
+        {RecoveryState::StaticTeamDataSaved, true, true, false, RecoveryState::StaticTeamDataSaved},
+        {RecoveryState::UserDataSaved, false, true, true, RecoveryState::Valid},
+        {RecoveryState::ActiveDataDeleted, true, true, true, RecoveryState::Valid},
+        {RecoveryState::SettingUpDivision, false, true, false, RecoveryState::ActiveDataDeleted},
+        {RecoveryState::RecruitmentDataSaved, true, false, false, RecoveryState::ActiveDataDeleted},
+    };
+    saveCareer();
+    const std::string season = readSave(FileName::kDivisionActive);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.stored));
+        writeSave(FileName::kDivisionActive, season);
+        writeSave(FileName::kPostDivisionData, "{}");
+        writeSave(FileName::kFirstRunProcess, R"({"state": "8"})");
+        storeRecoveryState(each.stored);
+
+        MOXFirstRunProcessController firstRun;
+        recoverFromInconsistentState(firstRun);
+        EXPECT_EQ(doesFileExist(FileName::kDivisionActive, true, true), each.seasonKept);
+        EXPECT_EQ(doesFileExist(FileName::kPostDivisionData, true, true), each.summaryKept);
+        EXPECT_EQ(firstRun.getFirstRunState() == FirstRunState::FirstDivisionEnded, each.firstDivisionEnded);
+        EXPECT_EQ(storedRecoveryState(), each.written);
+    }
+}
+
 TEST_F(Interruption, AfterTheProfileWasSavedTheOldSeasonGoesWithItsUploadCopies) {
     saveCareer();
     writeSave(uploadCopyName(FileName::kDivisionActive), readSave(FileName::kDivisionActive));
