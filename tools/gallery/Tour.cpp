@@ -216,6 +216,7 @@ std::vector<Stop> seasonEnd() {
          "division_change_layer",
          {finishStage(false), until("division_change_layer"), wait(2), until("BTN_next")}},
         onTheRoad("re_sign", "re_sign_players_layer"),
+        {"re_sign_unfinished", "BTN_yes", {"BTN_next"}},
     };
 }
 
