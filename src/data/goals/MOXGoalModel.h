@@ -37,7 +37,7 @@ public:
     static kMissionGoalState getGoalEnumState(const std::string& a_strState);
 
 protected:
-    MOXGoalModel(GoalType a_eType, std::string a_strEventName);
+    explicit MOXGoalModel(std::string a_strEventName);
 
     /// Hears the events of the goal's kind while it is in progress.
     virtual void trackGoalProgress(engine::Object* a_ptrEventData);
@@ -45,7 +45,6 @@ protected:
     static void announceProgress();
 
 private:
-    GoalType m_eType;
     std::string m_strEventName;
     std::string m_strId, m_strReward, m_strText;
     kMissionGoalState m_eState = kMissionGoalState::NotStarted;
