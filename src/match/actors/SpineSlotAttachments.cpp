@@ -1,5 +1,6 @@
 #include "match/actors/SpineSlotAttachments.h"
 
+#include "framework/FileNames.h"
 #include "match/actors/SlotTables.h"
 #include "skeleton/SkeletonNode.h"
 
@@ -19,7 +20,7 @@ std::string imageName(std::string a_strPattern, int a_iIndex) {
 
 } // namespace
 
-SpineSlotAttachments::SpineSlotAttachments() : m_ptrTables(readSlotTables("spineSlotAttachments.json")) {}
+SpineSlotAttachments::SpineSlotAttachments() : m_ptrTables(readSlotTables(FileName::kSpineSlotAttachments)) {}
 
 bool SpineSlotAttachments::setItemAttachmentInSpine(const std::string& a_strItem, int a_iIndex, e_SpineType a_eType,
                                                     SkeletonNode* a_ptrSkeleton) const {

@@ -1,11 +1,12 @@
 #include "match/actors/SpineSlotColoring.h"
 
+#include "framework/FileNames.h"
 #include "match/actors/SlotTables.h"
 #include "skeleton/SkeletonNode.h"
 
 using namespace engine;
 
-SpineSlotColoring::SpineSlotColoring() : m_ptrTables(readSlotTables("spineSlotColoring.json")) {}
+SpineSlotColoring::SpineSlotColoring() : m_ptrTables(readSlotTables(FileName::kSpineSlotColoring)) {}
 
 void SpineSlotColoring::tintPartWithColor(SkeletonNode* a_ptrSkeleton, e_SkeletonType a_eType,
                                           const std::string& a_strPart, Color a_color) const {
