@@ -34,6 +34,8 @@ constexpr std::array<CardStyle, 5> kStyles{{
 
 constexpr float kHeaderY = 0.86F;
 constexpr int kMaxFullNameLength = 16;
+/// The star stands this share of its own width clear of the name.
+constexpr float kStarGap = 0.2F;
 constexpr Color kEndOfOverStyleColor = Color::fromRgb(0xA0DCFF);
 
 constexpr const char* kBattingIcon = "ICON_skill_batting.png";
@@ -229,7 +231,7 @@ void MOXPlayerCardNode::showName() {
                                  ? m_ptrPlayer->getFullPlayerNameUptoSize(kMaxFullNameLength)
                                  : m_ptrPlayer->getLastName();
     setLabelTextToFitWidth(m_ptrName, touppercc(name), width() * styleOf(m_eType).nameWidth);
-    m_ptrStar->setX(m_ptrName->boundingBox().minX());
+    m_ptrStar->setX(m_ptrName->boundingBox().minX() - m_ptrStar->boundingBox().size.width * kStarGap);
     m_ptrStar->setVisible(m_ptrPlayer->getIsAllStarPlayer());
 }
 
