@@ -74,6 +74,32 @@ TEST_F(Drawing, ALabelKnowsItsSizeAtOnceWrapsAndShrinksToItsBox) {
     EXPECT_EQ(label->lineCount(), 1);
 }
 
+TEST_F(Drawing, ABalancedLabelKeepsItsLinesAndBoxButLeavesNoWordAlone) {
+    const float box = Label::create("Give our captain a new", "Helvetica-Bold.otf", 60)->width() * 1.05F;
+    auto* label = Label::create("Give our captain a new look.", "Helvetica-Bold.otf", 60);
+    label->setDimensions({box, 0});
+    label->setAlignment(HAlign::Centre);
+    label->setPosition(768, 1024);
+    scene()->addChild(label);
+    const auto inkWidth = [] {
+        const Image shot = director().screenshot().value();
+        int left = shot.width, right = -1;
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x)
+                if (shot.at(x, y).r > 128) left = std::min(left, x), right = std::max(right, x);
+        return right - left;
+    };
+    const int greedy = inkWidth();
+    const Size size = label->size();
+
+    label->setBalanced(true);
+    EXPECT_EQ(label->lineCount(), 2);
+    EXPECT_EQ(label->size(), size);
+    EXPECT_LT(inkWidth(), greedy * 0.85F);
+    label->setText("Howzat");
+    EXPECT_EQ(label->lineCount(), 1);
+}
+
 TEST_F(Drawing, APicturesNameReachesOnlyTheResourcesAndTheWritableFolder) {
     const TemporaryFolder elsewhere;
     const auto outside = elsewhere.path() / "a.png";

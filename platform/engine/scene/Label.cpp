@@ -14,6 +14,9 @@ constexpr float kSmallestFit = 0.4F;
 /// Lines may stand this much of a line taller than their box: ascenders and descenders leave that much air.
 constexpr float kLineSlack = 0.25F;
 constexpr float kLargestTextureSide = 4096;
+/// Balancing narrows the wrapping width by halves, to within this share of the font size.
+constexpr int kBalanceSteps = 12;
+constexpr float kBalanceTolerance = 0.05F;
 
 std::vector<std::string> splitAt(const std::string& text, char separator) {
     std::vector<std::string> pieces(1);
@@ -40,6 +43,26 @@ std::vector<std::string> wrap(const std::string& text, Font& font, float width) 
                 line = std::move(longer);
         }
         lines.push_back(line);
+    }
+    return lines;
+}
+
+/// The same number of lines as `lines`, as even in length as the longest word allows.
+std::vector<std::string> balance(std::vector<std::string> lines, const std::string& text, Font& font, float width) {
+    if (lines.size() < 2 || width <= 0) return lines;
+    float narrowest = 0;
+    for (const std::string& paragraph : splitAt(text, '\n'))
+        for (const std::string& word : splitAt(paragraph, ' ')) narrowest = std::max(narrowest, font.widthOf(word));
+    float fits = width;
+    for (int step = 0; step < kBalanceSteps && fits - narrowest > kBalanceTolerance; ++step) {
+        const float middle = (narrowest + fits) / 2;
+        std::vector<std::string> tried = wrap(text, font, middle);
+        if (tried.size() == lines.size()) {
+            fits = middle;
+            lines = std::move(tried);
+        } else {
+            narrowest = middle;
+        }
     }
     return lines;
 }
@@ -119,6 +142,11 @@ void Label::setDimensions(Size box) {
     layOut();
 }
 
+void Label::setBalanced(bool balanced) {
+    balanced_ = balanced;
+    layOut();
+}
+
 void Label::setAlignment(HAlign horizontal, VAlign vertical) {
     horizontal_ = horizontal;
     vertical_ = vertical;
@@ -144,6 +172,7 @@ void Label::layOut() {
     Font* font = text_.empty() || fontSize_ <= 0 ? nullptr : Font::named(fontFile_);
     for (fittedFontSize_ = fontSize_; font; fittedFontSize_ *= kShrinkStep) {
         lines_ = wrap(text_, *font, box_.width / fittedFontSize_);
+        if (balanced_) lines_ = balance(std::move(lines_), text_, *font, box_.width / fittedFontSize_);
         const float lineHeight = font->lineHeight() * fittedFontSize_;
         extent = {0, heightOfLines(lineHeight, lines_.size())};
         for (const std::string& line : lines_)

@@ -27,6 +27,8 @@ public:
     /// the box is set smaller until it fits.
     void setDimensions(Size box);
     void setAlignment(HAlign horizontal, VAlign vertical = VAlign::Top);
+    /// Wrapped lines as even in length as they can be, so that no word is left on a line by itself.
+    void setBalanced(bool balanced);
     void setShadow(Color color, Vec2 offset);
     void setOutline(Color color, float width);
     int lineCount() const { return static_cast<int>(lines_.size()); }
@@ -49,6 +51,7 @@ private:
     Vec2 shadowOffset_;
     Color outlineColor_;
     float outlineWidth_ = 0;
+    bool balanced_ = false;
 
     std::vector<std::string> lines_;
     float fittedFontSize_ = 0;

@@ -71,7 +71,9 @@ public:
         const Size column{kWidth - 2 * kMargin, 0};
         Label* heading = makeText(title, 60, column, kTitle, kLeaningFont);
         heading->setShadow(kBlack, kTitleShadow);
-        for (Label* label : {makeText(text, 46, column, kWhite), heading}) {
+        Label* body = makeText(text, 46, column, kWhite);
+        body->setBalanced(true);
+        for (Label* label : {body, heading}) {
             if (label->text().empty()) continue;
             label->setPosition(kWidth / 2, top + kMargin + label->height() / 2);
             top += kMargin + label->height();

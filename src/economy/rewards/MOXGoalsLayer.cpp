@@ -87,8 +87,10 @@ bool MOXGoalsLayer::init(MOXGoalsPresentationModel* a_ptrModel, NavigationCallba
     bindButton(kDismissButton, [this] { dismissRace(); });
     buildScreen("goals_layer");
 
-    for (const GoalType type : kGoalTypes)
+    for (const GoalType type : kGoalTypes) {
         setTextBox(nameOf(type, "_goal_label"), sizeOf("owner_collect").scaled(1.1F, 1));
+        labelNamed(nameOf(type, "_goal_label"))->setBalanced(true);
+    }
     Node* panel = nodeNamed("PANEL_goals");
     m_ptrRivalPortrait = placeIn(panel, MOXPlayerNode::create(false), kRivalPlace, anchor::kBottom, kRivalScale);
     placeIn(panel, Sprite::create(m_ptrModel->getBookMakerImage()), kBookmakerPlace, anchor::kBottom, kGiverScale);

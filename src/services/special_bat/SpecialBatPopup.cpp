@@ -32,6 +32,7 @@ void SpecialBatPopup::fitTitle(const char* a_strLabel) {
 
 void SpecialBatPopup::fitDescription(const char* a_strLabel, float a_fShareOfWidth) {
     setTextBox(a_strLabel, sizeOf(kPanel).scaled(a_fShareOfWidth, 0.35F));
+    labelNamed(a_strLabel)->setBalanced(true);
 }
 
 void SpecialBatPopup::showBat(const std::string& a_strBatId) {
