@@ -96,7 +96,9 @@ slot("thought", "thought", (-130, -90, 260, 200), {
     "question": kit.text(0, 0, "?", 190, kit.GOLD, edge=7),
     "puff": [kit.circle(x, y, r, kit.WHITE, opacity=0.75) for x, y, r in ((-50, -10, 14), (-14, 2, 22), (40, 12, 34))],
     "sparkle": [kit.sparkle_shape(0, 0, 130, "#ffe27a"), kit.sparkle_shape(64, 62, 64), kit.sparkle_shape(-60, -50, 50)],
-    "no_money": [kit.token_shape(0, 0, 130), kit.line("M0 -76a76 76 0 1 0 0.1 0M-53 53L53 -53", kit.BOWLING, 15)],
+    # Neither cash nor tokens: the same sign serves a shortfall of either, and a missed bonus.
+    "no_money": [kit.cash_shape(-28, 22, 118, rotate=-14), kit.token_shape(30, -4, 96),
+                 kit.line("M0 -76a84 84 0 1 0 0.1 0M-59 67L59 -51", kit.BOWLING, 15)],
 }, local=True)
 for index, piece in enumerate(CONFETTI):
     colour = (kit.LIME, kit.YELLOW, kit.PINK, kit.WHITE, "#58b8ff")[index % 5]
