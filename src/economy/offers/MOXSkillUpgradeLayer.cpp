@@ -48,7 +48,8 @@ void MOXSkillUpgradeLayer::fill() {
 
     const char* explanation = kExplanations.at(static_cast<std::size_t>(m_eSkill));
     for (const char* label : kExplanations) setElementVisible(label, label == explanation);
-    setTextBox(explanation, sizeOf("skill_upgrade_panel").scaled(kExplanationBox.width, kExplanationBox.height));
+    setBalancedTextBox(explanation,
+                       sizeOf("skill_upgrade_panel").scaled(kExplanationBox.width, kExplanationBox.height));
 }
 
 void MOXSkillUpgradeLayer::upgradePressed(MenuItem* a_ptrSender) {

@@ -162,7 +162,7 @@ void MOXUpsellLayer::layOutCaptainSkill() {
 
 void MOXUpsellLayer::showDetail(std::string_view a_strLabel) {
     for (std::string_view name : kDetailLabels) setElementVisible(name, name == a_strLabel);
-    if (!a_strLabel.empty()) setTextBox(a_strLabel, sizeOf(kPanel).scaled(0.65F, 0.15F));
+    if (!a_strLabel.empty()) setBalancedTextBox(a_strLabel, sizeOf(kPanel).scaled(0.65F, 0.15F));
 }
 
 void MOXUpsellLayer::buyTokens() {

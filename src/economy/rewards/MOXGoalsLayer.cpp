@@ -87,10 +87,8 @@ bool MOXGoalsLayer::init(MOXGoalsPresentationModel* a_ptrModel, NavigationCallba
     bindButton(kDismissButton, [this] { dismissRace(); });
     buildScreen("goals_layer");
 
-    for (const GoalType type : kGoalTypes) {
-        setTextBox(nameOf(type, "_goal_label"), sizeOf("owner_collect").scaled(1.1F, 1));
-        labelNamed(nameOf(type, "_goal_label"))->setBalanced(true);
-    }
+    for (const GoalType type : kGoalTypes)
+        setBalancedTextBox(nameOf(type, "_goal_label"), sizeOf("owner_collect").scaled(1.1F, 1));
     Node* panel = nodeNamed("PANEL_goals");
     m_ptrRivalPortrait = placeIn(panel, MOXPlayerNode::create(false), kRivalPlace, anchor::kBottom, kRivalScale);
     placeIn(panel, Sprite::create(m_ptrModel->getBookMakerImage()), kBookmakerPlace, anchor::kBottom, kGiverScale);

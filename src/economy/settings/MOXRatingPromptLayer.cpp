@@ -29,7 +29,7 @@ bool MOXRatingPromptLayer::init(NavigationCallback a_navigation, HUDCallback a_h
                [this](MenuItem* a_ptrSender) { changeScreenButtonCallback(a_ptrSender, Bool::create(false)); });
     buildScreen("rating_prompt_layer");
 
-    setTextBox("rate_game_label", sizeOf("PANEL_rating").scaled(0.86F, 0.16F));
+    setBalancedTextBox("rate_game_label", sizeOf("PANEL_rating").scaled(0.86F, 0.16F));
     setPortrait("player_rating_avatar", a_ptrCaptain);
     return true;
 }

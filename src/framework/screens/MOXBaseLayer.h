@@ -84,6 +84,8 @@ public:
     void setTextBox(std::string_view a_strName, engine::Size a_box,
                     engine::HAlign a_eHorizontal = engine::HAlign::Centre,
                     engine::VAlign a_eVertical = engine::VAlign::Centre);
+    /// The same, centred, with its lines as even as they can be.
+    void setBalancedTextBox(std::string_view a_strName, engine::Size a_box);
     void setImage(std::string_view a_strName, const std::string& a_strImage);
     void setTint(std::string_view a_strName, const std::string& a_strHexColor);
     void setPortrait(std::string_view a_strName, const CPlayerData* a_ptrPlayer);

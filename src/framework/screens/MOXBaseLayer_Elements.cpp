@@ -185,6 +185,11 @@ void MOXBaseLayer::setTextBox(std::string_view a_strName, Size a_box, HAlign a_e
     label->setAlignment(a_eHorizontal, a_eVertical);
 }
 
+void MOXBaseLayer::setBalancedTextBox(std::string_view a_strName, Size a_box) {
+    setTextBox(a_strName, a_box);
+    labelNamed(a_strName)->setBalanced(true);
+}
+
 void MOXBaseLayer::setImage(std::string_view a_strName, const std::string& a_strImage) {
     spriteNamed(a_strName)->setImage(a_strImage);
 }

@@ -22,7 +22,7 @@ bool MOXBuyAssistantPopup::init(NavigationCallback a_navigation, HUDCallback a_h
 
     setImage("assistant_image", a_ptrAssistant->getImage());
     setText("assistant_name_label", touppercc(a_ptrAssistant->getLabel()));
-    setTextBox("assistant_skills_pitch_label", sizeOf("PANEL_confirmation").scaled(0.8F, 0.8F));
+    setBalancedTextBox("assistant_skills_pitch_label", sizeOf("PANEL_confirmation").scaled(0.8F, 0.8F));
 
     showPrice(*this, {"assistant_cost_val_label", "assistant_cost_sp"}, a_ptrAssistant->getPrice(),
               a_ptrAssistant->getCurrencyType());

@@ -37,6 +37,7 @@ bool MOXStaffMemberLayer::init(StaffMemberTag a_eTag, NavigationCallback a_navig
 void MOXStaffMemberLayer::initPanelExplainationLabel() {
     const Size panel = sizeOf(m_eTag == StaffMemberTag::Assistant ? "PANEL_coaches_assistant" : kPanel);
     setTextBox(staffRole(m_eTag).explanationLabel, panel.scaled(0.8F, 0.2F), HAlign::Centre, VAlign::Top);
+    labelNamed(staffRole(m_eTag).explanationLabel)->setBalanced(true);
 }
 
 void MOXStaffMemberLayer::setCurrentAndNextCoach(MOXStaffModel* a_ptrCurrent, MOXStaffModel* a_ptrNext) {

@@ -60,7 +60,7 @@ void MOXStaffMemberSimplifiedLayer::showExplanation() {
     for (const StaffRole& role : kStaffRoles) {
         if (hasLevels(role.tag)) setElementVisible(role.explanationLabel, role.tag == m_eTag);
     }
-    setTextBox(staffRole(m_eTag).explanationLabel, sizeOf("PANEL_upsell").scaled(0.65F, 0.15F));
+    setBalancedTextBox(staffRole(m_eTag).explanationLabel, sizeOf("PANEL_upsell").scaled(0.65F, 0.15F));
 }
 
 void MOXStaffMemberSimplifiedLayer::showLevels() {
