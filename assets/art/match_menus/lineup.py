@@ -88,7 +88,7 @@ help_entry("first_match_intro", "assistant",
            "Ten to win off two balls, %s! Wait for the ball, then tap the button on its side. "
            "The left and right arrow keys hit too.", always=True)
 help_entry("introduce_fast_track", "assistant",
-           "Nicely played, %s! Short of time? Tap FAST TRACK and the team will finish the innings for you.",
+           "Short of time, %s? Tap FAST TRACK and the team will finish the innings for you.",
            always=True)
 help_entry("first_run_final_change_lineup_batting", "assistant",
            "It's the final, %s! You pick the batting order: tap CHANGE to send in someone else, or PLAY to begin.",
