@@ -18,7 +18,7 @@ screen("scrollable_pre_match", CURRENCY_HUD,
 help_entry("scrollable_pre_match", "big_wig",
            "The win predictor sizes up the two sides. It knows nothing of your timing, so go and prove it wrong!", first=True)
 help_entry("pre_match_first_run_final", "big_wig",
-           "This is it, %s: the final! We never got this far when %s was captain. Go out there and bring home the trophy.",
+           "This is it, %s: the final! Nobody has waited longer for this than %s. Go out there and bring home the trophy.",
            "Win us the final!", first=True)
 
 
