@@ -4,6 +4,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Memory.h"
 #include "engine/device/Application.h"
 #include "engine/device/Settings.h"
 #include "engine/render/TextureCache.h"
@@ -17,6 +18,10 @@ Transform mapping(const Rect& area, const Rect& pixels) {
     const Vec2 scale{pixels.size.width / area.size.width, -pixels.size.height / area.size.height};
     return Transform::from({pixels.minX() - area.minX() * scale.x, pixels.maxY() - area.minY() * scale.y}, 0, scale);
 }
+
+/// The old scene has gone with the frame that replaced it, and the new one has drawn its pictures by now, in a frame
+/// that has time to spare.
+constexpr long kMemoryReturnDelay = kFramesPerSecond;
 
 } // namespace
 
@@ -53,6 +58,7 @@ void Director::enterBackground() {
     if (application_) application_->enterBackground();
     settings().flushChanges();
     flushLog();
+    returnFreedMemory();
 }
 
 void Director::enterForeground() {
@@ -63,12 +69,16 @@ void Director::step() {
     if (!animating_) return;
     ++frameCount_;
     engine::clock().advance(1.0 / kFramesPerSecond);
-    if (nextScene_) switchScene();
+    if (nextScene_) {
+        switchScene();
+        memoryReturnFrame_ = frameCount_ + kMemoryReturnDelay;
+    }
     input().deliverMoves();
     scheduler().step();
     drainReleasePool();
     textures().trim();
     settings().flushChanges();
+    if (frameCount_ == memoryReturnFrame_) returnFreedMemory();
 }
 
 void Director::switchScene() {

@@ -82,6 +82,8 @@ private:
     Ref<Node> topLayer_;
     Application* application_ = nullptr;
     long frameCount_ = 0;
+    /// The frame that hands back what the last change of scene freed.
+    long memoryReturnFrame_ = 0;
     bool inBackground_ = false;
     bool animating_ = true;
     bool quitRequested_ = false;
