@@ -51,6 +51,14 @@ void cancelInactivityReminders() {
     for (const auto& reminder : kInactivityReminders) LocalNotification::cancel(reminder.tag);
 }
 
+/// The largest files that the start sequence parses: their parsing goes on behind the splash.
+void readStartUpFilesAhead() {
+    for (const char* save : {FileName::kTeamData, FileName::kStarPlayerData}) readJsonAhead(save, save);
+    for (const char* table : {FileName::kScreenLayouts, FileName::kAutoPlayData, FileName::kHittingMatrixLeft,
+                              FileName::kHittingMatrixRight, FileName::kHittingMatrix})
+        readJsonAhead(table);
+}
+
 void reportMusicCrash() {
     if (!doesFileExist(FileName::kMusicStacktrace, true, false)) return;
     engine::log("Found music_stacktrace.json, logging the music crash handled event");
@@ -65,6 +73,7 @@ bool MOXApplication::launch() {
     social::network().init();
     listenToHostNotices();
     setResourceDirectoryPaths();
+    readStartUpFilesAhead();
     eventLogger().startFlurrySession("Analytics");
     director().replaceScene(MOXSplashScreen::createScene());
     cancelInactivityReminders();
@@ -86,6 +95,7 @@ void MOXApplication::startMOXSequence() {
     KZCommonController::getInstance();
     MOXMatchController::getInstance();
     KZShellController* shell = KZShellController::getInstance();
+    forgetJsonReadAhead();
     if (!shell->isGameLoaded()) return;
     MOXMatchController::getInstance()->setupGameplayTimer();
 

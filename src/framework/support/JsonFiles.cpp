@@ -2,6 +2,11 @@
 
 #include <json/json.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/base/BackgroundWork.h"
 #include "framework/support/ErrorReport.h"
 #include "framework/support/KZJson.h"
 #include "framework/support/SaveStore.h"
@@ -20,7 +25,39 @@ struct Parsed {
     std::string errors;
 };
 
+/// A file's text, and its parsing on a worker thread; null when that failed, and the main thread must say why.
+struct ReadAhead {
+    std::shared_ptr<const std::string> text;
+    BackgroundWork<std::optional<Json::Value>> parsing;
+};
+
+std::vector<ReadAhead>& readAheads() {
+    static std::vector<ReadAhead> pending;
+    return pending;
+}
+
+/// Touches nothing but its text and its own tree, so that a worker thread may run it.
+std::optional<Json::Value> parseQuietly(const std::string& a_strText) {
+    try {
+        Json::Value root;
+        if (Json::Reader().parse(a_strText, root)) return root;
+    } catch (const Json::Exception&) {
+    }
+    return std::nullopt;
+}
+
+/// What a worker made of this very text.
+std::optional<Json::Value> takeReadAhead(const std::string& a_strText) {
+    auto& pending = readAheads();
+    const auto found = std::ranges::find_if(pending, [&](const ReadAhead& ahead) { return *ahead.text == a_strText; });
+    if (found == pending.end()) return std::nullopt;
+    std::optional<Json::Value> root = found->parsing.take();
+    pending.erase(found);
+    return root;
+}
+
 Parsed parse(const std::string& a_strText) {
+    if (const auto root = takeReadAhead(a_strText)) return {KZ::KZJson::ParseJsonObject(*root), ""};
     try {
         Json::Reader reader;
         Json::Value root;
@@ -120,6 +157,16 @@ std::string getDataFromJson(const std::string& a_strResourceName) {
         return "";
     }
     return files().readResource(a_strResourceName).value_or("");
+}
+
+void readJsonAhead(const std::string& a_strResourceName, const std::string& a_strWritableName) {
+    auto text = std::make_shared<const std::string>(readForParsing(a_strResourceName, a_strWritableName));
+    if (text->empty()) return;
+    readAheads().push_back({text, BackgroundWork<std::optional<Json::Value>>([text] { return parseQuietly(*text); })});
+}
+
+void forgetJsonReadAhead() {
+    readAheads().clear();
 }
 
 Dictionary* parseJSONFileAsDict(const std::string& a_strResourceName, const std::string& a_strWritableName) {

@@ -32,6 +32,13 @@ engine::Array* parseJSONFileAsArray(const std::string& a_strResourceName, const 
 /// A packaged table that the game cannot do without: a parse error is shown in a message box. Never null.
 engine::Dictionary* parseEssentialResource(const std::string& a_strResourceName);
 
+/// Starts a worker thread on a large file that is about to be parsed, from what it holds now: the parse that later
+/// reads the same text takes the worker's result instead of parsing it again. With a writable name it is read as
+/// `parseJSONFileAsDict` reads it.
+void readJsonAhead(const std::string& a_strResourceName, const std::string& a_strWritableName = "");
+/// Drops what was read ahead and never asked for, as when a save changed in the meantime.
+void forgetJsonReadAhead();
+
 engine::Dictionary* convertJsonStringToDictionary(const std::string& a_strText);
 engine::Array* convertJsonStringToArray(const std::string& a_strText);
 /// A dictionary or array of texts as indented JSON; empty for null.

@@ -74,3 +74,26 @@ TEST_F(JsonFiles, DamagedSavesAreSetAsideWithoutLosingEarlierOnes) {
     EXPECT_EQ(readSave("save_upload.json.damaged"), "copy");
     EXPECT_EQ(readSave("save.json.2.damaged"), "second");
 }
+
+TEST_F(JsonFiles, AParseThatWasReadAheadStillReadsTheFileAsItIsThen) {
+    struct Case {
+        const char* before;
+        /// Written between the read ahead and the parse; null for none.
+        const char* after;
+        const char* expected;
+    };
+    for (const Case& test : {Case{R"({"n": "1"})", nullptr, "1"}, Case{R"({"n": "1"})", R"({"n": "2"})", "2"},
+                             Case{R"({"n": )", nullptr, ""}, Case{R"({"n": )", R"({"n": "3"})", "3"}}) {
+        writeSave("ahead.json", test.before);
+        readJsonAhead("ahead.json", "ahead.json");
+        if (test.after) writeSave("ahead.json", test.after);
+        const Dictionary* parsed = parseJSONFileAsDict("ahead.json", "ahead.json");
+        EXPECT_EQ(parsed ? parsed->text("n") : "", test.expected) << test.before << " then " << test.after;
+        forgetJsonReadAhead();
+    }
+    writeSave("ahead.json", R"({"n": "4"})");
+    readJsonAhead("ahead.json", "ahead.json");
+    readJsonAhead("ahead.json", "ahead.json");
+    EXPECT_EQ(parseJSONFileAsDict("ahead.json", "ahead.json")->text("n"), "4");
+    EXPECT_EQ(parseJSONFileAsDict("ahead.json", "ahead.json")->text("n"), "4") << "each read ahead serves one parse";
+}
