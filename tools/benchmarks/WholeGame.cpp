@@ -150,7 +150,8 @@ bool timeLeg(const Leg& leg, const fs::path& folder, const Options& options) {
     return samples.send();
 }
 
-/// The frames in which a screen is only waited out are not work.
+/// The frames in which a screen is only waited out are not work. The frame before a new screen is: there a wait
+/// ends and what follows it starts, such as loading the career behind the splash.
 bool timeLaunch(const fs::path& folder, const Options& options) {
     const TemporaryFolder saves;
     Samples samples(folder);
@@ -161,14 +162,16 @@ bool timeLaunch(const fs::path& folder, const Options& options) {
     files().setSyncing(true);
 
     double work = 0;
+    double lastFrame = 0;
     std::optional<std::string> screen;
     while (isStarting(screen.value_or(""))) {
         director().step();
+        double frame = stopwatch.lap();
         if (const std::string top = sitting.driver.topScreen(); std::exchange(screen, top) != top) {
             showFrame(window);
-            work += stopwatch.lap();
+            work += std::exchange(frame, 0) + lastFrame + stopwatch.lap();
         }
-        stopwatch.lap();
+        lastFrame = frame;
     }
     samples.add("game", work);
     return samples.send();
