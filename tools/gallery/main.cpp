@@ -52,9 +52,7 @@ bool walk(Sitting& sitting, const Leg& leg, const Request& request) {
     return clean;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int tourTheGame(int argc, char** argv) {
     Request request;
     bool list = false;
     LaunchOptions launch;
@@ -103,4 +101,14 @@ int main(int argc, char** argv) {
     const bool clean =
         saveCareer(career) && inProcessesOfTheirOwn(walks, std::max(1U, std::thread::hardware_concurrency() / 2));
     return clean ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return tourTheGame(argc, argv);
+    } catch (const std::exception& failure) {
+        return fail(failure.what(), EXIT_FAILURE);
+    }
 }

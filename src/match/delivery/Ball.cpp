@@ -140,13 +140,17 @@ void Ball::resume() {
     Layer::resume();
 }
 
+bool Ball::isDeliveryInFlight() const {
+    return m_eCurrentFlight && isDelivery(*m_eCurrentFlight);
+}
+
 bool Ball::isApproaching() const {
-    return m_eCurrentFlight && isDelivery(*m_eCurrentFlight) && m_iCurrentFrame < m_ptrData->getTimingWindowEnd();
+    return isDeliveryInFlight() && m_iCurrentFrame < m_ptrData->getTimingWindowEnd();
 }
 
 void Ball::onFramePlayed(int a_iFrame) {
     m_iCurrentFrame = a_iFrame - m_iSequenceStart;
-    if (isDelivery(*m_eCurrentFlight)) return onDeliveryFrame();
+    if (isDeliveryInFlight()) return onDeliveryFrame();
     const std::string sound = controller().getShotSoundsInfo().soundAt(m_ptrOutput->m_strBallSequence, m_iCurrentFrame);
     if (!sound.empty()) KZSoundManager::sharedManager()->playSoundEffect(sound);
 }
@@ -158,7 +162,7 @@ void Ball::onDeliveryFrame() {
     };
     if (m_iTutorialResult != 0 && isFrameFor(m_iTutorialResult) && m_ptrOutput->m_strBatsmanShot.empty()) {
         m_bWaitingForTap = true;
-        animation(*m_eCurrentFlight).pauseAnimation();
+        if (m_eCurrentFlight) animation(*m_eCurrentFlight).pauseAnimation();
         events().dispatch(MatchEvent::kBallReachedTutorialFrame);
     }
     if (m_autoPlayResult && isFrameFor(*m_autoPlayResult)) autoPlayButtonTap();
@@ -176,7 +180,7 @@ void Ball::onDeliveryFrame() {
 
 void Ball::onFinishSequence(const std::string& a_strSequence) {
     engine::log("onFinishSequence : sequenceName: %s", a_strSequence.c_str());
-    const bool wasDelivery = isDelivery(*m_eCurrentFlight);
+    const bool wasDelivery = isDeliveryInFlight();
     stopCurrentAnimation();
     if (wasDelivery) announce(MatchEvent::kBallDeliveryEnded);
 }
@@ -212,12 +216,12 @@ void Ball::playShotAnimation(bool a_bNotPlayed) {
 }
 
 void Ball::userTappedOnButton(const BallInput& a_input) {
-    if (m_iCurrentFrame == 0 || !isDelivery(*m_eCurrentFlight)) return;
+    if (m_iCurrentFrame == 0 || !isDeliveryInFlight()) return;
     m_input = a_input;
     const bool right = a_input.m_eButton == HitButton::Right;
     if ((right ? m_ptrData->getShotOnRightButton() : m_ptrData->getShotOnLeftButton()) == BallData::kHit) {
         scoreTap();
-        if (std::exchange(m_bWaitingForTap, false)) animation(*m_eCurrentFlight).resumeAnimation();
+        if (std::exchange(m_bWaitingForTap, false) && m_eCurrentFlight) animation(*m_eCurrentFlight).resumeAnimation();
     } else if (m_iTutorialResult != 0) {
         return;
     } else {

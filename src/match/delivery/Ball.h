@@ -52,6 +52,7 @@ private:
     enum class Flight { Fast, Medium, Slow, Ones, Twos, Threes, Fours, Sixes, Outs, Blows, Count };
 
     static bool isDelivery(Flight a_eFlight) { return a_eFlight <= Flight::Slow; }
+    bool isDeliveryInFlight() const;
     engine::VectorAnimation& animation(Flight a_eFlight) const;
     void play(Flight a_eFlight, const std::string& a_strSequence);
     void pauseAllAnimations();

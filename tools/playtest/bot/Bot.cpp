@@ -116,6 +116,7 @@ void Bot::act() {
 }
 
 bool Bot::runErrands(const std::string& screen, const std::vector<SeenNode>& seen) {
+    if (!manager_) return false;
     const std::vector<Errand> wishes = manager_->wishes(screen);
     if (std::exchange(lastScreen_, screen) != screen) looks_ = 0;
     if (++looks_ < kLooksToSettle) return true;
