@@ -2,6 +2,7 @@
 
 #include "app/DisplayProfile.h"
 #include "app/MOXSplashScreen.h"
+#include "data/controllers/MOXFirstRunProcessController.h"
 #include "data/economy/MOXEnergySystemController.h"
 #include "framework/EventNames.h"
 #include "framework/FileNames.h"
@@ -48,6 +49,7 @@ KZShellController* loadedShell() {
 }
 
 void cancelInactivityReminders() {
+    LocalNotification::resetAppBadgeCount();
     for (const auto& reminder : kInactivityReminders) LocalNotification::cancel(reminder.tag);
 }
 
@@ -103,6 +105,8 @@ void MOXApplication::startMOXSequence() {
     eventLogger().logFirstRunProcessEvents("firstrun_splash");
     director().replaceScene(MOXShellBGScene::createScene(opening));
     shell->startCrossPromoLoadingFlow(opening);
+    if (shell->getFirstRunProcessController()->getIsFirstBonusCollected())
+        KZ::Helper::getInstance()->enablePushNotifications();
     reportMusicCrash();
 }
 

@@ -21,10 +21,13 @@ inline constexpr const char* kMatchSimulationEnded = "match_simulation_ended_eve
 inline constexpr const char* kMatchEndAnimationCompleted = "matchEndAnimationCompleted";
 inline constexpr const char* kShowRestorePopupEngine = "show_restore_popup_engine";
 inline constexpr const char* kShowBlockchainPopupEngine = "show_blockchain_popup_engine";
+inline constexpr const char* kMakeFastTrackAssetsVisible = "make_fasttrack_assets_visible";
+inline constexpr const char* kOpenBuyCurrencyScreen = "open_buy_currency_screen";
 
 // Changes to the player's data
 inline constexpr const char* kSaveUserData = "save_user_data";
 inline constexpr const char* kCurrencyUpdated = "currency_updated";
+inline constexpr const char* kUserTokenAmountUpdated = "user_token_amount_updated";
 inline constexpr const char* kGameplayTimerUpdated = "gameplay_timer_updated";
 inline constexpr const char* kLocalTimeStampChanged = "local_time_stamp_changed";
 inline constexpr const char* kAllStarProgress = "allstar_progress";

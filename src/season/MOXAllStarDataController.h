@@ -26,6 +26,8 @@ public:
     const StarList& getSpecialPlayersPool() const { return m_specials; }
     /// Every star player, wherever he is.
     const StarDictionary& getAllStarsDictionary() const { return m_allStars; }
+    /// Those who are never for sale.
+    const StarDictionary& getAllStarsWithNoAskingPrice() const { return m_unpriced; }
     AllStarPlayerData* getAllStarPlayerForID(const std::string& a_strId) const;
 
     /// Pool players whom the player has not signed; the second list leaves out those who cannot be recruited.
@@ -65,7 +67,6 @@ private:
     bool m_bRecruitmentInProgress = false;
     StarList m_pool;
     StarList m_specials;
-    /// Never for sale, but kept in the file.
     StarDictionary m_unpriced;
     StarDictionary m_allStars;
     engine::Ref<MOXUserStaffData> m_ptrUserStaff;

@@ -66,6 +66,10 @@ MOXUserDataController* KZShellController::getUserDataControllerObject() const {
     return data().user.get();
 }
 
+CTeamData* KZShellController::getUserTeamModelObject() const {
+    return data().userTeam();
+}
+
 MOXStaticGameDataController* KZShellController::getStaticGameDataController() const {
     return data().league.get();
 }
@@ -74,8 +78,16 @@ MOXActiveGameDataController* KZShellController::getActiveGameDataController() co
     return data().activeGame.get();
 }
 
+MOXDivisionController* KZShellController::getDivisionController() const {
+    return data().division.get();
+}
+
 MOXStaffDataController* KZShellController::getStaffDataController() const {
     return data().staff.get();
+}
+
+MOXEnergySystemController* KZShellController::getEnergySystemControllerObject() const {
+    return data().energy.get();
 }
 
 MOXAllStarDataController* KZShellController::getAllStarDataControllerObject() const {
@@ -86,12 +98,28 @@ MOXUpsellDataController* KZShellController::getUpsellsDataControllerObject() con
     return data().upsells.get();
 }
 
+MOXBonusDataController* KZShellController::getBonusDataControllerObject() const {
+    return data().bonus.get();
+}
+
+MOXAppearanceDataController* KZShellController::getAppearanceDataController() const {
+    return data().appearance.get();
+}
+
 MOXFirstRunProcessController* KZShellController::getFirstRunProcessController() const {
     return data().firstRun;
 }
 
+MOXRewardSummaryData* KZShellController::getRewardSummaryData() const {
+    return data().rewardRules;
+}
+
 MOXCurrencyData* KZShellController::getCurrencyData() const {
     return data().currency;
+}
+
+Dictionary* KZShellController::getSkillPointsData() const {
+    return data().skillPoints;
 }
 
 MOXHelpHUDData* KZShellController::getHelpHUDData() const {
@@ -106,8 +134,16 @@ UIOverlaysManager* KZShellController::getUIOverlaysManager() const {
     return screens().stack();
 }
 
+HttpManagerWrapper* KZShellController::getHttpManagerWrapperObject() const {
+    return &state().http;
+}
+
 bool KZShellController::isAppLoading() const {
     return state().appLoading;
+}
+
+bool KZShellController::doesActiveDataControllerExists() const {
+    return data().activeGame != nullptr;
 }
 
 DivisionState KZShellController::getCurrentDivisionState() const {

@@ -64,19 +64,28 @@ public:
     // Data. A controller is null while the game has no use for it: the active game and the division between seasons,
     // the energy system in the lowest division.
     MOXUserDataController* getUserDataControllerObject() const;
+    CTeamData* getUserTeamModelObject() const;
     MOXStaticGameDataController* getStaticGameDataController() const;
     MOXActiveGameDataController* getActiveGameDataController() const;
+    MOXDivisionController* getDivisionController() const;
     MOXStaffDataController* getStaffDataController() const;
+    MOXEnergySystemController* getEnergySystemControllerObject() const;
     MOXAllStarDataController* getAllStarDataControllerObject() const;
     MOXUpsellDataController* getUpsellsDataControllerObject() const;
+    MOXBonusDataController* getBonusDataControllerObject() const;
+    MOXAppearanceDataController* getAppearanceDataController() const;
     MOXFirstRunProcessController* getFirstRunProcessController() const;
+    MOXRewardSummaryData* getRewardSummaryData() const;
     MOXCurrencyData* getCurrencyData() const;
+    engine::Dictionary* getSkillPointsData() const;
     MOXHelpHUDData* getHelpHUDData() const;
     MOXPostMatchScreensModel* getPostMatchScreensDataModel() const;
     UIOverlaysManager* getUIOverlaysManager() const;
+    HttpManagerWrapper* getHttpManagerWrapperObject() const;
     bool isAppLoading() const;
     /// False only when not even a new game can be read, which means a broken installation.
     bool isGameLoaded() const;
+    bool doesActiveDataControllerExists() const;
     /// `DivisionState::NoDivision` between seasons.
     DivisionState getCurrentDivisionState() const;
     /// Loads everything again and opens the season home, after a cloud restore has replaced the save files.
@@ -115,6 +124,8 @@ public:
                                      const std::string& a_strMessage, CurrencyTransactionType a_eTransaction);
     bool buyStarPlayerToUserTeam(AllStarPlayerData* a_ptrPlayer, int a_iPrice, CurrencyTransactionType a_eTransaction,
                                  const std::string& a_strOfferKind);
+    /// Lifetime contracts are not for sale: always false.
+    bool buyLifeTimeStarPlayerToUserData(AllStarPlayerData* a_ptrPlayer);
     bool reSignPlayerForNextDivision(AllStarPlayerData* a_ptrPlayer);
     /// The copy that joined the team, or null when his price could not be paid.
     AllStarPlayerData* addSpecialPlayerToUserTeam(AllStarPlayerData* a_ptrPlayer);
@@ -126,6 +137,9 @@ public:
     void spinWheelUIFlowCallback(SpinWheelRewardType a_eReward, currency_type a_eCurrency, int a_iAmount);
     void collectDailyRewardCallback(BonusType a_eType, const std::string& a_strReward);
     void displayCurrencyBuyScreen();
+    /// These two open the store and the shortfall popup over a node of the match scene, which has no overlay stack.
+    void addEngineBuyCurrency(engine::Node* a_ptrNode);
+    void addEngineNotEnoughCurrency(engine::Node* a_ptrNode, currency_type a_eCurrency, int a_iAmount);
 
     /// The navigation callback of every screen: opens `a_eTarget`, or with no target moves on from `a_ptrOverlay`.
     void UIButtonPressedCallback(UIOverlay* a_ptrOverlay, e_ScreenName a_eTarget, engine::Object* a_ptrPayload);
@@ -177,6 +191,7 @@ public:
     bool shareSocialLayerCallback(engine::Node* a_ptrLayer);
     void updateUserGoalCallback(GoalType a_eType);
     void quitGame();
+    void printUIStack() const;
 
     /// The working state, for the shell's own collaborators and for tests.
     ShellState& state() const { return *m_ptrState; }

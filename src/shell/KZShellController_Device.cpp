@@ -13,6 +13,7 @@
 #include "framework/hud/MOXBottomHUD.h"
 #include "framework/hud/MOXCurrencyHUDController.h"
 #include "framework/screens/KZLoaderScreen.h"
+#include "framework/screens/UIOverlaysManager.h"
 #include "services/host/Helper.h"
 #include "services/host/LocalNotification.h"
 #include "services/special_bat/BlockchainAccountController.h"
@@ -107,4 +108,14 @@ void KZShellController::quitGame() {
     MOXApplication::updateStateForBackground();
     MOXApplication::scheduleAllLocalNotifications();
     KZ::Helper::getInstance()->forceQuitGame();
+}
+
+void KZShellController::printUIStack() const {
+    constexpr const char* kRule = "--------------------------------------------------------";
+    engine::log("%s", kRule);
+    engine::log("DEBUG LOG : UI Overlays stack");
+    int position = 0;
+    for (const auto& overlay : screens().stack()->getOverLayArray())
+        engine::log("%d, %s", ++position, screenTypeToString(overlay->getScreenName()).c_str());
+    engine::log("%s", kRule);
 }

@@ -17,6 +17,7 @@
 #include "economy/store/MOXBuyCurrencyLayer.h"
 #include "economy/store/MOXNotEnoughCurrencyLayer.h"
 #include "framework/EventNames.h"
+#include "framework/ScreenState.h"
 #include "framework/hud/MOXCurrencyHUDController.h"
 #include "framework/screens/UIOverlaysManager.h"
 #include "framework/support/GoalEvents.h"
@@ -77,10 +78,10 @@ MOXNotEnoughCurrencyLayer* createShortfallPopup(const ShellState& a_state, curre
     return popup;
 }
 
-MOXBuyCurrencyLayer* createStore(const ShellState& a_state) {
+MOXBuyCurrencyLayer* createStore(const ShellState& a_state, bool a_bFromMatch) {
     const ScreenPresenter& screens = a_state.screens;
     auto* store = MOXBuyCurrencyLayer::create(screens.nav, screens.hud, a_state.data.user->getUserCurrencyData(),
-                                              a_state.data.currency);
+                                              a_state.data.currency, a_bFromMatch);
     if (!store) return nullptr;
     store->setLoaderScreenCallback(screens.loader);
     store->setBuyBundleCallback(screens.buyBundle);
@@ -143,6 +144,10 @@ bool KZShellController::buyStarPlayerToUserTeam(AllStarPlayerData* a_ptrPlayer, 
     eventLogger().logPlayerSignedEvent(signing->getPlayerID(), false);
     saveActiveData(true);
     return true;
+}
+
+bool KZShellController::buyLifeTimeStarPlayerToUserData(AllStarPlayerData*) {
+    return false;
 }
 
 bool KZShellController::reSignPlayerForNextDivision(AllStarPlayerData* a_ptrPlayer) {
@@ -224,5 +229,25 @@ void KZShellController::collectDailyRewardCallback(BonusType a_eType, const std:
 }
 
 void KZShellController::displayCurrencyBuyScreen() {
-    screens().open(createStore(state()), Display::Full);
+    screens().open(createStore(state(), false), Display::Full);
+}
+
+void KZShellController::addEngineBuyCurrency(Node* a_ptrNode) {
+    auto* store = createStore(state(), true);
+    if (!store) return;
+    store->removeLayerOffset();
+    a_ptrNode->addChild(store, a_ptrNode->zOrder() + 1);
+    screens().showHelp(store);
+    if (state().currencyHUD) state().currencyHUD->hideCurrencyHUD();
+}
+
+void KZShellController::addEngineNotEnoughCurrency(Node* a_ptrNode, currency_type a_eCurrency, int a_iAmount) {
+    auto* popup = createShortfallPopup(state(), a_eCurrency, a_iAmount, CurrencyTransactionType::PlainDeduction);
+    if (!popup) return;
+    const bool wide = ScreenState::getInstance()->isSafeAreaEnabled();
+    popup->setPlacedByAnchor(true);
+    popup->setAnchor(anchor::kCentre);
+    popup->removeLayerOffset();
+    popup->setPosition((wide ? director().visibleSize().width : a_ptrNode->width()) / 2, a_ptrNode->height() / 2);
+    a_ptrNode->addChild(popup, a_ptrNode->zOrder() + 1);
 }

@@ -167,7 +167,7 @@ void KZShellController::displaySeasonHomeLayer() {
     home->setQuitCallback([this] { quitGame(); });
     screens().show(home, Display::Replace);
 
-    if (data().firstRun->isFirstRunComplete()) {
+    if (data().firstRun->isFirstRunComplete() && home->getIsShowOverlaysEnabled()) {
         if (ratingDue)
             displayRatingPrompt();
         else

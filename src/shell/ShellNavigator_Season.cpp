@@ -66,6 +66,8 @@ void ShellNavigator::openAllStarCard() {
     auto* star = payload<AllStarPlayerData>();
     auto* screen = star ? MOXAllStarCardLayer::create(m_screens.nav, m_screens.hud, star, m_data.staffData()) : nullptr;
     if (!screen) return;
+    screen->setLifetimeStarPlayerCallback(
+        std::bind_front(&KZShellController::buyLifeTimeStarPlayerToUserData, &m_shell));
     screen->setBuyStarPlayerCallback(m_screens.buyStarPlayer);
     m_screens.open(screen, Display::Full);
 }
@@ -136,6 +138,8 @@ void ShellNavigator::openPostSeasonSummary() {
     m_data.rankings->updateData();
     auto* screen = MOXPostSeasonSummaryLayer::create(m_screens.nav, m_screens.hud, m_data.rankings.get());
     if (!screen) return;
+    screen->setTrackAchievementCallback(
+        [](auto... a_leads) { AchievementsManager::getInstance()->unlockAchievementsAfterSeason(a_leads...); });
     screen->monitorGoalsProgressForCaptain(m_data.captain());
     m_screens.open(screen, Display::Replace);
 }

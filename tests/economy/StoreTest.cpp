@@ -1,5 +1,7 @@
 #include "ShopTest.h"
+#include "economy/store/MOXBuyCurrencyLayer.h"
 #include "economy/store/StoreCheckout.h"
+#include "framework/EventNames.h"
 #include "services/store/KZPurchaseManager.h"
 
 using namespace engine;
@@ -101,6 +103,21 @@ TEST_F(Store, SwapsTokensForCashOnceForADoubleTapAndNotOnCredit) {
     answer("message_box_OK");
     EXPECT_EQ(tokens(), 5);
     EXPECT_EQ(dollars(), 100'000);
+}
+
+TEST_F(Store, FromAMatchSellsOnlyTokensAndSaysWhenTheyArrive) {
+    start(5, 0);
+    int updates = 0;
+    const Subscription listener = events().listen(EventName::kUserTokenAmountUpdated, [&] { ++updates; });
+    Node* match = Layer::create();
+    scene()->addChild(match, 1000);
+    shell().addEngineBuyCurrency(match);
+    EXPECT_EQ(find("buy_dollars_50000"), nullptr);
+    tap(find("buy_tokens_50"));
+    answer("test_store_buy");
+    EXPECT_EQ(tokens(), 55);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(find("current_anim"), nullptr);
 }
 
 } // namespace

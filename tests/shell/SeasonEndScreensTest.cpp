@@ -112,9 +112,11 @@ TEST_F(SeasonEnd, OnlyTheBoardsThatTheCaptainTopsReportGoals) {
     const auto check = [&](const PlayerList& players) {
         MOXSeasonRankingsData rankings(&players, captain);
         rankings.updateData();
-        const auto leads =
-            MOXPostSeasonSummaryLayer::create(nullptr, nullptr, &rankings)->monitorGoalsProgressForCaptain(captain);
-        return std::vector{leads.wickets, leads.runs, leads.sixes, leads.playerOfTheSeason};
+        std::vector<bool> leads;
+        auto* screen = MOXPostSeasonSummaryLayer::create(nullptr, nullptr, &rankings);
+        screen->setTrackAchievementCallback([&](auto... each) { leads = {each...}; });
+        screen->monitorGoalsProgressForCaptain(captain);
+        return leads;
     };
     EXPECT_THAT(check({}), ElementsAre(false, false, false, false));
     EXPECT_THAT(check({rival, captain}), ElementsAre(false, true, true, false));

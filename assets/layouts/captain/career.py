@@ -82,3 +82,6 @@ help_entry("captain_stats_layer", "assistant",
            "Scroll for past seasons", flipped=True, scrolling=True)
 help_entry("captain_stats_layer_no_achievements", "assistant", "You need to sign in before you can see your achievements.",
            "Sign in first", always=True, flipped=True)
+help_entry("captain_stats_layer_no_internet", "assistant",
+           "I can't reach your achievements just now. Check your connection and try again.", "No connection",
+           always=True, flipped=True)

@@ -11,6 +11,7 @@ public:
     static CurrencyBundleView* create(CurrencyBundleData* a_ptrBundle, std::function<void()> a_fnBuy);
     bool init(CurrencyBundleData* a_ptrBundle, std::function<void()> a_fnBuy);
 
+    CurrencyBundleData* getBundleData() const { return m_ptrBundle; }
     engine::Sprite* getCurrencyIconSprite() const { return m_ptrCurrencyIcon; }
 
 private:

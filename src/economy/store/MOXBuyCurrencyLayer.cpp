@@ -30,16 +30,18 @@ constexpr float kScrollbarOffset = -10;
 } // namespace
 
 MOXBuyCurrencyLayer* MOXBuyCurrencyLayer::create(NavigationCallback a_navigation, HUDCallback a_hud,
-                                                 MOXUserCurrencyData* a_ptrWallet, MOXCurrencyData* a_ptrCatalogue) {
+                                                 MOXUserCurrencyData* a_ptrWallet, MOXCurrencyData* a_ptrCatalogue,
+                                                 bool a_bFromMatch) {
     return createScreen<MOXBuyCurrencyLayer>("MOXBuyCurrencyLayer", std::move(a_navigation), std::move(a_hud),
-                                             a_ptrWallet, a_ptrCatalogue);
+                                             a_ptrWallet, a_ptrCatalogue, a_bFromMatch);
 }
 
 bool MOXBuyCurrencyLayer::init(NavigationCallback a_navigation, HUDCallback a_hud, MOXUserCurrencyData* a_ptrWallet,
-                               MOXCurrencyData* a_ptrCatalogue) {
+                               MOXCurrencyData* a_ptrCatalogue, bool a_bFromMatch) {
     if (!a_ptrWallet || !a_ptrCatalogue || !MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;
     m_ptrWallet = a_ptrWallet;
     m_ptrCatalogue = a_ptrCatalogue;
+    m_bFromMatch = a_bFromMatch;
 
     setScreenName(e_ScreenName::CurrencyBuy);
     buildScreen("currency_buy_screen");
@@ -88,6 +90,7 @@ void MOXBuyCurrencyLayer::loadDataForTable() {
         for (const auto& bundle : m_ptrCatalogue->getZeltoTokensBundlesList())
             if (KZ::Purchases::getInstance()->isProductIdExist(bundle->getBundleIAPLink())) m_bundles.push_back(bundle);
     }
+    if (m_bFromMatch) return;
     const std::int64_t dollars = m_ptrWallet->getAvailableZeltoDollars();
     for (const auto& bundle : m_ptrCatalogue->getZeltoDollarsBundlesList())
         if (dollars + bundle->getBundleQuantity() <= kMostDollarsAfterBuying) m_bundles.push_back(bundle);
@@ -121,6 +124,11 @@ void MOXBuyCurrencyLayer::buyTokens(const CurrencyBundleData* a_ptrBundle) {
 }
 
 void MOXBuyCurrencyLayer::bundleBought(const CurrencyBundleData* a_ptrBundle) {
+    if (m_bFromMatch) {
+        refreshTable();
+        events().dispatch(EventName::kUserTokenAmountUpdated);
+        return;
+    }
     if (!m_bCoinsFlying) playCollectCurrencyAnim(a_ptrBundle);
 }
 
@@ -143,4 +151,5 @@ void MOXBuyCurrencyLayer::rewardAnimCompleted(const std::string& a_strKey) {
 void MOXBuyCurrencyLayer::backButtonPressed(MenuItem* /*a_ptrSender*/) {
     if (m_checkout.isUnderWay()) return;
     reportDone();
+    events().dispatch(EventName::kMakeFastTrackAssetsVisible);
 }

@@ -10,10 +10,12 @@ class MOXUserCurrencyData;
 /// The store: tokens for real money, and dollars for tokens. It lists only the bundles that the wallet has room for.
 class MOXBuyCurrencyLayer : public MOXBaseLayer {
 public:
+    /// From a match it sells only tokens, and no coins fly.
     static MOXBuyCurrencyLayer* create(NavigationCallback a_navigation, HUDCallback a_hud,
-                                       MOXUserCurrencyData* a_ptrWallet, MOXCurrencyData* a_ptrCatalogue);
+                                       MOXUserCurrencyData* a_ptrWallet, MOXCurrencyData* a_ptrCatalogue,
+                                       bool a_bFromMatch);
     bool init(NavigationCallback a_navigation, HUDCallback a_hud, MOXUserCurrencyData* a_ptrWallet,
-              MOXCurrencyData* a_ptrCatalogue);
+              MOXCurrencyData* a_ptrCatalogue, bool a_bFromMatch);
 
     void setBuyBundleCallback(BuyBundleCallback a_callback) { m_buyBundle = std::move(a_callback); }
 
@@ -37,5 +39,6 @@ private:
     BundleList m_bundles;
     BuyBundleCallback m_buyBundle;
     StoreCheckout m_checkout;
+    bool m_bFromMatch = false;
     bool m_bCoinsFlying = false;
 };

@@ -105,12 +105,14 @@ void MOXNotEnoughCurrencyLayer::buyPressed(MenuItem* a_ptrSender) {
 void MOXNotEnoughCurrencyLayer::getMorePressed(MenuItem* a_ptrSender) {
     if (hasChosen()) return;
     leaveSoon([this, a_ptrSender] { changeScreenButtonCallback(a_ptrSender, a_ptrSender); });
+    events().dispatch(EventName::kOpenBuyCurrencyScreen);
 }
 
 void MOXNotEnoughCurrencyLayer::backButtonPressed(MenuItem* a_ptrSender) {
     if (hasChosen()) return;
     transitionOutAllChildren();
     leaveSoon([this, a_ptrSender] { changeScreenButtonCallback(a_ptrSender); });
+    events().dispatch(EventName::kMakeFastTrackAssetsVisible);
 }
 
 void MOXNotEnoughCurrencyLayer::onKeyReleased(Key a_eKey) {

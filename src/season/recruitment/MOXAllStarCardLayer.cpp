@@ -79,7 +79,7 @@ void MOXAllStarCardLayer::completeCurrencyTransaction(CurrencyTransactionType a_
 }
 
 void MOXAllStarCardLayer::buyOutright() {
-    if (isSettled() || !m_buy) return;
+    if (isSettled() || !m_lifetimeContract || !m_buy) return;
     if (!m_buy(m_ptrStar, m_ptrStar->getPlayerPrice(), CurrencyTransactionType::StarPlayerCard, "outright")) return;
     events().dispatch(EventName::kSaveUserData);
     celebrateSigning(touppercc(m_ptrStar->getFullName()));

@@ -11,6 +11,9 @@ public:
     bool init(NavigationCallback a_navigation, HUDCallback a_hud, AllStarPlayerData* a_ptrStar,
               MOXStaffData* a_ptrStaff);
 
+    /// Without it nobody can be bought outright.
+    void setLifetimeStarPlayerCallback(StarPlayerCallback a_callback) { m_lifetimeContract = std::move(a_callback); }
+
     void show() override;
     void populateHelpData(const std::string& a_strKey) override;
 
@@ -23,4 +26,5 @@ private:
     void buyOutright();
 
     engine::Ref<MOXStaffData> m_ptrStaff;
+    StarPlayerCallback m_lifetimeContract;
 };

@@ -20,10 +20,11 @@ Ads* Ads::getInstance() {
 }
 
 void Ads::showBannerAd() {
-    host::device().showMenuAds();
+    if (shouldShowAds()) host::device().showMenuAds();
 }
 
 void Ads::removeBannerAd() {
+    m_bBannerLoaded = false;
     host::device().removeMenuAds();
 }
 
@@ -32,6 +33,7 @@ void Ads::hideBannerAd() {
 }
 
 void Ads::loadInterstitialAd() {
+    if (!shouldShowAds()) return;
     engine::log("loading interstitial ad");
     host::device().loadInterstitial();
 }
@@ -42,7 +44,7 @@ void Ads::showInterstitialAd() {
 }
 
 bool Ads::isInterstitialAdLoaded() const {
-    return host::device().isInterstitialLoaded();
+    return shouldShowAds() && host::device().isInterstitialLoaded();
 }
 
 void Ads::loadCrossPromoAd() {
@@ -68,11 +70,17 @@ void Ads::onMopubInit() {
 }
 
 void Ads::adViewDidLoadAd() {
-    m_timers.after(kNoticeDelay, [] { ScreenState::getInstance()->adViewDidLoad(); });
+    m_timers.after(kNoticeDelay, [this] {
+        m_bBannerLoaded = true;
+        ScreenState::getInstance()->adViewDidLoad();
+    });
 }
 
 void Ads::adViewDidFailToLoadAd() {
-    m_timers.after(kNoticeDelay, [] { ScreenState::getInstance()->adViewDidFailToLoad(); });
+    m_timers.after(kNoticeDelay, [this] {
+        m_bBannerLoaded = false;
+        ScreenState::getInstance()->adViewDidFailToLoad();
+    });
 }
 
 void Ads::crossPromoAdLoaded() {

@@ -9,7 +9,9 @@ class Ads {
 public:
     static Ads* getInstance();
 
+    bool shouldShowAds() const { return true; }
     bool getIsMopubInitalized() const { return m_bMopubInitialised; }
+    bool isBannerLoaded() const { return m_bBannerLoaded; }
 
     void showBannerAd();
     void removeBannerAd();
@@ -34,6 +36,7 @@ private:
     Ads() = default;
 
     bool m_bMopubInitialised = false;
+    bool m_bBannerLoaded = false;
     engine::Timers m_timers;
 };
 

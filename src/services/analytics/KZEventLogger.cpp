@@ -191,6 +191,14 @@ void KZEventLogger::logMoreGamesButtonPressedEvent() {
     logSocial("Settings_More_Games_Pressed");
 }
 
+void KZEventLogger::logFacebookButtonPressedEvent() {
+    logSocial("Settings_Facebook_Pressed");
+}
+
+void KZEventLogger::logTwitterButtonPressedEvent() {
+    logSocial("Settings_Twitter_Pressed");
+}
+
 void KZEventLogger::logProfileSharedEvent() {
     logSocial("Shared_Profile");
 }

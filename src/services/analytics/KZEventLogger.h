@@ -36,6 +36,8 @@ public:
     void logViewedScreenEvent(const std::string& a_strLayoutName);
     void logViewedSocialEvent(EventSocialType a_eSocial);
     void logMoreGamesButtonPressedEvent();
+    void logFacebookButtonPressedEvent();
+    void logTwitterButtonPressedEvent();
     void logProfileSharedEvent();
 
     // The career

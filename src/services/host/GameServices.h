@@ -14,6 +14,7 @@ public:
     static GameServices* getInstance();
 
     bool isSignedIn() const;
+    bool isErrorInAuthentication() const { return false; }
     /// Ends in `EventName::kGoogleSignedIn`, which carries "true" on success.
     void performManualLogin();
     /// Ends in `EventName::kGoogleSignedOut`.

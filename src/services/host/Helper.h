@@ -31,6 +31,8 @@ public:
     void forceQuitGame();
     std::string getDeepLinkAction() const;
     void setAdjustIAPToken(const std::string& a_strToken);
+    /// Does nothing: this platform needs no permission.
+    void enablePushNotifications() {}
 
 private:
     Helper() = default;

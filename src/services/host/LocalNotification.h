@@ -12,4 +12,6 @@ public:
     static void show(const std::string& a_strMessage, std::int64_t a_iDelaySeconds, const std::string& a_strTag,
                      const std::string& a_strSound);
     static void cancel(const std::string& a_strTag);
+    /// Does nothing: this platform's icons have no badge.
+    static void resetAppBadgeCount() {}
 };

@@ -15,13 +15,14 @@ std::optional<PromoModelData> PromoModelData::create(const Dictionary* a_ptrProm
     promo.m_strImageUrl = part("image")->text("default");
     promo.m_strUrl = part("link")->text("url");
     const Dictionary* dates = part("dates");
-    const std::string start = dates->text("start");
-    const std::string end = dates->text("end");
-    if (promo.m_strImageUrl.empty() || promo.m_strUrl.empty() || start.empty() || end.empty()) {
+    promo.m_strStartDate = dates->text("start");
+    promo.m_strEndDate = dates->text("end");
+    if (promo.m_strImageUrl.empty() || promo.m_strUrl.empty() || promo.m_strStartDate.empty() ||
+        promo.m_strEndDate.empty()) {
         engine::log("ERROR: PromoModelData::create failed to create and initialize a PromoModelData object");
         return std::nullopt;
     }
     const std::string today = today_ymd();
-    promo.m_bValid = start < today && today < end;
+    promo.m_bValid = promo.m_strStartDate < today && today < promo.m_strEndDate;
     return promo;
 }

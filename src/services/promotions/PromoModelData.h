@@ -15,9 +15,13 @@ public:
     void setPromoValidity(bool a_bValid) { m_bValid = a_bValid; }
     const std::string& getCrossPromoUrl() const { return m_strUrl; }
     const std::string& getDefaultImageUrl() const { return m_strImageUrl; }
+    const std::string& getPromoStartDate() const { return m_strStartDate; }
+    const std::string& getPromoEndDate() const { return m_strEndDate; }
 
 private:
     std::string m_strImageUrl;
     std::string m_strUrl;
+    std::string m_strStartDate;
+    std::string m_strEndDate;
     bool m_bValid = false;
 };

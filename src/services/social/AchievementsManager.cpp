@@ -42,7 +42,8 @@ constexpr Milestone kMilestones[]{
 };
 
 bool canReport() {
-    return KZ::GameServices::getInstance()->isSignedIn();
+    const KZ::GameServices* services = KZ::GameServices::getInstance();
+    return !services->isErrorInAuthentication() && services->isSignedIn();
 }
 
 void reportAchievement(const Feat& a_feat) {

@@ -45,6 +45,8 @@ public:
 
     void unlockedAchievementEvent(const std::string& a_strName);
     void unlockAchievementsAfterBowl(int a_iBits);
+    /// Leading a leaderboard earns no achievement.
+    void unlockAchievementsAfterSeason(bool, bool, bool, bool) {}
     void trackAchievementsAfterMatch(const MOXCaptainCareerStatsModel* a_ptrCareer);
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 /// Receives the store's results.
 class PurchaseDelegate {
@@ -10,4 +11,6 @@ public:
     virtual void productsLoaded() = 0;
     virtual void productPurchased(const std::string& a_strProductId) = 0;
     virtual void productPurchaseFailed() = 0;
+    /// Every product is consumed when bought, so by default there is nothing to give back.
+    virtual void transactionsRestored(const std::vector<std::string>& /*a_productIds*/) {}
 };

@@ -120,8 +120,11 @@ void Purchases::purchasesRestored() {
 
 void Purchases::schedulePurchasesRestored() {
     if (!m_ptrDelegate) m_ptrDelegate = KZPurchaseManager::sharedManager();
-    // Every product is consumed when bought, so a restore has nothing to give back.
-    if (std::exchange(m_restoredProducts, {}).empty()) events().dispatch(EventName::kPurchaseRestoreFailed);
+    if (m_restoredProducts.empty()) {
+        events().dispatch(EventName::kPurchaseRestoreFailed);
+    } else {
+        m_ptrDelegate->transactionsRestored(std::exchange(m_restoredProducts, {}));
+    }
 }
 
 } // namespace KZ

@@ -35,6 +35,7 @@ public:
     float getProductPriceInDecimal(const std::string& a_strId) const;
 
     void setDelegate(PurchaseDelegate* a_ptrDelegate) { m_ptrDelegate = a_ptrDelegate; }
+    PurchaseDelegate* getDelegate() const { return m_ptrDelegate; }
 
     // From the host
     void setItemPrice(const std::string& a_strProductId, const std::string& a_strPrice);

@@ -94,6 +94,7 @@ std::int64_t MOXGameDataUtility::getLastModifiedTimeOfLocalFile(game_data a_eTyp
 }
 
 void MOXGameDataUtility::stampAsFresh(game_data a_eType) {
+    m_bUpdated = true;
     if (!m_ptrTimeStamps) return;
     if (a_eType == game_data::RatingPrompt)
         m_ptrTimeStamps->setDownloadTimeStampForRatingsJSON(engine::clock().seconds());

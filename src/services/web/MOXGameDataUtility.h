@@ -18,6 +18,7 @@ public:
     bool initializeMOXGameDataUtility();
     /// Forgets what another version of the game fetched, and starts the refresh a second later.
     void scheduleGameDataUpdate();
+    bool isTimeStampsDataUpdated() const { return m_bUpdated; }
 
 private:
     static std::string getJSONFileName(game_data a_eType);
@@ -30,6 +31,7 @@ private:
     void countCompleted();
 
     int m_iCompletedCount = 0;
+    bool m_bUpdated = false;
     std::unique_ptr<MOXTimeStampsData> m_ptrTimeStamps;
     engine::Timers m_timers;
     Lifetime m_lifetime;

@@ -98,6 +98,8 @@ void MOXCaptainStatsLayer::achievementsPressed() {
     KZ::GameServices* services = KZ::GameServices::getInstance();
     if (!services->isSignedIn())
         switchHelp("captain_stats_layer_no_achievements");
+    else if (services->isErrorInAuthentication())
+        switchHelp("captain_stats_layer_no_internet");
     else
         services->showAchievements();
 }

@@ -22,6 +22,7 @@ public:
     void setShowRewardPopUpCallback(std::function<bool()> a_callback) { m_fnShowReward = std::move(a_callback); }
     void setShowUpsellCallback(std::function<bool()> a_callback);
     void setQuitCallback(std::function<void()> a_callback) { m_fnQuit = std::move(a_callback); }
+    bool getIsShowOverlaysEnabled() const { return true; }
     /// Puts a downloaded picture, which opens the link, in the logo's place.
     void showCrossPromo(const std::string& a_strImageFile, const std::string& a_strLink);
 

@@ -20,19 +20,17 @@ bool MOXPostSeasonSummaryLayer::init(NavigationCallback a_navigation, HUDCallbac
     return true;
 }
 
-MOXPostSeasonSummaryLayer::Leads MOXPostSeasonSummaryLayer::monitorGoalsProgressForCaptain(
-    const CPlayerData* a_ptrCaptain) const {
-    if (!m_ptrRankings || !a_ptrCaptain) return {};
+void MOXPostSeasonSummaryLayer::monitorGoalsProgressForCaptain(const CPlayerData* a_ptrCaptain) {
+    if (!m_ptrRankings || !m_trackAchievements || !a_ptrCaptain) return;
     const auto reportLead = [&](RankingType a_eType, const char* a_strGoal) {
         const PlayerList& players = rankedPlayers(*m_ptrRankings, a_eType);
         const bool leads = !players.empty() && players.front()->getPlayerID() == a_ptrCaptain->getPlayerID();
         if (leads) dispatchGoalEvents(a_strGoal, EventName::kBookmakerGoal);
         return leads;
     };
-    Leads leads;
-    leads.wickets = reportLead(RankingType::MostWickets, GoalId::kCaptainMostWickets);
-    leads.sixes = reportLead(RankingType::MostSixes, GoalId::kCaptainMostSixes);
-    leads.runs = reportLead(RankingType::MostRuns, GoalId::kCaptainMostRuns);
-    leads.playerOfTheSeason = reportLead(RankingType::PlayerOfTheSeason, GoalId::kCaptainPlayerOfSeason);
-    return leads;
+    const bool wickets = reportLead(RankingType::MostWickets, GoalId::kCaptainMostWickets);
+    const bool sixes = reportLead(RankingType::MostSixes, GoalId::kCaptainMostSixes);
+    const bool runs = reportLead(RankingType::MostRuns, GoalId::kCaptainMostRuns);
+    const bool season = reportLead(RankingType::PlayerOfTheSeason, GoalId::kCaptainPlayerOfSeason);
+    m_trackAchievements(wickets, runs, sixes, season);
 }
