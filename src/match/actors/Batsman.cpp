@@ -2,6 +2,7 @@
 
 #include "data/records/CPlayerData.h"
 #include "data/records/CTeamData.h"
+#include "match/MOXMatchController.h"
 #include "match/MatchEvents.h"
 
 using namespace engine;
@@ -11,8 +12,6 @@ namespace {
 constexpr auto kColours = e_SkeletonType::Batsman;
 constexpr auto kItems = e_SpineType::Batsman;
 constexpr int kBaldHair = 1;
-/// Every batsman walks out in the kit and gear of his team; the striker's own bat, gloves and shoes follow.
-constexpr int kStandardGear = 0;
 constexpr float kLeftStep = -78;
 constexpr float kRightStep = 179;
 constexpr double kBallFrame = 0.0333;
@@ -28,6 +27,17 @@ bool coinFlip() {
     return engine::random().below(2) == 1;
 }
 
+/// An outfit or head-wear of his own takes the place of the team's.
+bool wearsOutfit() {
+    const MatchStartData* match = MOXMatchController::getInstance()->getMatchStartData();
+    return match && match->getSelectedKitOutfitId() != 0;
+}
+
+bool wearsHeadWear() {
+    const MatchStartData* match = MOXMatchController::getInstance()->getMatchStartData();
+    return match && match->getSelectedHeadWearId() != 0;
+}
+
 } // namespace
 
 Batsman* Batsman::create(e_BatsmanType a_eType) {
@@ -36,8 +46,9 @@ Batsman* Batsman::create(e_BatsmanType a_eType) {
 
 bool Batsman::init(e_BatsmanType /*a_eType*/) {
     if (!initSkeleton("batsman")) return false;
-    getSkeleton()->setSkin("batter_male");
-    equipStandardGear();
+    getSkeleton()->setSkin(std::string("batter_male") + (wearsOutfit() ? "_outfit" : "") +
+                           (wearsHeadWear() ? "_headwear" : ""));
+    equipSelectedItems();
     tint(kColours, "skin", "F9BA7F");
     tint(kColours, "hair", "F7B053");
     colorBatsman();
@@ -56,8 +67,17 @@ bool Batsman::init(e_BatsmanType /*a_eType*/) {
     return true;
 }
 
-void Batsman::equipStandardGear() {
-    for (const char* item : {"Bat", "Gloves", "Shoes", "Outfit"}) equip(kItems, item, kStandardGear);
+void Batsman::equipSelectedItems() {
+    const MatchStartData* match = MOXMatchController::getInstance()->getMatchStartData();
+    if (!match) {
+        engine::log(
+            "ERROR: Batsman::equipItemWithId failed get the MatchStartData object from the MatchController class.");
+        return;
+    }
+    equip(kItems, "Bat", match->getSelectedBatId());
+    equip(kItems, "Gloves", match->getSelectedGlovesId());
+    equip(kItems, "Shoes", match->getSelectedShoesId());
+    equip(kItems, "Outfit", match->getSelectedKitOutfitId());
 }
 
 void Batsman::updateBatsmanColorAndItems() {
@@ -82,8 +102,8 @@ void Batsman::colorBatsman() {
 
 void Batsman::colorBatsmanKit() {
     if (const CTeamData* team = battingTeam()) {
-        tintShirtAndTrousers(kColours, *team);
-        tint(kColours, "cap", team->getCap());
+        if (!wearsOutfit()) tintShirtAndTrousers(kColours, *team);
+        if (!wearsHeadWear()) tint(kColours, "cap", team->getCap());
         tint(kColours, "pads", team->getPads());
     }
     getSkeleton()->setToSetupPose();

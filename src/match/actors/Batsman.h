@@ -37,7 +37,7 @@ public:
     e_BatsmanStepped getBatsmanStepping() const { return m_eStepping; }
 
 private:
-    void equipStandardGear();
+    void equipSelectedItems();
     void colorBatsman();
     engine::TrackEntry* startShot(const std::string& a_strShot, bool a_bLoop);
     void celebrate(const char* a_strUsual, const char* a_strAlternative);

@@ -33,6 +33,7 @@ public:
 
     bool isAIMatch() const { return m_bAIMatch; }
     bool isUserBattingFirst() const { return m_bUserBatsFirst; }
+    bool isFlairShotEnabled() const { return true; }
     level_type getLevelType() const { return m_eLevelType; }
     hud_type getLevelHudType() const { return hud_type::Standard; }
     std::string getButtonForLevel() const { return "BTN_T1"; }
@@ -57,6 +58,13 @@ public:
     const std::string& getAmbientSoundEffect() const { return m_stadium.m_strAmbientSound; }
     const std::string& getCheerOnSixSoundEffect() const { return m_stadium.m_strCheerOnSixSound; }
     const std::string& getCheerOnFourSoundEffect() const { return m_stadium.m_strCheerOnFourSound; }
+
+    /// Every match is played with the standard gear.
+    int getSelectedBatId() const { return 0; }
+    int getSelectedGlovesId() const { return 0; }
+    int getSelectedShoesId() const { return 0; }
+    int getSelectedHeadWearId() const { return 0; }
+    int getSelectedKitOutfitId() const { return 0; }
 
     MOXHelpHUDData* getHelpHUDData() const { return m_ptrHelp; }
     engine::Dictionary* getScreensInfoDict() const { return m_ptrScreensInfo.get(); }

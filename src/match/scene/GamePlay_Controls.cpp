@@ -81,7 +81,7 @@ void GamePlay::setInGamePauseMenuEnabled(bool a_bEnabled) {
 }
 
 bool GamePlay::isFlairAllowed() {
-    return people().getOnStrikeBatsman()->getPlayerDataModel()->hasFlair();
+    return match().isFlairShotEnabled() && people().getOnStrikeBatsman()->getPlayerDataModel()->hasFlair();
 }
 
 bool GamePlay::isFieldMirrored() const {
