@@ -83,4 +83,4 @@ help_entry("level_up_reward_layer", "assistant",
            "Every new season starts with a free spin. Tap once to set the wheel going, and again to stop it.",
            "Give it a spin!", first=True)
 help_entry("level_up_reward_layer_idle", "assistant",
-           "A skill point makes your captain better for good. A mystery prize pays dollars or tokens.", "Fingers crossed!")
+           "A skill point makes your captain better for good. A mystery prize pays dollars or tokens.", "Every spin wins!")
