@@ -32,8 +32,8 @@ fee = kit.panel(
 win = kit.panel(
     WIDTH, 300, "dark", kit.clipped(kit.rect(4, 4, WIDTH - 8, 282, kit.WHITE, 38),
                                     kit.path("M0,0H300L262,300H0Z", kit.PORTRAIT_BACK)),
-    kit.text(328, 100, "WIN", 60, anchor="start", shadow=True), kit.text(328, 168, "BONUS", 60, anchor="start", shadow=True),
-    kit.text(328, 240, "Negotiated by your agent", 34, kit.SOFT_TEXT, "plain", "start"), well(966, 135, 410, 112), hint(1004, 52))
+    kit.text(328, 100, "AGENT'S", 60, anchor="start", shadow=True), kit.text(328, 168, "BONUS", 60, anchor="start", shadow=True),
+    kit.text(328, 240, "On top of every match fee", 34, kit.SOFT_TEXT, "plain", "start"), well(966, 135, 410, 112), hint(1004, 52))
 
 
 def bonus(title, note, emblem):
