@@ -52,15 +52,27 @@ TEST_F(Result, ALoserIsManOfTheMatchOnlyWithElevenPointsMore) {
 }
 
 TEST_F(Result, ReportsTheCaptainsDeedsToTheGoals) {
-    const std::vector<int> keepStrike{6, 6, 6, 6, 6, 1};
-    const std::pair<std::vector<int>, std::vector<std::string>> cases[] = {
-        {{W, 4}, {"owner23", "bookmaker5"}},
-        {keepStrike, {"owner23"}},
-        {keepStrike + keepStrike + keepStrike + keepStrike, {"owner23", "bookmaker1", "bookmaker3", "bookmaker7"}},
+    struct Case {
+        std::vector<int> batting, bowling;
+        /// Otherwise the five at the bottom of the order bowl.
+        bool captainOpensTheBowling;
+        std::vector<std::string> goals;
     };
-    for (const auto& [balls, expected] : cases) {
-        playMatch(UserBatsFirst, balls, {});
-        EXPECT_THAT(goals, UnorderedElementsAreArray(expected));
+    const std::vector<int> keepStrike{6, 6, 6, 6, 6, 1};
+    const Case cases[] = {
+        {{W, 4}, {}, false, {"owner23", "bookmaker5"}},
+        {keepStrike, {}, false, {"owner23"}},
+        {keepStrike + keepStrike + keepStrike + keepStrike,
+         {},
+         false,
+         {"owner23", "bookmaker1", "bookmaker3", "bookmaker7"}},
+        {keepStrike, {W, 0, 0, 0, 0, 0}, true, {"owner23", "bookmaker9"}},
+        {keepStrike, {0, 0, 0, 0, 0, 1}, true, {"owner23"}},
+    };
+    for (const Case& test : cases) {
+        home->getTeamCaptain()->setBowlingSkill(test.captainOpensTheBowling ? 6 : 5);
+        playMatch(UserBatsFirst, test.batting, test.bowling);
+        EXPECT_THAT(goals, UnorderedElementsAreArray(test.goals));
     }
 }
 

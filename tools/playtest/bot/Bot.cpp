@@ -88,6 +88,7 @@ void Bot::watch() {
             continue;
         }
         if (!lateness_) lateness_ = drawTimingError();
+        if (manager_ && !ball->m_bHeld && manager_->letsTheBallGo()) continue;
         if (ball->m_ptrButton && (ball->m_bHeld || ball->m_iFramesToSweetSpot + *lateness_ <= 0))
             driver_.tap(*ball->m_ptrButton);
     }

@@ -6,7 +6,11 @@
 #include "data/goals/MOXGoalsDataController.h"
 #include "data/records/AllStarPlayerData.h"
 #include "data/staff/MOXStaffData.h"
+#include "match/MOXMatchController.h"
+#include "match/TManager.h"
+#include "match/records/Player.h"
 #include "season/MOXAllStarDataController.h"
+#include "season/MOXDivisionController.h"
 #include "shell/KZShellController.h"
 #include "shell/ShellState.h"
 
@@ -101,6 +105,15 @@ std::optional<Errand> trainCaptain() {
     return Errand{kHome, {"BTN_you", "BTN_skills", weakest.button, "btn_skill_upgrade"}};
 }
 
+/// The user's match is the final, not the relegation match, which the bottom two play.
+bool isFinal() {
+    const MOXDivisionController* division = game().division.get();
+    if (!division || division->getCurrentDivisionState() != DivisionState::Finals) return false;
+    const TeamList& table = division->getLeagueRankingList();
+    const auto place = std::ranges::find(table, game().userTeam(), &engine::Ref<CTeamData>::get);
+    return place != table.end() && place - table.begin() + 2 < std::ssize(table);
+}
+
 /// Null when he wants nobody more.
 const Post* nextPost() {
     const auto cost = [](const Post& post) {
@@ -168,4 +181,14 @@ std::optional<Errand> Manager::signStar() const {
         return skill * skill / static_cast<double>(star->getPlayerPrice());
     });
     return Errand{kMarket, {"star_" + best->getPlayerID(), "BTN_season_contract"}};
+}
+
+bool Manager::letsTheBallGo() const {
+    const MOXGoalModel* goal = game().goals ? game().goals->getBookmakersRunningGoal() : nullptr;
+    if (!goal || goal->getState() != kMissionGoalState::InProgress ||
+        !MOXMatchController::getInstance()->isUserBatting())
+        return false;
+    if (goal->getGoalID() == GoalId::kFinalLost) return isFinal();
+    const Player* striker = TManager::getInstance()->getOnStrikeBatsman();
+    return goal->getGoalID() == GoalId::kCaptainDuck && striker && striker->getPlayerDataModel()->isCaptain();
 }

@@ -22,6 +22,9 @@ class Manager {
 public:
     /// What he would like to do now, most pressing first.
     std::vector<Errand> wishes(const std::string& screen);
+    /// Whether he lets the ball in flight go by, for a bookmaker's goal that wants no runs: a duck for the captain, or
+    /// a final lost.
+    bool letsTheBallGo() const;
 
 private:
     void countMoney(const std::string& screen);
