@@ -8,7 +8,11 @@
 #include "data/staff/MOXStaffData.h"
 #include "match/MOXMatchController.h"
 #include "match/TManager.h"
+#include "match/records/MatchStartData.h"
 #include "match/records/Player.h"
+#include "match/records/Team.h"
+#include "match/scene/GamePlay.h"
+#include "match_ui/between_overs/MOXSelectBowlerPanel.h"
 #include "season/MOXAllStarDataController.h"
 #include "season/MOXDivisionController.h"
 #include "shell/KZShellController.h"
@@ -24,6 +28,8 @@ constexpr const char* kSwipe = Errand::kSwipe;
 constexpr int kShareForStars = 3;
 /// A better agent is no use until the club can pay his stars.
 constexpr int kDivisionsPerAgent = 3;
+/// A batsman so many points of skill below the captain's bowling is the tail, and is worth the captain's overs.
+constexpr int kTail = 4;
 
 /// The owner's goals that ordinary play and spending do not meet.
 const std::map<std::string, Errand> kFavours{
@@ -114,6 +120,27 @@ bool isFinal() {
     return place != table.end() && place - table.begin() + 2 < std::ssize(table);
 }
 
+bool isBookmakersGoal(const char* a_strGoal) {
+    const MOXGoalModel* goal = game().goals->getBookmakersRunningGoal();
+    return goal && goal->getState() == kMissionGoalState::InProgress && goal->getGoalID() == a_strGoal;
+}
+
+template <class Wanted>
+const Wanted* findNode(const engine::Node* a_ptrNode) {
+    if (!a_ptrNode) return nullptr;
+    if (const auto* wanted = engine::cast<const Wanted>(a_ptrNode)) return wanted;
+    for (const auto& child : a_ptrNode->children())
+        if (const Wanted* wanted = findNode<Wanted>(child.get())) return wanted;
+    return nullptr;
+}
+
+/// The card that picks him, in the grid of the user's eleven.
+std::string cardOf(const Team& a_team, const Player* a_ptrPlayer) {
+    const auto& eleven = a_team.getBatsmenList();
+    const auto place = std::ranges::find(eleven, a_ptrPlayer, &engine::Ref<Player>::get);
+    return "player_card_" + std::to_string(place - eleven.begin() + 1);
+}
+
 /// Null when he wants nobody more.
 const Post* nextPost() {
     const auto cost = [](const Post& post) {
@@ -134,7 +161,8 @@ std::vector<Errand> Manager::wishes(const std::string& screen) {
     if (!game().goals) return {};
     countMoney(screen);
     std::vector<Errand> wishes;
-    for (const auto& wish : {collectReward(), pleaseOwner(), trainCaptain(), hireStaff(), reSignStar(), signStar()})
+    for (const auto& wish :
+         {chooseBowler(), collectReward(), pleaseOwner(), trainCaptain(), hireStaff(), reSignStar(), signStar()})
         if (wish) wishes.push_back(*wish);
     return wishes;
 }
@@ -191,4 +219,41 @@ bool Manager::letsTheBallGo() const {
     if (goal->getGoalID() == GoalId::kFinalLost) return isFinal();
     const Player* striker = TManager::getInstance()->getOnStrikeBatsman();
     return goal->getGoalID() == GoalId::kCaptainDuck && striker && striker->getPlayerDataModel()->isCaptain();
+}
+
+/// For a maiden or the most wickets, the captain's overs go to the tail: the bowling is watched rather than
+/// fast-tracked, and he is kept back until the tail is in or his overs would be lost.
+std::optional<Errand> Manager::chooseBowler() const {
+    if (!game().goals || !(isBookmakersGoal(GoalId::kCaptainMaiden) || isBookmakersGoal(GoalId::kCaptainMostWickets)))
+        return std::nullopt;
+    MOXMatchController& match = *MOXMatchController::getInstance();
+    const TManager& people = *TManager::getInstance();
+    const Team* fielding = people.getBowlingTeam();
+    if (!match.getMatchStartData() || match.isUserBatting() || !fielding) return std::nullopt;
+    const auto& bowlers = fielding->getBowlersList();
+    const auto captain =
+        std::ranges::find_if(bowlers, [](const auto& player) { return player->getPlayerDataModel()->isCaptain(); });
+    if (captain == bowlers.end()) return std::nullopt;
+    const auto isTail = [&](const Player* batsman) {
+        return !batsman || batsman->getPlayerDataModel()->getBattingSkill() + kTail <=
+                               (*captain)->getPlayerDataModel()->getBowlingSkill();
+    };
+    const int overs = match.getMatchStartData()->getOversPerInnings();
+    const int allowed = std::max(overs / 5, 1) - (*captain)->getBowlerStats()->getOversBowled();
+    const bool mustBowl = overs - match.getOversCompleted() <= 2 * allowed - 1;
+    const bool wanted = mustBowl || (isTail(people.getOnStrikeBatsman()) && isTail(people.getNonStrikerBatsman()));
+
+    const MOXSelectBowlerPanel* panel = findNode<MOXSelectBowlerPanel>(GamePlay::getRunning());
+    const int shown = panel ? panel->getSelectedBowlerIndex() : kInvalidPlayerIndex;
+    const Player* offered = fielding->getPlayerAt(shown == kInvalidPlayerIndex ? people.getNextBowlerIndex() : shown);
+    const Player* choice = offered;
+    if (wanted && people.isAvailableForBalling(*captain)) {
+        choice = *captain;
+    } else if (offered == *captain) {
+        const auto other = std::ranges::find_if(
+            bowlers, [&](const auto& player) { return player != *captain && people.isAvailableForBalling(player); });
+        if (other != bowlers.end()) choice = *other;
+    }
+    if (choice == offered) return Errand{"AUTO_PLAY", {"AUTO_PLAY"}};
+    return Errand{"change_bowler", {"change_bowler", cardOf(*fielding, choice)}};
 }

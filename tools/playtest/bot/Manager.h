@@ -31,6 +31,7 @@ private:
     std::optional<Errand> hireStaff() const;
     std::optional<Errand> reSignStar() const;
     std::optional<Errand> signStar() const;
+    std::optional<Errand> chooseBowler() const;
     int starMoney() const { return dollars_ - staffMoney_; }
 
     int dollars_ = 0;
