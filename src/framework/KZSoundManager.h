@@ -21,6 +21,9 @@ public:
     void preloadAllSoundEffects();
     void unloadAllSoundEffects();
     void switchSoundEffects(bool a_bShell);
+    /// Each table maps a sound's name to its file.
+    const engine::Dictionary* getShellSoundEffects() const { return m_ptrShellTable; }
+    const engine::Dictionary* getEngineSoundEffects() const { return m_ptrEngineTable; }
     /// The host's notice that a sound has loaded.
     void soundLoaded() { ++m_iSoundsLoaded; }
 

@@ -31,14 +31,17 @@ public:
     bool getIsUsingHDAssets() const { return m_bUsingHDAssets; }
     void setIsUsingHDAssets(bool a_bUsing) { m_bUsingHDAssets = a_bUsing; }
     /// Whether the screen is at least twice as tall as it is wide.
+    bool getIsIphoneX() const { return m_bTallScreen; }
     void setIsIphoneX(bool a_bTall) { m_bTallScreen = a_bTall; }
     bool getIsMatchInProgress() const { return m_bMatchInProgress; }
     void setIsMatchInProgress(bool a_bInProgress) { m_bMatchInProgress = a_bInProgress; }
     bool getIsRatingPromptShown() const { return m_bRatingPromptShown; }
+    void setIsRatingPromptShown(bool a_bShown) { m_bRatingPromptShown = a_bShown; }
 
     /// Loads the controls and restarts the pacing of ads.
     void setDefaultSettings();
     controlsType getControlsType() const { return m_eControls; }
+    void setControlsType(controlsType a_eControls) { m_eControls = a_eControls; }
     /// The player's choice, which is saved. `Auto` cannot be chosen.
     void setGameControlsType(controlsType a_eControls);
     void saveSettingsState() const;
@@ -47,6 +50,7 @@ public:
     void loadInterstitialAd();
     /// False when none is loaded.
     bool showInterstitial();
+    bool getIsInterstitialLoaded() const { return m_bInterstitialLoaded; }
     void setIsInterstitialLoaded(bool a_bLoaded) { m_bInterstitialLoaded = a_bLoaded; }
     /// A player who has just started a rewarded video is spared the next interstitial.
     bool getIsRewardedVideoPending() const { return m_bRewardedVideoPending; }

@@ -65,6 +65,7 @@ public:
     }
 
     HittingMatrix* getHittingMatrixModel() const { return m_ptrHittingMatrix.get(); }
+    AutoPlayManager* getAutoPlayManagerObject() const { return m_ptrAutoPlay.get(); }
     ManualPlayManager* getManualPlayManagerObject() const { return m_ptrManualPlay.get(); }
     SpineSlotColoring* getSpineColouringUtilityObject() const { return m_ptrSlotColoring.get(); }
     SpineSlotAttachments* getSpineSlotAttachmentsModel() const { return m_ptrSlotAttachments.get(); }

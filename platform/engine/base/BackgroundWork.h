@@ -22,6 +22,7 @@ public:
         });
     }
 
+    bool isDone() const { return state_->done; }
     /// Waits for the worker, or does the work here if none has begun it. The value can be taken once.
     T take() {
         state_->finish();

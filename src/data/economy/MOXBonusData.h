@@ -16,6 +16,7 @@ public:
     bool saveActiveDataToJson() const;
 
     const BonusDictionary& getDailyBonusDict() const { return m_daily; }
+    const BonusDictionary& getOneTimeBonusDict() const { return m_once; }
     /// Days of the track that lie behind today's, or -1 after a missed day.
     int getDaysTip() const { return m_iDaysTip; }
     void setDaysTip(int a_iTip) { m_iDaysTip = a_iTip; }

@@ -15,6 +15,8 @@ public:
     BonusType getTypeOfBonus() const { return m_eType; }
     /// The amount in decimal, or a star player's id.
     const std::string& getBonusValue() const { return m_strValue; }
+    bool getIsCollectedOnce() const { return m_bCollectedOnce; }
+    void setIsCollectedOnce(bool a_bCollected) { m_bCollectedOnce = a_bCollected; }
 
 private:
     static void bindFields(auto& a_self, auto& a_fields);

@@ -12,10 +12,15 @@ public:
     static MOXCurrencyData* create(const engine::Dictionary* a_ptrInfo);
     bool init(const engine::Dictionary* a_ptrInfo);
 
+    currency_type getZeltoTokensExchangeCurrency() const { return m_tokens.boughtWith; }
+    float getZeltoTokensExchangeRate() const { return m_tokens.rate; }
     const BundleList& getZeltoTokensBundlesList() const { return m_tokens.bundles; }
+    currency_type getZeltoDollarsExchangeCurrency() const { return m_dollars.boughtWith; }
     /// Dollars per token.
     float getZeltoDollarsExchangeRate() const { return m_dollars.rate; }
     const BundleList& getZeltoDollarsBundlesList() const { return m_dollars.bundles; }
+    int getEnergyMinutesPerToken() const { return m_iEnergyMinutesPerToken; }
+    int getLocalNotificationDelayMinutes() const { return m_iNotificationDelayMinutes; }
 
     CurrencyBundleData* getZeltoTokensBundleWithID(const std::string& a_strProductId) const;
     /// A new bundle for the not-enough-currency popup: for dollars, exactly what the wallet lacks of `a_iRequired`.

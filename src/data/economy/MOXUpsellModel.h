@@ -19,6 +19,8 @@ public:
     static MOXUpsellModel* create(AllStarPlayerData* a_ptrStar);
     static MOXUpsellModel* create(CPlayerData* a_ptrCaptain, PlayerSkillType a_eSkill, int a_iCost, int a_iMaxLevel);
 
+    UpsellType getUpsellType() const { return m_eType; }
+
     CurrencyBundleData* getCurrencyBundleData() const { return m_ptrBundle.get(); }
     MOXIAPUpsellData* getIAPUpsellData() const { return m_ptrOffer.get(); }
 
@@ -34,6 +36,7 @@ public:
     PlayerSkillType getUpgradeSkillType() const { return m_eSkill; }
     /// In tokens.
     int getSkillUpgradeCost() const { return m_iSkillCost; }
+    int getMaxSkillLevel() const { return m_iMaxSkillLevel; }
 
 private:
     static MOXUpsellModel* ofType(UpsellType a_eType);

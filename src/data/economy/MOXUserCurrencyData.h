@@ -20,11 +20,14 @@ public:
     bool canAfford(currency_type a_eCurrency, int a_iPrice) const {
         return (a_eCurrency == currency_type::ZeltoDollars ? m_iDollars : m_iTokens) >= a_iPrice;
     }
+    bool getPurchaseMade() const { return m_bPurchaseMade; }
 
     int getAvailableEnergyDrinks() const { return m_iDrinks; }
     std::int64_t getProjectedEnergyFullTimestamp() const { return m_iFullTime; }
     int getVideoRewardsLeft() const { return m_iVideoRewardsLeft; }
     int getAvailableStorageCapacity() const { return m_iCapacity; }
+    /// Minutes a drink.
+    int getAvailableReplenishTime() const { return m_iReplenishMinutes; }
     /// The minutes a drink that the projected full time was worked out with.
     int getCorrespondingRechargeTime() const { return m_iRechargeMinutes; }
     const std::string& getEnergyDataVersion() const { return m_strEnergyVersion; }

@@ -25,6 +25,8 @@ public:
     void initializeGoalFromActiveData(const engine::Dictionary* a_ptrEntry) override;
 
     const std::string& getGoalPlayerType() const { return m_strPlayerType; }
+    const std::string& getGoalChallengeType() const { return m_strChallengeType; }
+    int getGoalTarget() const { return m_iTarget; }
     const std::string& getSelectedPlayerId() const { return m_strSelectedPlayerId; }
     void setSelectedPlayerId(const std::string& a_strId) { m_strSelectedPlayerId = a_strId; }
     /// Whether a match of the star's has been heard of since the captain's last.

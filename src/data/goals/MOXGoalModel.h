@@ -29,6 +29,7 @@ public:
     /// A whole number in decimal, counted in the dollars that one token buys.
     const std::string& getGoalReward() const { return m_strReward; }
     const std::string& getGoalText() const { return m_strText; }
+    GoalType getGoalType() const { return m_eType; }
     kMissionGoalState getState() const { return m_eState; }
     void setState(kMissionGoalState a_eState) { m_eState = a_eState; }
 

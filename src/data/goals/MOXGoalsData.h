@@ -13,6 +13,7 @@ public:
     bool init(const engine::Dictionary* a_ptrTable);
 
     const std::vector<engine::Ref<MOXOwnersGoal>>& getOwnerGoalsList() const { return m_ownerGoals; }
+    const std::vector<engine::Ref<MOXBookmakersGoal>>& getBookMakerGoalsList() const { return m_bookmakerGoals; }
     const std::vector<engine::Ref<MOXAllStarsGoal>>& getAllStarGoalsList() const { return m_allStarGoals; }
     std::vector<MOXGoalModel*> getGoals(GoalType a_eType) const;
     int getGoalsDataVersionNumber() const { return m_iVersion; }

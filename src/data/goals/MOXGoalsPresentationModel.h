@@ -18,6 +18,7 @@ public:
     /// The star player whom the captain is racing, or null.
     AllStarPlayerData* getAllStarData() const;
 
+    const StarDictionary& getAllStarPlayerDictionary() const { return m_stars; }
     CPlayerData* getUserCaptainData() const { return m_ptrCaptain.get(); }
     MOXStaffData* getStaffData() const { return m_ptrStaff.get(); }
     std::string getTeamOwnerAvatar() const { return "IMAGE_Big_Wig.png"; }

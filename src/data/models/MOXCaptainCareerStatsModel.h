@@ -16,6 +16,7 @@ public:
     int getWicketsTaken() const { return m_iWicketsTaken; }
     int getBestBowlingWickets() const { return m_bestBowling.wickets; }
     int getBestBowlingRunsConceded() const { return m_bestBowling.runs; }
+    int getManOfMatchAwardsWon() const { return m_iManOfMatchAwards; }
     int getPlayerOfSeasonAwards() const { return m_iPlayerOfSeasonAwards; }
     int getMostRunsAwards() const { return m_iMostRunsAwards; }
     int getMostSixesAwards() const { return m_iMostSixesAwards; }

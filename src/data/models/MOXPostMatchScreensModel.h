@@ -75,6 +75,22 @@ public:
 
     const team_match_summary& getUserSummary() const { return m_user; }
     const team_match_summary& getOppositionSummary() const { return m_opposition; }
+    const std::string& getUserTeamsName() const { return m_user.name; }
+    const std::string& getUserTeamColor() const { return m_user.colour; }
+    Player* getUserBestBatsman() const { return m_user.batsmen[0].player.get(); }
+    Player* getUserSecondBestBatsman() const { return m_user.batsmen[1].player.get(); }
+    Player* getUserBestBowler() const { return m_user.bowlers[0].player.get(); }
+    Player* getUserSecondBestBowler() const { return m_user.bowlers[1].player.get(); }
+    const std::string& getAITeamsName() const { return m_opposition.name; }
+    const std::string& getAITeamColor() const { return m_opposition.colour; }
+    Player* getAIBestBatsman() const { return m_opposition.batsmen[0].player.get(); }
+    Player* getAISecondBestBatsman() const { return m_opposition.batsmen[1].player.get(); }
+    Player* getAIBestBowler() const { return m_opposition.bowlers[0].player.get(); }
+    Player* getAISecondBestBowler() const { return m_opposition.bowlers[1].player.get(); }
+    bool isUserHighestScorerNotOut() const { return m_user.batsmen[0].notOut; }
+    bool isUserSecondHighestScorerNotOut() const { return m_user.batsmen[1].notOut; }
+    bool isAIrHighestScorerNotOut() const { return m_opposition.batsmen[0].notOut; }
+    bool isAISecondHighestScorerNotOut() const { return m_opposition.batsmen[1].notOut; }
 
 private:
     bool initialize(MatchEndData* a_ptrResult, MOXRewardSummaryData* a_ptrRules, MOXStaffData* a_ptrStaff);

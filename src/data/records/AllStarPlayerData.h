@@ -40,6 +40,7 @@ public:
     int getOfferStep() const;
     int getPointPrice() const { return m_iPointPrice; }
     int getRivalOfferedPrice() const { return m_iRivalPrice; }
+    int getStarPlayerOfferCount() const { return m_iOfferCount; }
     int getStarPlayerOffendedCount() const { return m_iOffendedCount; }
 
 private:

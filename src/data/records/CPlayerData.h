@@ -83,6 +83,8 @@ public:
 
     const std::string& getPlayerSkin() const { return m_strSkin; }
     const std::string& getPlayerHair() const { return m_strHair; }
+    const std::string& getPlayerEyebrows() const { return m_strEyebrows; }
+    const std::string& getPlayerFacialHair() const { return m_strFacialHair; }
     const std::string& getPlayerMoustache() const { return m_strMoustache; }
     const std::string& getPlayerBeard() const { return m_strBeard; }
     bool setSkinColor(const std::string& a_strColour) { return changeFeature(m_strSkin, a_strColour); }
@@ -95,6 +97,7 @@ public:
     int getAvatarEyes() const { return m_iAvatarEyes; }
     int getAvatarEyebrows() const { return m_iAvatarEyebrows; }
     int getAvatarBeard() const { return m_iAvatarBeard; }
+    int getAvatarStubble() const { return m_iAvatarStubble; }
     int getAvatarMoustache() const { return m_iAvatarMoustache; }
     int getAvatarAccessory() const { return m_iAvatarAccessory; }
     bool setAvatarHair(int a_iIndex) { return changeFeature(m_iAvatarHair, a_iIndex); }

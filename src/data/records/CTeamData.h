@@ -41,6 +41,9 @@ public:
     const std::string& getSleeves() const { return m_kit.sleeves; }
     const std::string& getHair() const { return m_strHair; }
     const std::string& getSkin() const { return m_strSkin; }
+    const std::string& getTeamColour1() const { return m_strTeamColour1; }
+    const std::string& getTeamColour2() const { return m_strTeamColour2; }
+    const std::string& getTeamColour3() const { return m_strTeamColour3; }
     const std::string& getEffectsColour1() const { return m_strEffectsColour1; }
     const std::string& getEffectsColour2() const { return m_strEffectsColour2; }
 

@@ -29,11 +29,13 @@ public:
     /// The number that the player knows it by: 1 is the top.
     int getDivisionName() const { return m_iName; }
 
+    int getStarPlayersPerTeam() const { return m_iStarPlayers; }
     /// How many times the whole round robin is played.
     int getMatchesPerTeam() const { return m_iMatchesPerTeam; }
     int getStagesOfKOsForFinal() const { return m_iFinalStages; }
     int getStagesOfKOsForRelegation() const { return m_iRelegationStages; }
     int getTotalOvers() const { return m_iOvers; }
+    int getOwnerOffer() const { return m_iOwnerOffer; }
     int getRematchCostGroup() const { return m_iRematchCostGroup; }
     int getRematchCostSemi() const { return m_iRematchCostSemi; }
     int getRematchCostFinal() const { return m_iRematchCostFinal; }

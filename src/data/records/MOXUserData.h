@@ -30,6 +30,7 @@ public:
                     MOXUserStaffData* a_ptrStaff);
     engine::Dictionary* toDictionary() const;
 
+    const std::string& getUserId() const { return m_strUserId; }
     const std::string& getUserTeamId() const { return m_strTeamId; }
     void setUserTeamId(const std::string& a_strTeamId) { m_strTeamId = a_strTeamId; }
     CPlayerData* getCaptainsData() const { return m_ptrCaptain.get(); }

@@ -21,9 +21,12 @@ public:
     const std::string& getTeamName() const { return m_strTeamName; }
 
     int getHighestScoreInSeason() const { return m_iHighestScore; }
+    int getFoursHitInSeason() const { return m_iFoursHit; }
     int getSixesHitInSeason() const { return m_iSixesHit; }
     int getRunsScoredInSeason() const { return m_iRunsScored; }
     int getBallsFacedInSeason() const { return m_iBallsFaced; }
+    int getWicketsLostInSeason() const { return m_iWicketsLost; }
+    int getBattingInningsPlayedInSeason() const { return m_iBattingInnings; }
     int getCenturiesScored() const { return m_iCenturies; }
     void setHighestScoreInSeason(int a_iRuns) { m_iHighestScore = a_iRuns; }
     void incrementFoursHitInSeason(int a_iFours) { m_iFoursHit += a_iFours; }
@@ -36,6 +39,8 @@ public:
 
     int getBallsBowledInSeason() const { return m_iBallsBowled; }
     int getWicketsTakenInSeason() const { return m_iWicketsTaken; }
+    int getRunsConcededInSeason() const { return m_iRunsConceded; }
+    int getBowlingInningsPlayedInSeason() const { return m_iBowlingInnings; }
     int getBestBowlingWickets() const { return m_bestBowling.wickets; }
     int getBestBowlingRunsConceded() const { return m_bestBowling.runs; }
     void incrementBallsBowledInSeason(int a_iBalls) { m_iBallsBowled += a_iBalls; }

@@ -13,6 +13,9 @@ public:
     void updateCurrentAndNextCoaches();
     void readyAssistantsListForUI();
 
+    MOXStaffModel* getCurrentBattingCoach() const { return m_batting.current; }
+    MOXStaffModel* getCurrentBowlingCoach() const { return m_bowling.current; }
+    MOXStaffModel* getCurrentFieldingCoach() const { return m_fielding.current; }
     MOXStaffModel* getCurrentAgent() const { return m_agent.current; }
     MOXStaffModel* getCurrentAssistant() const { return m_assistant.current; }
     /// The next member is null at the top level.

@@ -16,6 +16,7 @@ public:
     int getBowlCoachLevel() const { return m_iBowlCoachLevel; }
     int getFieldCoachLevel() const { return m_iFieldCoachLevel; }
     int getTeamAgentLevel() const { return m_iAgentLevel; }
+    int getTeamDoctorLevel() const { return m_iDoctorLevel; }
     /// The levels of the assistants bought, which is what tells them apart.
     const std::vector<int>& getAssistantsList() const { return m_assistants; }
     bool owns(int a_iAssistantLevel) const;

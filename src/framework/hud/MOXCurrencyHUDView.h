@@ -16,6 +16,7 @@ public:
 
     /// The balances and the store stay hidden until the first final has been played.
     void modifyForFirstRunProcess(FirstRunState a_eState) override;
+    bool getIsFirstRunMode() const { return m_bFirstRunMode; }
 
     void setStoreBtnAvailability(bool a_bEnabled, bool a_bDimWhenDisabled);
     void setSettingsBtnAvailability(bool a_bEnabled, bool a_bDimWhenDisabled);

@@ -120,6 +120,8 @@ protected:
                      int a_iZ = ZOrder::kElement);
     /// Hangs a list by the middle of its top edge, with a scroll bar `a_fScrollbarOffset` beyond its right one.
     void addScrollingTable(engine::TableView* a_ptrTable, engine::Vec2 a_top, float a_fScrollbarOffset);
+    /// Makes way for building the screen again.
+    void removeAllElements();
     /// The layout's first entry of a type, such as a pager's "pageindex"; null when it has none.
     engine::Dictionary* entryOfType(std::string_view a_strType) const;
     const std::string& getLayoutName() const { return m_strLayout; }
@@ -129,6 +131,7 @@ protected:
     void transitionOutThen(std::function<void()> a_then);
     /// Slides out, then navigates as `changeScreenButtonCallback` does.
     void leaveThrough(engine::Node* a_ptrSender, engine::Object* a_ptrPayload = nullptr);
+    bool isLeaving() const { return m_bLeaving; }
 
     /// Opens a yes-or-no popup over this screen, which either answer closes.
     void askToConfirm(const std::string& a_strTitle, const std::string& a_strQuestion, std::function<void()> a_onYes);

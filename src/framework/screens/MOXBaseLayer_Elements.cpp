@@ -139,6 +139,11 @@ void MOXBaseLayer::addScrollingTable(TableView* a_ptrTable, Vec2 a_top, float a_
     getContentNode()->addChild(VerticalScrollbar::create(a_ptrTable, a_fScrollbarOffset), kScrollbarZ);
 }
 
+void MOXBaseLayer::removeAllElements() {
+    for (const auto& [name, node] : m_elements) node->removeFromParent();
+    m_elements.clear();
+}
+
 Dictionary* MOXBaseLayer::entryOfType(std::string_view a_strType) const {
     if (!m_ptrEntries) return nullptr;
     for (const auto& [name, value] : *m_ptrEntries) {

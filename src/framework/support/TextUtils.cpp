@@ -58,6 +58,10 @@ double roundOf(double a_fValue, double a_fStep) {
     return a_fStep == 0 ? a_fValue : std::round(a_fValue / a_fStep) * a_fStep;
 }
 
+double currentTime() {
+    return engine::clock().now();
+}
+
 std::string today_ymd() {
     const std::tm today = engine::Clock::localTime(engine::clock().seconds());
     return engine::format("%04d-%02d-%02d", today.tm_year + 1900, today.tm_mon + 1, today.tm_mday);

@@ -22,5 +22,7 @@ std::vector<std::string> split(std::string_view a_strText, char a_cSeparator);
 /// The nearest multiple of the step, halves away from zero.
 double roundOf(double a_fValue, double a_fStep);
 
+/// Seconds since the epoch.
+double currentTime();
 /// Today's local date, as in "2026-06-15".
 std::string today_ymd();

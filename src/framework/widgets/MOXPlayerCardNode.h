@@ -34,6 +34,7 @@ public:
     engine::Sprite* getPlayerCardAsSprite() const { return m_ptrPanel; }
     /// Both are null until the card has a player.
     CPlayerData* getPlayer() const { return m_ptrPlayer; }
+    MOXAvatarAnimationLayer* getAvatar() const { return m_ptrAvatar; }
 
 private:
     void buildLargeCard();

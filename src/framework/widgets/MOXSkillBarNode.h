@@ -26,6 +26,7 @@ public:
 
     /// Keeps the meter at the captain's skill.
     void addCaptainSkillUpdatedEventListener(CPlayerData* a_ptrCaptain);
+    void removeCaptainSkillUpdatedEventListener() { stopListening(); }
 
 private:
     void initializeBar();

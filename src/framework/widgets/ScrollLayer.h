@@ -29,6 +29,7 @@ public:
     /// Without animation.
     void moveToPage(int a_iPage);
 
+    bool getIsScrollEnabled() const { return m_bScrollEnabled; }
     void setIsScrollEnabled(bool a_bEnabled) { m_bScrollEnabled = a_bEnabled; }
     /// Ends swiping for good.
     void unregisterTouchListener() { setTouchEnabled(false); }

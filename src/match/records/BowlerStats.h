@@ -12,6 +12,7 @@ public:
 
     const std::string& getShortName() const { return m_strShortName; }
     const std::string& getLastName() const { return m_strLastName; }
+    bool isCurrentBowler() const { return m_bCurrentBowler; }
     int getBowlOrder() const { return m_iBowlOrder; }
     int getDotBalls() const { return m_iDotBalls; }
     /// Completed overs.

@@ -44,6 +44,7 @@ public:
     const std::vector<int>& getRunningOversBallByBallScores() const { return m_runningOver; }
     const std::vector<OverSummary>& getAllOversData() const { return m_allOvers; }
     const std::vector<int>& getBallByBallOversData() const { return m_ballByBall; }
+    bool getFastTrackStatus() const { return m_bFastTrackStatus; }
 
     void updateInningsScore(int a_iRuns) { m_iScore += a_iRuns; }
     void updateWicketsFallen() { ++m_iWicketsFallen; }

@@ -51,9 +51,12 @@ public:
     const MatchProgress& getProgress() const { return m_progress; }
 
     const std::string& getBallColour() const { return m_stadium.m_strBallColour; }
+    const std::string& getStadiumPitchAsset() const { return m_stadium.m_strPitchAsset; }
+    const std::string& getStadiumFenceAsset() const { return m_stadium.m_strFenceAsset; }
     const std::string& getStadiumStumpsAsset() const { return m_stadium.m_strStumpsAsset; }
     const std::string& getStadiumSightScreenAsset() const { return m_stadium.m_strSightScreenAsset; }
     const std::string& getStadiumFieldAsset() const { return m_stadium.m_strFieldAsset; }
+    const std::string& getStadiumBackgroundAsset() const { return m_stadium.m_strBackgroundAsset; }
     const std::string& getCheerSoundEffect() const { return m_stadium.m_strCheerSound; }
     const std::string& getAmbientSoundEffect() const { return m_stadium.m_strAmbientSound; }
     const std::string& getCheerOnSixSoundEffect() const { return m_stadium.m_strCheerOnSixSound; }

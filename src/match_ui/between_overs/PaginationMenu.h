@@ -15,6 +15,8 @@ public:
     static PaginationMenu* create(PaginationMenuType a_eType);
     bool init(PaginationMenuType a_eType);
 
+    PaginationMenuType getType() const { return m_eType; }
+
     /// Goes on with the match, by hand if the user is batting.
     void removePaginationMenu();
     void goToFastTrackGamePlay();
