@@ -34,7 +34,7 @@ void MOXAllStarsGoal::bindProgress(auto& a_self, auto& a_fields) {
     });
 }
 
-MOXAllStarsGoal::MOXAllStarsGoal() : MOXGoalModel(EventName::kAllStarsGoal) {}
+MOXAllStarsGoal::MOXAllStarsGoal() : MOXGoalModel(GoalType::AllStar, EventName::kAllStarsGoal) {}
 
 MOXAllStarsGoal* MOXAllStarsGoal::create(const Dictionary* a_ptrDefinition) {
     return makeInitialised<MOXAllStarsGoal>(a_ptrDefinition);

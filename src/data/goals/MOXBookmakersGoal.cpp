@@ -2,7 +2,7 @@
 
 #include "framework/EventNames.h"
 
-MOXBookmakersGoal::MOXBookmakersGoal() : MOXGoalModel(EventName::kBookmakerGoal) {}
+MOXBookmakersGoal::MOXBookmakersGoal() : MOXGoalModel(GoalType::Bookmaker, EventName::kBookmakerGoal) {}
 
 MOXBookmakersGoal* MOXBookmakersGoal::create(const engine::Dictionary* a_ptrDefinition) {
     return engine::makeInitialised<MOXBookmakersGoal>(a_ptrDefinition);

@@ -15,7 +15,8 @@ constexpr std::array kStateTexts{"not_started", "in_progress", "completed", "goa
 
 } // namespace
 
-MOXGoalModel::MOXGoalModel(std::string a_strEventName) : m_strEventName(std::move(a_strEventName)) {}
+MOXGoalModel::MOXGoalModel(GoalType a_eType, std::string a_strEventName)
+    : m_eType(a_eType), m_strEventName(std::move(a_strEventName)) {}
 
 bool MOXGoalModel::init(const Dictionary* a_ptrDefinition) {
     FieldReader fields(a_ptrDefinition);

@@ -38,7 +38,7 @@ public:
     static kMissionGoalState getGoalEnumState(const std::string& a_strState);
 
 protected:
-    explicit MOXGoalModel(std::string a_strEventName);
+    MOXGoalModel(GoalType a_eType, std::string a_strEventName);
 
     /// Hears the events of the goal's kind while it is in progress.
     virtual void trackGoalProgress(engine::Object* a_ptrEventData);
@@ -46,6 +46,7 @@ protected:
     static void announceProgress();
 
 private:
+    GoalType m_eType;
     std::string m_strEventName;
     std::string m_strId, m_strReward, m_strText;
     kMissionGoalState m_eState = kMissionGoalState::NotStarted;

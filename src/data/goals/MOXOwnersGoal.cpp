@@ -2,7 +2,7 @@
 
 #include "framework/EventNames.h"
 
-MOXOwnersGoal::MOXOwnersGoal() : MOXGoalModel(EventName::kOwnerGoal) {}
+MOXOwnersGoal::MOXOwnersGoal() : MOXGoalModel(GoalType::Owner, EventName::kOwnerGoal) {}
 
 MOXOwnersGoal* MOXOwnersGoal::create(const engine::Dictionary* a_ptrDefinition) {
     return engine::makeInitialised<MOXOwnersGoal>(a_ptrDefinition);
