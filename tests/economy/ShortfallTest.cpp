@@ -71,6 +71,34 @@ TEST_F(Shortfall, MissingTokensOnlyLeadToTheStore) {
     EXPECT_TRUE(resumed.empty());
 }
 
+TEST_F(Shortfall, OverAMatchItPaysForTheCashResumesNothingAndSaysWhenItIsLeft) {
+    start(20, 48'000);
+    std::vector<std::string> told;
+    const Subscription store = events().listen(EventName::kOpenBuyCurrencyScreen, [&] { told.emplace_back("store"); });
+    const Subscription back =
+        events().listen(EventName::kMakeFastTrackAssetsVisible, [&] { told.emplace_back("back"); });
+    Node* match = Layer::create();
+    scene()->addChild(match, 1000);
+    const auto pressOverMatch = [&](const std::string& button) {
+        const Node* menu = match->findDescendant(button);
+        ASSERT_NE(menu, nullptr) << button;
+        tap(menu->child("menuitem"));
+        runSeconds(1);
+    };
+
+    shell().addEngineNotEnoughCurrency(match, currency_type::ZeltoDollars, 60'000);
+    runSeconds(1);
+    pressOverMatch("BTN_confirm_buy");
+    EXPECT_EQ(dollars(), 60'000);
+    EXPECT_EQ(resumed, std::vector{static_cast<int>(CurrencyTransactionType::PlainDeduction)});
+
+    shell().addEngineNotEnoughCurrency(match, currency_type::ZeltoTokens, 500);
+    runSeconds(1);
+    pressOverMatch("BTN_back");
+    EXPECT_EQ(told, std::vector<std::string>{"back"});
+    EXPECT_EQ(topScreen(), kBackdrop);
+}
+
 class Energy : public ShopTest {
 protected:
     void runDry(int tokenBalance, int drinksHeld, int videosLeft = 5) {
