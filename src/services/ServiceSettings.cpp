@@ -1,5 +1,6 @@
 #include "services/ServiceSettings.h"
 
+#include "engine/Engine.h"
 #include "host/Config.h"
 #include "services/host/Helper.h"
 
@@ -27,6 +28,7 @@ std::string signingKey() {
 }
 
 std::string ratingUrl(int a_iOSVersionCategory) {
+    if (a_iOSVersionCategory == 0) engine::log("Unknown System Version");
     return a_iOSVersionCategory == KZ::Helper::kAndroidVersionCategory ? host::config().address("pages.rating") : "";
 }
 

@@ -19,6 +19,7 @@ constexpr const char* kFlight = "current_anim";
 
 constexpr int kMostTokensToBuyMore = 999;
 constexpr std::int64_t kMostDollarsAfterBuying = 99'999'999;
+constexpr float kPlaySeconds = 0.5F;
 
 constexpr int kBundlePriority = 1;
 constexpr int kProductsPriority = 30;
@@ -44,6 +45,12 @@ bool MOXBuyCurrencyLayer::init(NavigationCallback a_navigation, HUDCallback a_hu
     m_bFromMatch = a_bFromMatch;
 
     setScreenName(e_ScreenName::CurrencyBuy);
+    // A layout may offer to play on from here.
+    bindButton("BTN_Play", [this] {
+        if (m_checkout.isUnderWay()) return;
+        transitionOutAllChildren();
+        timers().once("play", kPlaySeconds, [this] { reportDone(); });
+    });
     buildScreen("currency_buy_screen");
     blockTouchesToLowerLayers(true);
     loadDataForTable();

@@ -34,6 +34,9 @@ bool MOXTeamPlayerPopup::init(NavigationCallback a_navigation, HUDCallback a_hud
 
     bindButton(kAddButton, [this](MenuItem* a_ptrSender) { bringIn(a_ptrSender); });
     bindButton(kContractButton, [this](MenuItem* a_ptrSender) { contractPressed(a_ptrSender); });
+    // Energy and fitness are not managed yet; a layout that shows these buttons only has them say so.
+    bindButton("BTN_energise_player", [] { engine::log("ENERGISED"); });
+    bindButton("BTN_heal_player", [] { engine::log("HEALED"); });
     buildScreen("manage_team_player_popup");
 
     setPlayerCard(kCard, a_ptrPlayer, a_ptrTeam);
