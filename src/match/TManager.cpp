@@ -232,11 +232,13 @@ void TManager::checkFifty(int a_iRunsAdded) const {
 
 void TManager::updateHUD(int a_iResult) {
     if (m_ptrHUD) m_ptrHUD->updateHUD(a_iResult);
+    updateConfidenceMeter();
     if (changesEnds(a_iResult)) changeEnds();
 }
 
 void TManager::overChanged() {
     if (innings().getBallsPlayed() > 0) changeEnds();
+    updateConfidenceMeter();
     m_iHatTrickCounter = 0;
     if (m_ptrHUD) m_ptrHUD->clearOverStatsLabel();
 }
@@ -252,6 +254,10 @@ void TManager::rotateStrike() {
     getOnStrikeBatsman()->getBatsmanStats()->switchStriker();
     getNonStrikerBatsman()->getBatsmanStats()->switchStriker();
     innings().rotateStrike();
+}
+
+void TManager::updateConfidenceMeter() {
+    if (m_ptrHUD) m_ptrHUD->updateConfidenceMeter(getOnStrikeBatsman());
 }
 
 Player* TManager::getOnStrikeBatsman() const {

@@ -41,6 +41,7 @@ public:
     void updateHUD(int a_iResult);
     void overChanged();
     void rotateStrike();
+    void updateConfidenceMeter();
     /// True while a single or a three has been counted but the batsmen have not yet changed ends.
     bool isChangeOfEndsDue() const { return m_bChangeOfEndsDue; }
 

@@ -14,4 +14,5 @@ public:
     virtual void updateBatIndicator() = 0;
     /// A new over begins.
     virtual void clearOverStatsLabel() = 0;
+    virtual void updateConfidenceMeter(const Player* a_ptrStriker) = 0;
 };

@@ -14,6 +14,7 @@ public:
     void setBowler(const Player* a_ptrBowler) override;
     void updateBatIndicator() override;
     void clearOverStatsLabel() override;
+    void updateConfidenceMeter(const Player*) override {}
     void updateBatsmen();
 
 private:
