@@ -33,7 +33,7 @@ void readAhead(const std::string& file, const std::string& sheetFile) {
     const auto [entry, isNew] = filesAskedFor().try_emplace(file);
     if (!isNew) return;
     entry->second.emplace([text = files().readResource(file).value_or("")] { return parseObject(text); });
-    textures().loadSheet(sheetFile);
+    textures().readSheetAhead(sheetFile);
 }
 
 Json::Value readJson(const std::string& file) {

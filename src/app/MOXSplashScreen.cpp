@@ -1,6 +1,7 @@
 #include "app/MOXSplashScreen.h"
 
 #include "app/MOXApplication.h"
+#include "framework/screens/KZScreensManager.h"
 
 using namespace engine;
 
@@ -9,9 +10,18 @@ namespace {
 constexpr float kSplashSeconds = 2;
 constexpr float kPreloadSeconds = 0.2F;
 
-/// The menus' largest pictures. Nothing moves on the splash, so decoding them here holds up nothing that can be seen.
+/// The menus' largest pictures, and those of the screens that open first. The offers, bonuses and questions that the
+/// game puts up by itself, at any moment, are kept ready for the whole run.
 void preloadMenuSheets() {
-    for (const char* sheet : {"ShellBackground.atlas", "ani_avatarSpine.atlas"}) textures().loadSheet(sheet);
+    static const auto kPopups = std::make_shared<PictureKeeper>();
+    const KZScreensManager& screens = *KZScreensManager::sharedManager();
+    for (const char* sheet : {"ShellBackground.atlas", "ani_avatarSpine.atlas"}) textures().readSheetAhead(sheet);
+    for (const char* layout : {"season_home_layer", "during_finals_layer", "currency_hud", "bottom_hud", "help_hud",
+                               "help_hud_flipped", "cross_promo_loading_layer", "game_intro_screen"})
+        screens.readPicturesAhead(layout);
+    for (const char* layout : {"upsell_layer", "daily_bonus_layer", "missed_bonus_layer", "welcome_back_layer",
+                               "rating_prompt_layer", "confirmation_layer"})
+        screens.readPicturesAhead(layout, kPopups);
 }
 
 } // namespace

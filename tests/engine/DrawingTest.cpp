@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -108,6 +111,31 @@ TEST_F(Drawing, APicturesNameReachesOnlyTheResourcesAndTheWritableFolder) {
     EXPECT_NE(Sprite::create(files().writablePath("a.png")), nullptr);
     for (const std::string& name : {outside.string(), "../../../../../../../../.." + outside.string()})
         EXPECT_EQ(Sprite::create(name), nullptr) << name;
+}
+
+TEST_F(Drawing, APictureReadAheadIsDecodedOffTheMainThreadOnlyWhileWanted) {
+    ASSERT_TRUE(graphicsForCapture());
+    Image pattern(64, 32);
+    for (int x = 0; x < pattern.width; ++x) pattern.at(x, 5) = kRed;
+    const std::string wanted = files().writablePath("wanted.png"), dropped = files().writablePath("dropped.png");
+    for (const auto& file : {wanted, dropped}) ASSERT_TRUE(pattern.savePng(file));
+
+    auto keeper = std::make_shared<PictureKeeper>(), goneKeeper = std::make_shared<PictureKeeper>();
+    textures().readAhead(wanted, keeper);
+    textures().readAhead(dropped, goneKeeper);
+    goneKeeper.reset();
+    const int reads = files().readCount();
+    for (int frames = 0; keeper->pictures.empty() && frames < 1000; ++frames) {
+        runFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(keeper->pictures.size(), 1U);
+    EXPECT_EQ(files().readCount(), reads + 1) << "the unwanted picture is never read";
+
+    auto* sprite = Sprite::create(wanted);
+    EXPECT_EQ(sprite->frame().texture, keeper->pictures.front());
+    EXPECT_EQ(files().readCount(), reads + 1);
+    EXPECT_EQ(sprite->size(), Sprite::create(dropped)->size());
 }
 
 TEST_F(Drawing, MissingAndDamagedFilesGiveNull) {

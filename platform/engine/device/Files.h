@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -59,7 +60,8 @@ private:
     Path writableFolder_;
     std::vector<std::string> searchPaths_;
     mutable std::unordered_map<std::string, Path> found_;
-    mutable int readCount_ = 0;
+    /// Pictures are read on worker threads too.
+    mutable std::atomic<int> readCount_ = 0;
     StepHook stepHook_;
     bool syncing_ = true;
 };

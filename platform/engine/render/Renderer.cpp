@@ -51,7 +51,7 @@ void Renderer::drawFrame(const Frame& frame, const Rect& area, const Transform& 
         float magnification = (transform * Transform::from({}, 0, stretch)).magnification();
         for (; magnification < kHalveBelow && level + 1 < Texture::kLevels; magnification *= 2) ++level;
     }
-    add(texture.uploaded(graphics_, level), !texture.opaque_ || color.a < 255, cornersOf(part, transform),
+    add(texture.uploaded(graphics_, level, isCapture_), !texture.opaque_ || color.a < 255, cornersOf(part, transform),
         fractionsOf(inked, texture.pixelSize()), premultiplied(color));
 }
 

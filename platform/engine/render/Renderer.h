@@ -17,7 +17,9 @@ enum class Blend { Normal, Additive };
 /// pixels, which is where the transform given to `Node::draw` leads.
 class Renderer {
 public:
-    explicit Renderer(Graphics& graphics) : graphics_(graphics) {}
+    /// A capture is drawn once, and so waits for the halved copies of pictures that the display does without for a
+    /// frame or two.
+    explicit Renderer(Graphics& graphics, bool isCapture = false) : graphics_(graphics), isCapture_(isCapture) {}
     ~Renderer();
 
     /// Stretches `frame` over `area`, which `transform` places. Skips transparent margins, and filters well when
@@ -38,6 +40,7 @@ private:
     void add(GpuTexture* texture, bool blended, const Quad& corners, const Rect& uv, Color premultiplied);
 
     Graphics& graphics_;
+    bool isCapture_ = false;
     GpuTexture* texture_ = nullptr;
     bool blended_ = true;
     std::optional<Rect> clip_;

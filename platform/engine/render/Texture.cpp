@@ -28,12 +28,6 @@ std::optional<Size> sizeInPngHeader(const std::filesystem::path& file) {
     return Size{width, height};
 }
 
-std::optional<Image> decodeFile(const std::filesystem::path& file) {
-    auto image = Image::decode(files().read(file).value_or(""));
-    if (!image) log("ERROR: the picture %s is damaged", file.c_str());
-    return image;
-}
-
 /// The box around the pixels that are not fully transparent, with a margin for the filter's reach.
 Rect inkOf(const Image& image) {
     constexpr int kMargin = 4;
@@ -53,43 +47,111 @@ Rect inkOf(const Image& image) {
     return {left - kMargin, top - kMargin, right - left + 2 * kMargin, bottom - top + 2 * kMargin};
 }
 
+/// Each pixel the mean of the two by two that it stands for, the last row and column repeated for an odd size.
+Image halved(const Image& image) {
+    Image half((image.width + 1) / 2, (image.height + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        const int top = 2 * y, bottom = std::min(top + 1, image.height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int left = 2 * x, right = std::min(left + 1, image.width - 1);
+            const Color corners[] = {image.at(left, top), image.at(right, top), image.at(left, bottom),
+                                     image.at(right, bottom)};
+            const auto mean = [&](std::uint8_t Color::*channel) {
+                int sum = 2;
+                for (const Color& corner : corners) sum += corner.*channel;
+                return sum / 4;
+            };
+            half.at(x, y) = {mean(&Color::r), mean(&Color::g), mean(&Color::b), mean(&Color::a)};
+        }
+    }
+    return half;
+}
+
 } // namespace
+
+std::optional<DecodedPicture> DecodedPicture::decode(const std::filesystem::path& file) {
+    auto image = Image::decode(files().read(file).value_or(""));
+    if (!image) {
+        log("ERROR: the picture %s is damaged", file.c_str());
+        return std::nullopt;
+    }
+    return DecodedPicture(std::move(*image));
+}
+
+DecodedPicture::DecodedPicture(Image pixels)
+    : image(std::move(pixels)),
+      ink(inkOf(image)),
+      opaque(std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; })) {}
+
+std::optional<Size> Texture::sizeInHeader(const std::filesystem::path& file) {
+    return sizeInPngHeader(file);
+}
 
 Texture* Texture::fromFile(const std::filesystem::path& file, float pixelsPerPoint) {
     if (const auto size = graphics() ? std::nullopt : sizeInPngHeader(file)) {
         files().countRead();
         auto* texture = make<Texture>();
         texture->file_ = file;
+        texture->source_ = file;
         texture->pixelSize_ = *size;
         texture->pixelsPerPoint_ = pixelsPerPoint;
         return texture;
     }
-    auto image = decodeFile(file);
-    return image ? fromImage(std::move(*image), pixelsPerPoint) : nullptr;
+    auto picture = DecodedPicture::decode(file);
+    return picture ? fromDecoded(std::move(*picture), pixelsPerPoint, file) : nullptr;
 }
 
 Texture* Texture::fromImage(Image image, float pixelsPerPoint) {
+    return fromDecoded(DecodedPicture(std::move(image)), pixelsPerPoint);
+}
+
+Texture* Texture::fromDecoded(DecodedPicture picture, float pixelsPerPoint, std::filesystem::path source) {
     auto* texture = make<Texture>();
-    texture->pixelSize_ = {image.width, image.height};
+    texture->source_ = std::move(source);
+    texture->pixelSize_ = {picture.image.width, picture.image.height};
     texture->pixelsPerPoint_ = pixelsPerPoint;
-    texture->pending_ = std::move(image);
+    texture->ink_ = picture.ink;
+    texture->opaque_ = picture.opaque;
+    texture->pending_ = std::move(picture.image);
     if (graphics()) texture->uploaded(*graphics());
     return texture;
 }
 
-GpuTexture* Texture::uploaded(Graphics& graphics, int level) {
-    if (!file_.empty()) pending_ = decodeFile(std::exchange(file_, {})).value_or(Image());
-    if (!pending_.pixels.empty()) {
-        const Image image = std::exchange(pending_, {});
-        ink_ = inkOf(image);
-        opaque_ = std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; });
-        levels_[0] = graphics.upload(image);
+GpuTexture* Texture::uploaded(Graphics& graphics, int level, bool wait) {
+    if (!file_.empty()) {
+        if (auto picture = DecodedPicture::decode(std::exchange(file_, {}))) {
+            ink_ = picture->ink;
+            opaque_ = picture->opaque;
+            pending_ = std::move(picture->image);
+        }
     }
-    for (int next = 1; next <= level; ++next) {
-        if (!levels_[next] && levels_[next - 1]) levels_[next] = graphics.halve(*levels_[next - 1]);
-        if (!levels_[next]) return levels_[next - 1].get();
-    }
+    if (!pending_.pixels.empty()) levels_[0] = graphics.upload(std::exchange(pending_, {}));
+    if (level > 0 && levels_[0] && !levels_[level]) makeLevels(graphics, level, wait);
+    while (level > 0 && !levels_[level]) --level;
     return levels_[level].get();
+}
+
+void Texture::makeLevels(Graphics& graphics, int level, bool wait) {
+    if (!source_.empty()) {
+        // Halving on the display costs a frame for a large picture; in memory it is quick, and off the main thread.
+        if (!halving_) {
+            halving_.emplace([file = source_] {
+                std::vector<Image> halves;
+                if (auto picture = DecodedPicture::decode(file))
+                    for (const Image* finer = &picture->image; halves.size() + 1 < kLevels; finer = &halves.back())
+                        halves.push_back(halved(*finer));
+                return halves;
+            });
+        }
+        if (!wait && !halving_->isDone()) return;
+        const std::vector<Image> halves = halving_->take();
+        halving_.reset();
+        for (std::size_t index = 0; index < halves.size(); ++index) levels_[index + 1] = graphics.upload(halves[index]);
+        // A file that cannot be read again is halved on the display.
+        if (halves.empty()) source_.clear();
+    }
+    for (int next = 1; next <= level; ++next)
+        if (!levels_[next] && levels_[next - 1]) levels_[next] = graphics.halve(*levels_[next - 1]);
 }
 
 } // namespace engine

@@ -3,13 +3,28 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/base/BackgroundWork.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 #include "engine/render/Graphics.h"
 
 namespace engine {
+
+/// A picture's pixels with what drawing needs to know of them. Decoding one touches nothing else, so any thread may.
+struct DecodedPicture {
+    /// Null, with a log line, for a damaged file.
+    static std::optional<DecodedPicture> decode(const std::filesystem::path& file);
+    explicit DecodedPicture(Image pixels);
+
+    Image image;
+    /// The pixels that are not fully transparent: nothing outside needs drawing.
+    Rect ink;
+    bool opaque = false;
+};
 
 /// A picture ready for drawing. With no display open only its size is read, and the pixels follow when first drawn.
 class Texture : public Object {
@@ -17,6 +32,10 @@ public:
     /// Null, with a log line, for a damaged file. Most callers want `textures().load`.
     static Texture* fromFile(const std::filesystem::path& file, float pixelsPerPoint);
     static Texture* fromImage(Image image, float pixelsPerPoint);
+    /// Halved copies are made from `source`, when given, off the main thread.
+    static Texture* fromDecoded(DecodedPicture picture, float pixelsPerPoint, std::filesystem::path source = {});
+    /// A PNG file's size, from its first bytes; null for anything else.
+    static std::optional<Size> sizeInHeader(const std::filesystem::path& file);
 
     Size pixelSize() const { return pixelSize_; }
     /// In points.
@@ -27,14 +46,20 @@ private:
     friend class Renderer;
     static constexpr int kLevels = 3;
 
-    /// The picture on the display, halved `level` times; null when it cannot be had.
-    GpuTexture* uploaded(Graphics& graphics, int level = 0);
+    /// The picture on the display, halved `level` times; null when it cannot be had. A halved copy that is still being
+    /// made is stood in for by a finer one, unless `wait`.
+    GpuTexture* uploaded(Graphics& graphics, int level = 0, bool wait = true);
+    void makeLevels(Graphics& graphics, int level, bool wait);
 
+    /// To be decoded when first drawn.
     std::filesystem::path file_;
+    /// What it was decoded from, if a file.
+    std::filesystem::path source_;
+    std::optional<BackgroundWork<std::vector<Image>>> halving_;
     Image pending_;
     Size pixelSize_;
     float pixelsPerPoint_ = 1;
-    /// The pixels that are not fully transparent: nothing outside needs drawing.
+    /// As in `DecodedPicture`.
     Rect ink_;
     bool opaque_ = false;
     std::array<std::unique_ptr<GpuTexture>, kLevels> levels_;

@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
@@ -12,22 +13,18 @@ namespace {
 
 /// For pictures that nobody holds, at a content scale of 1.
 constexpr float kIdlePixelBudget = 24e6F;
+/// For pictures being read ahead, decoded but not yet on the display, at a content scale of 1.
+constexpr float kAheadPixelBudget = 24e6F;
+/// Of a frame's time, for starting and finishing what is read ahead. One picture a frame goes through whatever it
+/// costs.
+constexpr std::chrono::microseconds kSettleTime{1500};
 
-SpriteSheet* readSheet(const std::filesystem::path& file) {
-    const auto root = parseJson(files().read(file).value_or(""));
-    if (!root || !root->isObject() || !(*root)["image"].isString() || !(*root)["frames"].isObject()) return nullptr;
-    Texture* texture = Texture::fromFile(file.parent_path() / (*root)["image"].asString(), director().contentScale());
-    if (!texture) return nullptr;
-    auto* sheet = make<SpriteSheet>();
-    const Json::Value& frames = (*root)["frames"];
-    for (auto box = frames.begin(); box != frames.end(); ++box) {
-        if (!box->isArray() || box->size() != 4 ||
-            !std::all_of(box->begin(), box->end(), std::mem_fn(&Json::Value::isInt)))
-            return nullptr;
-        sheet->frames[box.name()] = {texture,
-                                     {(*box)[0].asInt(), (*box)[1].asInt(), (*box)[2].asInt(), (*box)[3].asInt()}};
-    }
-    return sheet;
+float pixelsPerPoint() {
+    return director().contentScale();
+}
+
+float scaledBudget(float budget) {
+    return budget * pixelsPerPoint() * pixelsPerPoint();
 }
 
 } // namespace
@@ -46,9 +43,17 @@ Texture* TextureCache::load(const std::string& name) {
 Texture* TextureCache::tryLoad(const std::string& name) {
     auto found = textures_.find(name);
     if (found == textures_.end()) {
-        const auto path = files().findResource(name);
-        Texture* texture = path.empty() ? nullptr : Texture::fromFile(path, director().contentScale());
+        Texture* texture = nullptr;
+        auto ahead = takeAhead(name, false);
+        if (ahead && ahead->decoding) {
+            texture = finish(*ahead);
+        } else {
+            const auto path = files().findResource(name);
+            texture = path.empty() ? nullptr : newTexture(path);
+        }
         if (!texture) return nullptr;
+        for (const auto& keeper : ahead ? ahead->keepers : std::vector<std::weak_ptr<PictureKeeper>>())
+            if (const auto alive = keeper.lock()) alive->pictures.emplace_back(texture);
         found = textures_.emplace(name, Entry{texture}).first;
         grown_ = true;
     }
@@ -58,11 +63,128 @@ Texture* TextureCache::tryLoad(const std::string& name) {
 
 SpriteSheet* TextureCache::loadSheet(const std::string& name) {
     if (const auto found = sheets_.find(name); found != sheets_.end()) return found->second;
-    const auto path = files().findResource(name);
-    if (path.empty()) return nullptr;
-    SpriteSheet* sheet = readSheet(path);
+    SpriteSheet* sheet = nullptr;
+    if (auto ahead = takeAhead(name, true); ahead && ahead->decoding) {
+        const Index index = *std::exchange(ahead->index, std::nullopt);
+        if (Texture* texture = finish(*ahead)) sheet = sheetOf(texture, index);
+    } else {
+        const auto path = files().findResource(name);
+        if (path.empty()) return nullptr;
+        sheet = newSheet(path);
+    }
     if (!sheet) log("ERROR: the sprite sheet %s is damaged", name.c_str());
     return sheets_[name] = sheet;
+}
+
+void TextureCache::readAhead(const std::string& name, const std::shared_ptr<PictureKeeper>& keeper) {
+    if (!graphics()) return;
+    if (const auto found = textures_.find(name); found != textures_.end()) {
+        if (keeper) keeper->pictures.emplace_back(found->second.texture);
+        return;
+    }
+    auto queued =
+        std::ranges::find_if(ahead_, [&](const Ahead& ahead) { return ahead.name == name && !ahead.isSheet; });
+    if (queued == ahead_.end()) queued = ahead_.insert(ahead_.end(), {.name = name});
+    if (keeper) queued->keepers.emplace_back(keeper);
+}
+
+void TextureCache::readSheetAhead(const std::string& name) {
+    if (graphics() && !sheets_.contains(name) &&
+        !std::ranges::any_of(ahead_, [&](const Ahead& ahead) { return ahead.name == name && ahead.isSheet; }))
+        ahead_.push_back({.name = name, .isSheet = true});
+}
+
+void TextureCache::settle() {
+    const auto start = std::chrono::steady_clock::now();
+    bool mayStart = true;
+    for (std::size_t next = 0; next < ahead_.size();) {
+        Ahead& ahead = ahead_[next];
+        if (ahead.decoding && ahead.decoding->isDone()) {
+            // Loading it takes it out of the queue.
+            if (ahead.isSheet)
+                loadSheet(std::string(ahead.name));
+            else
+                tryLoad(std::string(ahead.name));
+        } else if (ahead.decoding) {
+            ++next;
+        } else if (!mayStart) {
+            break;
+        } else if (!ahead.keepers.empty() &&
+                   std::ranges::all_of(ahead.keepers, [](const auto& keeper) { return keeper.expired(); })) {
+            ahead_.erase(ahead_.begin() + static_cast<std::ptrdiff_t>(next));
+        } else if (pixelsAhead_ > 0 && pixelsAhead_ >= scaledBudget(kAheadPixelBudget)) {
+            mayStart = false;
+        } else if (startDecoding(ahead)) {
+            ++next;
+        } else {
+            ahead_.erase(ahead_.begin() + static_cast<std::ptrdiff_t>(next));
+        }
+        if (std::chrono::steady_clock::now() - start > kSettleTime) break;
+    }
+}
+
+bool TextureCache::startDecoding(Ahead& ahead) {
+    const auto path = files().findResource(ahead.name);
+    if (path.empty()) return false;
+    std::filesystem::path image = path;
+    if (ahead.isSheet) {
+        ahead.index = readIndex(path);
+        if (!ahead.index) return false;
+        image = ahead.index->image;
+    }
+    const auto size = Texture::sizeInHeader(image);
+    if (!size) return false;
+    ahead.pixels = size->width * size->height;
+    pixelsAhead_ += ahead.pixels;
+    ahead.file = image;
+    ahead.decoding.emplace([image] { return DecodedPicture::decode(image); });
+    return true;
+}
+
+Texture* TextureCache::finish(Ahead& ahead) {
+    pixelsAhead_ -= ahead.pixels;
+    auto picture = ahead.decoding->take();
+    return picture ? Texture::fromDecoded(std::move(*picture), pixelsPerPoint(), ahead.file) : nullptr;
+}
+
+std::optional<TextureCache::Ahead> TextureCache::takeAhead(const std::string& name, bool isSheet) {
+    const auto found = std::ranges::find_if(
+        ahead_, [&](const Ahead& ahead) { return ahead.name == name && ahead.isSheet == isSheet; });
+    if (found == ahead_.end()) return std::nullopt;
+    Ahead ahead = std::move(*found);
+    ahead_.erase(found);
+    return ahead;
+}
+
+Texture* TextureCache::newTexture(const std::filesystem::path& file) {
+    return Texture::fromFile(file, pixelsPerPoint());
+}
+
+SpriteSheet* TextureCache::newSheet(const std::filesystem::path& file) {
+    const auto index = readIndex(file);
+    Texture* texture = index ? newTexture(index->image) : nullptr;
+    return texture ? sheetOf(texture, *index) : nullptr;
+}
+
+SpriteSheet* TextureCache::sheetOf(Texture* texture, const Index& index) {
+    auto* sheet = make<SpriteSheet>();
+    for (const auto& [frame, part] : index.frames) sheet->frames[frame] = {texture, part};
+    return sheet;
+}
+
+std::optional<TextureCache::Index> TextureCache::readIndex(const std::filesystem::path& file) {
+    const auto root = parseJson(files().read(file).value_or(""));
+    if (!root || !root->isObject() || !(*root)["image"].isString() || !(*root)["frames"].isObject())
+        return std::nullopt;
+    Index index{file.parent_path() / (*root)["image"].asString(), {}};
+    const Json::Value& frames = (*root)["frames"];
+    for (auto box = frames.begin(); box != frames.end(); ++box) {
+        if (!box->isArray() || box->size() != 4 ||
+            !std::all_of(box->begin(), box->end(), std::mem_fn(&Json::Value::isInt)))
+            return std::nullopt;
+        index.frames[box.name()] = {(*box)[0].asInt(), (*box)[1].asInt(), (*box)[2].asInt(), (*box)[3].asInt()};
+    }
+    return index;
 }
 
 void TextureCache::trim() {
@@ -72,7 +194,7 @@ void TextureCache::trim() {
         if (!entry->second.texture->isShared()) idle.push_back(entry);
     std::ranges::sort(idle, std::greater(), [](auto entry) { return entry->second.lastUse; });
 
-    float budget = kIdlePixelBudget * director().contentScale() * director().contentScale();
+    float budget = scaledBudget(kIdlePixelBudget);
     for (const auto entry : idle) {
         const Size size = entry->second.texture->pixelSize();
         budget -= size.width * size.height;

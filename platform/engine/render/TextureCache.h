@@ -1,9 +1,14 @@
 #pragma once
 
+#include <deque>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/base/BackgroundWork.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -17,6 +22,11 @@ public:
     std::map<std::string, Frame> frames;
 };
 
+/// Holds the pictures read ahead for its owner, so that the cache keeps them while it lives.
+struct PictureKeeper {
+    std::vector<Ref<Texture>> pictures;
+};
+
 /// Pictures and sheets by resource name or absolute path. What nobody holds is dropped when memory grows.
 class TextureCache {
 public:
@@ -26,6 +36,14 @@ public:
     Texture* tryLoad(const std::string& name);
     /// Null, quietly, when the sheet is missing; with a log line when it is damaged.
     SpriteSheet* loadSheet(const std::string& name);
+
+    /// Has a picture, or a sheet's picture, decoded on a worker thread and made ready over the coming frames, so that
+    /// loading it later costs nothing. Quietly nothing for a missing one, and with no display, where pictures are not
+    /// decoded until drawn. A picture is held by `keeper` once ready; one whose keepers have all gone is not read.
+    void readAhead(const std::string& name, const std::shared_ptr<PictureKeeper>& keeper = nullptr);
+    void readSheetAhead(const std::string& name);
+    /// Takes a small step with what was asked for ahead: starts decoding it, and uploads what has been decoded.
+    void settle();
     /// Drops pictures that only the cache holds, least recently loaded first, while it is over its budget.
     void trim();
 
@@ -34,9 +52,38 @@ private:
         Ref<Texture> texture;
         long lastUse = 0;
     };
+    struct Index {
+        std::filesystem::path image;
+        std::map<std::string, Rect> frames;
+    };
+    /// A picture or a sheet on its way.
+    struct Ahead {
+        std::string name;
+        bool isSheet = false;
+        std::optional<Index> index;
+        /// The picture's file.
+        std::filesystem::path file;
+        float pixels = 0;
+        std::vector<std::weak_ptr<PictureKeeper>> keepers;
+        std::optional<BackgroundWork<std::optional<DecodedPicture>>> decoding;
+    };
+
+    Texture* newTexture(const std::filesystem::path& file);
+    SpriteSheet* newSheet(const std::filesystem::path& file);
+    static SpriteSheet* sheetOf(Texture* texture, const Index& index);
+    /// Null for a damaged index.
+    static std::optional<Index> readIndex(const std::filesystem::path& file);
+    /// Starts `ahead` decoding; false when it cannot or need not be.
+    bool startDecoding(Ahead& ahead);
+    /// Takes the picture that `ahead` decoded, or waits for it.
+    Texture* finish(Ahead& ahead);
+    std::optional<Ahead> takeAhead(const std::string& name, bool isSheet);
 
     std::unordered_map<std::string, Entry> textures_;
     std::unordered_map<std::string, Ref<SpriteSheet>> sheets_;
+    /// In the order asked for.
+    std::deque<Ahead> ahead_;
+    float pixelsAhead_ = 0;
     long uses_ = 0;
     bool grown_ = false;
 };

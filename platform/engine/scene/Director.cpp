@@ -76,6 +76,7 @@ void Director::step() {
     input().deliverMoves();
     scheduler().step();
     drainReleasePool();
+    textures().settle();
     textures().trim();
     settings().flushChanges();
     if (frameCount_ == memoryReturnFrame_) returnFreedMemory();
@@ -91,8 +92,8 @@ void Director::switchScene() {
     if (scene_) scene_->enter();
 }
 
-int Director::draw(Graphics& graphics, const Rect& viewport) {
-    Renderer renderer(graphics);
+int Director::draw(Graphics& graphics, const Rect& viewport, bool isCapture) {
+    Renderer renderer(graphics, isCapture);
     if (scene_) ScenePainter::paint(*scene_, sceneToPixels(viewport), viewport, renderer);
     ScenePainter::paint(*topLayer_, sceneToPixels(viewport), viewport, renderer);
     renderer.flush();
@@ -103,7 +104,7 @@ std::optional<Image> Director::screenshot() {
     Graphics* target = graphicsForCapture();
     if (!target) return std::nullopt;
     return target->drawToImage(static_cast<int>(frameSize_.width), static_cast<int>(frameSize_.height), kBlack, [&] {
-        draw(*target, {{}, frameSize_});
+        draw(*target, {{}, frameSize_}, true);
     });
 }
 
@@ -126,7 +127,7 @@ bool captureToPng(Node& node, const Rect& area, const std::filesystem::path& fil
     const Rect pixels{0, 0, std::round(size.width), std::round(size.height)};
     if (!target || pixels.empty()) return false;
     const auto paint = [&] {
-        Renderer renderer(*target);
+        Renderer renderer(*target, true);
         ScenePainter::paint(node, mapping(area, pixels), pixels, renderer);
     };
     const Image image = target->drawToImage(static_cast<int>(pixels.size.width), static_cast<int>(pixels.size.height),

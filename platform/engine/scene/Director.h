@@ -64,7 +64,7 @@ public:
     void step();
     long frameCount() const { return frameCount_; }
     /// Draws the scene into `viewport`; returns the number of draw calls.
-    int draw(Graphics& graphics, const Rect& viewport);
+    int draw(Graphics& graphics, const Rect& viewport, bool isCapture = false);
     /// The frame as it would be shown now.
     std::optional<Image> screenshot();
     /// Ends the scene and empties the top layer.

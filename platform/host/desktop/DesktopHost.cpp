@@ -10,6 +10,7 @@
 
 #include "host/Config.h"
 #include "host/Listener.h"
+#include "host/desktop/Dialog.h"
 
 namespace host {
 namespace fs = std::filesystem;
@@ -50,6 +51,7 @@ fs::path unusedPicturePath(const fs::path& folder, const fs::path& extension) {
 DesktopHost::DesktopHost(fs::path folder, bool headless)
     : folder_(std::move(folder)), headless_(headless), reminders_(folder_ / "notifications.json"), account_(folder_) {
     notify(&Listener::adsStarted);
+    Dialog::readPicturesAhead();
 }
 
 void DesktopHost::openDeepLink(std::string action) {

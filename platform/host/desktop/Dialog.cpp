@@ -42,6 +42,12 @@ Node* pictureOf(const std::string& image, Size size, Color tint = kWhite) {
 
 } // namespace
 
+void Dialog::readPicturesAhead() {
+    static const auto kKept = std::make_shared<PictureKeeper>();
+    for (const char* picture : {"DEVICE_card.png", "DEVICE_button_main.png", "DEVICE_button_other.png"})
+        textures().readAhead(picture, kKept);
+}
+
 Dialog::Dialog(const std::string& name, const std::string& title)
     : ColorLayer(kShade),
       card_(pictureOf("DEVICE_card.png", kCardSize)),

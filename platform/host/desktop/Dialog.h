@@ -15,6 +15,8 @@ public:
 
     Dialog(const std::string& name, const std::string& title);
     static Dialog* show(const std::string& name, const std::string& title);
+    /// Has the pictures of every card decoded ahead, and keeps them: a card may open at any moment.
+    static void readPicturesAhead();
 
     void setPicture(const std::string& image);
     /// Lines of text in place of the picture.

@@ -1,10 +1,50 @@
 #include "framework/screens/KZScreensManager.h"
 
+#include <map>
+#include <vector>
+
 #include "framework/FileNames.h"
 #include "framework/KZSoundManager.h"
 #include "framework/support/JsonFiles.h"
 
 using namespace engine;
+
+namespace {
+
+constexpr const char* kTargetKey = "button_response_screen";
+constexpr const char* kPreviousScreen = "close_screen";
+
+/// The layouts that a screen builds into its own, by the name of the layout that buttons lead to.
+const std::map<std::string, std::vector<std::string>, std::less<>> kInnerLayouts{
+    {"pre_match", {"scrollable_pre_match", "detailed_pre_match"}},
+    {"season_home_layer", {"league_table_layer"}},
+    {"staff_layer",
+     {"staff_batting_coach_layer", "staff_bowling_coach_layer", "staff_fielding_coach_layer", "staff_agent_layer",
+      "staff_assistant_layer"}},
+};
+
+/// The screens that the game opens over a screen by itself, or from elements built in code, by the layout of the
+/// screen beneath: offers, bonuses, and what a purchase that falls short leads to.
+const std::map<std::string, std::vector<std::string>, std::less<>> kOpenedOver{
+    {"manage_team", {"staff_member_simplified_layer", "manage_team_player_popup"}},
+    {"more_players_layer", {"staff_member_simplified_layer"}},
+    {"staff_member_simplified_layer", {"not_enough_currency_screen", "upsell_layer"}},
+    {"captain_skill_layer", {"not_enough_currency_screen"}},
+    {"skill_upgrade_layer", {"not_enough_currency_screen"}},
+    {"scrollable_pre_match", {"not_enough_energy_drinks_popup", "upsell_layer"}},
+    {"match_summary", {"upsell_layer"}},
+    {"reward_summary", {"upsell_layer", "level_up_reward_layer"}},
+};
+
+/// The variants of an element's picture that its kind of element may show.
+std::vector<std::string_view> pictureSuffixes(const std::string& a_strType) {
+    if (a_strType == "sprite") return {""};
+    if (a_strType == "button") return {"", "_pressed", "_disabled"};
+    if (a_strType == "toggle_button") return {"_on", "_off"};
+    return {};
+}
+
+} // namespace
 
 KZScreensManager* KZScreensManager::sharedManager() {
     static auto* const instance = new KZScreensManager;
@@ -15,18 +55,47 @@ KZScreensManager::KZScreensManager()
     : m_ptrScreens(parseEssentialResource(FileName::kScreenLayouts)->array("screens")),
       m_ptrHelp(parseEssentialResource(FileName::kHelpCopyData)) {}
 
-Dictionary* KZScreensManager::getAssetsInfoDict(const std::string& a_strLayout) const {
+const Dictionary* KZScreensManager::findScreen(const std::string& a_strLayout) const {
     if (!m_ptrScreens) return nullptr;
-    for (const Dictionary* screen : m_ptrScreens->all<Dictionary>()) {
-        if (screen->text("screen") != a_strLayout) continue;
-
-        Dictionary* entries = Dictionary::create();
-        if (const Array* assets = screen->array("assets")) {
-            for (Dictionary* entry : assets->all<Dictionary>()) entries->set(entry->text("name"), entry);
-        }
-        return entries;
-    }
+    for (const Dictionary* screen : m_ptrScreens->all<Dictionary>())
+        if (screen->text("screen") == a_strLayout) return screen;
     return nullptr;
+}
+
+Dictionary* KZScreensManager::getAssetsInfoDict(const std::string& a_strLayout) const {
+    const Dictionary* screen = findScreen(a_strLayout);
+    if (!screen) return nullptr;
+    Dictionary* entries = Dictionary::create();
+    if (const Array* assets = screen->array("assets")) {
+        for (Dictionary* entry : assets->all<Dictionary>()) entries->set(entry->text("name"), entry);
+    }
+    return entries;
+}
+
+void KZScreensManager::readPicturesAhead(const std::string& a_strLayout,
+                                         const std::shared_ptr<PictureKeeper>& a_keeper) const {
+    const Dictionary* screen = findScreen(a_strLayout);
+    const Array* assets = screen ? screen->array("assets") : nullptr;
+    if (!assets) return;
+    for (const Dictionary* entry : assets->all<Dictionary>()) {
+        const std::string stem = entry->text("asset_image", entry->text("name"));
+        for (std::string_view suffix : pictureSuffixes(entry->text("type")))
+            textures().readAhead(stem + std::string(suffix) + ".png", a_keeper);
+    }
+    if (const auto inner = kInnerLayouts.find(a_strLayout); inner != kInnerLayouts.end())
+        for (const std::string& layout : inner->second) readPicturesAhead(layout, a_keeper);
+}
+
+void KZScreensManager::readTargetsAhead(const std::string& a_strLayout,
+                                        const std::shared_ptr<PictureKeeper>& a_keeper) const {
+    const Dictionary* screen = findScreen(a_strLayout);
+    const Array* assets = screen ? screen->array("assets") : nullptr;
+    if (!assets) return;
+    for (const Dictionary* entry : assets->all<Dictionary>())
+        if (const std::string target = entry->text(kTargetKey); !target.empty() && target != kPreviousScreen)
+            readPicturesAhead(target, a_keeper);
+    if (const auto over = kOpenedOver.find(a_strLayout); over != kOpenedOver.end())
+        for (const std::string& layout : over->second) readPicturesAhead(layout, a_keeper);
 }
 
 Dictionary* KZScreensManager::getHelpDataDictionaryForScreen(const std::string& a_strKey) const {

@@ -191,6 +191,8 @@ private:
     LoaderCallback m_loader;
     std::string m_strLayout;
     engine::Ref<engine::Dictionary> m_ptrEntries;
+    /// The pictures of the screens that this one's buttons lead to, decoded while it is open.
+    std::shared_ptr<engine::PictureKeeper> m_ptrTargetPictures = std::make_shared<engine::PictureKeeper>();
     std::map<std::string, engine::Ref<engine::Node>, std::less<>> m_elements;
     std::map<std::string, Binding> m_buttons;
     std::map<std::string, int> m_rewardLandings;

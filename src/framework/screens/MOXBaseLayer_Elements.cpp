@@ -72,6 +72,7 @@ void MOXBaseLayer::populateBaseScreen(const std::string& a_strLayout) {
     }
     populateHelpData(a_strLayout);
     checkAndDisplayHUDs();
+    KZScreensManager::sharedManager()->readTargetsAhead(a_strLayout, m_ptrTargetPictures);
 }
 
 bool MOXBaseLayer::applyFlag(const std::string& a_strType) {

@@ -192,6 +192,8 @@ private:
     /// Holds the one-shot timers that stand still while the match is paused.
     engine::Node* m_ptrTimeline = nullptr;
     engine::Node* m_ptrLoader = nullptr;
+    /// The match's whole pictures, decoded while the loader is shown.
+    std::shared_ptr<engine::PictureKeeper> m_ptrLoaderPictures = std::make_shared<engine::PictureKeeper>();
     engine::Node* m_ptrStadiumBack = nullptr;
     engine::Node* m_ptrStadiumFront = nullptr;
     MOXSkeletonAnimation* m_ptrBackground = nullptr;

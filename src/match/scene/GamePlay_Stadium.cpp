@@ -37,6 +37,10 @@ constexpr std::pair<const char*, const char*> kLargeAnimations[]{{"batsman.json"
                                                                  {"stadium.json", "Stadium/stadium.atlas"},
                                                                  {"Background.json", "Stadium/Background.atlas"},
                                                                  {"shotScore_ani.json", "shotScore_ani.atlas"}};
+constexpr const char* kSmallSheets[] = {"duck.atlas", "ani_skyfireworksSpine.atlas", "HUD/HUD_standard.plist"};
+constexpr const char* kFootworkIndicator = "Stadium/GRAPHIC_Footwork_Indicator.png";
+constexpr const char* kTutorialPictures[] = {"TITLE_wait_for_it.png", "TITLE_hit_left_now.png",
+                                             "TITLE_hit_right_now.png"};
 
 template <class T>
 T* addAtCentre(Node* a_ptrParent, T* a_ptrNode, Vec2 a_offset = {}, int a_iZ = 0) {
@@ -55,6 +59,12 @@ T* add(Node* a_ptrParent, T* a_ptrNode, int a_iZ = 0) {
 
 void GamePlay::showLoader() {
     for (const auto& [file, sheet] : kLargeAnimations) animation_file::readAhead(file, sheet);
+    for (const char* sheet : kSmallSheets) textures().readSheetAhead(sheet);
+    for (const std::string& picture :
+         {"Stadium/" + match().getStadiumFieldAsset(), "Stadium/" + match().getStadiumSightScreenAsset(),
+          "Stadium/Bowling_" + match().getStadiumStumpsAsset(), std::string(kFootworkIndicator)})
+        textures().readAhead(picture, m_ptrLoaderPictures);
+    for (const char* picture : kTutorialPictures) textures().readAhead(picture, m_ptrLoaderPictures);
     auto* loader = MOXSkeletonAnimation::create("ShellBackground.json", "ShellBackground.atlas");
     if (!loader) return;
     loader->setName("match_loader");
@@ -83,8 +93,7 @@ void GamePlay::setupStadium() {
 
     Node* field = m_ptrStadiumFront;
     addAtCentre(field, Sprite::create("Stadium/" + match().getStadiumSightScreenAsset()), kSightScreenOffset);
-    m_ptrFlairIndicator =
-        addAtCentre(field, Sprite::create("Stadium/GRAPHIC_Footwork_Indicator.png"), kFlairIndicatorOffset);
+    m_ptrFlairIndicator = addAtCentre(field, Sprite::create(kFootworkIndicator), kFlairIndicatorOffset);
     m_ptrFlairIndicator->setOpacity(0);
     m_ptrUmpire = add(field, Umpire::create(match().getBallColour()), FieldZ::kUmpire);
     addAtCentre(field, Sprite::create("Stadium/Bowling_" + match().getStadiumStumpsAsset()), kBowlersStumpsOffset,
