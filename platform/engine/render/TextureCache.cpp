@@ -64,8 +64,8 @@ Texture* TextureCache::tryLoad(const std::string& name) {
 SpriteSheet* TextureCache::loadSheet(const std::string& name) {
     if (const auto found = sheets_.find(name); found != sheets_.end()) return found->second;
     SpriteSheet* sheet = nullptr;
-    if (auto ahead = takeAhead(name, true); ahead && ahead->decoding) {
-        const Index index = *std::exchange(ahead->index, std::nullopt);
+    if (auto ahead = takeAhead(name, true); ahead && ahead->decoding && ahead->index) {
+        const Index index = std::move(*ahead->index);
         if (Texture* texture = finish(*ahead)) sheet = sheetOf(texture, index);
     } else {
         const auto path = files().findResource(name);
@@ -96,25 +96,21 @@ void TextureCache::readSheetAhead(const std::string& name) {
 
 void TextureCache::settle() {
     const auto start = std::chrono::steady_clock::now();
-    bool mayStart = true;
     for (std::size_t next = 0; next < ahead_.size();) {
         Ahead& ahead = ahead_[next];
-        if (ahead.decoding && ahead.decoding->isDone()) {
+        const bool abandoned = !ahead.keepers.empty() &&
+                               std::ranges::all_of(ahead.keepers, [](const auto& keeper) { return keeper.expired(); });
+        if (ahead.decoding) {
             // Loading it takes it out of the queue.
-            if (ahead.isSheet)
+            if (!ahead.decoding->isDone())
+                ++next;
+            else if (ahead.isSheet)
                 loadSheet(std::string(ahead.name));
             else
                 tryLoad(std::string(ahead.name));
-        } else if (ahead.decoding) {
-            ++next;
-        } else if (!mayStart) {
+        } else if (!abandoned && pixelsAhead_ > 0 && pixelsAhead_ >= scaledBudget(kAheadPixelBudget)) {
             break;
-        } else if (!ahead.keepers.empty() &&
-                   std::ranges::all_of(ahead.keepers, [](const auto& keeper) { return keeper.expired(); })) {
-            ahead_.erase(ahead_.begin() + static_cast<std::ptrdiff_t>(next));
-        } else if (pixelsAhead_ > 0 && pixelsAhead_ >= scaledBudget(kAheadPixelBudget)) {
-            mayStart = false;
-        } else if (startDecoding(ahead)) {
+        } else if (!abandoned && startDecoding(ahead)) {
             ++next;
         } else {
             ahead_.erase(ahead_.begin() + static_cast<std::ptrdiff_t>(next));
@@ -143,6 +139,7 @@ bool TextureCache::startDecoding(Ahead& ahead) {
 
 Texture* TextureCache::finish(Ahead& ahead) {
     pixelsAhead_ -= ahead.pixels;
+    if (!ahead.decoding) return nullptr;
     auto picture = ahead.decoding->take();
     return picture ? Texture::fromDecoded(std::move(*picture), pixelsPerPoint(), ahead.file) : nullptr;
 }
@@ -162,7 +159,8 @@ Texture* TextureCache::newTexture(const std::filesystem::path& file) {
 
 SpriteSheet* TextureCache::newSheet(const std::filesystem::path& file) {
     const auto index = readIndex(file);
-    Texture* texture = index ? newTexture(index->image) : nullptr;
+    if (!index) return nullptr;
+    Texture* texture = newTexture(index->image);
     return texture ? sheetOf(texture, *index) : nullptr;
 }
 

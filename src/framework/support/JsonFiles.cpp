@@ -42,6 +42,7 @@ std::optional<Json::Value> parseQuietly(const std::string& a_strText) {
         Json::Value root;
         if (Json::Reader().parse(a_strText, root)) return root;
     } catch (const Json::Exception&) {
+        return std::nullopt;
     }
     return std::nullopt;
 }
