@@ -124,6 +124,8 @@ private:
     bool isFinal() const;
     bool recordResult(MatchEndData& a_result);
     void recordCaptainsKnockoutResult(MatchEndData& a_result);
+    /// How far the player's team got this season, as the captain's record keeps it; a forfeit counts as a loss.
+    void recordCaptainsSeasonResult(bool a_bWon);
     void recordForfeit(MatchEndData& a_result);
     void recordWinner(CTeamData& a_winner, CTeamData& a_loser);
     void setWinningTeamIdInDivisionData(const std::string& a_strTeamId);

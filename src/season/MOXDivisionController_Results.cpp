@@ -147,12 +147,7 @@ bool MOXDivisionController::recordResult(MatchEndData& a_result) {
 void MOXDivisionController::recordCaptainsKnockoutResult(MatchEndData& a_result) {
     const MOXUserData& user = *m_ptrUser->getUserDataModel();
     const bool won = a_result.didUserTeamWin();
-    if (SeasonStatsModel* season = user.getCaptainsData()->getPlayerStatsForDivision()) {
-        if (isFinal())
-            season->setSeasonResult(won ? "winner" : "runner_up");
-        else
-            season->setSeasonResult(m_eState == DivisionState::SemiFinals ? "semi_final" : "");
-    }
+    recordCaptainsSeasonResult(won);
     if (!isFinal()) return;
     if (!won) {
         dispatchGoalEvents(GoalId::kFinalLost, EventName::kBookmakerGoal);
@@ -160,6 +155,15 @@ void MOXDivisionController::recordCaptainsKnockoutResult(MatchEndData& a_result)
         dispatchGoalEvents(GoalId::kTopDivisionWon, EventName::kBookmakerGoal);
         logTitleWonWithSpecialBat(user, a_result);
     }
+}
+
+void MOXDivisionController::recordCaptainsSeasonResult(bool a_bWon) {
+    SeasonStatsModel* season = m_ptrUser->getUserDataModel()->getCaptainsData()->getPlayerStatsForDivision();
+    if (!season) return;
+    if (isFinal())
+        season->setSeasonResult(a_bWon ? "winner" : "runner_up");
+    else
+        season->setSeasonResult(m_eState == DivisionState::SemiFinals ? "semi_final" : "");
 }
 
 void MOXDivisionController::matchForfeitedEventListener(MatchEndData* a_ptrResult) {
@@ -181,6 +185,7 @@ void MOXDivisionController::matchForfeitedEventListener(MatchEndData* a_ptrResul
 
 void MOXDivisionController::recordForfeit(MatchEndData& a_result) {
     const Team& opposition = *a_result.getOppositionTeam();
+    recordCaptainsSeasonResult(false);
     updatePlayerStatsOfTeam(opposition, nullptr);
     if (m_ptrGoals) m_ptrGoals->setMatchEndDataForCalculation(&a_result);
     if (isFinal()) dispatchGoalEvents(GoalId::kFinalLost, EventName::kBookmakerGoal);
