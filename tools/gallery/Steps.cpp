@@ -12,6 +12,8 @@
 #include "framework/support/JsonFiles.h"
 #include "gallery/Visitor.h"
 #include "host/Config.h"
+#include "match/MatchEvents.h"
+#include "match/delivery/BallOutput.h"
 #include "match/scene/GamePlay.h"
 #include "season/MOXAllStarDataController.h"
 #include "season/MOXDivisionController.h"
@@ -27,6 +29,8 @@ namespace {
 constexpr const char* kHome = "season_home_layer";
 constexpr double kSecondsPerHour = 60 * 60;
 constexpr double kSecondsPerDay = 24 * kSecondsPerHour;
+/// Balls that may be tried for a six: those left in the over after the first.
+constexpr int kBallsForASix = 5;
 
 KZShellController& shell() {
     return *KZShellController::getInstance();
@@ -122,6 +126,22 @@ Step hit(int framesLate) {
     return Step([=](Visitor& visitor) {
         awaitBall(-framesLate).take(visitor);
         visitor.driver().tap(*GamePlay::getRunning()->sightBall()->m_ptrButton);
+    });
+}
+
+Step hitSix() {
+    return Step([](Visitor& visitor) {
+        std::optional<int> runs;
+        const Subscription shots = events().listen(MatchEvent::kShotSelected, [&](Object* output) {
+            if (const auto* ball = dynamic_cast<const BallOutput*>(output)) runs = ball->m_iRuns;
+        });
+        for (int ball = 0; ball < kBallsForASix; ++ball) {
+            runs.reset();
+            hit(0).take(visitor);
+            visitor.waitUntil("the shot", [&] { return runs.has_value(); });
+            if (*runs == 6) return;
+        }
+        throw std::runtime_error("no perfect stroke went for six");
     });
 }
 

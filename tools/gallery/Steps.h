@@ -26,6 +26,8 @@ Step tapMiddle();
 Step wait(double seconds);
 /// Hits the next ball that many frames after the sweet spot.
 Step hit(int framesLate);
+/// Hits each ball right on the sweet spot until one goes for six (the bowler's skill can spoil a perfect stroke).
+Step hitSix();
 /// Waits until the ball is that many frames from the sweet spot.
 Step awaitBall(int framesToGo);
 

@@ -61,7 +61,7 @@ std::vector<Stop> matchDay() {
         {"change_batsman", "BTN_back", {"change_striker"}},
         {"match_run_up", "match", {"BTN_back", tap("PLAY"), await(GameState::RunUp), wait(0.5)}},
         {"match_ball", "match", {awaitBall(3)}},
-        {"match_six", "match", {hit(0), wait(0.9)}},
+        {"match_six", "match", {hitSix(), wait(0.9)}},
         {"match_wicket", "match", {hit(5), wait(1.5)}},
         {"pause", "pause_menu", {tap("pause"), wait(1)}},
         {"forfeit", "BTN_yes", {"forfeit"}},
