@@ -42,11 +42,17 @@ constexpr const char* kDamagedCareerText =
 
 LoadResult loadAndResumeSeason(ShellGameData& a_data, const std::string& a_strLaunchKey) {
     const LoadResult result = a_data.initializeGameData(a_strLaunchKey);
-    if (result != LoadResult::Loaded || (a_data.activeGame && a_data.setupMOXDivisionController())) return result;
+    if (result != LoadResult::Loaded) return result;
+    // A new career, and one between two seasons, has no season to resume: nothing is wrong.
+    if (!a_data.activeGame) {
+        engine::log("Note : KZShellController::initializeShellController found no active division to resume");
+        return result;
+    }
+    if (a_data.setupMOXDivisionController()) return result;
     engine::log(
         "FATAL ERROR: KZShellController::initializeShellController failed to initialize the "
         "MOXDivisionController");
-    return a_data.activeGame ? LoadResult::SeasonDamaged : result;
+    return LoadResult::SeasonDamaged;
 }
 
 /// Without a season, forgets whatever still speaks of one, so that the next starts from its beginning.

@@ -43,6 +43,8 @@ TEST_F(StartUp, ANewGameHasNoSeasonGoalsOrEnergy) {
     EXPECT_FALSE(shell().isAppLoading());
     EXPECT_EQ(shell().getCurrentDivisionState(), DivisionState::NoDivision);
     EXPECT_FALSE(data().goals || data().energy || isMessageUp());
+    EXPECT_THAT(logLines, testing::Not(testing::Contains(testing::HasSubstr("ERROR"))))
+        << "having no season yet is no fault";
 }
 
 TEST_F(StartUp, FindsASeasonThatABackupHasLeftAsUploadCopies) {
