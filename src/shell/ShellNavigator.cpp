@@ -95,9 +95,8 @@ void ShellNavigator::open(e_ScreenName a_eTarget) {
         case PlayerEnergy:
             return full(MOXPlayerEnergyLayer::create(nav, hud, payload<CPlayerData>(), m_data.userTeam()));
         case PlayingEleven: {
-            // The grid is made to be embedded, so on its own it must be centred here.
             auto* eleven = MOXTeamPlayingElevenLayer::create(nav, hud, m_data.userTeam(), false);
-            if (eleven) eleven->setX(director().visibleOrigin().x + ScreenState::getInstance()->getSideMargin());
+            if (eleven) eleven->centreOnScreen();
             return m_screens.show(eleven, Display::Replace);
         }
         case ManageTeamPlayerPopup: return openTeamPlayerPopup();

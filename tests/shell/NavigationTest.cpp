@@ -79,3 +79,31 @@ TEST_F(Navigation, TwoRequestsForTheLoaderNeedOneRemoval) {
     for (const bool visible : {true, true, false}) shell().setLoaderScreenVisibility(visible);
     EXPECT_EQ(find("loader_layer"), nullptr);
 }
+
+TEST_F(Navigation, TheElevenOnItsOwnHasItsTitleAndAWayBackWhichItsHostsDoNotRepeat) {
+    using enum e_ScreenName;
+    const auto shown = [](const char* name) {
+        int count = 0;
+        std::function<void(const Node&, bool)> walk = [&](const Node& node, bool visible) {
+            visible = visible && node.isVisible();
+            if (visible && node.name() == name) ++count;
+            for (const auto& child : node.children()) walk(*child, visible);
+        };
+        walk(*top().getContentNode(), true);
+        return count;
+    };
+    saveCareer();
+    launch();
+    shell().UIButtonPressedCallback(nullptr, ManageTeam, nullptr);
+    ASSERT_EQ(topScreen(), ManageTeam);
+    EXPECT_EQ(shown("heading"), 1);
+    EXPECT_EQ(shown("BTN_back"), 0) << "the screen's own is in the bar below";
+
+    shell().UIButtonPressedCallback(nullptr, PlayingEleven, nullptr);
+    ASSERT_EQ(topScreen(), PlayingEleven);
+    EXPECT_EQ(shown("heading"), 1);
+    ASSERT_EQ(shown("BTN_back"), 1);
+    tap(top().getContentNode()->findDescendant("BTN_back")->findDescendant("menuitem"));
+    runFrames(30);
+    EXPECT_NE(topScreen(), PlayingEleven);
+}

@@ -1,9 +1,11 @@
-"""The panel behind the eleven cards. The game stretches its middle, and puts the two ends on it."""
+"""The panel behind the eleven cards. The game stretches its middle, and puts the two ends on it. The title and the
+back button are for the grid shown on its own; a screen that holds the grid hides them."""
 
 from art import kit
 from art.widgets.cards import SMALL_CARD
 from assetkit import picture
 from assetkit.layout import NO_LAYER_OFFSET, screen, sprite
+from layouts.parts import back_button, heading
 
 WIDTH = 1050
 SLICE = 25
@@ -19,7 +21,9 @@ def part(top):
 screen("playing_eleven_layer", NO_LAYER_OFFSET,
     sprite("PANEL_team_middle", (0.5, 0.5), art=part(100)),
     sprite("PANEL_team_top", (0.5, 0.5), art=part(0), anchor="bottom"),
-    sprite("PANEL_team_bottom", (0.5, 0.5), art=part(200 - SLICE), anchor="top"))
+    sprite("PANEL_team_bottom", (0.5, 0.5), art=part(200 - SLICE), anchor="top"),
+    heading("PLAYING ELEVEN"),
+    back_button())
 
 
 def corner_button(style, icon, words):

@@ -25,6 +25,8 @@ constexpr int kRows = 4;
 /// At each side of the cards, as a fraction of the panel's width.
 constexpr float kMargin = 0.04F;
 
+constexpr const char* kHeading = "heading";
+
 /// Above the middle of a shell screen, as a fraction of the layout box.
 constexpr float kLift = 0.125F;
 
@@ -59,7 +61,9 @@ bool MOXTeamPlayingElevenLayer::init(const std::vector<Ref<Player>>& a_players, 
     if (!MOXBaseLayer::init(nullptr, nullptr)) return false;
     m_matchPlayers = a_players;
     m_bUserIsBatting = a_bUserIsBatting;
-    return buildGrid();
+    if (!buildGrid()) return false;
+    hideOwnFrame();
+    return true;
 }
 
 MOXTeamPlayingElevenLayer::~MOXTeamPlayingElevenLayer() {
@@ -175,7 +179,22 @@ void MOXTeamPlayingElevenLayer::addCardButton(MOXPlayerCardNode* a_ptrCard, std:
     m_cardButtons.emplace_back(button);
 }
 
+void MOXTeamPlayingElevenLayer::hideOwnFrame() {
+    for (const char* element : {kHeading, kBackButton}) setElementVisible(element, false);
+}
+
+void MOXTeamPlayingElevenLayer::centreOnScreen() {
+    const Vec2 shift{director().visibleOrigin().x + ScreenState::getInstance()->getSideMargin(), 0};
+    for (Node* part : {static_cast<Node*>(m_ptrPanel), nodeNamed("PANEL_team_top"), nodeNamed("PANEL_team_bottom")})
+        part->setPosition(part->position() + shift);
+    // The title is laid out over the middle of the layout, the back button at its left.
+    Node* heading = nodeNamed(kHeading);
+    const Vec2 under{m_ptrPanel->position().x - heading->position().x, 0};
+    for (Node* frame : {heading, nodeNamed(kBackButton)}) frame->setPosition(frame->position() + under);
+}
+
 void MOXTeamPlayingElevenLayer::addToUpperPartOf(UIOverlay& a_screen) {
+    hideOwnFrame();
     setPosition(KZLayoutManager::getInstance()->getPosition(0, kLift));
     a_screen.getContentNode()->addChild(this, ZOrder::kElement);
 }

@@ -40,6 +40,9 @@ public:
 
     /// Puts the grid on a screen of the shell, between its title and a panel of its own.
     void addToUpperPartOf(UIOverlay& a_screen);
+    /// For the grid shown as a screen of its own: the panel is made to be embedded, so it moves to the middle of the
+    /// screen, under the grid's own title.
+    void centreOnScreen();
     void setButtonVisible(const std::string& a_strButton, bool a_bVisible);
     /// Unless he is included, the captain's card is disabled and greyed.
     void setPlayerButtonsEnabled(bool a_bEnabled, bool a_bIncludeCaptain);
@@ -54,6 +57,8 @@ public:
 
 private:
     bool buildGrid();
+    /// The title and the back button serve the grid when it is a screen on its own; a host has its own.
+    void hideOwnFrame();
     void addCornerButton(const char* a_strImage, engine::MenuCallback a_callback);
     void addSquadCards();
     void addMatchCards();
