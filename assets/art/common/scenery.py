@@ -1,4 +1,4 @@
-"""Scenery that menus share: a floodlit ground, stumps, a patch of turf, a cheering crowd and confetti."""
+"""Scenery that menus share: a floodlit ground, stumps, a patch of turf, cricketers, a cheering crowd and confetti."""
 
 import random
 
@@ -29,6 +29,52 @@ def stumps_shape(x, y, scale=1, broken=False):
 def turf_shape(x, y, radius):
     return [kit.ellipse(x, y + 12, radius, radius * 0.13, "#1c6b36", **kit.outline()),
             kit.ellipse(x, y, radius, radius * 0.13, GRASS, **kit.outline())]
+
+
+def _limb(points, fill, width):
+    """An outlined limb through the points, as a stroke over a wider stroke of ink."""
+    d = "M" + "L".join(f"{x:g},{y:g}" for x, y in points)
+    return [kit.line(d, kit.INK, width + 9), kit.line(d, fill, width)]
+
+
+# Where the hips, knees, feet and hands of each pose are, for a figure 300 tall standing on (0, 0).
+_POSES = {
+    "ready": {"hip": -140, "knee": (40, -72), "foot": (34, 0), "hands": ((-36, -104), (36, -104)), "lean": 14},
+    "standing": {"hip": -150, "knee": (22, -76), "foot": (24, 0), "hands": ((-56, -150), (56, -150)), "lean": 0},
+    "bowling": {"hip": -150, "knee": (30, -80), "foot": (44, 0), "hands": ((-64, -196), (58, -352)), "lean": 0},
+}
+
+
+def cricketer_shape(x, y, height, skin, shirt, trousers, pose="ready", hat=None):
+    """A full figure, seen from behind the far end of the pitch, standing on (x, y). `hat` is a cap's colour, or
+    "umpire" for a wide white hat over a long white coat."""
+    shape = _POSES[pose]
+    hip, (knee_x, knee_y), (foot_x, foot_y) = shape["hip"], shape["knee"], shape["foot"]
+    shoulder, neck = -236 + shape["lean"], -250 + shape["lean"]
+    umpire = hat == "umpire"
+    legs = [_limb([(side * 16, hip), (side * knee_x, knee_y), (side * foot_x, foot_y - 12)], trousers, 34)
+            for side in (-1, 1)]
+    shoes = [kit.ellipse(side * (foot_x + 4), foot_y - 8, 21, 11, kit.WHITE, **kit.outline(5)) for side in (-1, 1)]
+    coat = 96 if umpire else 0
+    body = kit.rect(-46, shoulder - 10, 92, hip - shoulder + 30 + coat * 0.4, kit.WHITE if umpire else shirt, 30,
+                    **kit.outline(5))
+    arms = [[_limb([(side * 38, shoulder + 4), (hand_x, hand_y)], kit.WHITE if umpire else shirt, 24),
+             kit.circle(hand_x, hand_y, 13, skin, **kit.outline(4))]
+            for side, (hand_x, hand_y) in zip((-1, 1), shape["hands"])]
+    collar = kit.line(f"M-18,{shoulder - 8}L0,{shoulder + 16}L18,{shoulder - 8}", kit.INK if umpire else kit.WHITE, 6)
+    face = [kit.circle(0, neck - 34, 34, skin, **kit.outline(5)),
+            [kit.circle(side * 12, neck - 36, 4.5, kit.INK) for side in (-1, 1)],
+            kit.line(f"M-11,{neck - 20}Q0,{neck - 12} 11,{neck - 20}", kit.INK, 4)]
+    if umpire:
+        cover = [kit.ellipse(0, neck - 52, 58, 12, kit.WHITE, **kit.outline(5)),
+                 kit.path(f"M-32,{neck - 54}Q0,{neck - 104} 32,{neck - 54}Z", kit.WHITE, **kit.outline(5))]
+    else:
+        cap = hat or shirt
+        cover = [kit.path(f"M-35,{neck - 44}Q0,{neck - 100} 35,{neck - 44}Z", cap, **kit.outline(5)),
+                 kit.ellipse(0, neck - 45, 30, 8, cap, **kit.outline(4))]
+    return kit.group(kit.ellipse(0, 0, 66, 14, kit.INK, opacity=0.3), legs, shoes, arms[0] if pose == "bowling" else None,
+                     body, collar, arms if pose != "bowling" else arms[1], face, cover,
+                     at=(x, y), scale=height / 300)
 
 
 def cheering_crowd(width, height):

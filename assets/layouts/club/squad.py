@@ -2,6 +2,7 @@
 
 from art import kit
 from art.common import scenery
+from art.people.common import SKIN_TONES
 from art.widgets.cards import LARGE_CARD, SKILLS, SMALL_CARD
 from assetkit import picture
 from assetkit.layout import (CURRENCY_HUD, POP_UP, button, caption, dim, help_entry, label, player_card, pt, screen,
@@ -106,15 +107,23 @@ GROUND_HEIGHT, HORIZON = 1480, 460
 
 
 def ground_view():
-    """The boards carry the game's name, and the far end is set for the next ball."""
+    """The boards carry the game's name, and the far end is set for the next ball: the bowler has let it go, the umpire
+    watches, and the fielders wait."""
     middle, far = WIDE / 2, HORIZON + 96
     boards = [kit.text(x + 66, HORIZON - 12, ("SWEET", "SPOT")[index % 2], 19, face="italic")
               for index, x in enumerate(range(0, int(WIDE), 132))]
     creases = [kit.line(f"M{middle - half},{y}H{middle + half}", kit.WHITE, width, opacity=0.9)
                for y, half, width in ((far + 14, 118, 5), (far + 52, 150, 6), (HORIZON + 330, 330, 9))]
+    skins = [f"#{tone}" for tone in SKIN_TONES]
+    shirt, trousers = kit.ORANGE, "#27387f"
+    deep = [scenery.cricketer_shape(x, y, size, skins[tone], shirt, trousers, pose)
+            for x, y, size, tone, pose in ((120, HORIZON + 60, 92, 4, "standing"), (WIDE - 104, HORIZON + 74, 96, 1, "standing"),
+                                           (190, HORIZON + 250, 150, 2, "ready"), (WIDE - 200, HORIZON + 214, 140, 5, "ready"))]
     return scenery.ground_card(
-        WIDE, GROUND_HEIGHT, HORIZON, boards, creases,
+        WIDE, GROUND_HEIGHT, HORIZON, boards, creases, deep,
+        scenery.cricketer_shape(middle - 92, far + 16, 118, skins[3], kit.WHITE, kit.INK, "standing", hat="umpire"),
         kit.ellipse(middle, far + 4, 70, 9, kit.INK, opacity=0.3), scenery.stumps_shape(middle, far, 0.36),
+        scenery.cricketer_shape(middle + 78, far + 34, 124, skins[0], shirt, trousers, "bowling"),
         kit.ellipse(middle + 54, HORIZON + 300, 26, 8, kit.INK, opacity=0.3), kit.ball_shape(middle + 54, HORIZON + 236, 44))
 
 
