@@ -1,10 +1,14 @@
 """The store. Its list of bundles is built by the screen."""
 
 from art import kit
+from assetkit import picture
 from assetkit.layout import CURRENCY_HUD, NO_STORE_BUTTON, help_entry, label, pt, screen, sprite
 from layouts.parts import VELVET, back_button, heading, niche
 
 WIDTH = 976
+
+# Over the foot of a list that goes on below: the tiles melt into the background there.
+picture("FADE_store_list", kit.svg(1060, 150, kit.rect(0, 0, 1060, 150, kit.gradient("#0f1b4a00", "#0f1b4acc", "#0f1b4af4"))))
 
 screen("currency_buy_screen", CURRENCY_HUD, NO_STORE_BUTTON,
     heading("CLUB STORE"),

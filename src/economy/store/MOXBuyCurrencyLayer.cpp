@@ -16,6 +16,7 @@ using namespace engine;
 namespace {
 
 constexpr const char* kFlight = "current_anim";
+constexpr const char* kListFade = "FADE_store_list.png";
 
 constexpr int kMostTokensToBuyMore = 999;
 constexpr std::int64_t kMostDollarsAfterBuying = 99'999'999;
@@ -78,7 +79,19 @@ void MOXBuyCurrencyLayer::addTable() {
                                     .rowHeight = [row](int) { return row.height; },
                                     .makeRow = [this](int a_iRow) { return makeTile(a_iRow); }});
     m_ptrTable->setName("bundle_table");
-    addScrollingTable(m_ptrTable, KZLayoutManager::getInstance()->getPosition(0.5F, kTableTop), kScrollbarOffset);
+    const Vec2 top = KZLayoutManager::getInstance()->getPosition(0.5F, kTableTop);
+    addScrollingTable(m_ptrTable, top, kScrollbarOffset);
+
+    m_ptrFade = Sprite::create(kListFade);
+    if (!m_ptrFade) return;
+    m_ptrFade->setAnchor(anchor::kBottom);
+    m_ptrFade->setPosition(top - Vec2{0, m_ptrTable->height()});
+    getContentNode()->addChild(m_ptrFade, ZOrder::kElement + 1);
+    showFadeIfListOverflows();
+}
+
+void MOXBuyCurrencyLayer::showFadeIfListOverflows() {
+    if (m_ptrFade) m_ptrFade->setVisible(m_ptrTable->contentHeight() > m_ptrTable->height());
 }
 
 Node* MOXBuyCurrencyLayer::makeTile(int a_iRow) {
@@ -106,6 +119,7 @@ void MOXBuyCurrencyLayer::loadDataForTable() {
 void MOXBuyCurrencyLayer::refreshTable() {
     loadDataForTable();
     m_ptrTable->reload();
+    showFadeIfListOverflows();
 }
 
 // Until the coins have landed the list is out of date, and a tap is most likely the second of a double tap.

@@ -28,6 +28,8 @@ private:
     engine::Node* makeTile(int a_iRow);
     void loadDataForTable();
     void refreshTable();
+    /// Only a list longer than its view fades out at the foot, to say that there is more below.
+    void showFadeIfListOverflows();
     void tilePressed(const CurrencyBundleData* a_ptrBundle);
     void buyTokens(const CurrencyBundleData* a_ptrBundle);
     void bundleBought(const CurrencyBundleData* a_ptrBundle);
@@ -36,6 +38,7 @@ private:
     engine::Ref<MOXUserCurrencyData> m_ptrWallet;
     engine::Ref<MOXCurrencyData> m_ptrCatalogue;
     engine::Ref<engine::TableView> m_ptrTable;
+    engine::Sprite* m_ptrFade = nullptr;
     BundleList m_bundles;
     BuyBundleCallback m_buyBundle;
     StoreCheckout m_checkout;
