@@ -54,5 +54,11 @@ build() {
 }
 
 prepare_sanitizers() {
+    # When a library loaded at run time (the GL driver's shader compiler) first touches its thread-locals, the leak
+    # checker guesses where their block lies from a header that glibc no longer writes. Mostly it finds nothing and
+    # scans nothing; but when the block happens to start 16 bytes into a page, it takes heap bytes for a range and
+    # crashes scanning it at exit ("Tracer caught signal 11"), in whichever test the heap's layout picks. Without the
+    # interception the same memory is scanned, and nothing is guessed.
+    export ASAN_OPTIONS=intercept_tls_get_addr=0
     export LSAN_OPTIONS=suppressions=$PWD/tests/leaks.supp:print_suppressions=0 UBSAN_OPTIONS=print_stacktrace=1
 }
