@@ -95,9 +95,14 @@ def column_shape(x):
     return [
         [[kit.rect(at - 76, COACH_FOOT - 190, 152, 220, kit.NIGHT, 24),
           kit.path(f"M{at - 76},{COACH_FOOT}h152v26q0,20 -20,20h-112q-20,0 -20,-20Z", SKILLS[skill]),
-          kit.text(at, COACH_FOOT + 23, skill.upper(), 27, face="plain")] for skill, at in coach_places(x)],
-        [[kit.rect(x - 238, y - 42, 476, 84, kit.NIGHT, 20, opacity=0.45), kit.icon_shape("star", x - 190, y, 48, "#27387f")]
-         for y in range(STARS_TOP, STARS_TOP + 6 * STAR_PITCH, STAR_PITCH)]]
+          kit.text(at, COACH_FOOT + 23, skill.upper(), 27, face="plain")] for skill, at in coach_places(x)]]
+
+
+# Where a side has no stars, one calm card takes the room of all six tiles.
+NO_STARS = kit.svg(480, 6 * STAR_PITCH - 14,
+                   kit.rect(2, 2, 476, 6 * STAR_PITCH - 18, kit.NIGHT, 26, opacity=0.45),
+                   kit.rect(2, 2, 476, 6 * STAR_PITCH - 18, "none", 26, **kit.outline(4, kit.EDGE), stroke_dasharray="16 14"),
+                   kit.icon_shape("star", 240, 210, 190, "#27387f"))
 
 
 def coach(side, skill, x):
@@ -119,7 +124,11 @@ def team(side, number):
         label(f"pre_match_{side}_team_name", pt(edge + inwards * 156, 62), "", "title3", anchor=anchor),
         label(f"pre_match_{side}_team_nick", pt(edge + inwards * 156, 110), "", "title4", "dbe4ff", "italic", anchor=anchor),
         [coach(side, skill, at) for skill, at in coach_places(x)],
-        label(f"{side}_no_stars", pt(x, STARS_TOP), "No star players", "body4", kit.SOFT_TEXT),
+        sprite(f"{side}_no_stars", pt(x, STARS_TOP - 42),
+               label(f"{side}_no_stars_title", (0.5, 0.36), "No star players", "title4"),
+               label(f"{side}_no_stars_hint", (0.5, 0.2), "Your agent finds\nstars to sign", "body4", kit.SOFT_TEXT)
+               if side == "user" else None,
+               art=NO_STARS, anchor="top"),
         [sprite(f"{side}_allstar_player{row + 1}", pt(x, STARS_TOP + row * STAR_PITCH),
                 label(None, (0.2, 0.5), "", "title4", "000000", anchor="left"),
                 image="PANEL_star_player_tile", art=STAR_TILE) for row in range(6)]]
