@@ -51,6 +51,7 @@ TEST_F(FirstScreens, TheIntroIsDoneWhenItsWelcomeHasBeenRead) {
     runSeconds(2.5);
     tapAnywhere();
     EXPECT_EQ(data().firstRunState(), FirstRunState::IntroShown);
+    EXPECT_THAT(logLines, testing::Not(testing::Contains(testing::HasSubstr("ERROR")))) << "a new game is no fault";
 }
 
 TEST_F(FirstScreens, ATeamIsChosenFromItsRegionAndConfirmed) {

@@ -78,9 +78,10 @@ void MOXBaseLayer::checkAndDisplayHUDs() {
 }
 
 void MOXBaseLayer::requestBars(const Bars& a_bars) const {
+    // A screen may be shown before its layout is built, as the intro is behind its logo.
     if (m_hud)
         m_hud(a_bars.currency, a_bars.bottom, a_bars.storeButton, a_bars.settingsButton,
-              stringToScreenType(m_strLayout));
+              m_strLayout.empty() ? e_ScreenName::None : stringToScreenType(m_strLayout));
 }
 
 void MOXBaseLayer::showLoader(bool a_bShow) const {
