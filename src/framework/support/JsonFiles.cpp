@@ -25,10 +25,11 @@ struct Parsed {
     std::string errors;
 };
 
-/// A file's text, and its parsing on a worker thread; null when that failed, and the main thread must say why.
+/// A file's text, and its parsing into containers on a worker thread; nothing when that failed, and the main thread
+/// must say why.
 struct ReadAhead {
     std::shared_ptr<const std::string> text;
-    BackgroundWork<std::optional<Json::Value>> parsing;
+    BackgroundWork<std::optional<Ref<Object>>> parsing;
 };
 
 std::vector<ReadAhead>& readAheads() {
@@ -36,11 +37,11 @@ std::vector<ReadAhead>& readAheads() {
     return pending;
 }
 
-/// Touches nothing but its text and its own tree, so that a worker thread may run it.
-std::optional<Json::Value> parseQuietly(const std::string& a_strText) {
+/// Touches nothing but its text and its own objects, so that a worker thread may run it.
+std::optional<Ref<Object>> parseQuietly(const std::string& a_strText) {
     try {
         Json::Value root;
-        if (Json::Reader().parse(a_strText, root)) return root;
+        if (Json::Reader().parse(a_strText, root)) return KZ::KZJson::BuildJsonObject(root);
     } catch (const Json::Exception&) {
         return std::nullopt;
     }
@@ -48,17 +49,20 @@ std::optional<Json::Value> parseQuietly(const std::string& a_strText) {
 }
 
 /// What a worker made of this very text.
-std::optional<Json::Value> takeReadAhead(const std::string& a_strText) {
+std::optional<Ref<Object>> takeReadAhead(const std::string& a_strText) {
     auto& pending = readAheads();
     const auto found = std::ranges::find_if(pending, [&](const ReadAhead& ahead) { return *ahead.text == a_strText; });
     if (found == pending.end()) return std::nullopt;
-    std::optional<Json::Value> root = found->parsing.take();
+    std::optional<Ref<Object>> root = found->parsing.take();
     pending.erase(found);
     return root;
 }
 
 Parsed parse(const std::string& a_strText) {
-    if (const auto root = takeReadAhead(a_strText)) return {KZ::KZJson::ParseJsonObject(*root), ""};
+    if (const auto root = takeReadAhead(a_strText)) {
+        keepUntilFrameEnd(*root);
+        return {*root, ""};
+    }
     try {
         Json::Reader reader;
         Json::Value root;
@@ -163,7 +167,7 @@ std::string getDataFromJson(const std::string& a_strResourceName) {
 void readJsonAhead(const std::string& a_strResourceName, const std::string& a_strWritableName) {
     auto text = std::make_shared<const std::string>(readForParsing(a_strResourceName, a_strWritableName));
     if (text->empty()) return;
-    readAheads().push_back({text, BackgroundWork<std::optional<Json::Value>>([text] { return parseQuietly(*text); })});
+    readAheads().push_back({text, BackgroundWork<std::optional<Ref<Object>>>([text] { return parseQuietly(*text); })});
 }
 
 void forgetJsonReadAhead() {

@@ -5,25 +5,31 @@ using namespace engine;
 namespace KZ {
 
 Object* KZJson::ParseJsonObject(const Json::Value& a_value) {
+    Ref<Object> root = BuildJsonObject(a_value);
+    keepUntilFrameEnd(root);
+    return root;
+}
+
+Ref<Object> KZJson::BuildJsonObject(const Json::Value& a_value) {
     switch (a_value.type()) {
         case Json::objectValue: {
-            Dictionary* members = Dictionary::create();
+            Ref<Dictionary> members = new Dictionary;
             for (auto member = a_value.begin(); member != a_value.end(); ++member)
-                members->set(member.name(), ParseJsonObject(*member));
+                members->set(member.name(), BuildJsonObject(*member));
             return members;
         }
         case Json::arrayValue: {
-            Array* elements = Array::create();
+            Ref<Array> elements = new Array;
             for (const Json::Value& element : a_value) {
-                if (Object* converted = ParseJsonObject(element)) elements->add(converted);
+                if (Ref<Object> converted = BuildJsonObject(element)) elements->add(converted);
             }
             return elements;
         }
         case Json::stringValue:
         case Json::intValue:
-        case Json::uintValue: return String::create(a_value.asString());
-        case Json::realValue: return String::create(engine::format("%f", a_value.asDouble()));
-        case Json::booleanValue: return String::create(a_value.asBool() ? "1" : "0");
+        case Json::uintValue: return new String(a_value.asString());
+        case Json::realValue: return new String(engine::format("%f", a_value.asDouble()));
+        case Json::booleanValue: return new String(a_value.asBool() ? "1" : "0");
         case Json::nullValue: break;
     }
     return nullptr;

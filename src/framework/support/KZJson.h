@@ -13,6 +13,8 @@ class KZJson {
 public:
     /// Numbers become decimal text and flags "1" or "0". Null converts to nothing, and is left out of its parent.
     static engine::Object* ParseJsonObject(const Json::Value& a_value);
+    /// The same, held only by the result: it touches nothing shared, so a worker thread may build it.
+    static engine::Ref<engine::Object> BuildJsonObject(const Json::Value& a_value);
 
     /// Nothing for anything but a dictionary, an array or a string; such members are left out. An empty dictionary
     /// becomes JSON null.
