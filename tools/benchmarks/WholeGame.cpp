@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <numeric>
+#include <thread>
 
 #include "data/records/MOXUserData.h"
 #include "engine/sdl/Window.h"
@@ -150,28 +151,29 @@ bool timeLeg(const Leg& leg, const fs::path& folder, const Options& options) {
     return samples.send();
 }
 
-/// The frames in which a screen is only waited out are not work. The frame before a new screen is: there a wait
-/// ends and what follows it starts, such as loading the career behind the splash.
+/// Every frame's logic is work, and the drawing of each new screen. Frames come at the game's own rate, so that the
+/// waits last as long as in play and the workers have that time too; the time spent waiting for a frame's turn is
+/// the only time left out, and over a launch it adds up to the waits that the game's start fixes.
 bool timeLaunch(const fs::path& folder, const Options& options) {
     const TemporaryFolder saves;
+    // The saves are on the device before the game starts.
+    const Sitting::Saves career = Sitting::placeCareer(saves.path(), folder / "career");
     Samples samples(folder);
     Stopwatch stopwatch(options);
     Window& window = openDevice(options);
     samples.add("device", stopwatch.lap());
-    Sitting sitting(saves.path(), folder / "career", kWindow);
+    Sitting sitting(saves.path(), career, kWindow);
     files().setSyncing(true);
 
-    double work = 0;
-    double lastFrame = 0;
+    double work = stopwatch.lap();
     std::optional<std::string> screen;
+    auto due = std::chrono::steady_clock::now();
     while (isStarting(screen.value_or(""))) {
+        std::this_thread::sleep_until(due += std::chrono::microseconds(1'000'000 / kFramesPerSecond));
+        stopwatch.lap();
         director().step();
-        double frame = stopwatch.lap();
-        if (const std::string top = sitting.driver.topScreen(); std::exchange(screen, top) != top) {
-            showFrame(window);
-            work += std::exchange(frame, 0) + lastFrame + stopwatch.lap();
-        }
-        lastFrame = frame;
+        if (const std::string top = sitting.driver.topScreen(); std::exchange(screen, top) != top) showFrame(window);
+        work += stopwatch.lap();
     }
     samples.add("game", work);
     return samples.send();

@@ -36,23 +36,29 @@ bool awaitChild() {
 
 } // namespace
 
-Sitting::Sitting(const fs::path& saveDir, const fs::path& career, Size size) : visitor(driver, kSeed) {
+Sitting::Sitting(const fs::path& saveDir, const fs::path& career, Size size)
+    : Sitting(saveDir, placeCareer(saveDir, career), size) {}
+
+Sitting::Sitting(const fs::path& saveDir, Saves saves, Size size) : visitor(driver, kSeed) {
     LaunchOptions options;
     options.saveDir = saveDir;
-    if (!career.empty()) {
-        fs::copy(career, saveDir, fs::copy_options::recursive);
-        // They switch the special bats on.
-        fs::copy(SWEETSPOT_EXAMPLE_CLOUD, saveDir / "cloud",
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    }
     setenv("TZ", "UTC", 1);
     tzset();
-    engine::clock().simulate(career.empty() ? kNewGameTime : kCareerTime);
+    engine::clock().simulate(saves == Saves::New ? kNewGameTime : kCareerTime);
     engine::random().seed(kSeed);
     files().setSyncing(false);
     if (installation_.open(options, true)) throw std::runtime_error("the game could not be set up");
     director().setFrameSize(size);
     if (!director().launch(application_)) throw std::runtime_error("the game could not start");
+}
+
+Sitting::Saves Sitting::placeCareer(const fs::path& saveDir, const fs::path& career) {
+    if (career.empty()) return Saves::New;
+    fs::copy(career, saveDir, fs::copy_options::recursive);
+    // They switch the special bats on.
+    fs::copy(SWEETSPOT_EXAMPLE_CLOUD, saveDir / "cloud",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    return Saves::Career;
 }
 
 void Sitting::goTo(const Stop& stop) {

@@ -12,8 +12,15 @@
 /// The game, launched on a simulated clock. It can be launched only once in a process: see `inProcessesOfTheirOwn`.
 class Sitting {
 public:
+    enum class Saves { New, Career };
+
     /// Starts from a copy of the saves in `career`, or from nothing when that is empty.
     Sitting(const std::filesystem::path& saveDir, const std::filesystem::path& career, engine::Size size);
+    /// Starts from the saves that are already in `saveDir`.
+    Sitting(const std::filesystem::path& saveDir, Saves saves, engine::Size size);
+
+    /// Copies the saves in `career` into `saveDir`, as the first constructor does; `Saves::New` when it is empty.
+    static Saves placeCareer(const std::filesystem::path& saveDir, const std::filesystem::path& career);
 
     /// Takes the steps to a stop. Throws `std::runtime_error` when they do not lead there.
     void goTo(const Stop& stop);
