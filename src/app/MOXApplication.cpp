@@ -4,6 +4,7 @@
 #include "app/MOXSplashScreen.h"
 #include "data/controllers/MOXFirstRunProcessController.h"
 #include "data/economy/MOXEnergySystemController.h"
+#include "data/records/MOXUserData.h"
 #include "framework/EventNames.h"
 #include "framework/FileNames.h"
 #include "framework/KZCommonController.h"
@@ -23,7 +24,9 @@
 #include "shell/KZShellController.h"
 #include "shell/OpeningScreen.h"
 #include "shell/Reminders.h"
+#include "shell/ShellState.h"
 #include "social/Social.h"
+#include "team/avatar/MOXPlayerNode.h"
 
 using namespace engine;
 
@@ -59,6 +62,12 @@ void readStartUpFilesAhead() {
     for (const char* table : {FileName::kScreenLayouts, FileName::kAutoPlayData, FileName::kHittingMatrixLeft,
                               FileName::kHittingMatrixRight, FileName::kHittingMatrix})
         readJsonAhead(table);
+}
+
+/// The first screen's offers show him, once the wait screen has gone.
+void readCaptainAhead(const KZShellController& a_shell) {
+    if (const CPlayerData* captain = a_shell.state().data.profile().getCaptainsData())
+        MOXPlayerNode::readPicturesAhead(*captain, false, false);
 }
 
 void reportMusicCrash() {
@@ -100,6 +109,7 @@ void MOXApplication::startMOXSequence() {
     forgetJsonReadAhead();
     if (!shell->isGameLoaded()) return;
     MOXMatchController::getInstance()->setupGameplayTimer();
+    readCaptainAhead(*shell);
 
     const e_ScreenName opening = chooseOpeningScreen(LaunchFacts::of(*shell));
     eventLogger().logFirstRunProcessEvents("firstrun_splash");

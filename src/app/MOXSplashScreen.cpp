@@ -15,7 +15,8 @@ constexpr float kPreloadSeconds = 0.2F;
 void preloadMenuSheets() {
     static const auto kPopups = std::make_shared<PictureKeeper>();
     const KZScreensManager& screens = *KZScreensManager::sharedManager();
-    for (const char* sheet : {"ShellBackground.atlas", "ani_avatarSpine.atlas"}) textures().readSheetAhead(sheet);
+    for (const char* sheet : {"ShellBackground.atlas", "bg_negotiations.atlas", "ani_avatarSpine.atlas"})
+        textures().readSheetAhead(sheet);
     for (const char* layout : {"season_home_layer", "during_finals_layer", "currency_hud", "bottom_hud", "help_hud",
                                "help_hud_flipped", "cross_promo_loading_layer", "game_intro_screen"})
         screens.readPicturesAhead(layout);

@@ -64,6 +64,12 @@ MOXPlayerNode* MOXPlayerNode::create(const CPlayerData* a_ptrPlayerData, bool a_
     return makeInitialised<MOXPlayerNode>(a_ptrPlayerData, a_bExtended, a_bHighResolution);
 }
 
+void MOXPlayerNode::readPicturesAhead(const CPlayerData& a_player, bool a_bExtended, bool a_bHighResolution) {
+    const std::string folder = a_bHighResolution ? kHighResolutionFolder : "";
+    textures().readAhead("avatar_base.png");
+    for (const PortraitLayer& layer : layersOf(a_player, a_bExtended)) textures().readAhead(folder + layer.image);
+}
+
 bool MOXPlayerNode::init(const CPlayerData* a_ptrPlayerData, bool a_bExtended, bool a_bHighResolution) {
     if (!setImage("avatar_base.png")) return false;
     m_bExtended = a_bExtended;
