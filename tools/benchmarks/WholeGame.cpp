@@ -36,6 +36,10 @@ constexpr int kTimedMatchFrames = 10 * kFramesPerSecond;
 constexpr int kLaunches = 5;
 constexpr int kFirstSeason = 2;
 constexpr int kLastSeason = 20;
+/// Memory is read once the screen after a season's last match has stood this long: what it reads ahead is ready by
+/// then, and what the screens before it freed has gone back to the system. Read sooner, the figure depends on how far
+/// the decoding threads had got, which the machine's load decides.
+constexpr double kSettlingSeconds = 2;
 
 /// In milliseconds.
 class Stopwatch {
@@ -210,6 +214,7 @@ bool playSeasons(const Options& options) {
     const auto megabytesAfter = [&](int season) {
         do sitting.visitor.bot().playMatches(1);
         while (KZShellController::getInstance()->state().data.profile().getCurrentSeasonNumber() <= season);
+        sitting.driver.runSeconds(kSettlingSeconds);
         const double megabytes = megabytesOf("VmRSS:");
         std::printf("%-62s %7.1f MB\n", format("memory after season %d", season).c_str(), megabytes);
         return megabytes;
