@@ -19,7 +19,7 @@ screen("season_summary_layer",
                      art=kit.ribbon(760, 104, fill=kit.GOLD)),
               art=stage, enter="top", delay=0.1),
        sprite("kit_bag", pt(600, 1590), art=kit_bag, enter="bottom"),
-       button("BTN_next", (0.82, 0.055), to="post_season_summary", sound="forward", enter="right"))
+       button("BTN_next", (0.82, 0.055), to="post_season_summary", sound="forward", enter="right", keep_to_foot=True))
 
 help_entry("season_summary_layer", "big_wig",
            "That is stumps on the season. Here is what you did with bat and ball, and it all goes in your career record.",

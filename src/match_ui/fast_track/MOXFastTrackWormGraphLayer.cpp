@@ -89,9 +89,7 @@ void MOXFastTrackWormGraphLayer::animateFastTrackHeader(bool a_bOn) {
 
 void MOXFastTrackWormGraphLayer::addFastTrackButtons() {
     Menu* buttons = addMenu(this);
-    // On a tall screen the graph reaches the foot of the layout box, so the buttons go halfway into the room below.
-    const float roomBelow = layoutBox().minY() - director().visibleOrigin().y;
-    buttons->setPosition(ScreenState::getInstance()->getSideMargin(), -roomBelow / 2);
+    buttons->setPosition(ScreenState::getInstance()->getSideMargin(), 0);
     m_ptrPauseButton = addCornerButton(buttons, "CANCEL_BTN", "BTN_pause_fast_track.png", anchor::kBottomLeft, [this] {
         playSoundEffect(kButtonSound);
         if (auto* scene = cast<GamePlay>(parent())) scene->startGamePlayFromFastTrack();

@@ -17,7 +17,7 @@ constexpr const char* kLayouts = R"({"screens": [{"screen": "upsell_layer", "ass
      "tran_in": {"x": -1, "y": 0.5, "delay": 0.2, "duration": 0.3, "easing": "Quad.easeOut"},
      "tran_out": {"x": 2, "y": 0.5, "delay": 0, "duration": 0.2, "easing": "Quad.easeIn"}},
     {"name": "BTN_back", "type": "button", "position": {"x": 0.1, "y": 0.1, "anchor_x": 0.5, "anchor_y": 0.5}},
-    {"name": "BTN_next", "type": "button", "button_response_screen": "pre_match", "sound": "tick",
+    {"name": "BTN_next", "type": "button", "button_response_screen": "pre_match", "sound": "tick", "keep_to_foot": true,
      "position": {"x": 0.8, "y": 0.1, "anchor_x": 0.5, "anchor_y": 0.5},
      "tran_out": {"x": 0.8, "y": 0.1, "delay": 0, "duration": 0.2, "easing": "Quad.easeIn"}},
     {"name": "BTN_close", "type": "button"},
@@ -88,6 +88,21 @@ TEST_F(BaseLayer, ElementsSlideInAndTheScreenHearsWhenTheLastHasArrived) {
     runSeconds(0.1);
     EXPECT_EQ(screen->nodeNamed("panel")->position(), director().visibleCentre());
     EXPECT_THAT(screen->heard, ElementsAre("arrived"));
+}
+
+TEST_F(BaseLayer, ButtonsThatKeepToTheFootReachTheFootOfATallWindowWithTheBarsAndTheHelp) {
+    for (Size window : {kTallPhone, kPhone}) {
+        useWindow(window);
+        auto* built = makeInitialised<SampleScreen>(navigation(), nullptr);
+        scene()->addChild(built);
+        built->restorePreviousState();
+        runSeconds(0.6);
+        const float boxFoot = ScreenState::getInstance()->getVisibleOrigin().y;
+        const float tenth = ScreenState::getInstance()->getVisibleSizeForLayoutManager().height / 10;
+        EXPECT_NEAR(built->buttonNamed("BTN_back")->position().y, boxFoot + tenth, 0.5F) << window.height;
+        EXPECT_NEAR(built->buttonNamed("BTN_next")->position().y, tenth, 0.5F) << window.height;
+        built->removeFromParent();
+    }
 }
 
 TEST_F(BaseLayer, LeavingSlidesOutAndNavigatesOnceHoweverOftenItIsTapped) {
