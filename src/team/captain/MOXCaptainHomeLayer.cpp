@@ -1,6 +1,7 @@
 #include "team/captain/MOXCaptainHomeLayer.h"
 
 #include "services/analytics/KZEventLogger.h"
+#include "team/captain/MOXShareProfilePopup.h"
 
 using namespace engine;
 
@@ -24,5 +25,7 @@ bool MOXCaptainHomeLayer::init(NavigationCallback a_navigation, HUDCallback a_hu
     addAvatar();
     showCaptainName("skill_captain_name", "StarIcon");
     blockTouchesToLowerLayers(true);
+    // Its share button opens a popup of large portraits.
+    MOXShareProfilePopup::readPicturesAhead(*a_ptrCaptain);
     return true;
 }

@@ -39,6 +39,11 @@ bool MOXShareProfilePopup::init(NavigationCallback a_navigation, CPlayerData* a_
     return true;
 }
 
+void MOXShareProfilePopup::readPicturesAhead(const CPlayerData& a_captain) {
+    textures().readAhead(kBackground);
+    MOXPlayerNode::readPicturesAhead(a_captain, false, true);
+}
+
 Node* MOXShareProfilePopup::createPlayerAvatarForSharing() const {
     Sprite* picture = Sprite::create(kBackground);
     MOXPlayerNode* portrait = MOXPlayerNode::create(m_ptrCaptain, false, true);
