@@ -13,8 +13,22 @@ constexpr std::int64_t kLatestTime = 253'402'300'799;
 
 } // namespace
 
+Object* FieldReader::member(std::string_view a_strKey) const {
+    if (!m_ptrSource) return nullptr;
+    // A record is read in the order in which it was written, so the key is most likely the one after the last.
+    const auto begin = m_ptrSource->begin();
+    const auto end = m_ptrSource->end();
+    const auto next = begin + std::min<std::ptrdiff_t>(m_iNext, end - begin);
+    const auto isKey = [&](const Dictionary::Entry& a_entry) { return a_entry.first == a_strKey; };
+    auto found = std::find_if(next, end, isKey);
+    if (found == end) found = std::find_if(begin, next, isKey);
+    if (found == next && (found == end || !isKey(*found))) return nullptr;
+    m_iNext = found - begin + 1;
+    return found->second.get();
+}
+
 const String* FieldReader::leaf(const char* a_strKey) const {
-    return m_ptrSource ? m_ptrSource->get<String>(std::string_view(a_strKey)) : nullptr;
+    return cast<String>(member(a_strKey));
 }
 
 std::string FieldReader::text(const char* a_strKey, const std::string& a_strDefault) const {
@@ -50,11 +64,11 @@ std::int64_t FieldReader::time(const char* a_strKey, std::int64_t a_iDefault) co
 }
 
 Dictionary* FieldReader::dictionary(const char* a_strKey) const {
-    return m_ptrSource ? m_ptrSource->dictionary(a_strKey) : nullptr;
+    return cast<Dictionary>(member(a_strKey));
 }
 
 Array* FieldReader::array(const char* a_strKey) const {
-    return m_ptrSource ? m_ptrSource->array(a_strKey) : nullptr;
+    return cast<Array>(member(a_strKey));
 }
 
 std::optional<std::vector<std::string>> FieldReader::texts(const char* a_strKey) const {

@@ -61,9 +61,12 @@ public:
     }
 
 private:
+    engine::Object* member(std::string_view a_strKey) const;
     const engine::String* leaf(const char* a_strKey) const;
 
     const engine::Dictionary* m_ptrSource;
+    /// Where the search for the next key starts.
+    mutable std::ptrdiff_t m_iNext = 0;
     bool m_bComplete = true;
 };
 

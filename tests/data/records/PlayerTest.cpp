@@ -34,6 +34,28 @@ TEST_F(PlayerRecord, MissingKeysTakeTheirDefaultsAndEveryLeafIsSavedAsText) {
     EXPECT_EQ(CPlayerData::create(nullptr), nullptr);
 }
 
+TEST_F(PlayerRecord, ReadsTheSameWhateverTheOrderOfItsKeys) {
+    const Dictionary* saved = CPlayerData::create(convertJsonStringToDictionary(R"({
+        "name": "A. Bee", "skillBat": "7", "skillBowl": "3", "avatarHair": "5", "bat": "2", "unknown": "9"})"))
+                                  ->toDictionary();
+    std::vector<Dictionary::Entry> entries(saved->begin(), saved->end());
+    const auto reversed = [](auto& all) { std::ranges::reverse(all); };
+    const auto rotated = [](auto& all) { std::ranges::rotate(all, all.begin() + std::ssize(all) / 3); };
+    const auto withoutSome = [](auto& all) { all.erase(all.begin() + 4, all.begin() + 9); };
+    for (const auto& reorder :
+         {std::function<void(std::vector<Dictionary::Entry>&)>(reversed), {rotated}, {withoutSome}}) {
+        std::vector<Dictionary::Entry> order = entries;
+        reorder(order);
+        Dictionary* copy = Dictionary::create();
+        for (const auto& [key, value] : order) copy->set(key, value);
+        Dictionary* expected = Dictionary::create();
+        for (const auto& [key, value] : entries)
+            if (copy->contains(key)) expected->set(key, value);
+        const Dictionary* read = CPlayerData::create(copy)->toDictionary();
+        for (const auto& [key, value] : *expected) EXPECT_EQ(read->text(key), cast<String>(value)->text()) << key;
+    }
+}
+
 TEST_F(PlayerRecord, AnOwnerIsCopiedThroughHisDictionary) {
     const auto* owner = TeamOwnerData::create(FieldWriter().field("avatarClothes", 3).dictionary());
     const auto* copy = TeamOwnerData::create(owner->toDictionary());
