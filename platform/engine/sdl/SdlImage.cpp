@@ -1,13 +1,93 @@
 #include <SDL_image.h>
+#include <png.h>
+
+#include <csetjmp>
+#include <cstring>
 
 #include "engine/device/Files.h"
 #include "engine/render/Graphics.h"
 #include "engine/sdl/SdlHandle.h"
 
 namespace engine {
+namespace {
+
+/// Colour times alpha, as the renderer blends. Without a branch, since an opaque pixel comes out as it went in.
+void premultiply(std::vector<Color>& pixels) {
+    for (Color& pixel : pixels) {
+        const unsigned alpha = pixel.a;
+        pixel.r = static_cast<std::uint8_t>(pixel.r * alpha / 255);
+        pixel.g = static_cast<std::uint8_t>(pixel.g * alpha / 255);
+        pixel.b = static_cast<std::uint8_t>(pixel.b * alpha / 255);
+    }
+}
+
+struct PngSource {
+    const std::string& bytes;
+    std::size_t offset = 0;
+};
+
+void readPngBytes(png_structp png, png_bytep out, png_size_t count) {
+    auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
+    if (count > source.bytes.size() - source.offset) png_error(png, "the picture is cut short");
+    std::memcpy(out, source.bytes.data() + source.offset, count);
+    source.offset += count;
+}
+
+void ignorePngWarning(png_structp, png_const_charp) {}
+
+/// Reads the whole picture into `image`; libpng jumps back here on an error, and nothing of ours needs undoing.
+bool readPng(png_structp png, png_infop info, Image& image, std::vector<png_bytep>& rows) {
+    if (setjmp(png_jmpbuf(png)) != 0) return false;
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    image.width = static_cast<int>(png_get_image_width(png, info));
+    image.height = static_cast<int>(png_get_image_height(png, info));
+    const auto width = static_cast<std::size_t>(image.width);
+    if (png_get_rowbytes(png, info) != width * sizeof(Color)) return false;
+    image.pixels.resize(width * static_cast<std::size_t>(image.height));
+    rows.resize(static_cast<std::size_t>(image.height));
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        rows[row] = reinterpret_cast<png_bytep>(image.pixels.data() + row * width);
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    return true;
+}
+
+/// A PNG of any kind straight into the pixels, in one pass, skipping the stream's checksum: its chunks have checks
+/// of their own.
+std::optional<Image> decodePng(const std::string& bytes) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, ignorePngWarning);
+    if (!png) return std::nullopt;
+    png_infop info = png_create_info_struct(png);
+    PngSource source{bytes};
+    Image image;
+    std::vector<png_bytep> rows;
+    bool read = false;
+    if (info) {
+        png_set_read_fn(png, &source, readPngBytes);
+        png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+        read = readPng(png, info, image, rows);
+    }
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    if (!read) return std::nullopt;
+    premultiply(image.pixels);
+    return image;
+}
+
+bool isPng(const std::string& bytes) {
+    return bytes.size() >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0;
+}
+
+} // namespace
 
 std::optional<Image> Image::decode(const std::string& bytes) {
     if (bytes.empty()) return std::nullopt;
+    if (isPng(bytes)) return decodePng(bytes);
     // Once, since several threads decode.
     [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     SdlSurface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
@@ -18,8 +98,7 @@ std::optional<Image> Image::decode(const std::string& bytes) {
     Image image(surface->w, surface->h);
     SDL_ConvertPixels(image.width, image.height, surface->format->format, surface->pixels, surface->pitch,
                       SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * static_cast<int>(sizeof(Color)));
-    for (Color& pixel : image.pixels)
-        if (pixel.a != 255) pixel = pixel * Color{pixel.a, pixel.a, pixel.a};
+    premultiply(image.pixels);
     return image;
 }
 
