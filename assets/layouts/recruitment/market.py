@@ -21,6 +21,8 @@ picture("ICON_skill_all-rounder", kit.svg(
     128, 128, kit.circle(64, 64, 58, kit.PURPLE, **kit.outline(6, kit.WHITE)), kit.icon_shape("bat", 54, 58, 70, kit.WHITE),
     kit.ball_shape(86, 86, 36, kit.WHITE)))
 copy_text("agent_recruit_label", "Tap a player to talk terms")
+# Over the foot of a list that goes on below: the rows melt into the night there.
+picture("FADE_star_list", kit.svg(1152, 150, kit.rect(0, 0, 1152, 150, kit.gradient("#1c145000", "#1c1450cc", "#1c1450f4"))))
 
 
 def slice_of_row(top, height):

@@ -88,7 +88,7 @@ bool MOXReSignPlayersLayer::reSign(AllStarPlayerData* a_ptrStar) {
     if (a_ptrStar->getIsSignedForNextSeason()) return true;
     if (!m_reSign(a_ptrStar)) return false;
     a_ptrStar->setIsSignedForNextSeason(true);
-    m_ptrTable->reload();
+    reloadTable();
     switchHelp("re_sign_player_completed_layer", {a_ptrStar->getFullPlayerNameUptoSize(kNameLength)});
     eventLogger().logPlayerReSignedEvent(a_ptrStar->getPlayerName(), totalSkill(*a_ptrStar),
                                          a_ptrStar->getPlayerPrice(), false);

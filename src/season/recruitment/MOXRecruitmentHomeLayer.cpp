@@ -77,7 +77,7 @@ bool MOXRecruitmentHomeLayer::init(NavigationCallback a_navigation, HUDCallback 
 void MOXRecruitmentHomeLayer::show() {
     MOXBaseLayer::show();
     if (!std::exchange(m_bWasShown, true)) return;
-    m_ptrTable->reload();
+    reloadTable();
     if (m_lastPlayerRow)
         autoScrollToIndex(std::max(*m_lastPlayerRow - kRowsAboveLastTouched, 1));
     else
@@ -104,7 +104,7 @@ void MOXRecruitmentHomeLayer::selectAgentLevel(int a_iLevel) {
             if (star->getPlayerAgentLevel() == level) m_rows.push_back({.star = star});
         }
     }
-    m_ptrTable->reload();
+    reloadTable();
 }
 
 void MOXRecruitmentHomeLayer::openOwnLevel() {
