@@ -234,8 +234,9 @@ Vec2 KZLayoutManager::resolve(const Dictionary& a_fractions, const Dictionary& a
     const float x = number(a_fractions, "x");
     const float y = number(a_fractions, "y");
     if (a_parentSize.width != 0) return a_parentSize.at(x, y);
-    const float drop = a_entry.flag("keep_to_foot") ? ScreenState::getInstance()->getTallMargin() : 0;
-    return getPosition(x, y) - Vec2{0, drop};
+    const float margin = ScreenState::getInstance()->getTallMargin();
+    const float shift = a_entry.flag("keep_to_foot") ? -margin : a_entry.flag("keep_to_head") ? margin : 0;
+    return getPosition(x, y) + Vec2{0, shift};
 }
 
 void KZLayoutManager::setInitialPosition(Node& a_node, const Dictionary& a_entry, Size a_parentSize) const {

@@ -21,6 +21,8 @@ constexpr const char* kLayouts = R"({"screens": [{"screen": "upsell_layer", "ass
      "position": {"x": 0.8, "y": 0.1, "anchor_x": 0.5, "anchor_y": 0.5},
      "tran_out": {"x": 0.8, "y": 0.1, "delay": 0, "duration": 0.2, "easing": "Quad.easeIn"}},
     {"name": "BTN_close", "type": "button"},
+    {"name": "top_corner", "type": "placeholder_node", "keep_to_head": true,
+     "position": {"x": 0.9, "y": 0.9, "anchor_x": 0.5, "anchor_y": 0.5}},
     {"name": "on_unused_button", "type": "placeholder_node", "parent": "BTN_close"},
     {"name": "hud", "type": "is_currency_hud_needed"}, {"name": "bar", "type": "is_bottom_hud_needed"},
     {"name": "no_store", "type": "hide_store_btn_flag"}, {"name": "popup", "type": "is_pop_up"}]}]})";
@@ -90,7 +92,7 @@ TEST_F(BaseLayer, ElementsSlideInAndTheScreenHearsWhenTheLastHasArrived) {
     EXPECT_THAT(screen->heard, ElementsAre("arrived"));
 }
 
-TEST_F(BaseLayer, ButtonsThatKeepToTheFootReachTheFootOfATallWindowWithTheBarsAndTheHelp) {
+TEST_F(BaseLayer, ElementsThatKeepToAnEdgeReachThatEdgeOfATallWindowWithTheBarsAndTheHelp) {
     for (Size window : {kTallPhone, kPhone}) {
         useWindow(window);
         auto* built = makeInitialised<SampleScreen>(navigation(), nullptr);
@@ -101,6 +103,8 @@ TEST_F(BaseLayer, ButtonsThatKeepToTheFootReachTheFootOfATallWindowWithTheBarsAn
         const float tenth = ScreenState::getInstance()->getVisibleSizeForLayoutManager().height / 10;
         EXPECT_NEAR(built->buttonNamed("BTN_back")->position().y, boxFoot + tenth, 0.5F) << window.height;
         EXPECT_NEAR(built->buttonNamed("BTN_next")->position().y, tenth, 0.5F) << window.height;
+        EXPECT_NEAR(built->nodeNamed("top_corner")->position().y, director().visibleSize().height - tenth, 0.5F)
+            << window.height;
         built->removeFromParent();
     }
 }
