@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kStoreButton = "BTN_store";
 constexpr const char* kSettingsButton = "BTN_settings";
+constexpr const char* kStrip = "PANEL_bar";
 
 constexpr float kCountSeconds = 0.95F;
 constexpr float kAnyWidth = std::numeric_limits<float>::max();
@@ -75,6 +76,8 @@ void MOXCurrencyHUDView::modifyForFirstRunProcess(FirstRunState a_eState) {
     m_bFirstRunMode = a_eState < FirstRunState::FirstFinalPlayed;
     for (const Balance& balance : kBalances) setElementVisible(balance.bar, !m_bFirstRunMode);
     setElementVisible(kStoreButton, !m_bFirstRunMode);
+    // A strip that holds nothing but the settings button would be an empty bar across the screen.
+    setElementVisible(kStrip, !m_bFirstRunMode);
 }
 
 void MOXCurrencyHUDView::setStoreBtnAvailability(bool a_bEnabled, bool a_bDimWhenDisabled) {

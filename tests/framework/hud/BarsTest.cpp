@@ -49,16 +49,18 @@ TEST_P(Bars, BalancesCountToTheirNewValuesAndFitTheirPlaces) {
     EXPECT_LE(dollars->boundingBox().size.width, 250.01);
 }
 
-TEST_P(Bars, TheStoreOpensOnlyAfterTheFirstFinalAndWhenAvailable) {
+TEST_P(Bars, TheStripAndTheStoreShowOnlyAfterTheFirstFinalAndTheStoreOpensWhenAvailable) {
     firstRun()->thirdMatchPlayed();
     const MOXBaseLayer* bar = showCurrency();
     EXPECT_FALSE(bar->labelNamed("Cash_Summary")->isShown());
+    EXPECT_FALSE(bar->nodeNamed("PANEL_bar")->isShown());
     tap(bar->buttonNamed("BTN_store"));
     tap(bar->buttonNamed("BTN_settings"));
 
     firstRun()->firstFinalPlayed();
     showCurrency(false);
     EXPECT_TRUE(isOnScreen(bar->labelNamed("Cash_Summary")));
+    EXPECT_TRUE(bar->nodeNamed("PANEL_bar")->isShown());
     EXPECT_EQ(bar->nodeNamed("BTN_store")->opacity(), 127);
     tap(bar->buttonNamed("BTN_store"));
 
