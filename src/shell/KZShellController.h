@@ -188,7 +188,7 @@ public:
     /// Starts on the next frame, unless music is switched off.
     void playBackgroundMusic();
     void scheduleLocalNotificationForInactiveUsers(const std::string& a_strTag);
-    bool shareSocialLayerCallback(engine::Node* a_ptrLayer);
+    bool shareSocialLayerCallback(engine::Node* a_ptrLayer, std::function<void()> a_notSaved);
     void updateUserGoalCallback(GoalType a_eType);
     void quitGame();
     void printUIStack() const;

@@ -95,8 +95,8 @@ void KZShellController::scheduleLocalNotificationForInactiveUsers(const std::str
     }
 }
 
-bool KZShellController::shareSocialLayerCallback(Node* a_ptrLayer) {
-    return data().user->shareSocialLayer(a_ptrLayer);
+bool KZShellController::shareSocialLayerCallback(Node* a_ptrLayer, std::function<void()> a_notSaved) {
+    return data().user->shareSocialLayer(a_ptrLayer, std::move(a_notSaved));
 }
 
 void KZShellController::updateUserGoalCallback(GoalType a_eType) {

@@ -25,8 +25,9 @@ inline constexpr int kAssistantAlreadyOwned = -1;
 using PurchaseAssistantCallback = std::function<void(int assistantLevel, currency_type, int price)>;
 using CollectDailyRewardCallback = std::function<void(BonusType, const std::string& reward)>;
 using TrackAchievementCallback = std::function<void(const std::string& achievement)>;
-/// False when no picture could be made, in which case the host reports no share.
-using ShareCallback = std::function<bool(engine::Node* layer)>;
+/// False when no picture could be made, in which case the host reports no share. The picture is saved a little later;
+/// when that fails, `notSaved` runs instead of the share, on the main thread.
+using ShareCallback = std::function<bool(engine::Node* layer, std::function<void()> notSaved)>;
 
 /// The keys of the navigation payloads that are dictionaries. An enum or a flag travels as an `engine::Integer` or an
 /// `engine::Bool`; players, teams and staff as themselves.

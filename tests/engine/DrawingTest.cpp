@@ -45,6 +45,19 @@ TEST_F(Drawing, CapturesANodeOutsideTheSceneUprightAndMirrorsIt) {
     addPatch(picture, kGreen, 0)->setPosition(200, 200);
     const auto file = files().writablePath("capture.png");
     ASSERT_TRUE(captureToPng(*picture, {0, 0, 400, 400}, file));
+    // In the background the same picture is written, and only then reported, on the main thread.
+    const auto later = files().writablePath("later.png");
+    std::optional<bool> saved;
+    ASSERT_TRUE(captureToPngInBackground(*picture, {0, 0, 400, 400}, later, [&](bool written) {
+        EXPECT_EQ(files().read(later), files().read(file));
+        saved = written;
+    }));
+    for (int frame = 0; frame < 1000 && !saved; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        runFrames(1);
+    }
+    EXPECT_EQ(saved, true);
+    EXPECT_FALSE(captureToPngInBackground(*picture, {0, 0, 0, 0}, later, [](bool) { ADD_FAILURE(); }));
 
     auto* sprite = Sprite::create(file.string());
     EXPECT_NEAR(sprite->width(), 400, 1);

@@ -68,10 +68,12 @@ TEST_F(PostMatch, TheLoaderGoesAfterAShareWhetherOrNotItWorked) {
     auto* summary = openSummary(false);
     bool loading = false;
     summary->setLoaderScreenCallback([&](bool show) { loading = show; });
+    std::function<void()> notSaved;
     for (const bool captured : {false, true}) {
-        summary->setCallbackForShare([&](Node*) {
+        summary->setCallbackForShare([&](Node*, std::function<void()> failed) {
             EXPECT_TRUE(shown("LOGO_MOX2_horizontal_full"));
             EXPECT_FALSE(shown("BTN_next") || shown("BTN_share"));
+            notSaved = std::move(failed);
             return captured;
         });
         press("BTN_share");
@@ -79,6 +81,12 @@ TEST_F(PostMatch, TheLoaderGoesAfterAShareWhetherOrNotItWorked) {
         EXPECT_EQ(loading, captured);
         EXPECT_TRUE(shown("BTN_next"));
     }
+    // A picture that could not be written later is not shared either.
+    notSaved();
+    EXPECT_FALSE(loading);
+    press("BTN_share");
+    runSeconds(0.2);
+    EXPECT_TRUE(loading);
     EXPECT_THAT(goals, testing::IsEmpty());
     events().dispatch(EventName::kLayerShared);
     runSeconds(0.2);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/base/BackgroundWork.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Memory.h"
+#include "engine/base/Scheduler.h"
 #include "engine/device/Application.h"
 #include "engine/device/Settings.h"
 #include "engine/render/TextureCache.h"
@@ -121,18 +123,43 @@ Director& director() {
     return *instance;
 }
 
-bool captureToPng(Node& node, const Rect& area, const std::filesystem::path& file) {
+namespace {
+
+/// Null when nothing can be drawn.
+std::optional<Image> capture(Node& node, const Rect& area) {
     Graphics* target = graphicsForCapture();
     const Size size = area.size * director().contentScale();
     const Rect pixels{0, 0, std::round(size.width), std::round(size.height)};
-    if (!target || pixels.empty()) return false;
+    if (!target || pixels.empty()) return std::nullopt;
     const auto paint = [&] {
         Renderer renderer(*target, true);
         ScenePainter::paint(node, mapping(area, pixels), pixels, renderer);
     };
-    const Image image = target->drawToImage(static_cast<int>(pixels.size.width), static_cast<int>(pixels.size.height),
-                                            kBlack.withAlpha(0), paint);
-    return !image.pixels.empty() && image.savePng(file);
+    Image image = target->drawToImage(static_cast<int>(pixels.size.width), static_cast<int>(pixels.size.height),
+                                      kBlack.withAlpha(0), paint);
+    if (image.pixels.empty()) return std::nullopt;
+    return image;
+}
+
+} // namespace
+
+bool captureToPng(Node& node, const Rect& area, const std::filesystem::path& file) {
+    const std::optional<Image> image = capture(node, area);
+    return image && image->savePng(file);
+}
+
+bool captureToPngInBackground(Node& node, const Rect& area, const std::filesystem::path& file,
+                              std::function<void(bool)> saved) {
+    auto image = capture(node, area);
+    if (!image) return false;
+    // Shared, since a job must be copyable and the pixels are large.
+    runInBackground([image = std::make_shared<const Image>(std::move(*image)), file, saved = std::move(saved)] {
+        const bool written = image->savePng(file);
+        scheduler().post([saved, written] {
+            if (saved) saved(written);
+        });
+    });
+    return true;
 }
 
 } // namespace engine

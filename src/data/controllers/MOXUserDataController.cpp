@@ -159,12 +159,17 @@ bool MOXUserDataController::resetDivisionStats(const std::string& a_strDivisionI
     return false;
 }
 
-bool MOXUserDataController::shareSocialLayer(Node* a_ptrLayer) {
+bool MOXUserDataController::shareSocialLayer(Node* a_ptrLayer, std::function<void()> a_notSaved) {
+    constexpr const char* kNotSaved = "ERROR: MOXUserDataController::shareSocialLayer failed to save the picture.";
     const auto picture = files().writablePath(FileName::kAvatarPicture);
-    const bool captured = a_ptrLayer && captureToPng(*a_ptrLayer, a_ptrLayer->boundingBox(), picture);
-    if (captured)
-        SocialManager::sharedHelper()->sharePhotoOnDevice();
-    else
-        engine::log("ERROR: MOXUserDataController::shareSocialLayer failed to save the picture.");
+    // Encoding the picture takes several frames' time, so it is written on a worker thread and shared after that.
+    const auto saved = [notSaved = std::move(a_notSaved)](bool a_bSaved) {
+        if (a_bSaved) return SocialManager::sharedHelper()->sharePhotoOnDevice();
+        engine::log("%s", kNotSaved);
+        if (notSaved) notSaved();
+    };
+    const bool captured =
+        a_ptrLayer && captureToPngInBackground(*a_ptrLayer, a_ptrLayer->boundingBox(), picture, saved);
+    if (!captured) engine::log("%s", kNotSaved);
     return captured;
 }

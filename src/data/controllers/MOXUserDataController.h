@@ -55,7 +55,7 @@ public:
                             const MOXPostDivisionData* a_ptrPostDivision);
     void setLoaderScreenCallback(std::function<void(bool)> a_callback) { m_loaderCallback = std::move(a_callback); }
     /// Saves a picture of the layer and offers it to the device's share sheet.
-    bool shareSocialLayer(engine::Node* a_ptrLayer);
+    bool shareSocialLayer(engine::Node* a_ptrLayer, std::function<void()> a_notSaved = {});
 
     /// Makes this the user's team: it gets his coaches, and his captain joins it.
     bool setupUserTeam(CTeamData* a_ptrTeam);

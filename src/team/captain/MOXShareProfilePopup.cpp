@@ -34,7 +34,10 @@ bool MOXShareProfilePopup::init(NavigationCallback a_navigation, CPlayerData* a_
         EventName::kLayerShared, [this](Object* a_ptrResult) { shareFinished(textOf(a_ptrResult) != "false"); },
         kListenerPriority);
     timers().once("share", kShareDelay, [this] {
-        if (!m_share || !m_share(createPlayerAvatarForSharing())) shareFinished(false);
+        const auto notSaved = [popup = Ref<MOXShareProfilePopup>(this)] {
+            if (popup->isInScene()) popup->shareFinished(false);
+        };
+        if (!m_share || !m_share(createPlayerAvatarForSharing(), notSaved)) shareFinished(false);
     });
     return true;
 }

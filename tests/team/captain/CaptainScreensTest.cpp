@@ -152,11 +152,18 @@ TEST_F(CaptainScreens, TheWheelsPointIsSavedBeforeTheWayOnAppears) {
 }
 
 TEST_F(CaptainScreens, SharingAlwaysClosesButCountsOnlyWhenItWorked) {
-    for (auto [written, answer, counted] : {std::tuple{false, "", 0U}, {true, "false", 0U}, {true, "true", 1U}}) {
+    enum class Saved { Never, Later, Yes };
+    for (auto [saved, answer, counted] : {std::tuple{Saved::Never, "", 0U},
+                                          {Saved::Later, "", 0U},
+                                          {Saved::Yes, "false", 0U},
+                                          {Saved::Yes, "true", 1U}}) {
         touch("BTN_share_avatar");
-        cast<MOXShareProfilePopup>(&top())->setCallbackForShare([&](Node* picture) { return picture && written; });
+        cast<MOXShareProfilePopup>(&top())->setCallbackForShare([&](Node* picture, std::function<void()> notSaved) {
+            if (saved == Saved::Later) notSaved();
+            return picture && saved != Saved::Never;
+        });
         runSeconds(1);
-        EXPECT_EQ(topScreen() == e_ScreenName::ShareProfilePopup, written);
+        EXPECT_EQ(topScreen() == e_ScreenName::ShareProfilePopup, saved == Saved::Yes);
         for (int twice = 0; twice < 2; ++twice) events().dispatch(EventName::kLayerShared, String::create(answer));
         runSeconds(0.1);
         EXPECT_EQ(top().name(), "captain_home_layer");

@@ -151,7 +151,9 @@ void MOXMatchSummaryLayer::shareBtnCallback() {
         addChild(background, -1);
     }
 
-    const bool shared = m_fnShare(this);
+    const bool shared = m_fnShare(this, [summary = Ref<MOXMatchSummaryLayer>(this)] {
+        if (summary->isInScene()) summary->showLoader(false);
+    });
 
     if (background) background->removeFromParent();
     setElementVisible(kLogo, false);
