@@ -15,6 +15,8 @@
 namespace engine {
 namespace {
 
+constexpr float kBackgroundSaveSeconds = 0.25F;
+
 /// From `area`, whose y runs up, onto `pixels`, whose y runs down.
 Transform mapping(const Rect& area, const Rect& pixels) {
     const Vec2 scale{pixels.size.width / area.size.width, -pixels.size.height / area.size.height};
@@ -152,12 +154,14 @@ bool captureToPngInBackground(Node& node, const Rect& area, const std::filesyste
                               std::function<void(bool)> saved) {
     auto image = capture(node, area);
     if (!image) return false;
-    // Shared, since a job must be copyable and the pixels are large.
-    runInBackground([image = std::make_shared<const Image>(std::move(*image)), file, saved = std::move(saved)] {
-        const bool written = image->savePng(file);
-        scheduler().post([saved, written] {
-            if (saved) saved(written);
-        });
+    auto writing = std::make_shared<BackgroundWork<bool>>(
+        [image = std::make_shared<const Image>(std::move(*image)), file] { return image->savePng(file); });
+    // Taken a fixed time later, long after a worker is done, so that what follows comes at the same moment of the
+    // game on any machine and however fast its clock runs.
+    static Timers timers;
+    timers.after(kBackgroundSaveSeconds, [writing, saved = std::move(saved)] {
+        const bool written = writing->take();
+        if (saved) saved(written);
     });
     return true;
 }

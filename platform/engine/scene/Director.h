@@ -96,8 +96,9 @@ Director& director();
 /// Draws a node, in the scene or not, with its descendants. `area` is the part to take, in the coordinates of the
 /// node's parent; the picture has the content scale. False when nothing can be drawn or written.
 bool captureToPng(Node& node, const Rect& area, const std::filesystem::path& file);
-/// The same, but only the drawing is done at once: the picture is encoded and written on a worker thread, and then
-/// `saved` runs on the main thread with whether that worked. False, with no call of `saved`, when nothing was drawn.
+/// The same, but only the drawing is done at once: the picture is encoded and written on a worker thread, and a
+/// quarter of a second later `saved` runs on the main thread with whether that worked. False, with no call of
+/// `saved`, when nothing was drawn.
 bool captureToPngInBackground(Node& node, const Rect& area, const std::filesystem::path& file,
                               std::function<void(bool)> saved);
 
