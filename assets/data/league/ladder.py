@@ -32,9 +32,9 @@ DIVISIONS = [
     #        level teams overs skill coaches stars
     Division(1, 1, 5, 1.8, 0, 0),
     Division(2, 5, 5, 3.2, 1, 0),
-    Division(3, 5, 5, 4.1, 2, 0),
+    Division(3, 5, 5, 5.0, 3, 0),
     Division(4, 5, 5, 5.5, 3, 1),
-    Division(5, 5, 5, 6.5, 3, 1),
+    Division(5, 5, 5, 6.9, 3, 1),
     Division(6, 5, 10, 6.4, 4, 1),
     Division(7, 5, 10, 7.0, 4, 1),
     Division(8, 6, 10, 7.6, 4, 1),
