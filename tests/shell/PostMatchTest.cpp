@@ -69,7 +69,9 @@ TEST_F(PostMatch, TheLoaderGoesAfterAShareWhetherOrNotItWorked) {
     bool loading = false;
     summary->setLoaderScreenCallback([&](bool show) { loading = show; });
     std::function<void()> notSaved;
-    for (const bool captured : {false, true}) {
+    bool captured = false;
+    for (const bool taken : {false, true}) {
+        captured = taken;
         summary->setCallbackForShare([&](Node*, std::function<void()> failed) {
             EXPECT_TRUE(shown("LOGO_MOX2_horizontal_full"));
             EXPECT_FALSE(shown("BTN_next") || shown("BTN_share"));
