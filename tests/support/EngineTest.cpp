@@ -26,8 +26,11 @@ fs::path buildFolder() {
 }
 
 EngineTest::EngineTest() {
-    setenv("TZ", "UTC", 1);
-    tzset();
+    // Written once, by the first test: later ones run beside threads that read the environment.
+    if (const char* zone = std::getenv("TZ"); !zone || std::string_view(zone) != "UTC") {
+        setenv("TZ", "UTC", 1);
+        tzset();
+    }
     watchLog([this](std::string_view line) { logLines.emplace_back(line); });
     engine::clock().simulate(kStartTime);
     engine::random().seed(1);

@@ -16,6 +16,14 @@ constexpr double kNewGameTime = 1781488800;
 constexpr double kCareerTime = kNewGameTime + 2 * 60 * 60;
 constexpr int kMatchesIntoSecondSeason = 2;
 
+/// The game's days turn at midnight UTC on every machine. Set before `main`, while the process has one thread: the
+/// sound card's and the renderer's threads read the environment, and writing it under them can crash them.
+[[maybe_unused]] const bool kDaysInUtc = [] {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    return true;
+}();
+
 [[noreturn]] void runAndExit(const std::function<bool()>& job) {
     bool succeeded = false;
     try {
@@ -42,8 +50,6 @@ Sitting::Sitting(const fs::path& saveDir, const fs::path& career, Size size)
 Sitting::Sitting(const fs::path& saveDir, Saves saves, Size size) : visitor(driver, kSeed) {
     LaunchOptions options;
     options.saveDir = saveDir;
-    setenv("TZ", "UTC", 1);
-    tzset();
     engine::clock().simulate(saves == Saves::New ? kNewGameTime : kCareerTime);
     engine::random().seed(kSeed);
     files().setSyncing(false);
