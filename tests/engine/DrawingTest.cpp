@@ -1,4 +1,6 @@
 #include <chrono>
+#include <cstdint>
+#include <string_view>
 #include <thread>
 
 #include "support/EngineTest.h"
@@ -149,6 +151,40 @@ TEST_F(Drawing, APictureReadAheadIsDecodedOffTheMainThreadOnlyWhileWanted) {
     EXPECT_EQ(sprite->frame().texture, keeper->pictures.front());
     EXPECT_EQ(files().readCount(), reads + 1);
     EXPECT_EQ(sprite->size(), Sprite::create(dropped)->size());
+}
+
+namespace {
+
+/// The checksum that guards each chunk of a PNG file.
+std::uint32_t chunkCrc(std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= static_cast<unsigned char>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320U & (0U - (crc & 1U)));
+    }
+    return ~crc;
+}
+
+} // namespace
+
+TEST_F(Drawing, APictureClaimingAHugeSideIsRefusedBeforeItsPixelsAreAskedFor) {
+    const std::string file = files().writablePath("small.png");
+    ASSERT_TRUE(Image(4, 4).savePng(file));
+    std::string bytes = files().read(file).value();
+    ASSERT_TRUE(Image::decode(bytes));
+
+    // The header chunk's type, width and height start 12 bytes in; its checksum follows its 13 bytes of data.
+    constexpr std::size_t kHeader = 12, kWidth = 16, kChecksum = 29;
+    ASSERT_EQ(bytes.substr(kHeader, 4), "IHDR");
+    const auto putWord = [&](std::size_t at, std::uint32_t word) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(word >> (24 - 8 * i));
+    };
+    for (const std::uint32_t side : {100'000U, 8193U}) {
+        putWord(kWidth, side);
+        putWord(kWidth + 4, side);
+        putWord(kChecksum, chunkCrc(std::string_view(bytes).substr(kHeader, kChecksum - kHeader)));
+        EXPECT_FALSE(Image::decode(bytes)) << side;
+    }
 }
 
 TEST_F(Drawing, MissingAndDamagedFilesGiveNull) {

@@ -11,6 +11,10 @@
 namespace engine {
 namespace {
 
+/// No picture of ours comes near this, and a larger side in a damaged or downloaded file is refused before its pixels
+/// are asked for, rather than tried as an allocation of many gigabytes.
+constexpr png_uint_32 kLargestSide = 8192;
+
 /// Colour times alpha, as the renderer blends. Without a branch, since an opaque pixel comes out as it went in.
 void premultiply(std::vector<Color>& pixels) {
     for (Color& pixel : pixels) {
@@ -70,6 +74,7 @@ std::optional<Image> decodePng(const std::string& bytes) {
     bool read = false;
     if (info) {
         png_set_read_fn(png, &source, readPngBytes);
+        png_set_user_limits(png, kLargestSide, kLargestSide);
         png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
         read = readPng(png, info, image, rows);
     }
