@@ -66,7 +66,8 @@ void KZShellController::startMatch(coin_toss_result a_eToss, bool a_bResume) {
     handleHUDsVisibility(false, false, true, true, e_ScreenName::None);
     // Set first, because the match scene is laid out for the whole window only while a match is in progress.
     ScreenState::getInstance()->setIsMatchInProgress(true);
-    if (data().division->dispatchMatchStartEvent(a_eToss, a_bResume)) return;
+    if (data().division->dispatchMatchStartEvent(a_eToss, a_bResume))
+        return ScreenState::getInstance()->setMatchStartBoolean(true);
 
     ScreenState::getInstance()->setIsMatchInProgress(false);
     if (a_bResume) {
@@ -80,6 +81,7 @@ void KZShellController::startMatch(coin_toss_result a_eToss, bool a_bResume) {
 void KZShellController::updateStatesOnMatchEnd() {
     events().dispatch(EventName::kDeleteMatchData);
     ScreenState::getInstance()->setIsMatchInProgress(false);
+    ScreenState::getInstance()->setMatchStartBoolean(false);
     if (getCurrentDivisionState() == DivisionState::Pool) data().user->incrementPoolMatchesPlayed();
 
     MOXFirstRunProcessController& firstRun = *data().firstRun;
@@ -116,6 +118,7 @@ void KZShellController::deductEnergyForMatch() {
 
 void KZShellController::returnToShellScene() {
     ScreenState::getInstance()->setIsMatchInProgress(false);
+    ScreenState::getInstance()->setMatchStartBoolean(false);
     KZSoundManager::sharedManager()->switchSoundEffects(true);
     director().replaceScene(MOXShellBGScene::createScene(e_ScreenName::None));
 }
