@@ -1,5 +1,7 @@
 #include "framework/hud/MOXBottomHUD.h"
 
+#include <algorithm>
+
 #include "framework/ScreenState.h"
 #include "framework/screens/UIOverlaysManager.h"
 #include "shell/KZShellController.h"
@@ -48,7 +50,12 @@ void MOXBottomHUD::checkAndSetIndicators() {
     setElementVisible("ICON_goals_achieved", m_isLit && m_isLit(HUDIndicatorType::GoalsAchieved));
 }
 
+void MOXBottomHUD::setHUDSlotVisible(unsigned a_uSlot, bool a_bVisible) {
+    const Slot& slot = kSlots[std::min<std::size_t>(a_uSlot, std::size(kSlots) - 1)];
+    if (MenuItem* item = buttonNamed(slot.button)) item->setVisible(a_bVisible);
+}
+
 void MOXBottomHUD::modifyBottomHUDForScreen(e_ScreenName a_eScreen) {
-    for (const Slot& slot : kSlots)
-        buttonNamed(slot.button)->setVisible(slot.isShownWhileRecruiting || a_eScreen != e_ScreenName::RecruitHome);
+    for (unsigned index = 0; index < std::size(kSlots); ++index)
+        setHUDSlotVisible(index, kSlots[index].isShownWhileRecruiting || a_eScreen != e_ScreenName::RecruitHome);
 }

@@ -20,6 +20,8 @@ public:
     /// The same on any layer.
     void showOn(engine::Node* a_ptrLayer, e_ScreenName a_eScreen);
     void hideBottomHUD() { setVisible(false); }
+    /// Slots are 0 team, 1 captain, 2 goals and 3 ranks; any higher number means 3.
+    void setHUDSlotVisible(unsigned a_uSlot, bool a_bVisible);
 
 private:
     void checkAndSetIndicators();
