@@ -13,6 +13,7 @@ bool MOXStaffData::init(const Dictionary* a_ptrCatalogue, MOXUserStaffData* a_pt
     m_batting.populateCoachList(a_ptrCatalogue->array("batting"));
     m_bowling.populateCoachList(a_ptrCatalogue->array("bowling"));
     m_fielding.populateCoachList(a_ptrCatalogue->array("fielding"));
+    m_doctor.populateCoachList(a_ptrCatalogue->array("doctor"));
     m_agent.populateCoachList(a_ptrCatalogue->array("agent"));
     m_assistant.populateCoachList(a_ptrCatalogue->array("assistant"));
     m_ptrUserStaff = a_ptrUserStaff;
