@@ -25,6 +25,11 @@ public:
 
 private:
     void checkAndSetIndicators();
+    /// Only achieved goals have a light to show.
+    void setHUDIndicatorVisible(unsigned a_uIndicator, bool a_bVisible);
+    /// A slot's button, told apart by its tag.
+    void slotPressedCallback(engine::MenuItem* a_ptrSender);
+    void performBtnAction(engine::Node* a_ptrSender, unsigned a_uSlot);
     void modifyBottomHUDForScreen(e_ScreenName a_eScreen);
 
     IndicatorQuery m_isLit;

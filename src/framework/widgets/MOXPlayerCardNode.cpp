@@ -208,10 +208,10 @@ void MOXPlayerCardNode::populatePlayer() {
 
     stopListening();
     if (!m_ptrPlayer->isCaptain()) return;
-    listen(EventName::kPlayerSkillsUpdated, [this] { showSkills(); });
+    listen(EventName::kPlayerSkillsUpdated, [this] { captainSkillUpdatedEvent(); });
     if (m_eType != PlayerCardType::Large) return;
-    listen(EventName::kPlayerBatHandUpdated, [this] { showStyles(); });
-    listen(EventName::kPlayerBowlStyleUpdated, [this] { showStyles(); });
+    listen(EventName::kPlayerBatHandUpdated, [this] { captainBatHandUpdatedEvent(); });
+    listen(EventName::kPlayerBowlStyleUpdated, [this] { captainBowlStyleUpdatedEvent(); });
 }
 
 void MOXPlayerCardNode::showAvatar() {
@@ -246,7 +246,8 @@ void MOXPlayerCardNode::showSkills() {
 void MOXPlayerCardNode::showStyles() {
     const bool isLarge = m_eType == PlayerCardType::Large;
     const std::string& bowlStyle = m_ptrPlayer->getBowlStyle();
-    showIfPresent(m_ptrBatHand, touppercc(m_ptrPlayer->getBatHand()) + (isLarge ? " HAND" : " \nHANDED"));
+    showIfPresent(m_ptrBatHand,
+                  touppercc(engine::format(isLarge ? "%s HAND" : "%s \nHANDED", m_ptrPlayer->getBatHand().c_str())));
     showIfPresent(m_ptrBowlStyle, isLarge ? getBowlStyleString(bowlStyle) : getBowlStyleStringWithNewline(bowlStyle));
 }
 
@@ -257,7 +258,7 @@ void MOXPlayerCardNode::showSpecialBat() {
     const bool hasSpecialBat = m_ptrPlayer->getBattingSkillModifier() != 0;
     m_ptrBattingIcon->setVisible(!hasSpecialBat);
     if (!hasSpecialBat) return;
-    m_ptrSpecialBat = addIcon(getSpecialBatFileNameForBatID(std::to_string(m_ptrPlayer->getBatId()), false),
+    m_ptrSpecialBat = addIcon(getSpecialBatFileNameForBatID(convertLongToStr(m_ptrPlayer->getBatId()), false),
                               styleOf(m_eType).specialBatScale, m_ptrBattingIcon->position());
 }
 
