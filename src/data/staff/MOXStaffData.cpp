@@ -22,9 +22,18 @@ bool MOXStaffData::init(const Dictionary* a_ptrCatalogue, MOXUserStaffData* a_pt
     return true;
 }
 
+namespace {
+
+/// By level, lowest first; members of one level keep their order.
+void sortStaffMembersArray(StaffList& a_members) {
+    std::ranges::stable_sort(a_members, {}, &MOXStaffModel::getLevel);
+}
+
+} // namespace
+
 void MOXStaffData::Role::populateCoachList(const Array* a_ptrMembers) {
     members = readRecordsUntilFailure<MOXStaffModel>(a_ptrMembers);
-    std::ranges::stable_sort(members, {}, &MOXStaffModel::getLevel);
+    sortStaffMembersArray(members);
 }
 
 void MOXStaffData::Role::hire(int a_iLevel) {
