@@ -149,6 +149,9 @@ TEST_F(CaptainScreens, TheWheelsPointIsSavedBeforeTheWayOnAppears) {
     EXPECT_EQ(savedCaptain()->getFieldingSkill(), before + 1);
     EXPECT_TRUE(top().nodeNamed("BTN_next")->isVisible());
     EXPECT_FALSE(top().nodeNamed("BTN_back")->isVisible());
+    // Only the way back is taken away: the captain's other screens stay open to him.
+    for (const char* edit : {"BTN_edit_name", "BTN_edit_style", "BTN_edit_appearance"})
+        EXPECT_TRUE(top().nodeNamed(edit)->isVisible()) << edit;
 }
 
 TEST_F(CaptainScreens, SharingAlwaysClosesButCountsOnlyWhenItWorked) {
