@@ -3,6 +3,7 @@
 #include "data/goals/GoalIds.h"
 #include "data/records/MOXUserData.h"
 #include "framework/EventNames.h"
+#include "framework/ScreenState.h"
 #include "framework/hud/MOXHelpHUD.h"
 #include "framework/screens/UIOverlaysManager.h"
 #include "support/GameData.h"
@@ -78,6 +79,21 @@ TEST_F(CaptainScreens, ABadNameIsExplainedAndRepairedBeforeItIsSaved) {
     touch("BTN_okay");
     EXPECT_EQ(savedCaptain()->getLastName(), "DE LA ROCHEFO");
     EXPECT_EQ(textOfLabel("skill_captain_name"), "S.DE LA ROCHEFO");
+}
+
+TEST_F(CaptainScreens, TheNameRisesAboveAScreenKeyboardWhileItIsTyped) {
+    touch("BTN_edit_name");
+    Node* panel = find("PANEL_change_name");
+    const Vec2 place = panel->position();
+    const float keyboard = place.y - ScreenState::getInstance()->getVisibleOrigin().y + 200;
+    EditBox::reportScreenKeyboard(keyboard);
+    EXPECT_EQ(panel->position(), place) << "with no name being typed";
+
+    touch("lastName");
+    EditBox::reportScreenKeyboard(keyboard);
+    EXPECT_FLOAT_EQ(panel->position().y, place.y + 300);
+    EditBox::reportScreenKeyboard(std::nullopt);
+    EXPECT_EQ(panel->position(), place);
 }
 
 TEST_F(CaptainScreens, ANameOfSpacesIsRefused) {
