@@ -123,6 +123,22 @@ TEST_F(SeasonEnd, OnlyTheBoardsThatTheCaptainTopsReportGoals) {
     EXPECT_THAT(goals, ElementsAre("bookmaker10", "bookmaker12"));
 }
 
+TEST_F(SeasonEnd, TheAwardsShowTheLeadersHairAsItIsEverywhereElse) {
+    saveCareer();
+    open();
+    CPlayerData* captain = data().captain();
+    captain->setAvatarHair(4);
+    captain->getPlayerStatsForDivision()->incrementRunsScoredInSeason(80);
+    const PlayerList players{captain};
+    MOXSeasonRankingsData rankings(&players, captain);
+    rankings.updateData();
+    auto* screen = MOXPostSeasonSummaryLayer::create(nullptr, nullptr, &rankings);
+    auto* portrait = screen->findElement("AVATAR_most_runs");
+    ASSERT_TRUE(portrait);
+    EXPECT_EQ(portrait->child<Sprite>("avatar_hair")->imageName(), "avatar_hair_4_clr.png");
+    EXPECT_EQ(portrait->child<Sprite>("avatar_hair_render")->imageName(), "avatar_hair_4_render.png");
+}
+
 TEST_F(SeasonEnd, ARelegatedTeamHeadsTheTableBelow) {
     showChange(DivisionResult::Relegated, "002", "003", "005", "006");
     EXPECT_THAT(rowsInView(), ElementsAre("003", "005", "006"));

@@ -6,6 +6,7 @@
 
 class CTeamData;
 class MOXStaffData;
+class SpriteButton;
 
 /// The bench, under the three special players that the agent has on offer.
 class MOXMorePlayersLayer : public MOXBaseLayer {
@@ -20,16 +21,20 @@ public:
 
 private:
     void showSpecialPlayers();
+    /// Greys out and disables the special players whom the user has already signed.
+    void showAvailability();
+    void layOutBenchPanel();
     void addTable();
     void updateTableView();
     engine::Node* makeBenchRow(int a_iRow);
     /// A small card that opens the player's popup; null when the card's picture is missing.
-    engine::Node* makeCardButton(CPlayerData* a_ptrPlayer, bool a_bSpecial, bool a_bAvailable);
+    SpriteButton* makeCardButton(CPlayerData* a_ptrPlayer, bool a_bSpecial);
 
     engine::Ref<CTeamData> m_ptrTeam;
     engine::Ref<MOXStaffData> m_ptrStaff;
     const StarList* m_ptrSpecialPlayers = nullptr;
     PlayerList m_bench;
+    std::vector<std::pair<engine::Ref<SpriteButton>, engine::Ref<AllStarPlayerData>>> m_specialButtons;
     engine::Ref<engine::TableView> m_ptrTable;
-    engine::Size m_rowSize;
+    engine::Size m_cellSize;
 };
