@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
+#include "data/models/MOXSeasonHomePresentationModel.h"
 #include "data/records/DivisionResult.h"
 #include "data/records/DivisionState.h"
 #include "data/records/Lists.h"
@@ -17,7 +21,6 @@ class MOXHelpHUDData;
 class MOXPostDivisionData;
 class MOXPostMatchScreensModel;
 class MOXRewardSummaryData;
-class MOXSeasonHomePresentationModel;
 class MOXUserDataController;
 enum class animation_type;
 
@@ -115,6 +118,15 @@ private:
     std::string getTeamIdOfWinningSemiFinalist(const engine::Dictionary& a_dependency) const;
     int totalPoolMatchesPerTeam() const;
     void updateSeasonHomeModel();
+    /// The names and cap colours of a knock-out's teams; empty while a team is not known, and for the final and the
+    /// relegation match when the player's team is not in it.
+    MOXSeasonHomePresentationModel::Pairing getTeamsAndColorsPlayingSemiFinal1() const;
+    MOXSeasonHomePresentationModel::Pairing getTeamsAndColorsPlayingSemiFinal2() const;
+    MOXSeasonHomePresentationModel::Pairing getTeamsAndColorsPlayingFinal() const;
+    MOXSeasonHomePresentationModel::Pairing getTeamsAndColorsPlayingRelegation() const;
+    MOXSeasonHomePresentationModel::Pairing pairingOf(const Fixture& a_match, bool a_bOnlyWithUser) const;
+    /// Both ids, or none.
+    std::optional<std::pair<std::string, std::string>> getTeamIDsPlayingRelegation() const;
 
     void matchEndEventListener(MatchEndData* a_ptrResult);
     void matchForfeitedEventListener(MatchEndData* a_ptrResult);
