@@ -64,9 +64,14 @@ bool MOXMatchController::adoptMatch(Object* a_ptrData) {
         engine::log("ERROR: Invalid input argument passed to MOXMatchController::matchStartEventListener");
         return false;
     }
+    resetMatchData();
     m_ptrMatch = match;
-    clearMatchState();
     return true;
+}
+
+void MOXMatchController::resetMatchData() {
+    clearMatchState();
+    m_ptrMatch = nullptr;
 }
 
 void MOXMatchController::clearMatchState() {
