@@ -234,8 +234,18 @@ void MOXHUDStandard::updateBatsmen() {
 void MOXHUDStandard::updateBatIndicator() {
     placeBatsmen(0);
     std::swap(m_striker, m_nonStriker);
-    const bool animated = controller().getInningsType() != innings_type::Simulated;
-    placeBatsmen(animated ? 1.0f / controller().getAutoPlayTimeScale() : 0.0f);
+    if (controller().getInningsType() == innings_type::Simulated)
+        swapBatsmenSpritesForFastTrack();
+    else
+        swapBatsmenSprites();
+}
+
+void MOXHUDStandard::swapBatsmenSprites() {
+    placeBatsmen(1.0f / controller().getAutoPlayTimeScale());
+}
+
+void MOXHUDStandard::swapBatsmenSpritesForFastTrack() {
+    placeBatsmen(0);
 }
 
 void MOXHUDStandard::placeBatsmen(float a_fSeconds) {
