@@ -41,10 +41,12 @@ bool MOXPreMatchLayer::init(NavigationCallback a_navigation, HUDCallback a_hud, 
     addTeamAttributes(a_ptrUserTeam, a_ptrOpposition);
     setupScreenForSimulation();
     listenInScene(EventName::kMatchSimulationEnded, [this] { onSimulationEndedEvent(); });
-    listenInScene(EventName::kUpsellPlayerSigned, [this] {
-        if (m_fnStartSimulation) m_fnStartSimulation();
-    });
+    listenInScene(EventName::kUpsellPlayerSigned, [this] { onNewUpsellPlayerSignedEvent(); });
     return true;
+}
+
+void MOXPreMatchLayer::onNewUpsellPlayerSignedEvent() {
+    if (m_fnStartSimulation) m_fnStartSimulation();
 }
 
 void MOXPreMatchLayer::addTeamAttributes(const CTeamData* a_ptrUserTeam, const CTeamData* a_ptrOpposition) {

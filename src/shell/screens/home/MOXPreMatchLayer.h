@@ -31,6 +31,8 @@ private:
     void addTeamAttributes(const CTeamData* a_ptrUserTeam, const CTeamData* a_ptrOpposition);
     void setupScreenForSimulation();
     void onSimulationEndedEvent();
+    /// A new star changes the odds, so they are worked out again.
+    void onNewUpsellPlayerSignedEvent();
     void showChance(const char* a_strLabel, const char* a_strMeter, int a_iPercent);
     void moreDetailsButtonCallback();
 

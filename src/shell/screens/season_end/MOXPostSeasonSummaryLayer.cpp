@@ -15,9 +15,15 @@ bool MOXPostSeasonSummaryLayer::init(NavigationCallback a_navigation, HUDCallbac
                                      const MOXSeasonRankingsData* a_ptrRankings) {
     if (!MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;
     setScreenName(e_ScreenName::PostSeasonSummary);
-    bindLeaveButton(kNextButton);
+    bindButton(
+        kNextButton, [this](engine::MenuItem* a_ptrSender) { nextButtonPressCallback(a_ptrSender); },
+        ZOrder::kAboveSiblings);
     buildLeadersScreen("post_season_summary", a_ptrRankings);
     return true;
+}
+
+void MOXPostSeasonSummaryLayer::nextButtonPressCallback(engine::MenuItem* a_ptrSender) {
+    leaveThrough(a_ptrSender);
 }
 
 void MOXPostSeasonSummaryLayer::monitorGoalsProgressForCaptain(const CPlayerData* a_ptrCaptain) {
