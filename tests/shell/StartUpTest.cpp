@@ -88,6 +88,36 @@ TEST_F(StartUp, ADamagedProfileIsKeptAndANewGameBegins) {
     EXPECT_EQ(data().league->findTeamsCurrentDivision(GameData::kUserTeamId)->getDivisionName(), 1);
 }
 
+TEST_F(StartUp, ADamagedLeagueFileIsKeptAndRebuiltFromThePackagedOneWithTheCareer) {
+    ASSERT_EQ(inProcessOfItsOwn([] { saveCareer(3); }), 0);
+    using Files = std::vector<std::string>;
+    for (const Files& lost : {Files{FileName::kTeamData}, Files{FileName::kDivisionData},
+                              Files{FileName::kDivisionData, FileName::kTeamData}}) {
+        const auto check = [&] {
+            const std::string squads = readSave(FileName::kTeamData);
+            for (const std::string& name : lost) {
+                std::filesystem::remove(saveFolder.path() / (name + ".damaged"));
+                writeSave(name, readSave(name).substr(0, 5000));
+            }
+            open();
+            EXPECT_TRUE(isMessageUp());
+            EXPECT_EQ(data().divisionLevel(), 3);
+            const MOXStaticGameDataController& league = *data().league;
+            const MOXDivisionData* home = league.findTeamsCurrentDivision(GameData::kUserTeamId);
+            ASSERT_NE(home, nullptr);
+            EXPECT_EQ(home->getDivisionLevel(), 3);
+            const CTeamData* floating = league.getStaticTeamDataController()->getFloatingTeam();
+            EXPECT_NE(league.findTeamsCurrentDivision(floating->getTeamId()), nullptr);
+            if (lost == Files{FileName::kDivisionData}) {
+                EXPECT_EQ(readSave(FileName::kTeamData), squads);
+            }
+            for (const std::string& name : lost) EXPECT_EQ(readSave(name + ".damaged").size(), 5000u) << name;
+            EXPECT_TRUE(MOXStaticGameDataController().isLeagueLoaded());
+        };
+        EXPECT_EQ(inProcessOfItsOwn(check), 0) << lost.back() << " of " << lost.size();
+    }
+}
+
 TEST_F(StartUp, ARestoreThatBringsDamagedFilesRecoversToo) {
     saveCareer();
     open();
