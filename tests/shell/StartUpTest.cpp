@@ -27,6 +27,7 @@ TEST(OpeningScreen, FollowsTheFirstRunAndThenTheSaves) {
         {{.division = DivisionState::SeasonOver}, SeasonSummary},
         {{.recruiting = true}, RecruitHome},
         {{.savedMatch = SavedMatch::Match, .welcomeBackBonusDue = true}, SeasonSummary},
+        {{.savedMatch = SavedMatch::Match, .welcomeBackBonusDue = true, .rewardsUncollected = true}, SeasonSummary},
         {{.welcomeBackBonusDue = true}, SeasonHome},
     };
     for (const auto& row : cases) EXPECT_EQ(chooseOpeningScreen(row.first), row.second) << "row " << &row - cases;
