@@ -174,7 +174,7 @@ void KZShellController::setupNewDivision() {
         ready = data().createSeason() && data().setupMOXDivisionController();
         if (ready && !firstSeason) {
             startRecruitmentProcess();
-            setWheelSpinOwed(true);
+            oweWheelSpinOfSeason(data().profile().getCurrentSeasonNumber());
         }
         saveActiveData(true);
         if (ready) storeRecoveryState(firstSeason ? RecoveryState::Valid : RecoveryState::RecruitmentDataSaved);
@@ -190,8 +190,10 @@ void KZShellController::setupNewDivision() {
     data().help->updateTeamRelatedData(nullptr, data().helpPresenter(FirstRunState::FirstDivisionEnded));
     if (firstSeason)
         startMatch(coin_toss_result::UserBowlsFirst, false);
-    else
+    else if (isWheelSpinOwed())
         displaySpinWheelLayer();
+    else
+        displayRecruitmentHomeLayer();
 }
 
 void KZShellController::startRecruitmentProcess() {
