@@ -111,7 +111,14 @@ void ShellGameData::replaceMissingSaves() {
     }
     if (firstRunState() >= FirstRunState::TeamSelected) return;
     // The record of the first run is lost. Choosing a first team again would put two on the ladder.
-    if (!profile().getSeasonStatsList().empty()) return firstRun->firstRunEnded();
+    if (!profile().getSeasonStatsList().empty()) {
+        // Its first bonus comes with the first season home after the first run, so it has been offered; the daily
+        // track goes on from the profile either way.
+        const SaveTransaction together;
+        firstRun->firstRunEnded();
+        firstRun->firstRewardCollected();
+        return;
+    }
     const SaveTransaction together;
     setSeasonAside();
     firstRun->userTeamSelected();

@@ -1,3 +1,4 @@
+#include "data/controllers/MOXFirstRunProcessController.h"
 #include "data/controllers/MOXStaticGameDataController.h"
 #include "data/records/MOXUserData.h"
 #include "framework/FileNames.h"
@@ -117,6 +118,18 @@ TEST_F(StartUp, ADamagedLeagueFileIsKeptAndRebuiltFromThePackagedOneWithTheCaree
         };
         EXPECT_EQ(inProcessOfItsOwn(check), 0) << lost.back() << " of " << lost.size();
     }
+}
+
+TEST_F(StartUp, ALostRecordOfTheFirstRunInALaterSeasonOffersNoFirstBonusAgain) {
+    ASSERT_EQ(inProcessOfItsOwn([] { saveCareer(3); }), 0);
+    writeSave(FileName::kFirstRunProcess, "{ damaged");
+    const auto check = [this] {
+        open();
+        EXPECT_TRUE(data().firstRun->isFirstRunComplete());
+        EXPECT_TRUE(data().firstRun->getIsFirstBonusCollected());
+        EXPECT_EQ(readSave("firstRunProcess.json.damaged"), "{ damaged");
+    };
+    EXPECT_EQ(inProcessOfItsOwn(check), 0);
 }
 
 TEST_F(StartUp, ARestoreThatBringsDamagedFilesRecoversToo) {
