@@ -155,6 +155,24 @@ TEST_F(StartUp, AnUnreadableMatchOrRewardIsPassedOver) {
     }
 }
 
+TEST_F(StartUp, AMatchThatTheSeasonNoLongerHoldsIsDroppedAndNotCalledDamaged) {
+    saveCareer();
+    launch();
+    saveFinishedMatch(true);
+    const std::string match = readSave(FileName::kPartialMatchData);
+    playSeason(true);
+    ASSERT_EQ(shell().getCurrentDivisionState(), DivisionState::SeasonOver);
+    writeSave(FileName::kPartialMatchData, match);
+    logLines.clear();
+
+    shell().startMatch(coin_toss_result::ComputerMatch, true);
+    EXPECT_FALSE(isSaved(FileName::kPartialMatchData));
+    EXPECT_FALSE(isSaved("partialMatchData.json.damaged"));
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("The season is over")));
+    EXPECT_THAT(logLines, testing::Not(testing::Contains(testing::HasSubstr("could not be read"))));
+    EXPECT_EQ(topScreen(), e_ScreenName::SeasonSummary);
+}
+
 TEST_F(StartUp, ResumingASavedTossReopensTheToss) {
     saveCareer();
     launch();
