@@ -180,8 +180,11 @@ void KZShellController::setupNewDivision() {
         if (ready) storeRecoveryState(firstSeason ? RecoveryState::Valid : RecoveryState::RecruitmentDataSaved);
     }
     if (!ready) {
-        // The state stays, so that the next launch clears away what was written and tries again.
+        // The state stays, so that the next launch clears away what was written and tries again; the player need not
+        // wait for it.
         engine::log("FATAL ERROR: KZShellController::setupNewDivision failed to initialize the MOXDivisionController");
+        showMessageBox("Your new season could not be set up. Your career is safe, and you can try again.",
+                       "Season Not Ready", {{"Try Again", [this] { reopenFromSaves(); }}});
         return;
     }
     deletePostDivisionData();

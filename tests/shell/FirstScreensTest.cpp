@@ -1,5 +1,6 @@
 #include "data/controllers/MOXActiveGameDataController.h"
 #include "data/controllers/MOXFirstRunProcessController.h"
+#include "data/controllers/MOXStaticGameDataController.h"
 #include "data/records/MOXUserData.h"
 #include "economy/rewards/WheelSpin.h"
 #include "framework/EventNames.h"
@@ -117,6 +118,23 @@ TEST_F(FirstScreens, ASeasonSetUpAgainAfterItWasLostOwesNoSecondSpin) {
     EXPECT_THAT(screens(), testing::AllOf(testing::Contains(e_ScreenName::RecruitHome),
                                           testing::Not(testing::Contains(e_ScreenName::LevelUpReward))));
     EXPECT_FALSE(isWheelSpinOwed());
+}
+
+TEST_F(FirstScreens, ANewSeasonThatCannotBeSetUpSaysSoAndTriesAgainAsALaunchWould) {
+    saveCareer();
+    launch();
+    const std::string divisionId = data().profile().getCurrentDivisionId();
+    data().league->getDivisionDataForID(divisionId)->addTeamToDivision("unknown");
+    shell().setupNewDivision();
+    const auto message = [] { return director().topLayer()->findDescendant("message_box"); };
+    ASSERT_NE(message(), nullptr);
+    EXPECT_EQ(data().division, nullptr);
+
+    tap(message()->findDescendant("message_box_Try Again"));
+    runFrames(2);
+    EXPECT_EQ(message(), nullptr);
+    EXPECT_NE(data().division, nullptr) << "the season is set up again";
+    EXPECT_FALSE(data().league->getDivisionDataForID(divisionId)->hasTeam("unknown"));
 }
 
 TEST_F(FirstScreens, AWinMovesOnByItself) {
