@@ -136,11 +136,14 @@ bool ShellGameData::rebuildDamagedLeague() {
     league = std::make_unique<MOXStaticGameDataController>();
     if (!league->isLeagueLoaded()) return false;
     const std::string& teamId = profile().getUserTeamId();
-    if (ladderLost && !league->placeUserTeamOnSeedLadder(teamId, profile().getCurrentDivisionId())) return false;
+    // Before a team is chosen, the seed is the whole of the league.
+    if (ladderLost && !teamId.empty() && !league->placeUserTeamOnSeedLadder(teamId, profile().getCurrentDivisionId()))
+        return false;
     if (ladderLost) league->saveStaticDivisionData();
     // The user's club began with the strength of the floating team, as on the day that it was chosen.
     const CTeamData* floating = league->getStaticTeamDataController()->getFloatingTeam();
-    if (squadsLost && !(floating && league->swapUserTeamWithSelectedTeam(teamId, floating->getTeamId())))
+    if (squadsLost &&
+        !(floating && !teamId.empty() && league->swapUserTeamWithSelectedTeam(teamId, floating->getTeamId())))
         league->saveStaticTeamData();
 
     engine::log("WARNING: KZShellController::initGameData rebuilt the league's damaged files from the packaged ones");
@@ -151,8 +154,7 @@ bool ShellGameData::rebuildDamagedLeague() {
     else if (ladderLost)
         tellOfDamagedSave(
             "The league's divisions could not be read, so the other clubs are back where they first were. Your club "
-            "and "
-            "your career are safe.");
+            "and your career are safe.");
     else
         tellOfDamagedSave(
             "The league's squads could not be read, so every club's players are as they first were. Your captain, your "
