@@ -14,6 +14,7 @@
 #include "framework/ScreenState.h"
 #include "framework/hud/MOXBottomHUD.h"
 #include "framework/hud/MOXCurrencyHUDController.h"
+#include "framework/screens/MOXShellBGScene.h"
 #include "framework/screens/UIOverlaysManager.h"
 #include "framework/support/JsonFiles.h"
 #include "framework/support/SaveTransaction.h"
@@ -175,6 +176,20 @@ bool KZShellController::resetGameData() {
     storeRecoveryState(RecoveryState::Valid);
     data().firstRun->firstRunEnded();
     return loadGame();
+}
+
+void KZShellController::reopenFromSaves() {
+    screens().stack()->closeAllOverlays();
+    handleHUDsVisibility(false, false, true, true, e_ScreenName::None);
+    state().postMatch = nullptr;
+    recoverFromInconsistentState(*data().firstRun);
+    if (!loadGame()) return;
+
+    MOXMatchController::getInstance()->setupGameplayTimer();
+    const e_ScreenName opening = chooseOpeningScreen(LaunchFacts::of(*this));
+    director().replaceScene(MOXShellBGScene::createScene(opening));
+    state().openingScreen = opening;
+    startUIFlow();
 }
 
 void KZShellController::resetDataInShellController() {

@@ -1,7 +1,13 @@
+#include "data/controllers/MOXActiveGameDataController.h"
+#include "data/controllers/MOXFirstRunProcessController.h"
+#include "data/controllers/MOXStaticGameDataController.h"
 #include "data/records/MOXUserData.h"
+#include "economy/rewards/WheelSpin.h"
 #include "framework/EventNames.h"
 #include "framework/FileNames.h"
+#include "framework/KZCommonController.h"
 #include "framework/ScreenState.h"
+#include "shell/SaveRecovery.h"
 #include "shell/SavedMatch.h"
 #include "support/GameData.h"
 #include "support/ShellTest.h"
@@ -90,6 +96,45 @@ TEST_F(FirstScreens, TheAssistantAppearsOnTheThirdPageAndLeadsToTheNewSeason) {
         tapAnywhere();
     }
     EXPECT_EQ(shell().getCurrentDivisionState(), DivisionState::Pool);
+}
+
+TEST_F(FirstScreens, AFirstSeasonEndWhoseResultsAreLostStillMeetsTheAssistant) {
+    saveCareer();
+    KZCommonController::getInstance()->getFirstRunProcessController()->firstDivisionEnded();
+    MOXActiveGameDataController::deleteAllActiveData();
+    open();
+    EXPECT_EQ(topScreen(), e_ScreenName::IntroduceAssistant);
+}
+
+TEST_F(FirstScreens, ASeasonSetUpAgainAfterItWasLostOwesNoSecondSpin) {
+    saveCareer();
+    launch();
+    shell().setupNewDivision();
+    EXPECT_EQ(topScreen(), e_ScreenName::LevelUpReward);
+    setWheelSpinOwed(false);
+
+    setSeasonAside();
+    shell().setupNewDivision();
+    EXPECT_THAT(screens(), testing::AllOf(testing::Contains(e_ScreenName::RecruitHome),
+                                          testing::Not(testing::Contains(e_ScreenName::LevelUpReward))));
+    EXPECT_FALSE(isWheelSpinOwed());
+}
+
+TEST_F(FirstScreens, ANewSeasonThatCannotBeSetUpSaysSoAndTriesAgainAsALaunchWould) {
+    saveCareer();
+    launch();
+    const std::string divisionId = data().profile().getCurrentDivisionId();
+    data().league->getDivisionDataForID(divisionId)->addTeamToDivision("unknown");
+    shell().setupNewDivision();
+    const auto message = [] { return director().topLayer()->findDescendant("message_box"); };
+    ASSERT_NE(message(), nullptr);
+    EXPECT_EQ(data().division, nullptr);
+
+    tap(message()->findDescendant("message_box_Try Again"));
+    runFrames(2);
+    EXPECT_EQ(message(), nullptr);
+    EXPECT_NE(data().division, nullptr) << "the season is set up again";
+    EXPECT_FALSE(data().league->getDivisionDataForID(divisionId)->hasTeam("unknown"));
 }
 
 TEST_F(FirstScreens, AWinMovesOnByItself) {

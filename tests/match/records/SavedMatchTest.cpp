@@ -133,6 +133,26 @@ TEST_F(SavedMatch, ADamagedFileFailsTheResumeAndIsDeleted) {
     EXPECT_EQ(resume(), nullptr);
 }
 
+TEST_F(SavedMatch, ANumberBeyondWhatAMatchCanHoldIsBounded) {
+    start();
+    playInnings({4});
+    controller().switchInnings();
+    bowl({1});
+    save();
+    Dictionary* file = savedMatch();
+    Dictionary* chase = file->dictionary("match_start_data")->dictionary("second_innings_data");
+    chase->setText("inningsScore", "2147483646");
+    writeSave(FileName::kPartialMatchData, getStyledJsonStringForData(file));
+
+    ASSERT_NE(resume(), nullptr);
+    EXPECT_THAT(match->getSecondInningsData()->getInningsScore(), testing::Le(kMostCountedInMatch));
+    ASSERT_EQ(results.size(), 1U) << "the target is passed";
+
+    chase->setText("inningsTarget", "-2147483648");
+    writeSave(FileName::kPartialMatchData, getStyledJsonStringForData(file));
+    EXPECT_EQ(resume(), nullptr);
+}
+
 TEST_F(SavedMatch, ACaptainWithoutALastNameCanResume) {
     home->getTeamCaptain()->setCaptainName("Ravi", "");
     start();
