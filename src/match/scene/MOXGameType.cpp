@@ -154,7 +154,8 @@ void MOXGameType::changeBatsmanBowlingHand(GamePlay& a_scene) {
 
 void MOXGameType::overChange(GamePlay& a_scene) {
     a_scene.hideBattingControls();
-    events().dispatch(EventName::kSaveMatchData);
+    // A saved match resumes at an over's first ball by changing the over, so the file keeps the state before it.
+    if (!people().isOverChangeMade()) events().dispatch(EventName::kSaveMatchData);
 }
 
 void MOXGameType::removePaginationMenu(GamePlay& a_scene, PaginationMenuType a_eType) {

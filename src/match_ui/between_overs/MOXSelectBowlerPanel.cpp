@@ -10,8 +10,9 @@
 using namespace engine;
 
 bool MOXSelectBowlerPanel::isBetweenOvers() {
-    const Player* bowler = TManager::getInstance()->getHudCurrentBolwer();
-    return !bowler || bowler->getBowlerStats()->getDeliviriesBowled() == 0;
+    const TManager& people = *TManager::getInstance();
+    const Player* bowler = people.getHudCurrentBolwer();
+    return !bowler || (bowler->getBowlerStats()->getDeliviriesBowled() == 0 && !people.isOverChangeMade());
 }
 
 void MOXSelectBowlerPanel::populatePanel(const Player* a_ptrBowler) {

@@ -184,13 +184,19 @@ TEST_F(OnScreen, FastTrackPlaysOneInningsAtATime) {
     EXPECT_THAT(goals, Contains("owner6"));
 }
 
-TEST_F(OnScreen, CancellingFastTrackNeverChangesAnOverTwice) {
+TEST_F(OnScreen, CancellingFastTrackBowlsNothingAndNeverChangesAnOverTwice) {
     for (int frames = 0; frames < 120; frames += 6) {
         SCOPED_TRACE(frames);
         open(UserBowlsFirst);
         startFastTrack();
         runFrames(frames);
+        const int balls = innings().getBallsPlayed();
+        const std::string saved = readSave(FileName::kPartialMatchData);
         game().startGamePlayFromFastTrack();
+        EXPECT_EQ(innings().getBallsPlayed(), balls);
+        if (innings().getBallNumber() == 0 && people().isOverChangeMade()) {
+            EXPECT_EQ(readSave(FileName::kPartialMatchData), saved) << "the file keeps the over before its change";
+        }
         controller().setInningsType(innings_type::AutoPlay);
         game().removePaginationMenu(PaginationMenuType::OverChange);
 
