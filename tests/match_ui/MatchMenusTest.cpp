@@ -66,9 +66,12 @@ protected:
 };
 
 TEST_F(MatchMenus, TheUserPicksHisOpenersAndTheNextManIn) {
+    for (CPlayerData* player : away->getAllPlayers()) player->setBowlStyle("FingerSpin_T20");
+    goals.clear();
     open();
     EXPECT_EQ(waysOn(), (Names{"FAST_TRACK", "PLAY"}));
     EXPECT_THAT(offered(), Not(Contains("change_bowler")));
+    EXPECT_THAT(contentOf(menu()), HasSubstr("|FINGERSPIN|")) << "the computer's bowler, by his style's short name";
     press("change_non_striker");
     EXPECT_THAT(waysOn(), IsEmpty());
     EXPECT_THAT(pickable(), ElementsAre(3, 4, 5, 6, 7, 8, 9, 10, 11));

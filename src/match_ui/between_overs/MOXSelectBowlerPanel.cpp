@@ -31,7 +31,7 @@ void MOXSelectBowlerPanel::populateBowlerForBattingInnings(const Player& a_bowle
     if (isBetweenOvers()) m_iChosenIndex = TManager::getInstance()->getIndexForBowler(&a_bowler);
     const CPlayerData& record = *a_bowler.getPlayerDataModel();
     m_ptrCard->showPlayer(record, record.getBowlHand() != "right");
-    m_ptrCard->showBowlingStyle(getBowlStyleString(record.getBowlStyle()));
+    m_ptrCard->showBowlingStyle(record.getBowlerAnimationName());
 }
 
 void MOXSelectBowlerPanel::populateBowlerForBowlingInnings(const Player& a_bowler) {
