@@ -11,6 +11,7 @@ using namespace engine;
 using enum coin_toss_result;
 using testing::Contains;
 using testing::IsSupersetOf;
+using testing::Not;
 
 TEST_F(OnScreen, TapsScoreAndTheHUDFollows) {
     open();
@@ -224,6 +225,22 @@ TEST_F(OnScreen, TheTutorialIsWonWithItsTwoPromptedTaps) {
     }
     ASSERT_EQ(results.size(), 1U);
     EXPECT_EQ(results[0]->getInningsTotalOfUserTeam(), 46);
+}
+
+TEST_F(OnScreen, ResumedAfterAWicketInMidOverTheHUDNamesTheBatsmenAtTheCrease) {
+    for (coin_toss_result toss : {UserBatsFirst, UserBowlsFirst}) {
+        SCOPED_TRACE(static_cast<int>(toss));
+        start(toss);
+        bowl({1, W});
+        events().dispatch(EventName::kSaveMatchData, String::create("true"));
+        const std::string side = toss == UserBatsFirst ? "H" : "A";
+
+        ASSERT_TRUE(resume());
+        runFrames(1);
+        runUntil(menuIsUp);
+        EXPECT_THAT(textsOf("hud_score"), IsSupersetOf(std::vector{side + "0", side + "2"}));
+        EXPECT_THAT(textsOf("hud_score"), Not(Contains(side + "1")));
+    }
 }
 
 TEST_F(OnScreen, AMatchKilledInMidBallGoesOnFromTheBallBefore) {
