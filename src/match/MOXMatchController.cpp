@@ -98,8 +98,10 @@ void MOXMatchController::matchResumeEventListener(Object* a_ptrData) {
     if (m_ptrMatch->isAIMatch()) return;
 
     if (isInningsCompleted() && !isMatchCompleted()) {
-        // Saved after the first innings' last ball and before its scorecard.
+        // Saved after the first innings' last ball and before its scorecard, which would have closed the over.
         m_ptrInnings->saveOversData();
+        logRawRunEvent(TManager::getInstance()->getHudCurrentBolwer());
+        events().dispatch(MatchEvent::kOverCompleted);
         switchInnings();
     }
     if (isInningsCompleted())
