@@ -157,6 +157,21 @@ TEST_F(OnScreen, AWholeMatchKeepsMovingAtEverySpeed) {
     EXPECT_THAT(takeProblems(), testing::IsEmpty());
 }
 
+TEST_F(OnScreen, AMatchWhoseDeliveriesCannotBeShownStillPlaysToItsEnd) {
+    const ResourcesWithout install({"engine_ball_flights_BOWLING_fast_white.gaf",
+                                    "engine_ball_flights_BOWLING_medium_white.gaf",
+                                    "engine_ball_flights_BOWLING_slow_white.gaf"});
+    open(UserBowlsFirst);
+    for (int step = 0; results.empty() && step < 2000; ++step) {
+        if (menuIsUp())
+            continuePlay();
+        else
+            runFrames(30);
+    }
+    ASSERT_EQ(results.size(), 1U);
+    EXPECT_EQ(results[0]->getInningsTotalOfUserTeam(), 0) << "the user's balls go by as dots";
+}
+
 TEST_F(OnScreen, HatTricksMilestonesAndTheLastWicketKeepMoving) {
     open();
     bat(times(15, 0) + times(10, 5));
