@@ -3,6 +3,7 @@
 #include "match/MatchAnalytics.h"
 #include "match/delivery/Ball.h"
 #include "match/scene/OnScreen.h"
+#include "match/scene/ScreenShakeAction.h"
 #include "match_ui/hud/HitButtons.h"
 #include "shell/KZShellController.h"
 #include "vector_animation/VectorAnimation.h"
@@ -67,6 +68,13 @@ TEST_F(OnScreen, ASixShakesTheSceneWithinBoundsAndPutsItBack) {
     }
     EXPECT_NEAR(farthest, 6, 2);
     EXPECT_EQ(game().position(), Vec2());
+
+    game().run(ScreenShakeAction::actionWithDuration(0.4F, 8, 0));
+    runFrames(3);
+    EXPECT_EQ(game().position().y, 0);
+    EXPECT_NE(game().position().x, 0);
+    game().stopAllActions();
+    EXPECT_EQ(game().position(), Vec2()) << "a shake stopped early";
 }
 
 TEST_F(OnScreen, NoFileIsReadBetweenTheRunUpAndTheResult) {
