@@ -153,3 +153,32 @@ TEST_F(Delivery, StylishShotsNeedSkillOrASpecialBat) {
     EXPECT_EQ(matrix().getStylishShotsForSkill(shots, 10, false).size(), shots.size() - 1);
     EXPECT_EQ(matrix().getStylishShotsForSkill(shots, 1, true).size(), shots.size() - 1);
 }
+
+TEST_F(Delivery, ADeliveryKeepsItsWordsAndTheStrokesThatPlayDoesNotUse) {
+    const Ref<BallData> delivery = BallData::create(convertJsonStringToDictionary(R"({
+        "STYLE": "Seam", "PACE": "Fast", "LENGTH": "Yorker", "LINE": "Off", "MOVEMENT": "Away",
+        "LEFT_BUTTON": ["hit"], "RIGHT_BUTTON": ["miss"], "NO_BUTTON": ["miss"], "INCORRECT_BUTTON": ["edge"],
+        "BAD_TIMING": ["swish"], "WRONG_BUTTON": ["not_out"], "LOFTED": ["loft"], "GROUND": ["push"],
+        "TAIL_ENDER": ["slog"], "FLAIR": ["scoop"], "DEFENSIVE": ["block"], "BALL_CODE": "3004",
+        "BALL_HIT_STUMPS": "true"})"));
+    ASSERT_TRUE(delivery);
+    EXPECT_EQ(delivery->getBallStyle() + delivery->getBallPace() + delivery->getBallLength() + delivery->getBallLine() +
+                  delivery->getBallMovement(),
+              "SeamFastYorkerOffAway");
+    EXPECT_EQ(delivery->getFlairShot() + delivery->getDefensiveShot(), "scoopblock");
+    EXPECT_EQ(delivery->getLoftedStylishShot(), "") << "none given";
+    EXPECT_FALSE(delivery->isBallGoingToHitStumps()) << "only \"TRUE\" hits them";
+}
+
+TEST_F(Delivery, StylishStrokesAreDrawnFromTheListsCopiedAsAMatchIsSetUp) {
+    const std::set<BallData*> all = deliveries();
+    const auto stylish =
+        std::ranges::find_if(all, [](const BallData* each) { return !each->getLoftedStylishShotsArray().empty(); });
+    ASSERT_NE(stylish, all.end());
+    const int code = (*stylish)->getBallCode();
+    HittingMatrix fresh;
+    EXPECT_THAT(fresh.getLoftedStylishShotsForBallCode(code, e_BatsmanStepped::None), testing::IsEmpty());
+    fresh.setUnlockedShots();
+    for (e_BatsmanStepped stepping : {e_BatsmanStepped::Left, e_BatsmanStepped::Right, e_BatsmanStepped::None})
+        EXPECT_THAT(fresh.getLoftedStylishShotsForBallCode(code, stepping), testing::Not(testing::IsEmpty()));
+}
