@@ -50,6 +50,7 @@ TEST_F(SavedMatch, ASingleStillOnTheBannerHasChangedEndsInTheFile) {
 }
 
 TEST_F(SavedMatch, SavedBetweenTheInningsItOpensTheChaseOnce) {
+    const int& reported = count(MatchEvent::kOverCompleted);
     for (const char* phase : {"first_innings_completed", "tea"}) {
         start();
         bowl(std::vector{4} + times(10, W));
@@ -58,7 +59,10 @@ TEST_F(SavedMatch, SavedBetweenTheInningsItOpensTheChaseOnce) {
         saved->setText("match_phase", phase);
         writeSave(FileName::kPartialMatchData, getStyledJsonStringForData(saved));
 
+        const int before = reported;
         ASSERT_TRUE(resume());
+        EXPECT_EQ(reported - before, 1) << "the unfinished last over";
+        EXPECT_EQ(match->getProgress().m_overs.m_iBattingPlay, 1);
         EXPECT_EQ(controller().getCurrentMatchPhase(), match_phase::SecondInnings);
         EXPECT_EQ(controller().getTargetScore(), 5);
         EXPECT_EQ(strikerId(), "A0");
