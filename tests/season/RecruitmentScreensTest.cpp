@@ -40,8 +40,19 @@ protected:
     }
 
     Node* row() const { return find("star_" + star->getPlayerID()); }
+    static const Node* imageOn(const Node* node, const std::string& image) {
+        if (const auto* sprite = cast<Sprite>(node); sprite && sprite->imageName() == image) return node;
+        for (const auto& child : node->children())
+            if (const Node* found = imageOn(child, image)) return found;
+        return nullptr;
+    }
     void openCard() const {
         openMarket();
+        const Node* marker = imageOn(row(), "BTN_view.png");
+        ASSERT_TRUE(marker);
+        const Node* bar = marker->parent();
+        EXPECT_NEAR(marker->position().x, 0.92F * bar->width(), 1);
+        EXPECT_NEAR(marker->position().y, 0.45F * bar->height(), 1);
         tap(row());
         settle();
         ASSERT_EQ(topScreen(), AllStarCard);
@@ -92,6 +103,7 @@ TEST_F(Recruitment, StarsBeyondTheAgentCannotBeOpenedAndLeavingAsksFirst) {
     MOXAllStarDataController::sortAllStarsListByAskingPrice(stars);
     star = stars.front();
     ASSERT_TRUE(row());
+    EXPECT_FALSE(imageOn(row(), "BTN_view.png"));
     tap(row());
     EXPECT_EQ(topScreen(), RecruitHome);
     EXPECT_TRUE(find("BTN_upgrade_agent"));
@@ -181,6 +193,11 @@ TEST_F(Recruitment, ReSigningResumesOnlyAfterItsOwnCurrencyPurchase) {
     currencyBought(CurrencyTransactionType::ReSign);
     settle();
     EXPECT_FALSE(find("BTN_re-sign_player"));
+    const Node* marker = imageOn(row(), "PANEL_signed_by_you.png");
+    ASSERT_TRUE(marker) << "in the button's place";
+    EXPECT_EQ(marker->anchor(), anchor::kRight);
+    EXPECT_NEAR(marker->position().x, 0.99F * row()->width(), 1);
+    EXPECT_NEAR(marker->position().y, 0.225F * row()->height(), 1);
     press("BTN_next");
     EXPECT_EQ(timesDone, 1);
 }
