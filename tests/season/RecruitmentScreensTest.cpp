@@ -5,6 +5,7 @@
 #include "framework/EventNames.h"
 #include "framework/SettingKeys.h"
 #include "framework/support/TextUtils.h"
+#include "framework/widgets/MOXPlayerCardNode.h"
 #include "season/MOXAllStarDataController.h"
 #include "season/recruitment/MOXReSignPlayersLayer.h"
 #include "season/recruitment/OfferRange.h"
@@ -56,6 +57,9 @@ protected:
         tap(row());
         settle();
         ASSERT_EQ(topScreen(), AllStarCard);
+        const auto* card = cast<MOXPlayerCardNode>(top().findElement("PANEL_player_card"));
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->getPlayer(), star.get());
     }
     void openTalks() const {
         openCard();
