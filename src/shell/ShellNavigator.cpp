@@ -35,6 +35,13 @@
 using namespace engine;
 using enum e_ScreenName;
 
+namespace {
+
+/// The skill that the captain's skills screen is opened with from a button: none, since no prize of the wheel waits.
+constexpr auto kNoWheelPrize = static_cast<PlayerSkillType>(3);
+
+} // namespace
+
 void KZShellController::UIButtonPressedCallback(UIOverlay* a_ptrOverlay, e_ScreenName a_eTarget, Object* a_ptrPayload) {
     if (data().isLoaded()) ShellNavigator(*this, a_ptrOverlay, a_ptrPayload).navigate(a_eTarget);
 }
@@ -119,7 +126,7 @@ void ShellNavigator::open(e_ScreenName a_eTarget) {
         case CaptainStats:
             return full(MOXCaptainStatsLayer::create(nav, hud, m_data.profile().getSeasonStatsList(), captain));
         case CaptainStyle: return full(MOXCaptainStyleLayer::create(nav, hud, captain));
-        case CaptainSkill: return m_shell.displayCaptainSkillLayer(false, PlayerSkillType::Batting);
+        case CaptainSkill: return m_shell.displayCaptainSkillLayer(false, kNoWheelPrize);
         case SkillUpgrade: return openSkillUpgrade();
         case AppearanceHome: return openAppearanceHome();
         case AppearancePagination: return openAppearancePages();
@@ -233,8 +240,9 @@ void ShellNavigator::preMatchDone() {
 }
 
 void ShellNavigator::coinTossDone() {
-    m_shell.startMatch(unbox<bool>(m_ptrPayload) ? coin_toss_result::UserBatsFirst : coin_toss_result::UserBowlsFirst,
-                       false);
+    m_state.lastCoinToss =
+        unbox<bool>(m_ptrPayload) ? coin_toss_result::UserBatsFirst : coin_toss_result::UserBowlsFirst;
+    m_shell.startMatch(m_state.lastCoinToss, false);
 }
 
 void ShellNavigator::discardResultForRematch() {

@@ -115,14 +115,19 @@ void ShellNavigator::openNotEnoughEnergy() {
 
 void ShellNavigator::openMatchSummary() {
     MOXPostMatchScreensModel* match = m_state.postMatch;
-    auto* screen = MOXMatchSummaryLayer::create(m_screens.nav, m_screens.hud, match);
+    auto* screen = MOXMatchSummaryLayer::create(m_screens.nav, m_screens.hud, match, m_state.lastCoinToss);
     if (!screen) return;
+    m_screens.show(screen, Display::Replace);
     screen->setCallbackForShare(m_screens.share);
     screen->setLoaderScreenCallback(m_screens.loader);
+    if (m_data.firstRunState() == FirstRunState::FirstFinalPlayed && m_data.userTeam() &&
+        !m_data.userTeam()->getAllPlayers().empty())
+        screen->setPreviousCaptainName(m_data.userTeam()->getAllPlayers().back()->getFirstName());
     const Player* best = match->getManOfTheMatch();
     if (best && best->getPlayerDataModel() == m_data.captain())
         m_screens.trackAchievement(AchievementEvent::kManOfTheMatch);
-    m_screens.open(screen, Display::Replace);
+    m_screens.adaptToFirstRun(screen);
+    m_screens.showHelp(screen);
 }
 
 void ShellNavigator::openRewardSummary() {
@@ -157,5 +162,6 @@ void ShellNavigator::openRankings() {
 void ShellNavigator::openRankingsSummary() {
     auto* screen = MOXRankingsSummaryLayer::create(m_screens.nav, m_screens.hud, m_data.rankings.get());
     if (!screen) return;
+    screen->setUserCaptainData(m_data.captain());
     m_screens.open(screen, Display::Full);
 }

@@ -1,7 +1,11 @@
 #include "data/models/animation_type.h"
 #include "data/records/MOXUserData.h"
 #include "host/Host.h"
+#include "season/MOXDivisionController.h"
 #include "services/social/AchievementsManager.h"
+#include "shell/screens/home/MOXRankingsSummaryLayer.h"
+#include "shell/screens/post_match/MOXMatchSummaryLayer.h"
+#include "shell/screens/post_match/MOXRewardSummaryLayer.h"
 #include "support/GameData.h"
 #include "support/ShellTest.h"
 
@@ -106,4 +110,31 @@ TEST_F(Navigation, TheElevenOnItsOwnHasItsTitleAndAWayBackWhichItsHostsDoNotRepe
     tap(top().getContentNode()->findDescendant("BTN_back")->findDescendant("menuitem"));
     runFrames(30);
     EXPECT_NE(topScreen(), PlayingEleven);
+}
+
+TEST_F(Navigation, TheScreensAfterAMatchAreHandedTheTossTheCareerAndTheCaptain) {
+    using enum e_ScreenName;
+    saveCareer();
+    launch();
+    shell().displayCoinTossScreen();
+    ASSERT_EQ(topScreen(), CoinToss);
+    top().reportDone(make<Bool>(true));
+    endMatch(true);
+    data().division->updateDivisionAfterMatchEnd();
+
+    shell().UIButtonPressedCallback(nullptr, MatchSummary, nullptr);
+    const auto* summary = cast<MOXMatchSummaryLayer>(&top());
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->getCoinTossResult(), coin_toss_result::UserBatsFirst);
+
+    shell().UIButtonPressedCallback(nullptr, RewardSummary, nullptr);
+    const auto* rewards = cast<MOXRewardSummaryLayer>(&top());
+    ASSERT_TRUE(rewards);
+    EXPECT_EQ(rewards->getDivisionNumberForLogs(), data().divisionNumber());
+    EXPECT_EQ(rewards->getSeasonNumberForLogs(), data().profile().getCurrentSeasonNumber());
+
+    shell().UIButtonPressedCallback(nullptr, RankingsSummary, nullptr);
+    const auto* leaders = cast<MOXRankingsSummaryLayer>(&top());
+    ASSERT_TRUE(leaders);
+    EXPECT_EQ(leaders->getUserCaptainData(), data().captain());
 }
