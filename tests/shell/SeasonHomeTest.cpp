@@ -83,6 +83,8 @@ TEST_F(SeasonHome, ShowsTheKnockOutsThatConcernThePlayer) {
     };
     EXPECT_EQ(shownNames(DivisionState::SemiFinals, "H"), "ABCD");
     EXPECT_EQ(shownNames(DivisionState::Finals, "H"), "GH");
+    EXPECT_TRUE(shown("TITLE_relegation"));
+    EXPECT_TRUE(find("TITLE_final")->isVisible()) << "the final's title stays on its card, which makes way";
     EXPECT_EQ(shownNames(DivisionState::Finals, ""), "EF");
 }
 
