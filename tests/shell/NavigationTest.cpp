@@ -39,7 +39,8 @@ TEST_F(Navigation, ALinkToTheStoreComesBeforeTheOpeningScreen) {
     open();
     ASSERT_THAT(screens(), ElementsAre(e_ScreenName::CurrencyBuy));
     top().navigateTo(e_ScreenName::CloseScreen);
-    EXPECT_THAT(screens(), ElementsAre(e_ScreenName::GameIntro));
+    ASSERT_EQ(screens().size(), 1U);
+    EXPECT_EQ(top().name(), "game_intro_screen") << "its logo is up";
 }
 
 TEST_F(Navigation, TheOpeningScreenWaitsForTheAnswerToARestoreOffer) {
@@ -49,7 +50,8 @@ TEST_F(Navigation, TheOpeningScreenWaitsForTheAnswerToARestoreOffer) {
     wait.reportDone();
     ASSERT_THAT(screens(), ElementsAre(e_ScreenName::RestoreDataPopup));
     top().navigateTo(e_ScreenName::CloseScreen);
-    EXPECT_THAT(screens(), ElementsAre(e_ScreenName::GameIntro));
+    ASSERT_EQ(screens().size(), 1U);
+    EXPECT_EQ(top().name(), "game_intro_screen") << "its logo is up";
 }
 
 TEST_F(Navigation, ARequestThatLacksItsPayloadDoesNothing) {

@@ -156,7 +156,7 @@ TEST_F(StartUp, ARestoreThatBringsDamagedFilesRecoversToo) {
     writeSave(FileName::kUserData, "[]");
     shell().resetDataInShellController();
     EXPECT_TRUE(isMessageUp());
-    EXPECT_EQ(topScreen(), e_ScreenName::GameIntro);
+    EXPECT_EQ(shell().state().screens.top()->name(), "game_intro_screen");
 }
 
 TEST_F(StartUp, AnUnreadableMatchOrRewardIsPassedOver) {
