@@ -57,6 +57,16 @@ TEST_F(FirstScreens, AnAdStaysUntilDismissed) {
     EXPECT_FALSE(ScreenState::getInstance()->getIsCrossPromoAdDisplayed());
 }
 
+TEST_F(FirstScreens, AFailureReportedOnceTheAdShowsEndsTheWait) {
+    launch();
+    events().dispatch(EventName::kCrossPromoLoaded);
+    runSeconds(3);
+    ASSERT_TRUE(shown("BTN_dismiss"));
+    events().dispatch(EventName::kCrossPromoFailed);
+    EXPECT_THAT(layouts(), ElementsAre("game_intro_screen"));
+    EXPECT_FALSE(ScreenState::getInstance()->getIsCrossPromoAdDisplayed());
+}
+
 TEST_F(FirstScreens, TheIntroTakesItsNameAfterItsLogoAndIsDoneWhenItsWelcomeHasBeenRead) {
     open();
     tapAnywhere();
