@@ -37,6 +37,8 @@ using enum e_ScreenName;
 
 namespace {
 
+constexpr const char* kNoMatchTitle = "Next match";
+
 /// The skill that the captain's skills screen is opened with from a button: none, since no prize of the wheel waits.
 constexpr auto kNoWheelPrize = static_cast<PlayerSkillType>(3);
 
@@ -228,6 +230,16 @@ void ShellNavigator::teamConfirmed() {
 }
 
 void ShellNavigator::preMatchDone() {
+    const UIOverlay* before = m_screens.top();
+    startFromPreMatch();
+    if (m_screens.top() != before || ScreenState::getInstance()->getIsMatchInProgress()) return;
+    // The pre-match screen hid its buttons for the next one; they come back with the reason.
+    engine::log("WARNING: ShellNavigator::preMatchDone could open neither the match nor what it needs");
+    tellWhyNoMatch();
+    if (m_ptrSender) m_ptrSender->show();
+}
+
+void ShellNavigator::startFromPreMatch() {
     const FirstRunState firstRun = m_data.firstRunState();
     if (firstRun == FirstRunState::FirstMatchPlayed || firstRun == FirstRunState::SecondMatchPlayed)
         m_shell.startMatch(coin_toss_result::UserBowlsFirst, false);
@@ -237,6 +249,13 @@ void ShellNavigator::preMatchDone() {
         open(NotEnoughEnergyDrinks);
     else
         m_shell.displayCoinTossScreen();
+}
+
+void ShellNavigator::tellWhyNoMatch() const {
+    const bool hasRival = m_data.division && m_data.division->getOppositionTeam();
+    showMessageBox(
+        hasRival ? "The match could not be set up. Please try again." : "Your team has no match to play just now.",
+        kNoMatchTitle);
 }
 
 void ShellNavigator::coinTossDone() {

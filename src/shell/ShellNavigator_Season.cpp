@@ -86,13 +86,22 @@ void ShellNavigator::openNegotiations() {
 
 void ShellNavigator::openPreMatch() {
     CTeamData* opposition = m_data.division ? m_data.division->getOppositionTeam() : nullptr;
-    if (!opposition) return;
-    auto* screen = MOXScrollablePreMatchLayer::create(
-        m_screens.nav, m_screens.hud, std::bind_front(&KZShellController::showPlayerUpsellIfAvailable, &m_shell),
-        m_data.userTeam(), opposition,
-        [&data = m_data](auto... a_values) { return data.division->getBattingTeamWinningChances(a_values...); },
-        [&data = m_data] { data.division->startSimulationForMatchPrediction(); });
-    if (!screen) return;
+    auto* screen = opposition ? MOXScrollablePreMatchLayer::create(
+                                    m_screens.nav, m_screens.hud,
+                                    std::bind_front(&KZShellController::showPlayerUpsellIfAvailable, &m_shell),
+                                    m_data.userTeam(), opposition,
+                                    [&data = m_data](auto... a_values) {
+                                        return data.division->getBattingTeamWinningChances(a_values...);
+                                    },
+                                    [&data = m_data] { data.division->startSimulationForMatchPrediction(); })
+                              : nullptr;
+    if (!screen) {
+        // The home screen has already made way for this one: it comes back, with the reason.
+        engine::log("WARNING: ShellNavigator::openPreMatch found no match to show");
+        tellWhyNoMatch();
+        if (m_data.division) m_shell.displaySeasonHomeLayer();
+        return;
+    }
     screen->setEnergySystemData(
         m_data.usesEnergy() ? m_data.energy->getEnergyDataForCurrentDivision()->getDrinksNeededPerMatch() : 0);
     m_screens.open(screen, Display::Replace);

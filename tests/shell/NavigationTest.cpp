@@ -140,3 +140,23 @@ TEST_F(Navigation, TheScreensAfterAMatchAreHandedTheTossTheCareerAndTheCaptain) 
     ASSERT_TRUE(leaders);
     EXPECT_EQ(leaders->getUserCaptainData(), data().captain());
 }
+
+TEST_F(Navigation, APlayButtonThatCannotStartTheMatchSaysSoAndComesBack) {
+    using enum e_ScreenName;
+    saveCareer();
+    open();
+    shell().UIButtonPressedCallback(nullptr, PreMatch, nullptr);
+    ASSERT_EQ(topScreen(), PreMatch);
+    top().reportDone();
+    ASSERT_EQ(topScreen(), CoinToss) << "the way that works";
+
+    shell().UIButtonPressedCallback(nullptr, PreMatch, nullptr);
+    runSeconds(5);
+    // Without its season engine the match cannot be drawn up.
+    auto season = std::move(data().division);
+    top().reportDone();
+    data().division = std::move(season);
+    EXPECT_EQ(topScreen(), PreMatch);
+    EXPECT_TRUE(director().topLayer()->findDescendant("message_box"));
+    EXPECT_TRUE(find("BTN_play_energy")->isShown()) << "to try again";
+}
