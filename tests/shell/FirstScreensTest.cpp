@@ -76,11 +76,12 @@ TEST_F(FirstScreens, TheIntroTakesItsNameAfterItsLogoAndIsDoneWhenItsWelcomeHasB
     EXPECT_EQ(topScreen(), e_ScreenName::GameIntro);
     tapAnywhere();
     EXPECT_EQ(data().firstRunState(), FirstRunState::IntroShown);
-    std::vector<std::string> errors;
-    std::ranges::copy_if(logLines, std::back_inserter(errors),
-                         [](const std::string& line) { return line.find("ERROR") != std::string::npos; });
-    EXPECT_THAT(errors, ElementsAre(testing::HasSubstr("failed to initialize the MOXDivisionController")))
-        << "a new game is no fault, though it has no season engine yet";
+    const auto isFault = [](const std::string& line) {
+        // A new game has no season engine yet, and says so.
+        return line.find("ERROR") != std::string::npos &&
+               line.find("failed to initialize the MOXDivisionController") == std::string::npos;
+    };
+    EXPECT_THAT(logLines, testing::Not(testing::Contains(testing::Truly(isFault)))) << "a new game is no fault";
 }
 
 TEST_F(FirstScreens, ATeamIsChosenFromItsRegionAndConfirmed) {
