@@ -201,6 +201,7 @@ void KZShellController::displayRewardSummaryLayer(MOXMatchRewardsPresentationMod
     removeSpecialPlayersFromActiveUpsellData();
     auto* screen = MOXRewardSummaryLayer::create(screens().nav, screens().hud, screens().collectCurrency, a_ptrModel);
     if (!screen) return;
+    screen->setDataForRewardedVideoLogs(data().divisionNumber(), data().profile().getCurrentSeasonNumber());
     screen->setLoaderScreenCallback(screens().loader);
     screens().show(screen, Display::Replace);
     screens().showHelp(screen);

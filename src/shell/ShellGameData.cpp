@@ -271,7 +271,7 @@ void ShellGameData::initUpsellDataController() {
 }
 
 void ShellGameData::initHelpHUDData() {
-    help = MOXHelpHUDData::create(nullptr, helpPresenter(FirstRunState::SecondDivisionStarted), staffData());
+    help = MOXHelpHUDData::create(nullptr, helpPresenter(FirstRunState::Ended), staffData());
     if (help)
         help->setUpdateUserScreensInfoCallback(
             [this](const std::string& a_strScreen) { user->screenHelpShown(a_strScreen); });

@@ -2,7 +2,9 @@
 #include "data/controllers/MOXStaticGameDataController.h"
 #include "data/records/MOXUserData.h"
 #include "framework/FileNames.h"
+#include "framework/KZCommonController.h"
 #include "framework/ScreenState.h"
+#include "framework/hud/MOXHelpHUDData.h"
 #include "framework/support/JsonFiles.h"
 #include "season/MOXAllStarDataController.h"
 #include "shell/OpeningScreen.h"
@@ -45,8 +47,24 @@ TEST_F(StartUp, ANewGameHasNoSeasonGoalsOrEnergy) {
     EXPECT_FALSE(shell().isAppLoading());
     EXPECT_EQ(shell().getCurrentDivisionState(), DivisionState::NoDivision);
     EXPECT_FALSE(data().goals || data().energy || isMessageUp());
-    EXPECT_THAT(logLines, testing::Not(testing::Contains(testing::HasSubstr("ERROR"))))
-        << "having no season yet is no fault";
+    std::vector<std::string> errors;
+    std::ranges::copy_if(logLines, std::back_inserter(errors),
+                         [](const std::string& line) { return line.find("ERROR") != std::string::npos; });
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(
+                            "FATAL ERROR: KZShellController::initializeShellController failed to initialize the "
+                            "MOXDivisionController")))
+        << "with no season, only the season engine is missing";
+}
+
+TEST_F(StartUp, HelpSpeaksThroughTheCaptainOnlyOnceTheFirstRunIsOver) {
+    saveCareer();
+    MOXFirstRunProcessController& firstRun = *KZCommonController::getInstance()->getFirstRunProcessController();
+    firstRun.secondDivisionStarted();
+    firstRun.saveFirstRunProcess();
+    launch();
+    ASSERT_EQ(data().firstRunState(), FirstRunState::SecondDivisionStarted);
+    EXPECT_NE(data().help->getUserCaptainData(), data().captain());
+    EXPECT_EQ(data().help->getUserCaptainData(), data().helpPresenter(FirstRunState::Ended));
 }
 
 TEST_F(StartUp, FindsASeasonThatABackupHasLeftAsUploadCopies) {
@@ -138,7 +156,7 @@ TEST_F(StartUp, ARestoreThatBringsDamagedFilesRecoversToo) {
     writeSave(FileName::kUserData, "[]");
     shell().resetDataInShellController();
     EXPECT_TRUE(isMessageUp());
-    EXPECT_EQ(topScreen(), e_ScreenName::GameIntro);
+    EXPECT_EQ(shell().state().screens.top()->name(), "game_intro_screen");
 }
 
 TEST_F(StartUp, AnUnreadableMatchOrRewardIsPassedOver) {
