@@ -9,6 +9,7 @@
 #include "framework/widgets/MOXPlayerCardNode.h"
 #include "framework/widgets/SpriteButton.h"
 #include "team/squad/IncomingPlayer.h"
+#include "team/squad/MorePlayersCell.h"
 
 using namespace engine;
 
@@ -62,12 +63,19 @@ bool MOXMorePlayersLayer::init(NavigationCallback a_navigation, HUDCallback a_hu
     return true;
 }
 
+void MOXMorePlayersLayer::setUserCurrencyData(MOXCurrencyData* a_ptrCurrency) {
+    m_ptrCurrency = a_ptrCurrency;
+    showSpecialPlayers();
+    updateTableView();
+}
+
 void MOXMorePlayersLayer::show() {
     MOXBaseLayer::show();
     const MOXStaffModel* agent = m_ptrStaff->getCurrentAgent();
     if (!agent) return;
     setText("agent_level_label", std::to_string(agent->getLevel()));
-    setImage("agent_staff_sp", agent->getSmallImage());
+    setImage("agent_staff_sp",
+             engine::format("IMAGE_staff_agent_level0%u_small.png", static_cast<unsigned>(agent->getLevel())));
     setElementVisible(kAgentButton, agent->getLevel() < MOXUserStaffData::kTopLevel);
 }
 
@@ -138,19 +146,20 @@ void MOXMorePlayersLayer::updateTableView() {
 }
 
 Node* MOXMorePlayersLayer::makeBenchRow(int a_iRow) {
-    // Three cards across the row, the outer two against its ends.
-    constexpr Vec2 kAnchors[kColumns] = {{0, 0.5F}, {0.5F, 0.5F}, {1, 0.5F}};
-    Node* row = Node::create();
-    for (int column = 0; column < kColumns; ++column) {
-        const int index = a_iRow * kColumns + column;
-        Node* button = index < std::ssize(m_bench) ? makeCardButton(m_bench[index], false) : nullptr;
-        if (!button) break;
-        button->setName(engine::format("bench_player%d", index + 1));
-        button->setAnchor(kAnchors[column]);
-        button->setPosition(m_cellSize.at(kAnchors[column].x, 0.5F));
-        row->addChild(button);
-    }
-    return row;
+    std::vector<CPlayerData*> players;
+    for (int index = a_iRow * kColumns; index < std::min<int>((a_iRow + 1) * kColumns, std::ssize(m_bench)); ++index)
+        players.push_back(m_bench[index]);
+    auto* cell = MorePlayersCell::create(players, m_ptrTeam, m_cellSize,
+                                         [this](CPlayerData* a_ptrPlayer) { benchPlayerTapped(a_ptrPlayer); });
+    if (!cell) return Node::create();
+    for (int column = 0; column < std::ssize(players); ++column)
+        cell->children()[column]->setName(engine::format("bench_player%d", a_iRow * kColumns + column + 1));
+    return cell;
+}
+
+void MOXMorePlayersLayer::benchPlayerTapped(CPlayerData* a_ptrPlayer) {
+    KZSoundManager::sharedManager()->playSoundEffect(kButtonSound);
+    navigateTo(e_ScreenName::ManageTeamPlayerPopup, incomingPlayerPayload(a_ptrPlayer, false));
 }
 
 SpriteButton* MOXMorePlayersLayer::makeCardButton(CPlayerData* a_ptrPlayer, bool a_bSpecial) {
