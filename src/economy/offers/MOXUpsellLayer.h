@@ -46,6 +46,8 @@ private:
 
     void bindOfferButton(const char* a_strName, void (MOXUpsellLayer::*a_action)());
     void buyTokens();
+    /// The bought tokens fly from the offer to the currency bar.
+    void playCurrencyAnimForIAP();
     void upgrade();
     void upgradeStaff();
     void upgradeCaptainSkill();
