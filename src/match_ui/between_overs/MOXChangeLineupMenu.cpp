@@ -163,6 +163,10 @@ void MOXChangeLineupMenu::changeBtnPressed() {
 }
 
 void MOXChangeLineupMenu::playingElevenPlayerTappedCallback(const Player* a_ptrPlayer) {
+    swapPlayer(a_ptrPlayer);
+}
+
+void MOXChangeLineupMenu::swapPlayer(const Player* a_ptrPlayer) {
     if (m_bUserBatting && a_ptrPlayer) reportBatsmanChange(*a_ptrPlayer);
     m_ptrBatsmen->playerSelected(a_ptrPlayer);
     m_ptrBowler->playerSelected(a_ptrPlayer);
@@ -179,7 +183,7 @@ void MOXChangeLineupMenu::toggleBottomMenu(bool a_bSelecting) {
 
 void MOXChangeLineupMenu::backBtnPressed() {
     playSoundEffect("back");
-    playingElevenPlayerTappedCallback(nullptr);
+    swapPlayer(nullptr);
 }
 
 void MOXChangeLineupMenu::onKeyReleased(Key a_eKey) {

@@ -35,6 +35,8 @@ private:
     void backBtnPressed();
     /// Null cancels the change.
     void playingElevenPlayerTappedCallback(const Player* a_ptrPlayer);
+    /// A pick, or null for none.
+    void swapPlayer(const Player* a_ptrPlayer);
     void toggleBottomMenu(bool a_bSelecting);
 
     bool m_bUserBatting = false;
