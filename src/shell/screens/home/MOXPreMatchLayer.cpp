@@ -30,8 +30,8 @@ MOXPreMatchLayer* MOXPreMatchLayer::create(NavigationCallback a_navigation, HUDC
                                           a_ptrOpposition);
 }
 
-bool MOXPreMatchLayer::init(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrUserTeam,
-                            CTeamData* a_ptrOpposition) {
+bool MOXPreMatchLayer::initializeMainScreen(NavigationCallback a_navigation, HUDCallback a_hud,
+                                            CTeamData* a_ptrUserTeam, CTeamData* a_ptrOpposition) {
     if (!MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;
     bindButton(
         kDetailsButton, [this] { moreDetailsButtonCallback(); }, ZOrder::kAboveSiblings);

@@ -17,7 +17,13 @@ public:
                                          CollectCurrencyCallback a_fnCollect,
                                          const MOXMatchRewardsPresentationModel* a_ptrModel);
     bool init(NavigationCallback a_navigation, HUDCallback a_hud, CollectCurrencyCallback a_fnCollect,
-              const MOXMatchRewardsPresentationModel* a_ptrModel);
+              const MOXMatchRewardsPresentationModel* a_ptrModel) {
+        return initializeRewardSummaryLayer(std::move(a_navigation), std::move(a_hud), std::move(a_fnCollect),
+                                            a_ptrModel);
+    }
+    bool initializeRewardSummaryLayer(NavigationCallback a_navigation, HUDCallback a_hud,
+                                      CollectCurrencyCallback a_fnCollect,
+                                      const MOXMatchRewardsPresentationModel* a_ptrModel);
 
     /// Where in the career the screen was seen, for the logs of a video watched from it.
     void setDataForRewardedVideoLogs(int a_iDivisionNumber, int a_iSeasonNumber) {
