@@ -44,7 +44,11 @@ TEST_F(RewardScreensTest, PreviewsEndWithTheTrack) {
         for (const char* name : {"current_day_bonus_value", "next_day_reward_value", "next2next_day_reward_value"})
             seen += popup->nodeNamed(name)->isShown() ? '1' : '0';
         EXPECT_EQ(seen, shown) << "after " << tip << " days";
+        EXPECT_FALSE(popup->nodeNamed("next_day_allstar_name")->isShown());
     }
+    const auto* stars = MOXDailyBonusLayer::create(nullptr, nullptr, trackOfStars());
+    EXPECT_TRUE(stars->nodeNamed("next_day_allstar_name")->isShown()) << "a star player's day keeps its preview";
+    EXPECT_TRUE(stars->nodeNamed("next2next_day_card")->isShown());
 }
 
 TEST_F(RewardScreensTest, ABonusThatIsNotMoneyIsReportedAtOnceAndPaysNothing) {
