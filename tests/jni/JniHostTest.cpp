@@ -126,6 +126,7 @@ TEST_F(JniHost, AMissingMethodAnExceptionAndNullGiveTheDefault) {
     EXPECT_EQ(helper.getDeviceModel(), "");
     EXPECT_TRUE(logged("failed to find getDeviceModel method"));
     EXPECT_FALSE(ads.isInterstitialAdLoaded());
+    EXPECT_FALSE(logged("isInterstitialLoaded")) << "a missing ads method is skipped without a line";
     EXPECT_EQ(helper.getOSVersion(), "");
     EXPECT_EQ(services.getServerAuthCode(), "");
     EXPECT_EQ(helper.getVersionBuild(), "1.4.2");
