@@ -70,6 +70,21 @@ TEST_F(Store, APurchaseDeliveredBeforeTheGameHasLoadedWaitsForIt) {
     EXPECT_EQ(tokens(), before + 50);
 }
 
+TEST_F(Store, ARestoreKeepsItsReportAndFailsOnlyWithoutProducts) {
+    loadGame();
+    hear(EventName::kPurchaseRestoreFailed);
+    host::notify(&host::Listener::productRestored, "order 1", "tokens_50");
+    host::notify(&host::Listener::restoreFinished);
+    runSeconds(0.5);
+    EXPECT_EQ(KZ::Purchases::getInstance()->getLastRestoredText(), "order 1");
+    EXPECT_TRUE(KZ::Purchases::getInstance()->getRestoredProductsArray().empty()) << "handed on";
+    EXPECT_EQ(heard[EventName::kPurchaseRestoreFailed], 0);
+
+    host::notify(&host::Listener::restoreFinished);
+    runSeconds(0.5);
+    EXPECT_EQ(heard[EventName::kPurchaseRestoreFailed], 1);
+}
+
 TEST_F(Store, NeitherAFailedNorAnInterruptedPurchaseBarsTheNext) {
     settings().setFlag(SettingKey::kPurchaseFlowComplete, false);
     loadGame();

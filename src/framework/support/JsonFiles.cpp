@@ -235,6 +235,12 @@ Array* convertJsonStringToArray(const std::string& a_strText) {
     return cast<Array>(parsed.root);
 }
 
+Object* parseJsonStringShowingErrors(const std::string& a_strText) {
+    const Parsed parsed = parse(a_strText);
+    if (!parsed.errors.empty()) showMessageBox(parsed.errors, "Error");
+    return parsed.root;
+}
+
 std::string getStyledJsonStringForData(const Object* a_ptrData) {
     const auto value = KZ::KZJson::SerializeEngineObject(a_ptrData);
     return value ? Json::StyledWriter().write(*value) : "";

@@ -41,6 +41,8 @@ void forgetJsonReadAhead();
 
 engine::Dictionary* convertJsonStringToDictionary(const std::string& a_strText);
 engine::Array* convertJsonStringToArray(const std::string& a_strText);
+/// The parsed text; null, after the parser's messages in a message box titled "Error", when it does not parse.
+engine::Object* parseJsonStringShowingErrors(const std::string& a_strText);
 /// A dictionary or array of texts as indented JSON; empty for null.
 std::string getStyledJsonStringForData(const engine::Object* a_ptrData);
 
