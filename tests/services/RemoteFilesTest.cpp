@@ -107,6 +107,10 @@ TEST_F(RemoteFiles, AFailedRefreshKeepsWhatWasThere) {
     EXPECT_EQ(readSave(FileName::kRatings) + readSave(FileName::kPromos), "[]{}");
     EXPECT_EQ(MOXTimeStampsData().getDownloadTimeStampForRatingsJSON(), 0);
     EXPECT_EQ(takeMessage(), "");
+
+    writeSave(FileName::kTimeStamps, "{\"rating_prompt\": ");
+    EXPECT_EQ(MOXTimeStampsData().getDownloadTimeStampForRatingsJSON(), 0);
+    EXPECT_TRUE(logged("failed to parse the JSON object.\n* Line 1, Column")) << "with the parser's messages";
 }
 
 TEST_F(RemoteFiles, OfflineAGetTellsThePlayerAndAPostDoesNot) {

@@ -235,10 +235,17 @@ Array* convertJsonStringToArray(const std::string& a_strText) {
     return cast<Array>(parsed.root);
 }
 
-Object* parseJsonStringShowingErrors(const std::string& a_strText) {
-    const Parsed parsed = parse(a_strText);
-    if (!parsed.errors.empty()) showMessageBox(parsed.errors, "Error");
+Object* parseJsonString(const std::string& a_strText, std::string& a_strErrors) {
+    Parsed parsed = parse(a_strText);
+    a_strErrors = std::move(parsed.errors);
     return parsed.root;
+}
+
+Object* parseJsonStringShowingErrors(const std::string& a_strText) {
+    std::string errors;
+    Object* parsed = parseJsonString(a_strText, errors);
+    if (!errors.empty()) showMessageBox(errors, "Error");
+    return parsed;
 }
 
 std::string getStyledJsonStringForData(const Object* a_ptrData) {

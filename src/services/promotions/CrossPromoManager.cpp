@@ -116,6 +116,11 @@ bool CrossPromoManager::getPromoToDisplay(e_ScreenName a_eScreen, std::string& a
     a_strLink.clear();
     if (m_pictureFiles.empty()) {
         engine::log("CrossPromoManager::getPromoToDisplay: No valid promos available to be displayed.");
+        if (doesFileExist(FileName::kPromos, true, false)) {
+            engine::log(
+                "ERROR: m_ptrCrossPromosList is NULL in CrossPromoManager::getPromosListForLocation while the file "
+                "exists.");
+        }
         return false;
     }
     std::vector<PromoModelData> promos = getPromosListForLocation(a_eScreen);
