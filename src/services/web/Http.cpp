@@ -16,6 +16,7 @@ std::vector<std::string> jsonHeaders(const std::string& a_strHeaderA, const std:
 
 Http* Http::getInstance() {
     static Http instance;
+    [[maybe_unused]] static const bool initialised = instance.init();
     return &instance;
 }
 
