@@ -69,6 +69,9 @@ void KZShellController::displayUpsellLayer(UpsellType a_eType) {
     popup->setReplaceStarPlayerCallback(
         [this](AllStarPlayerData* a_ptrStar) { replaceStarPlayerFromUpsell(a_ptrStar); });
     popup->setTrackAchievementCallback(screens().trackAchievement);
+    popup->setCollectCurrencyCallback(screens().collectCurrency);
+    popup->setSignSpecialPlayerCallback(
+        [this](AllStarPlayerData* a_ptrStar) { return addSpecialPlayerToUserTeam(a_ptrStar); });
     screens().show(popup, Display::Full);
 }
 

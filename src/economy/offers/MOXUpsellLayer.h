@@ -11,6 +11,7 @@ class CTeamData;
 class MOXUpsellLayer : public MOXBaseLayer {
 public:
     using ReplaceStarPlayerCallback = std::function<void(AllStarPlayerData*)>;
+    using SignSpecialPlayerCallback = std::function<AllStarPlayerData*(AllStarPlayerData*)>;
 
     static MOXUpsellLayer* create(NavigationCallback a_navigation, HUDCallback a_hud, UpsellType a_eType,
                                   CTeamData* a_ptrTeam);
@@ -23,6 +24,9 @@ public:
     void setBuyCurrencyBundleCallback(BuyBundleCallback a_callback) { m_buyBundle = std::move(a_callback); }
     void setReplaceStarPlayerCallback(ReplaceStarPlayerCallback a_callback) { m_replaceStar = std::move(a_callback); }
     void setTrackAchievementCallback(TrackAchievementCallback a_callback) { m_achieve = std::move(a_callback); }
+    /// Kept for offers that pay currency or sign a special player outright; today's offers do neither.
+    void setCollectCurrencyCallback(CollectCurrencyCallback a_callback) { m_collectCurrency = std::move(a_callback); }
+    void setSignSpecialPlayerCallback(SignSpecialPlayerCallback a_callback) { m_signSpecial = std::move(a_callback); }
 
     void show() override;
 
@@ -57,6 +61,8 @@ private:
     Stage m_eStage = Stage::Offered;
     engine::Ref<CTeamData> m_ptrTeam;
     engine::Ref<MOXUpsellModel> m_ptrOffer;
+    CollectCurrencyCallback m_collectCurrency;
+    SignSpecialPlayerCallback m_signSpecial;
     std::string m_strConfirmTitle = "This is a one time offer!";
     std::string m_strConfirmQuestion = "Are you sure you don't want to buy some discounted tokens?";
     StoreCheckout m_checkout;
