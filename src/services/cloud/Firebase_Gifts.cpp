@@ -119,6 +119,10 @@ void Firebase::claimGiftsOnceSaved() {
 
 void Firebase::setPromoCodeClaimed(const std::string& a_strCode, const std::string& a_strClaimPath) {
     constexpr float kWriteRetrySeconds = 10;
+    if (userOf(defaultApp()).empty()) {
+        engine::log("Firebase::setPromoCodeClaimed: Current user is null");
+        return;
+    }
     defaultApp()->write(a_strClaimPath, true, [=, this](const cloud::Status& a_status) {
         if (a_status.ok()) return engine::log("Firebase::setPromoCodeClaimed: Code %s consumed", a_strCode.c_str());
         m_timers.after(kWriteRetrySeconds, [=, this] { setPromoCodeClaimed(a_strCode, a_strClaimPath); });
