@@ -16,8 +16,8 @@ void Http::send(HttpRequest a_request, Callback a_callback) const {
 }
 
 Http* Http::getInstance() {
-    static Http instance;
-    return &instance;
+    static Http* instance = nullptr;
+    return instance ? instance : engine::endOnReset(instance = new Http);
 }
 
 void Http::getRequest(const std::string& a_strUrl, Callback a_callback, int a_iReadTimeout, int a_iConnectTimeout,
