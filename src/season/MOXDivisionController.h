@@ -53,6 +53,8 @@ public:
     MOXSeasonHomePresentationModel* getSeasonHomeModel() const { return m_ptrSeasonHome; }
     /// Null unless the player is in the next match.
     CTeamData* getOppositionTeam() const;
+    /// Whether the season holds a next match of the player's, with both of its teams.
+    bool hasUserMatchToPlay() const { return m_eState != DivisionState::SeasonOver && getOppositionTeam(); }
     /// The table as last sorted.
     const TeamList& getLeagueRankingList() const { return m_ranking; }
     void sortTeamRankingList();

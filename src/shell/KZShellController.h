@@ -206,6 +206,8 @@ private:
     bool initializeShellController();
     bool loadGame();
     bool resetGameData();
+    /// What a launch would do: finishes or undoes a change of season, loads the saves and opens where they stand.
+    void reopenFromSaves();
     void initializeHUDControllers();
     void listenToEvents();
     void loadProductBundleIdsForIAP() const;

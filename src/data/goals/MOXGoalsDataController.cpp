@@ -187,7 +187,8 @@ void MOXGoalsDataController::setMatchEndDataForCalculation(MatchEndData* a_ptrRe
 
 void MOXGoalsDataController::calculateMatchStatsForPlayerOutsideTheDivision() {
     const MOXAllStarsGoal* race = getAllStarsRunningGoal();
-    if (!race || race->getIsSelectedPlayerIsInDivision()) return;
+    // A race that found no rival has nobody to make up a line for.
+    if (!race || race->getIsSelectedPlayerIsInDivision() || race->getSelectedPlayerId().empty()) return;
     Random dice(static_cast<std::uint32_t>(engine::clock().seconds()));
     dispatchAllStarGoalEvents({.playerId = race->getSelectedPlayerId(),
                                .runs = kRivalRuns.draw(dice),

@@ -226,9 +226,15 @@ void MOXHUDStandard::setBowler(const Player* a_ptrBowler) {
 
 void MOXHUDStandard::updateBatsmen() {
     const TManager* people = TManager::getInstance();
-    if (!people->getBattingTeam()) return;
-    m_striker.show(*people->getOnStrikeBatsman());
-    m_nonStriker.show(*people->getNonStrikerBatsman());
+    const Team* batting = people->getBattingTeam();
+    if (!batting) return;
+    // A dismissed batsman has left the crease: a match resumed before his successor is picked shows the next man in.
+    const auto atTheCrease = [&](int a_iIndex, const Player* a_ptrListed) {
+        const Player* batsman = batting->getPlayerAt(a_iIndex);
+        return batsman ? batsman : a_ptrListed;
+    };
+    m_striker.show(*atTheCrease(people->getCurrentStrikerEndBatsman(), people->getOnStrikeBatsman()));
+    m_nonStriker.show(*atTheCrease(people->getCurrentNonStrikerEndBatsman(), people->getNonStrikerBatsman()));
 }
 
 void MOXHUDStandard::updateBatIndicator() {

@@ -65,7 +65,7 @@ void Ads::removeCrossPromoAd() {
 }
 
 void Ads::onMopubInit() {
-    m_bMopubInitialised = true;
+    setIsMopubInitalized(true);
     events().dispatch(EventName::kAdsInitialised);
 }
 

@@ -77,7 +77,9 @@ public:
     void productsLoaded() override { purchases().productsLoaded(); }
     void purchaseStarted() override { purchases().productPurchaseInitiated(); }
     void purchaseFailed() override { purchases().productPurchaseFailed(); }
-    void productRestored(const std::string& a_strId) override { store().addRestoredProduct(a_strId); }
+    void productRestored(const std::string& a_strText, const std::string& a_strId) override {
+        store().addRestoredProduct(a_strText, a_strId);
+    }
     void restoreFinished() override { store().purchasesRestored(); }
 
     void purchaseSucceeded(const std::string& a_strId) override {

@@ -23,6 +23,8 @@ public:
     void requestUserData();
 
     void sharePhotoOnDevice();
+    /// Sharing goes through the device's own share sheet, so there is nothing to do here.
+    void sharePhotoOnTwitter() {}
     /// Called with false shortly after a share has finished.
     void setLoaderScreenCallback(std::function<void(bool)> a_callback) { m_loaderCallback = std::move(a_callback); }
 

@@ -110,7 +110,8 @@ void Purchases::setItemPriceMicros(const std::string& a_strProductId, const std:
     m_itemPricesMicros[a_strProductId] = a_strNumber;
 }
 
-void Purchases::addRestoredProduct(const std::string& a_strProductId) {
+void Purchases::addRestoredProduct(const std::string& a_strText, const std::string& a_strProductId) {
+    m_strLastRestoredText = a_strText;
     m_restoredProducts.push_back(a_strProductId);
 }
 

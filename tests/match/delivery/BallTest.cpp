@@ -131,12 +131,41 @@ TEST_F(Delivery, AMistimedOrWrongSidedTapEndsLikeNoTapAtAll) {
 TEST_F(Delivery, AutomaticPlayReproducesTheDrawnResultAtAnySpeed) {
     ball->changeFrameRateForSpeedFactor(8);
     for (BallData* delivery : deliveries(true))
-        for (int result : {W, 0, 1, 2, 3, 4, 6}) {
+        for (int result : {W, 0, 1, 2, 3, 4, 5, 6}) { // 5 only from a damaged table, which has no flight for it
             ball->setBallData(delivery, 0);
             ball->setAutoPlayFrameForRuns(result);
             ball->startBallAnimation();
             ASSERT_EQ(outcome(), result) << delivery->getBallCode();
         }
+}
+
+TEST_F(Delivery, ABallThatCannotBeShownGoesByAsADotOrAsItsDrawnResult) {
+    const ResourcesWithout install({"engine_ball_flights_BOWLING_medium_white.gaf"});
+    ball = Ball::create("white");
+    ASSERT_TRUE(ball);
+    director().replaceScene(ball);
+    runFrames(1);
+    const std::set<BallData*> all = deliveries();
+    const auto ofPace = [&](int band) {
+        const auto found =
+            std::ranges::find_if(all, [&](const BallData* each) { return each->getBallCode() / 1000 == band; });
+        return found == all.end() ? nullptr : *found;
+    };
+    BallData* medium = ofPace(2);
+    ASSERT_TRUE(medium);
+
+    for (BallData* unseen : {medium, static_cast<BallData*>(nullptr)}) {
+        release(unseen);
+        EXPECT_EQ(outcome(), 0);
+        ball->setBallData(unseen, 0);
+        ball->setAutoPlayFrameForRuns(4);
+        ball->startBallAnimation();
+        EXPECT_EQ(outcome(), 4);
+    }
+    release(ofPace(3));
+    tapAt(0);
+    EXPECT_EQ(outcome(), 6) << "the other flights are still shown";
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("engine_ball_flights_BOWLING_medium_white.gaf")));
 }
 
 TEST_F(Delivery, ATutorialBallWaitsForItsTap) {
@@ -157,4 +186,33 @@ TEST_F(Delivery, StylishShotsNeedSkillOrASpecialBat) {
     EXPECT_THAT(matrix().getStylishShotsForSkill(shots, 1, false), testing::IsEmpty());
     EXPECT_EQ(matrix().getStylishShotsForSkill(shots, 10, false).size(), shots.size() - 1);
     EXPECT_EQ(matrix().getStylishShotsForSkill(shots, 1, true).size(), shots.size() - 1);
+}
+
+TEST_F(Delivery, ADeliveryKeepsItsWordsAndTheStrokesThatPlayDoesNotUse) {
+    const Ref<BallData> delivery = BallData::create(convertJsonStringToDictionary(R"({
+        "STYLE": "Seam", "PACE": "Fast", "LENGTH": "Yorker", "LINE": "Off", "MOVEMENT": "Away",
+        "LEFT_BUTTON": ["hit"], "RIGHT_BUTTON": ["miss"], "NO_BUTTON": ["miss"], "INCORRECT_BUTTON": ["edge"],
+        "BAD_TIMING": ["swish"], "WRONG_BUTTON": ["not_out"], "LOFTED": ["loft"], "GROUND": ["push"],
+        "TAIL_ENDER": ["slog"], "FLAIR": ["scoop"], "DEFENSIVE": ["block"], "BALL_CODE": "3004",
+        "BALL_HIT_STUMPS": "true"})"));
+    ASSERT_TRUE(delivery);
+    EXPECT_EQ(delivery->getBallStyle() + delivery->getBallPace() + delivery->getBallLength() + delivery->getBallLine() +
+                  delivery->getBallMovement(),
+              "SeamFastYorkerOffAway");
+    EXPECT_EQ(delivery->getFlairShot() + delivery->getDefensiveShot(), "scoopblock");
+    EXPECT_EQ(delivery->getLoftedStylishShot(), "") << "none given";
+    EXPECT_FALSE(delivery->isBallGoingToHitStumps()) << "only \"TRUE\" hits them";
+}
+
+TEST_F(Delivery, StylishStrokesAreDrawnFromTheListsCopiedAsAMatchIsSetUp) {
+    const std::set<BallData*> all = deliveries();
+    const auto stylish =
+        std::ranges::find_if(all, [](const BallData* each) { return !each->getLoftedStylishShotsArray().empty(); });
+    ASSERT_NE(stylish, all.end());
+    const int code = (*stylish)->getBallCode();
+    HittingMatrix fresh;
+    EXPECT_THAT(fresh.getLoftedStylishShotsForBallCode(code, e_BatsmanStepped::None), testing::IsEmpty());
+    fresh.setUnlockedShots();
+    for (e_BatsmanStepped stepping : {e_BatsmanStepped::Left, e_BatsmanStepped::Right, e_BatsmanStepped::None})
+        EXPECT_THAT(fresh.getLoftedStylishShotsForBallCode(code, stepping), testing::Not(testing::IsEmpty()));
 }

@@ -23,8 +23,8 @@ bool MOXPostSeasonSummaryLayer::init(NavigationCallback a_navigation, HUDCallbac
 void MOXPostSeasonSummaryLayer::monitorGoalsProgressForCaptain(const CPlayerData* a_ptrCaptain) {
     if (!m_ptrRankings || !m_trackAchievements || !a_ptrCaptain) return;
     const auto reportLead = [&](RankingType a_eType, const char* a_strGoal) {
-        const PlayerList& players = rankedPlayers(*m_ptrRankings, a_eType);
-        const bool leads = !players.empty() && players.front()->getPlayerID() == a_ptrCaptain->getPlayerID();
+        const CPlayerData* leader = seasonLeader(*m_ptrRankings, a_eType);
+        const bool leads = leader && leader->getPlayerID() == a_ptrCaptain->getPlayerID();
         if (leads) dispatchGoalEvents(a_strGoal, EventName::kBookmakerGoal);
         return leads;
     };
