@@ -26,8 +26,8 @@ std::set<std::string> filesOf(const Dictionary& a_table) {
 } // namespace
 
 KZSoundManager* KZSoundManager::sharedManager() {
-    static auto* const instance = new KZSoundManager;
-    return instance;
+    static KZSoundManager* instance = nullptr;
+    return instance ? instance : engine::endOnReset(instance = new KZSoundManager);
 }
 
 KZSoundManager::KZSoundManager()

@@ -32,8 +32,8 @@ void deleteCurrentMatchData() {
 } // namespace
 
 MOXMatchController* MOXMatchController::getInstance() {
-    static MOXMatchController instance;
-    return &instance;
+    static MOXMatchController* instance = nullptr;
+    return instance ? instance : engine::endOnReset(instance = new MOXMatchController);
 }
 
 MOXMatchController::MOXMatchController()

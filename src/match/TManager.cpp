@@ -36,8 +36,8 @@ int oversPerInnings() {
 } // namespace
 
 TManager* TManager::getInstance() {
-    static TManager instance;
-    return &instance;
+    static TManager* instance = nullptr;
+    return instance ? instance : engine::endOnReset(instance = new TManager);
 }
 
 void TManager::setTeams(Team* a_ptrBatting, Team* a_ptrBowling) {

@@ -18,8 +18,8 @@ bool isSafeToOpen(const std::string& a_strUrl) {
 } // namespace
 
 Helper* Helper::getInstance() {
-    static Helper instance;
-    return &instance;
+    static Helper* instance = nullptr;
+    return instance ? instance : engine::endOnReset(instance = new Helper);
 }
 
 bool Helper::isInternetConnected() const {

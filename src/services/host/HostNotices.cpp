@@ -117,6 +117,13 @@ private:
 } // namespace
 
 void listenToHostNotices() {
-    static HostNotices notices;
-    host::setListener(&notices);
+    static HostNotices* notices = nullptr;
+    if (!notices) {
+        notices = new HostNotices;
+        endOnReset([] {
+            host::setListener(nullptr);
+            delete std::exchange(notices, nullptr);
+        });
+    }
+    host::setListener(notices);
 }

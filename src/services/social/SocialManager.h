@@ -10,6 +10,7 @@
 class SocialManager : private social::Listener {
 public:
     static SocialManager* sharedHelper();
+    ~SocialManager() override;
 
     /// Success arrives as `EventName::kFacebookSignedIn`.
     void loginForFacebook();
@@ -29,7 +30,6 @@ public:
 
 private:
     SocialManager();
-    ~SocialManager() override;
 
     void onLogin(bool a_bSuccess, const std::string& a_strMessage) override;
     void onAPI(const std::string& a_strTag, const std::string& a_strJson) override;

@@ -9,8 +9,8 @@
 using namespace engine;
 
 KZAdjustManager* KZAdjustManager::sharedManager() {
-    static KZAdjustManager instance;
-    return &instance;
+    static KZAdjustManager* instance = nullptr;
+    return instance ? instance : engine::endOnReset(instance = new KZAdjustManager);
 }
 
 KZAdjustManager::KZAdjustManager() {

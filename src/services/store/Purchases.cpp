@@ -45,8 +45,8 @@ std::string entryOf(const std::map<std::string, std::string>& a_prices, const st
 } // namespace
 
 Purchases* Purchases::getInstance() {
-    static Purchases instance;
-    return &instance;
+    static Purchases* instance = nullptr;
+    return instance ? instance : engine::endOnReset(instance = new Purchases);
 }
 
 void Purchases::setProductIDs(const std::vector<std::string>& a_productIds) {

@@ -15,9 +15,12 @@ std::vector<std::string> jsonHeaders(const std::string& a_strHeaderA, const std:
 } // namespace
 
 Http* Http::getInstance() {
-    static Http instance;
-    [[maybe_unused]] static const bool initialised = instance.init();
-    return &instance;
+    static Http* instance = nullptr;
+    if (!instance) {
+        engine::endOnReset(instance = new Http);
+        instance->init();
+    }
+    return instance;
 }
 
 bool Http::init() {

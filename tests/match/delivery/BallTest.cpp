@@ -1,6 +1,7 @@
 #include "match/MatchTest.h"
 #include "match/delivery/Ball.h"
 #include "match/delivery/HittingMatrix.h"
+#include "vector_animation/SequenceData.h"
 
 using namespace engine;
 
@@ -71,6 +72,39 @@ TEST_F(Delivery, EveryOneScoresByDistanceFromTheSweetSpotAndHasItsFlight) {
                 ASSERT_EQ(outcome(), runs) << delivery->getBallCode() << ", " << framesOff << " frames off";
             }
     EXPECT_THAT(takeProblems(), testing::Each(testing::Not(testing::StartsWith("animation"))));
+}
+
+TEST_F(Delivery, EachStyleBowlsManyBallsThatCanBeToldApartInFlight) {
+    // A bowler bowls at most 24 balls in a match, and a batsman who met the same flight again would remember it.
+    constexpr size_t kFewestPerStyle = 39;
+    constexpr float kFewestPointsApart = 10;
+    const auto flightOf = [](const BallData* delivery) {
+        const int code = delivery->getBallCode();
+        const char* pace = code >= 3001 ? "fast" : code < 2001 ? "slow" : "medium";
+        std::vector<Vec2> points;
+        for (const Sequence& flight :
+             SequenceData::load(format("engine_ball_flights_BOWLING_%s_white.gaf", pace))->sequences)
+            if (flight.name == std::to_string(code))
+                for (int frame = 0; frame <= delivery->getTimingWindowEnd(); ++frame)
+                    points.emplace_back(flight.layers.back().keys.x.at(frame), flight.layers.back().keys.y.at(frame));
+        return points;
+    };
+    for (const char* style : kStyles) {
+        std::set<BallData*> balls;
+        for (int draw = 0; draw < 2000; ++draw)
+            balls.insert(matrix().getRandomBallDataObjectForBowlerType(style, e_BatsmanStepped::None));
+        EXPECT_GE(balls.size(), kFewestPerStyle) << style;
+        for (auto one = balls.begin(); one != balls.end(); ++one)
+            for (auto other = std::next(one); other != balls.end(); ++other) {
+                if ((*one)->getTimingWindowEnd() != (*other)->getTimingWindowEnd()) continue;
+                const std::vector<Vec2> seen = flightOf(*one), otherSeen = flightOf(*other);
+                ASSERT_EQ(seen.size(), otherSeen.size()) << (*one)->getBallCode();
+                float apart = 0;
+                for (size_t frame = 0; frame < seen.size(); ++frame)
+                    apart = std::max(apart, (seen[frame] - otherSeen[frame]).length());
+                EXPECT_GE(apart, kFewestPointsApart) << (*one)->getBallCode() << " and " << (*other)->getBallCode();
+            }
+    }
 }
 
 TEST_F(Delivery, AMistimedOrWrongSidedTapEndsLikeNoTapAtAll) {
