@@ -188,7 +188,7 @@ idle.show("avatar_eyes_closed", (0, None), (2.3, "closed"), (2.42, None), (4.7, 
 Act("look_up", 1.1, True).face("oh", lift=14, gaze=(0, 11)).move("face", y=7).move("head", rotation=-4)
 Act("look_down", 1.1, True).face("smirk", lift=4, raised=9, gaze=(0, -10)).move("face", y=-6).move("head", rotation=3)
 Act("upgraded", 1.6, True).face("grin", "happy", lift=12).arms("fist", 6, pump=22, cycles=2).think("sparkle", 220, 360)
-Act("no_currency", 2, True).face("wobble", frown=-16, lift=10).arms("open", 7).move("head", rotation=7, y=-16).think("no_money", -240, 440)
+Act("no_currency", 2, True).face("wobble", frown=-16, lift=10).arms("open", 7, inward=30).move("head", rotation=7, y=-16).think("no_money", 215, 430)
 
 act = Act("annoyed", 2.4).face("grit", "angry", frown=24, lift=-10).arms("fist", -10, pump=7, cycles=10).think("anger", 200, 400)
 act.move("head", rotation=act.swing(2, 9), y=-12).show("flush", "flush")

@@ -40,7 +40,9 @@ screen("captain_home_layer", CURRENCY_HUD,
 picture("avatar_bg", kit.svg(400, 480, kit.rect(0, 0, 400, 480, kit.GOLD), kit.rays_shape(200, 300, 520, opacity=0.45)),
         "EngineResources/{size}/PlayerComposite")
 
-# The game frames the picture in white a little above the middle, and puts the label just below it.
+# The game frames the picture in white a little above the middle, and hangs the plate just below it.
 screen("share_profile_popup", POP_UP,
     dim(),
-    label("sharing_label", pt(576, 1100), "Sharing your picture...", "title3", style="italic_shadow", anchor="top"))
+    sprite("sharing_plate", pt(576, 1100),
+        label("sharing_label", (0.5, 0.5), "Sharing your picture...", "title3", style="italic_shadow"),
+        art=kit.pill(720, 96, "dark"), anchor="top"))

@@ -37,7 +37,7 @@ def leader_panels(top):
         column, row = i % 2, i // 2
         yield button(
             f"PANEL_{name}", pt(306 + 540 * column, top + CARD_HEIGHT / 2 + (CARD_HEIGHT + 16) * row),
-            avatar(f"AVATAR_{name}", pt(middle, PORTRAIT_FLOOR), anchor="bottom", scale=0.92),
+            avatar(f"AVATAR_{name}", pt(middle, PORTRAIT_FLOOR), anchor="bottom", scale=0.84),
             label(f"{prefix}_playername", pt(middle, 542), "No leader yet", "title3", style="italic"),
             sprite(f"{prefix}_star_sprite", pt(40, 542), image="ICON_leader_star", art=kit.star(50), anchor="top_right"),
             label(f"{prefix}_{figure}", pt(middle, 630), "", "title2", kit.INK),

@@ -98,7 +98,7 @@ void MOXShareProfilePopup::addPreview() {
     holder->setPosition(centre - Vec2{size.width, size.height} * (scale / 2));
     getContentNode()->addChild(holder, INT_MAX - 1);
     // Just below the print.
-    nodeNamed("sharing_label")->setPosition(centre - Vec2{0, scale * (size.height / 2 + kFrameFoot + 2 * kFrameSide)});
+    nodeNamed("sharing_plate")->setPosition(centre - Vec2{0, scale * (size.height / 2 + kFrameFoot + 2 * kFrameSide)});
 }
 
 void MOXShareProfilePopup::shareFinished(bool a_bShared) {
