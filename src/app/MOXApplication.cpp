@@ -58,7 +58,8 @@ void cancelInactivityReminders() {
 
 /// The largest files that the start sequence parses: their parsing goes on behind the splash.
 void readStartUpFilesAhead() {
-    for (const char* save : {FileName::kTeamData, FileName::kStarPlayerData}) readJsonAhead(save, save);
+    for (const char* save : {FileName::kTeamData, FileName::kStarPlayerData, FileName::kActiveTeamsData})
+        readJsonAhead(save, save);
     for (const char* table : {FileName::kScreenLayouts, FileName::kAutoPlayData, FileName::kHittingMatrixLeft,
                               FileName::kHittingMatrixRight, FileName::kHittingMatrix})
         readJsonAhead(table);
@@ -84,6 +85,9 @@ bool MOXApplication::launch() {
     social::network().init();
     listenToHostNotices();
     setResourceDirectoryPaths();
+    // The splash's picture is decoded on a worker while the files are read.
+    textures().readAhead(MOXSplashScreen::kPicture);
+    textures().settle();
     readStartUpFilesAhead();
     eventLogger().startFlurrySession("Analytics");
     director().replaceScene(MOXSplashScreen::createScene());

@@ -28,7 +28,7 @@ void preloadMenuSheets() {
 } // namespace
 
 MOXSplashScreen::MOXSplashScreen() {
-    if (Sprite* picture = Sprite::create("SplashImage.png")) {
+    if (Sprite* picture = Sprite::create(kPicture)) {
         picture->setPosition(director().visibleCentre());
         addChild(picture);
     }

@@ -71,7 +71,18 @@ void WinPrediction(benchmark::State& state) {
     }
 }
 
+/// The largest save, every team of the league with its players, as at the change of division.
+void SaveLeague(benchmark::State& state) {
+    const FreshSaves saves;
+    HeadlessSeason season(kTopDivision);
+    for (auto _ : state) {
+        season.league.saveStaticTeamData();
+        drainReleasePool();
+    }
+}
+
 BENCHMARK(RoundOfComputerMatches)->UseRealTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(WinPrediction)->UseRealTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveLeague)->UseRealTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace

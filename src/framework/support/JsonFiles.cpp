@@ -11,6 +11,7 @@
 #include "framework/support/KZJson.h"
 #include "framework/support/SaveStore.h"
 #include "framework/support/SaveTransaction.h"
+#include "framework/support/StyledJson.h"
 
 using namespace engine;
 
@@ -249,8 +250,7 @@ Object* parseJsonStringShowingErrors(const std::string& a_strText) {
 }
 
 std::string getStyledJsonStringForData(const Object* a_ptrData) {
-    const auto value = KZ::KZJson::SerializeEngineObject(a_ptrData);
-    return value ? Json::StyledWriter().write(*value) : "";
+    return styledJsonOf(a_ptrData);
 }
 
 bool writeDataToJSONFile(const std::string& a_strText, const std::string& a_strFileName) {
