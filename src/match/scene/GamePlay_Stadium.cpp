@@ -2,7 +2,7 @@
 #include "framework/support/Labels.h"
 #include "match/actors/SpineSlotColoring.h"
 #include "match/scene/GamePlayInternals.h"
-#include "skeleton/AnimationFile.h"
+#include "skeleton/SkeletonData.h"
 
 using namespace engine;
 using namespace MatchScene;
@@ -29,15 +29,21 @@ constexpr std::array<FieldingPosition, 3> kFieldingPositions{{
 
 constexpr float kSecondQuackSeconds = 0.4f;
 
-/// These are read while the loader is waited out.
-constexpr std::pair<const char*, const char*> kLargeAnimations[]{{"batsman.json", "batsman.atlas"},
-                                                                 {"bowler.json", "bowler.atlas"},
-                                                                 {"fielder.json", "fielder.atlas"},
-                                                                 {"umpire.json", "umpire.atlas"},
-                                                                 {"stadium.json", "Stadium/stadium.atlas"},
-                                                                 {"Background.json", "Stadium/Background.atlas"},
-                                                                 {"shotScore_ani.json", "shotScore_ani.atlas"}};
-constexpr const char* kSmallSheets[] = {"duck.atlas", "ani_skyfireworksSpine.atlas", "HUD/HUD_standard.plist"};
+/// These are read on workers while the loader is waited out: every skeleton of the field, and the avatars of the
+/// between-overs menu.
+constexpr std::pair<const char*, const char*> kSkeletons[]{
+    {"batsman.json", "batsman.atlas"},
+    {"bowler.json", "bowler.atlas"},
+    {"fielder.json", "fielder.atlas"},
+    {"umpire.json", "umpire.atlas"},
+    {"stumps.json", "stumps.atlas"},
+    {"stadium.json", "Stadium/stadium.atlas"},
+    {"Background.json", "Stadium/Background.atlas"},
+    {"shotScore_ani.json", "shotScore_ani.atlas"},
+    {"duck.json", "duck.atlas"},
+    {"ani_skyfireworksSpine.json", "ani_skyfireworksSpine.atlas"},
+    {"ani_avatarSpine.json", "ani_avatarSpine.atlas"}};
+constexpr const char* kSmallSheets[] = {"HUD/HUD_standard.plist"};
 constexpr const char* kFootworkIndicator = "Stadium/GRAPHIC_Footwork_Indicator.png";
 constexpr const char* kTutorialPictures[] = {"TITLE_wait_for_it.png", "TITLE_hit_left_now.png",
                                              "TITLE_hit_right_now.png"};
@@ -58,7 +64,8 @@ T* add(Node* a_ptrParent, T* a_ptrNode, int a_iZ = 0) {
 } // namespace
 
 void GamePlay::showLoader() {
-    for (const auto& [file, sheet] : kLargeAnimations) animation_file::readAhead(file, sheet);
+    for (const auto& [file, sheet] : kSkeletons) SkeletonData::readAhead(file, sheet);
+    Ball::readAhead(match().getBallColour());
     for (const char* sheet : kSmallSheets) textures().readSheetAhead(sheet);
     for (const std::string& picture :
          {"Stadium/" + match().getStadiumFieldAsset(), "Stadium/" + match().getStadiumSightScreenAsset(),
