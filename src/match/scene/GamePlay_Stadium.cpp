@@ -1,8 +1,10 @@
 #include "framework/SettingKeys.h"
+#include "framework/screens/KZScreensManager.h"
 #include "framework/support/Labels.h"
 #include "match/actors/SpineSlotColoring.h"
 #include "match/scene/GamePlayInternals.h"
 #include "skeleton/SkeletonData.h"
+#include "team/avatar/MOXPlayerNode.h"
 
 using namespace engine;
 using namespace MatchScene;
@@ -47,6 +49,9 @@ constexpr const char* kSmallSheets[] = {"HUD/HUD_standard.plist"};
 constexpr const char* kFootworkIndicator = "Stadium/GRAPHIC_Footwork_Indicator.png";
 constexpr const char* kTutorialPictures[] = {"TITLE_wait_for_it.png", "TITLE_hit_left_now.png",
                                              "TITLE_hit_right_now.png"};
+/// The between-overs menu, which opens the innings, draws these besides its players' portraits.
+constexpr const char* kMenuPictures[] = {"IMAGE_scorecard_wicket.png", "PANEL_player_card_end_over.png",
+                                         "PANEL_player_card_end_over_2.png"};
 
 template <class T>
 T* addAtCentre(Node* a_ptrParent, T* a_ptrNode, Vec2 a_offset = {}, int a_iZ = 0) {
@@ -72,6 +77,14 @@ void GamePlay::showLoader() {
           "Stadium/Bowling_" + match().getStadiumStumpsAsset(), std::string(kFootworkIndicator)})
         textures().readAhead(picture, m_ptrLoaderPictures);
     for (const char* picture : kTutorialPictures) textures().readAhead(picture, m_ptrLoaderPictures);
+    for (const char* picture : kMenuPictures) textures().readAhead(picture, m_ptrLoaderPictures);
+    for (const Team* team : {people().getBattingTeam(), people().getBowlingTeam()}) {
+        if (!team) continue;
+        for (const auto& player : team->getBatsmenList())
+            if (const CPlayerData* record = player->getPlayerDataModel())
+                MOXPlayerNode::readPicturesAhead(*record, false, false);
+    }
+    KZScreensManager::sharedManager()->readPicturesAhead("match_end_animation_screen", m_ptrLoaderPictures);
     auto* loader = MOXSkeletonAnimation::create("ShellBackground.json", "ShellBackground.atlas");
     if (!loader) return;
     loader->setName("match_loader");
