@@ -10,6 +10,7 @@
 #include "engine/base/Object.h"
 #include "engine/base/Random.h"
 #include "engine/base/Scheduler.h"
+#include "engine/base/Singletons.h"
 #include "engine/device/Application.h"
 #include "engine/device/Audio.h"
 #include "engine/device/Files.h"

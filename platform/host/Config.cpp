@@ -39,6 +39,8 @@ constexpr std::array kSettings{
     Setting{"web.static_data_host", "", kAddress},
 
     Setting{"pages.rating", "", kStoreAddress},
+    Setting{"pages.application_id", "", kId},
+    Setting{"pages.store_id", "", {"|[0-9]+", "digits"}},
     Setting{"pages.more_games", "", kStoreAddress},
     Setting{"pages.facebook", "", kAddress},
     Setting{"pages.twitter", "", kAddress},

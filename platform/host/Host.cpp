@@ -1,5 +1,6 @@
 #include "host/Host.h"
 
+#include <atomic>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace {
 Host* installedHost = nullptr;
 Listener* installedListener = nullptr;
 std::vector<Notice> waitingNotices;
+/// Counts the hosts that have gone: what one of them said and nobody heard is not taken for news of the next.
+std::atomic<int> hostsGone = 0;
 
 void deliverWaitingNotices() {
     if (!installedListener) return;
@@ -26,6 +29,10 @@ Host& device() {
 }
 
 void install(Host* host) {
+    if (!host && installedHost) {
+        ++hostsGone;
+        waitingNotices.clear();
+    }
     installedHost = host;
 }
 
@@ -35,7 +42,8 @@ void setListener(Listener* listener) {
 }
 
 void notify(Notice notice) {
-    engine::scheduler().post([notice = std::move(notice)] {
+    engine::scheduler().post([notice = std::move(notice), sentBefore = hostsGone.load()] {
+        if (sentBefore != hostsGone) return;
         waitingNotices.push_back(notice);
         deliverWaitingNotices();
     });

@@ -75,7 +75,8 @@ public:
 };
 
 Host& device();
-/// The caller keeps the host alive until it installs another, or null.
+/// The caller keeps the host alive until it installs another, or null. Null drops the notices that are still on their
+/// way to a listener.
 void install(Host* host);
 
 } // namespace host

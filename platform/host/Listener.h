@@ -31,7 +31,8 @@ public:
     virtual void purchaseStarted() = 0;
     virtual void purchaseSucceeded(const std::string& productId) = 0;
     virtual void purchaseFailed() = 0;
-    virtual void productRestored(const std::string& productId) = 0;
+    /// With the first text of the store's report, which the game keeps.
+    virtual void productRestored(const std::string& text, const std::string& productId) = 0;
     virtual void restoreFinished() = 0;
 
     // Rewarded videos

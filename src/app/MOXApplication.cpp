@@ -94,7 +94,8 @@ bool MOXApplication::launch() {
 
 void MOXApplication::setResourceDirectoryPaths() {
     const DisplayProfile display = DisplayProfile::forFrame(director().frameSize());
-    engine::log("DEBUG: Framesize height is %s than 1920", display.highResolution ? "greater" : "less");
+    engine::log(display.highResolution ? "DEBUG: Framesize height is greater than 1920"
+                                       : "DEBUG: Framesize height is less than 1920");
     ScreenState::getInstance()->setIsUsingHDAssets(display.highResolution);
     ScreenState::getInstance()->setIsIphoneX(display.tall);
     director().setContentScale(display.contentScale());

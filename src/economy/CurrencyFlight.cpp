@@ -64,7 +64,7 @@ void startTestCurrencyAnim(Sprite* a_ptrIcon, Vec2 a_from, Vec2 a_to,
 }
 
 void startCurrencyFlight(MOXBaseLayer& a_screen, const CurrencyFlight& a_flight) {
-    a_screen.timers().repeat(a_flight.tag, kIconInterval, a_flight.icons - 1, 0, [&a_screen, a_flight] {
+    a_screen.timers().repeat(a_flight.tag, kIconInterval, a_flight.icons - 1, a_flight.delay, [&a_screen, a_flight] {
         Sprite* icon = Sprite::create(getCurrencyImageForCurrencyType(a_flight.currency));
         if (!icon) return a_screen.rewardAnimIterated(a_flight.icons, a_flight.tag);
         icon->setName(a_flight.tag);
@@ -76,9 +76,10 @@ void startCurrencyFlight(MOXBaseLayer& a_screen, const CurrencyFlight& a_flight)
 }
 
 void flyCurrency(MOXBaseLayer& a_screen, currency_type a_eCurrency, const Node& a_source, const std::string& a_strTag,
-                 int a_iIcons) {
+                 int a_iIcons, float a_fDelay) {
     const Vec2 from = a_screen.getContentNode()->toLocal(a_source.toScene(a_source.size().centre()));
     const Vec2 to = getDestinationPosForCurrencyType(a_eCurrency, e_ScreenName::None);
-    startCurrencyFlight(a_screen,
-                        {.currency = a_eCurrency, .from = from, .to = to, .tag = a_strTag, .icons = a_iIcons});
+    startCurrencyFlight(
+        a_screen,
+        {.currency = a_eCurrency, .from = from, .to = to, .tag = a_strTag, .icons = a_iIcons, .delay = a_fDelay});
 }

@@ -28,6 +28,8 @@ struct CurrencyFlight {
     std::string tag;
     int icons = kIconsPerFlight;
     engine::Vec2 anchor = engine::anchor::kCentre;
+    /// Before the first icon.
+    float delay = 0;
 };
 
 /// Sends the icons off one after another. When the last has landed, `rewardAnimCompleted` gets the flight's tag.
@@ -35,4 +37,4 @@ void startCurrencyFlight(MOXBaseLayer& a_screen, const CurrencyFlight& a_flight)
 
 /// The same for a payment that flies from the middle of one of the screen's nodes to its place on the currency bar.
 void flyCurrency(MOXBaseLayer& a_screen, currency_type a_eCurrency, const engine::Node& a_source,
-                 const std::string& a_strTag, int a_iIcons = kIconsPerFlight);
+                 const std::string& a_strTag, int a_iIcons = kIconsPerFlight, float a_fDelay = 0);

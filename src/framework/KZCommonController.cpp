@@ -9,8 +9,8 @@
 using namespace engine;
 
 KZCommonController* KZCommonController::getInstance() {
-    static auto* const instance = new KZCommonController;
-    return instance;
+    static KZCommonController* instance = nullptr;
+    return instance ? instance : engine::endOnReset(instance = new KZCommonController);
 }
 
 KZCommonController::KZCommonController()

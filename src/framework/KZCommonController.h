@@ -11,6 +11,7 @@ class MOXFirstRunProcessController;
 class KZCommonController {
 public:
     static KZCommonController* getInstance();
+    ~KZCommonController();
 
     KZEventLogger* getKZEventLogger() const { return m_ptrEventLogger.get(); }
     MOXFirstRunProcessController* getFirstRunProcessController() const { return m_ptrFirstRun.get(); }
@@ -23,7 +24,6 @@ public:
 
 private:
     KZCommonController();
-    ~KZCommonController();
 
     std::unique_ptr<KZEventLogger> m_ptrEventLogger;
     std::unique_ptr<MOXFirstRunProcessController> m_ptrFirstRun;

@@ -26,21 +26,20 @@ std::set<std::string> filesOf(const Dictionary& a_table) {
 } // namespace
 
 KZSoundManager* KZSoundManager::sharedManager() {
-    static auto* const instance = new KZSoundManager;
-    return instance;
+    static KZSoundManager* instance = nullptr;
+    return instance ? instance : engine::endOnReset(instance = new KZSoundManager);
 }
 
 KZSoundManager::KZSoundManager()
     : m_ptrShellTable(parseEssentialResource(FileName::kShellSounds)),
-      m_ptrEngineTable(parseEssentialResource(FileName::kEngineSounds)),
-      m_ptrActiveTable(m_ptrShellTable) {
+      m_ptrEngineTable(parseEssentialResource(FileName::kEngineSounds)) {
     if (!isSwitchedOn(SettingKey::kIsMusic)) audio().setMusicVolume(kMutedVolume);
     if (!isSwitchedOn(SettingKey::kIsSound)) audio().setEffectsVolume(kMutedVolume);
 }
 
 void KZSoundManager::playSoundEffect(const std::string& a_strName) {
     engine::log("soundName %s", a_strName.c_str());
-    const std::string file = m_ptrActiveTable->text(a_strName);
+    const std::string file = activeTable().text(a_strName);
     if (file.empty())
         reportProblem("sound", a_strName);
     else
@@ -58,18 +57,26 @@ void KZSoundManager::stopAllEffects() {
 void KZSoundManager::preloadAllSoundEffects() {
     if (isSwitchedOn(SettingKey::kIsSound)) audio().setEffectsVolume(1);
     engine::log("Sound Effects Loaded");
-    for (const std::string& file : filesOf(*m_ptrActiveTable)) audio().preloadEffect(file);
+    for (const std::string& file : filesOf(activeTable())) audio().preloadEffect(file);
 }
 
 void KZSoundManager::unloadAllSoundEffects() {
     engine::log("Shell Sound effects Unloaded");
-    for (const std::string& file : filesOf(*m_ptrActiveTable)) audio().unloadEffect(file);
+    for (const std::string& file : filesOf(activeTable())) audio().unloadEffect(file);
 }
 
 void KZSoundManager::switchSoundEffects(bool a_bShell) {
     unloadAllSoundEffects();
-    m_ptrActiveTable = a_bShell ? m_ptrShellTable : m_ptrEngineTable;
+    m_bShellActive = a_bShell;
     preloadAllSoundEffects();
+}
+
+void KZSoundManager::setShellSoundEffects(Dictionary* a_ptrTable) {
+    m_ptrShellTable = a_ptrTable ? a_ptrTable : Dictionary::create();
+}
+
+void KZSoundManager::setEngineSoundEffects(Dictionary* a_ptrTable) {
+    m_ptrEngineTable = a_ptrTable ? a_ptrTable : Dictionary::create();
 }
 
 void KZSoundManager::playBackgroundMusic(const std::string& a_strFile, float a_fFade) {

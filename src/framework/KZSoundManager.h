@@ -24,6 +24,9 @@ public:
     /// Each table maps a sound's name to its file.
     const engine::Dictionary* getShellSoundEffects() const { return m_ptrShellTable; }
     const engine::Dictionary* getEngineSoundEffects() const { return m_ptrEngineTable; }
+    /// A table that is active stays so; null leaves every name silent.
+    void setShellSoundEffects(engine::Dictionary* a_ptrTable);
+    void setEngineSoundEffects(engine::Dictionary* a_ptrTable);
     /// The host's notice that a sound has loaded.
     void soundLoaded() { ++m_iSoundsLoaded; }
 
@@ -39,10 +42,11 @@ private:
 
     void fadeOutBackgroundMusic(float a_fSeconds);
     void stopFadeSchedulers();
+    const engine::Dictionary& activeTable() const { return m_bShellActive ? *m_ptrShellTable : *m_ptrEngineTable; }
 
     engine::Ref<engine::Dictionary> m_ptrShellTable;
     engine::Ref<engine::Dictionary> m_ptrEngineTable;
-    const engine::Dictionary* m_ptrActiveTable = nullptr;
+    bool m_bShellActive = true;
     int m_iSoundsLoaded = 0;
     engine::Timers m_timers;
 };

@@ -29,8 +29,8 @@ constexpr std::array<std::string_view, 4> kControlsNames{"classic", "left", "rig
 } // namespace
 
 ScreenState* ScreenState::getInstance() {
-    static auto* const instance = new ScreenState;
-    return instance;
+    static ScreenState* instance = nullptr;
+    return instance ? instance : engine::endOnReset(instance = new ScreenState);
 }
 
 ScreenState::ScreenState() {

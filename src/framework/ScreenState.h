@@ -35,6 +35,8 @@ public:
     void setIsIphoneX(bool a_bTall) { m_bTallScreen = a_bTall; }
     bool getIsMatchInProgress() const { return m_bMatchInProgress; }
     void setIsMatchInProgress(bool a_bInProgress) { m_bMatchInProgress = a_bInProgress; }
+    /// Told when a match starts and ends; the device has nothing to change for it.
+    void setMatchStartBoolean(bool /*a_bStarted*/) {}
     bool getIsRatingPromptShown() const { return m_bRatingPromptShown; }
     void setIsRatingPromptShown(bool a_bShown) { m_bRatingPromptShown = a_bShown; }
 
@@ -67,6 +69,8 @@ public:
     bool getIsCrossPromoAdDisplayed() const { return m_bCrossPromoAdDisplayed; }
     void setIsCrossPromoAdDisplayed(bool a_bDisplayed) { m_bCrossPromoAdDisplayed = a_bDisplayed; }
 
+    /// This device shows no banner in a match, so it has none to hide.
+    void hideBannerAd() {}
     /// A banner takes the place of the small logo.
     void adViewDidLoad() { showSmallLogos(false); }
     void adViewDidFailToLoad() { showSmallLogos(true); }

@@ -32,8 +32,8 @@ void deleteCurrentMatchData() {
 } // namespace
 
 MOXMatchController* MOXMatchController::getInstance() {
-    static MOXMatchController instance;
-    return &instance;
+    static MOXMatchController* instance = nullptr;
+    return instance ? instance : engine::endOnReset(instance = new MOXMatchController);
 }
 
 MOXMatchController::MOXMatchController()
@@ -64,9 +64,14 @@ bool MOXMatchController::adoptMatch(Object* a_ptrData) {
         engine::log("ERROR: Invalid input argument passed to MOXMatchController::matchStartEventListener");
         return false;
     }
+    resetMatchData();
     m_ptrMatch = match;
-    clearMatchState();
     return true;
+}
+
+void MOXMatchController::resetMatchData() {
+    clearMatchState();
+    m_ptrMatch = nullptr;
 }
 
 void MOXMatchController::clearMatchState() {
@@ -80,6 +85,7 @@ void MOXMatchController::matchStartEventListener(Object* a_ptrData) {
     setPhase(match_phase::FirstInnings);
     enterInnings(true);
     if (m_ptrMatch->isAIMatch()) return simulateAIMatch();
+    m_ptrHittingMatrix->setUnlockedShots();
 
     if (m_ptrMatch->getLevelType() == level_type::Tutorial) {
         setIsTutorialMode(true);
@@ -96,10 +102,13 @@ void MOXMatchController::matchResumeEventListener(Object* a_ptrData) {
     if (!adoptMatch(a_ptrData)) return;
     enterInnings(getCurrentMatchPhase() <= match_phase::FirstInningsCompleted);
     if (m_ptrMatch->isAIMatch()) return;
+    m_ptrHittingMatrix->setUnlockedShots();
 
     if (isInningsCompleted() && !isMatchCompleted()) {
-        // Saved after the first innings' last ball and before its scorecard.
+        // Saved after the first innings' last ball and before its scorecard, which would have closed the over.
         m_ptrInnings->saveOversData();
+        logRawRunEvent(TManager::getInstance()->getHudCurrentBolwer());
+        events().dispatch(MatchEvent::kOverCompleted);
         switchInnings();
     }
     if (isInningsCompleted())

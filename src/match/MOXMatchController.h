@@ -89,6 +89,8 @@ private:
     // MOXMatchController.cpp
     bool adoptMatch(engine::Object* a_ptrData);
     void clearMatchState();
+    /// Also lets the last match's record go.
+    void resetMatchData();
     void matchStartEventListener(engine::Object* a_ptrData);
     void matchResumeEventListener(engine::Object* a_ptrData);
     void inningsEndScorecardDisplayedEventListener();

@@ -13,6 +13,10 @@ inline constexpr int kNoTarget = -1;
 
 inline constexpr int kBallsPerOver = 6;
 inline constexpr int kWicketsPerInnings = 10;
+/// No division plays longer innings.
+inline constexpr int kMostOversPerInnings = 100;
+/// Nothing that a match counts, runs, balls, overs or a place in the order, comes to more; a target comes to one more.
+inline constexpr int kMostCountedInMatch = 6 * kBallsPerOver * kMostOversPerInnings + 1;
 
 constexpr bool isValidBallResult(int a_iResult) {
     return (a_iResult >= kWicket && a_iResult <= 4) || a_iResult == 6;

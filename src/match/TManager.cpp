@@ -36,8 +36,8 @@ int oversPerInnings() {
 } // namespace
 
 TManager* TManager::getInstance() {
-    static TManager instance;
-    return &instance;
+    static TManager* instance = nullptr;
+    return instance ? instance : engine::endOnReset(instance = new TManager);
 }
 
 void TManager::setTeams(Team* a_ptrBatting, Team* a_ptrBowling) {
@@ -49,6 +49,7 @@ void TManager::setTeams(Team* a_ptrBatting, Team* a_ptrBowling) {
     m_iNonStrikerIndex = 1;
     m_iHatTrickCounter = 0;
     m_bChangeOfEndsDue = false;
+    m_bOverChangeMade = false;
 }
 
 void TManager::setupTeamManagerForNewInnings(Team* a_ptrBatting, Team* a_ptrBowling) {
@@ -190,6 +191,7 @@ void TManager::updateTeamData(int a_iResult) {
     updateBowlerStats(a_iResult);
     updateBatsmanStats(a_iResult);
     m_bChangeOfEndsDue = changesEnds(a_iResult);
+    m_bOverChangeMade = false;
 }
 
 void TManager::updateBowlerStats(int a_iResult) {
@@ -237,6 +239,7 @@ void TManager::updateHUD(int a_iResult) {
 }
 
 void TManager::overChanged() {
+    if (std::exchange(m_bOverChangeMade, true)) return;
     if (innings().getBallsPlayed() > 0) changeEnds();
     updateConfidenceMeter();
     m_iHatTrickCounter = 0;

@@ -39,7 +39,10 @@ public:
     void updateTeamData(int a_iResult);
     /// Shows the ball on the HUD, and has the batsmen change ends when they ran a single or a three.
     void updateHUD(int a_iResult);
+    /// Sets the ends for the over to come, once: until its first ball, a second call does nothing.
     void overChanged();
+    /// True from the change of over until the first ball of the new one.
+    bool isOverChangeMade() const { return m_bOverChangeMade; }
     void rotateStrike();
     void updateConfidenceMeter();
     /// True while a single or a three has been counted but the batsmen have not yet changed ends.
@@ -77,5 +80,6 @@ private:
     int m_iNonStrikerIndex = 1;
     int m_iHatTrickCounter = 0;
     bool m_bChangeOfEndsDue = false;
+    bool m_bOverChangeMade = false;
     engine::Ref<KZHUDInterface> m_ptrHUD;
 };

@@ -149,18 +149,39 @@ void MOXAllStarDataController::setupInitialStateForStarPlayers(const SingleSeaso
 }
 
 void MOXAllStarDataController::resetSpecialPlayersPool() {
-    for (const auto& star : std::exchange(m_specials, {})) {
-        star->resetPlayerForRecruitment();
-        m_pool.push_back(star);
-    }
+    for (const auto& star : std::exchange(m_specials, {})) returnToPool(*star);
 }
 
 void MOXAllStarDataController::setupSpecialPlayersList() {
-    resetSpecialPlayersPool();
-    drawSpecialPlayer(PlayerType::Batter);
-    drawSpecialPlayer(PlayerType::Bowler);
-    if (!drawSpecialPlayer(PlayerType::AllRounder)) drawSpecialPlayer(PlayerType::Batter);
+    // A special player whom the user has signed for the coming match plays it: he keeps his place among the three,
+    // and only the others are drawn again.
+    const StarList previous = std::exchange(m_specials, {});
+    StarList signedForMatch(previous.size());
+    for (std::size_t slot = 0; slot < previous.size(); ++slot) {
+        if (previous[slot]->getIsStarPlayerSignedByUser())
+            signedForMatch[slot] = previous[slot];
+        else
+            returnToPool(*previous[slot]);
+    }
+    const auto fill = [&](std::size_t a_iSlot, auto a_fnDraw) {
+        if (a_iSlot < signedForMatch.size() && signedForMatch[a_iSlot]) {
+            m_specials.push_back(signedForMatch[a_iSlot]);
+            return true;
+        }
+        return a_fnDraw();
+    };
+    fill(0, [this] { return drawSpecialPlayer(PlayerType::Batter); });
+    fill(1, [this] { return drawSpecialPlayer(PlayerType::Bowler); });
+    fill(2, [this] { return drawSpecialPlayer(PlayerType::AllRounder) || drawSpecialPlayer(PlayerType::Batter); });
+    // Slots beyond the three can only come from an older save; their signed players stay too.
+    for (std::size_t slot = 3; slot < signedForMatch.size(); ++slot)
+        if (signedForMatch[slot]) m_specials.push_back(signedForMatch[slot]);
     events().dispatch(EventName::kSpecialPlayersListUpdated);
+}
+
+void MOXAllStarDataController::returnToPool(AllStarPlayerData& a_star) {
+    a_star.resetPlayerForRecruitment();
+    m_pool.push_back(&a_star);
 }
 
 bool MOXAllStarDataController::drawSpecialPlayer(PlayerType a_eType) {

@@ -51,7 +51,8 @@ public:
     bool playerOffended(AllStarPlayerData* a_ptrStar) const;
 
     void resetSpecialPlayersPool();
-    /// Draws up to three special players at the level of the player's agent.
+    /// Draws up to three special players at the level of the player's agent. One whom the user has signed for the
+    /// coming match keeps his place.
     void setupSpecialPlayersList();
     /// Shares out the pool, best first, from the top division down. In the player's division a copy of each star
     /// joins one of `a_activeTeams` and is handed to `a_fnAddToPool`.
@@ -61,6 +62,7 @@ public:
 
 private:
     bool read(const engine::Dictionary* a_ptrMarket);
+    void returnToPool(AllStarPlayerData& a_star);
     bool drawSpecialPlayer(PlayerType a_eType);
     void staffMemberUpgraded(engine::Object* a_ptrTag);
 

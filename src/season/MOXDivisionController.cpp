@@ -27,6 +27,11 @@ using namespace engine;
 
 namespace {
 
+/// The ground of the next match: the league has the one.
+StadiumInfo initializeStadiumInfoObject() {
+    return {};
+}
+
 /// The first three matches of a career are scripted for innings of this length.
 constexpr int kFirstRunOvers = 5;
 
@@ -276,14 +281,14 @@ MatchStartData* MOXDivisionController::createNewMatch(coin_toss_result a_eToss) 
     const FirstRunState firstRun =
         KZCommonController::getInstance()->getFirstRunProcessController()->getFirstRunState();
     const int overs = firstRun < FirstRunState::ThirdMatchPlayed ? kFirstRunOvers : division().getTotalOvers();
-    return MatchStartData::create(m_ptrTeam1, m_ptrTeam2, a_eToss, StadiumInfo{}, m_ptrHelp,
+    return MatchStartData::create(m_ptrTeam1, m_ptrTeam2, a_eToss, initializeStadiumInfoObject(), m_ptrHelp,
                                   m_ptrUser->getUserDataModel()->getUserScreensInfo(), overs);
 }
 
 MatchStartData* MOXDivisionController::createResumedMatch() const {
     if (findSavedMatch() != SavedMatch::Match) return nullptr;
     const Dictionary* saved = parseJSONFileAsDict(FileName::kPartialMatchData, FileName::kPartialMatchData);
-    return MatchStartData::create(m_ptrTeam1, m_ptrTeam2, StadiumInfo{}, saved, m_ptrHelp,
+    return MatchStartData::create(m_ptrTeam1, m_ptrTeam2, initializeStadiumInfoObject(), saved, m_ptrHelp,
                                   m_ptrUser->getUserDataModel()->getUserScreensInfo(), division().getTotalOvers());
 }
 
@@ -293,7 +298,7 @@ MatchPredictionManager& MOXDivisionController::initMatchPredictionManagerObj() {
 }
 
 void MOXDivisionController::startSimulationForMatchPrediction() {
-    initMatchPredictionManagerObj().startSimulation(m_ptrTeam1, m_ptrTeam2, StadiumInfo{}, m_ptrHelp,
+    initMatchPredictionManagerObj().startSimulation(m_ptrTeam1, m_ptrTeam2, initializeStadiumInfoObject(), m_ptrHelp,
                                                     m_ptrUser->getUserDataModel()->getUserScreensInfo());
 }
 

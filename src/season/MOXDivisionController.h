@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
+#include "data/models/MOXSeasonHomePresentationModel.h"
 #include "data/records/DivisionResult.h"
 #include "data/records/DivisionState.h"
 #include "data/records/Lists.h"
@@ -17,7 +21,6 @@ class MOXHelpHUDData;
 class MOXPostDivisionData;
 class MOXPostMatchScreensModel;
 class MOXRewardSummaryData;
-class MOXSeasonHomePresentationModel;
 class MOXUserDataController;
 enum class animation_type;
 
@@ -53,6 +56,8 @@ public:
     MOXSeasonHomePresentationModel* getSeasonHomeModel() const { return m_ptrSeasonHome; }
     /// Null unless the player is in the next match.
     CTeamData* getOppositionTeam() const;
+    /// Whether the season holds a next match of the player's, with both of its teams.
+    bool hasUserMatchToPlay() const { return m_eState != DivisionState::SeasonOver && getOppositionTeam(); }
     /// The table as last sorted.
     const TeamList& getLeagueRankingList() const { return m_ranking; }
     void sortTeamRankingList();
@@ -115,6 +120,15 @@ private:
     std::string getTeamIdOfWinningSemiFinalist(const engine::Dictionary& a_dependency) const;
     int totalPoolMatchesPerTeam() const;
     void updateSeasonHomeModel();
+    /// The names and cap colours of a knock-out's teams; empty while a team is not known, and for the final and the
+    /// relegation match when the player's team is not in it.
+    MOXSeasonHomePresentationModel::Pairing getTeamsAndColorsPlayingSemiFinal1() const;
+    MOXSeasonHomePresentationModel::Pairing getTeamsAndColorsPlayingSemiFinal2() const;
+    MOXSeasonHomePresentationModel::Pairing getTeamsAndColorsPlayingFinal() const;
+    MOXSeasonHomePresentationModel::Pairing getTeamsAndColorsPlayingRelegation() const;
+    MOXSeasonHomePresentationModel::Pairing pairingOf(const Fixture& a_match, bool a_bOnlyWithUser) const;
+    /// Both ids, or none.
+    std::optional<std::pair<std::string, std::string>> getTeamIDsPlayingRelegation() const;
 
     void matchEndEventListener(MatchEndData* a_ptrResult);
     void matchForfeitedEventListener(MatchEndData* a_ptrResult);

@@ -129,17 +129,38 @@ void MOXDivisionController::updateSeasonHomeModel() {
     home.setNextOpponent(touppercc(m_ptrTeam2->getFullName()));
     home.setPoolMatchesPlayed(m_ptrUser->getUserDataModel()->getPoolMatchesPlayed());
     home.setTotalPoolMatches(totalPoolMatchesPerTeam());
+    home.setKnockouts(getTeamsAndColorsPlayingSemiFinal1(), getTeamsAndColorsPlayingSemiFinal2(),
+                      getTeamsAndColorsPlayingFinal(), getTeamsAndColorsPlayingRelegation());
+}
 
-    const auto pairing = [this](const Fixture& a_match, bool a_bOnlyWithUser) {
-        const CTeamData* first = teamWithId(a_match.getTeamId(1));
-        const CTeamData* second = teamWithId(a_match.getTeamId(2));
-        using Pairing = MOXSeasonHomePresentationModel::Pairing;
-        if (!first || !second || (a_bOnlyWithUser && !a_match.involves(userTeamId()))) return Pairing{};
-        return Pairing{touppercc(first->getDisplayName()), touppercc(second->getDisplayName()), first->getCap(),
-                       second->getCap()};
-    };
-    home.setKnockouts(pairing(semiFinal(0), false), pairing(semiFinal(1), false),
-                      pairing(m_knockouts[finalIndex()], true), pairing(relegationFixture(), true));
+MOXSeasonHomePresentationModel::Pairing MOXDivisionController::pairingOf(const Fixture& a_match,
+                                                                         bool a_bOnlyWithUser) const {
+    const CTeamData* first = teamWithId(a_match.getTeamId(1));
+    const CTeamData* second = teamWithId(a_match.getTeamId(2));
+    if (!first || !second || (a_bOnlyWithUser && !a_match.involves(userTeamId()))) return {};
+    return {touppercc(first->getDisplayName()), touppercc(second->getDisplayName()), first->getCap(), second->getCap()};
+}
+
+MOXSeasonHomePresentationModel::Pairing MOXDivisionController::getTeamsAndColorsPlayingSemiFinal1() const {
+    return pairingOf(semiFinal(0), false);
+}
+
+MOXSeasonHomePresentationModel::Pairing MOXDivisionController::getTeamsAndColorsPlayingSemiFinal2() const {
+    return pairingOf(semiFinal(1), false);
+}
+
+MOXSeasonHomePresentationModel::Pairing MOXDivisionController::getTeamsAndColorsPlayingFinal() const {
+    return pairingOf(m_knockouts[finalIndex()], true);
+}
+
+MOXSeasonHomePresentationModel::Pairing MOXDivisionController::getTeamsAndColorsPlayingRelegation() const {
+    return pairingOf(relegationFixture(), true);
+}
+
+std::optional<std::pair<std::string, std::string>> MOXDivisionController::getTeamIDsPlayingRelegation() const {
+    const Fixture match = relegationFixture();
+    if (!match.hasBothTeams()) return std::nullopt;
+    return std::pair{match.getTeamId(1), match.getTeamId(2)};
 }
 
 SeasonResult MOXDivisionController::getSeasonResultForUserTeam() const {
@@ -156,8 +177,8 @@ SeasonResult MOXDivisionController::getSeasonResultForUserTeam() const {
 }
 
 std::string MOXDivisionController::relegatedTeamId() const {
-    const Fixture match = relegationFixture();
-    if (match.hasBothTeams()) return match.getTeamId(match.getTeamId(1) == match.getWinnerId() ? 2 : 1);
+    if (const auto teams = getTeamIDsPlayingRelegation())
+        return teams->first == relegationFixture().getWinnerId() ? teams->second : teams->first;
     engine::log("Couldn't find relegation teams in MOXDivisionController::getPostDivisionData");
     return {};
 }

@@ -28,8 +28,24 @@ std::string signingKey() {
 }
 
 std::string ratingUrl(int a_iOSVersionCategory) {
-    if (a_iOSVersionCategory == 0) engine::log("Unknown System Version");
-    return a_iOSVersionCategory == KZ::Helper::kAndroidVersionCategory ? host::config().address("pages.rating") : "";
+    // Apple's systems: the reviews in the store, the game's page there, and the reviews on the web.
+    constexpr const char* kReviewsPath =
+        "itunes.apple.com/WebObjects/MZStore.woa/wa/"
+        "viewContentsUserReviews?type=Purple+Software&id=";
+    const std::string storeId = host::config().text("pages.store_id");
+    const auto onApple = [&](const std::string& a_strPage) { return storeId.empty() ? "" : a_strPage + storeId; };
+    switch (a_iOSVersionCategory) {
+        case 0: engine::log("Unknown System Version"); return "";
+        case 1: return onApple(std::string("itms-apps://") + kReviewsPath);
+        case 2: return onApple("itms-apps://itunes.apple.com/app/id");
+        case 3: return onApple(std::string("https://") + kReviewsPath);
+        case KZ::Helper::kAndroidVersionCategory: {
+            const std::string page = host::config().address("pages.rating");
+            const std::string appId = host::config().text("pages.application_id");
+            return !page.empty() || appId.empty() ? page : "market://details?id=" + appId;
+        }
+        default: return "";
+    }
 }
 
 std::string moreGamesUrl() {

@@ -37,6 +37,7 @@ KZShellController* KZShellController::getInstance() {
     if (!g_ptrInstance) {
         // Stored before the data loads, because some of it asks the shell for what was loaded earlier.
         g_ptrInstance = new KZShellController;
+        engine::endOnReset(g_ptrInstance);
         g_ptrInstance->initializeShellController();
     }
     return g_ptrInstance;

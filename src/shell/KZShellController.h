@@ -60,6 +60,7 @@ public:
     static KZShellController* getInstance();
     /// Whether `getInstance` has been called, for code that must not be the one to load the game.
     static bool hasInstance();
+    ~KZShellController();
 
     // Data. A controller is null while the game has no use for it: the active game and the division between seasons,
     // the energy system in the lowest division.
@@ -198,7 +199,6 @@ public:
 
 private:
     KZShellController();
-    ~KZShellController();
 
     ShellGameData& data() const;
     const ScreenPresenter& screens() const;
@@ -206,6 +206,8 @@ private:
     bool initializeShellController();
     bool loadGame();
     bool resetGameData();
+    /// What a launch would do: finishes or undoes a change of season, loads the saves and opens where they stand.
+    void reopenFromSaves();
     void initializeHUDControllers();
     void listenToEvents();
     void loadProductBundleIdsForIAP() const;

@@ -49,6 +49,23 @@ void logFirstRunMatchEvent(FirstRunState a_eState, const char* a_strMoment) {
     eventLogger().logFirstRunProcessEvents(format("firstrun_match%d_%s", match, a_strMoment));
 }
 
+/// Only a file that cannot be read is kept aside as damaged. A match that the season no longer holds is over for good,
+/// and would otherwise be tried again at every launch.
+void giveUpSavedMatch(const MOXDivisionController& a_division) {
+    if (a_division.hasUserMatchToPlay()) {
+        setDamagedSaveAside(FileName::kPartialMatchData);
+        return tellOfDamagedSave("The match you were playing could not be read, so it will start again.");
+    }
+    const bool seasonOver = a_division.getCurrentDivisionState() == DivisionState::SeasonOver;
+    engine::log("WARNING: KZShellController::startMatch found no match of the user's to resume: %s",
+                seasonOver ? "the season is over" : "a team is missing");
+    events().dispatch(EventName::kDeleteMatchData);
+    showMessageBox(seasonOver ? "The season is over, so the match you were playing cannot go on."
+                              : "A team of the match you were playing is missing from the season, so the match cannot "
+                                "go on.",
+                   "Match Not Resumed");
+}
+
 void preloadInterstitial() {
     ScreenState& screenState = *ScreenState::getInstance();
     if (screenState.canShowInterstitial() && !KZ::Ads::getInstance()->isInterstitialAdLoaded())
@@ -66,13 +83,11 @@ void KZShellController::startMatch(coin_toss_result a_eToss, bool a_bResume) {
     handleHUDsVisibility(false, false, true, true, e_ScreenName::None);
     // Set first, because the match scene is laid out for the whole window only while a match is in progress.
     ScreenState::getInstance()->setIsMatchInProgress(true);
-    if (data().division->dispatchMatchStartEvent(a_eToss, a_bResume)) return;
+    if (data().division->dispatchMatchStartEvent(a_eToss, a_bResume))
+        return ScreenState::getInstance()->setMatchStartBoolean(true);
 
     ScreenState::getInstance()->setIsMatchInProgress(false);
-    if (a_bResume) {
-        setDamagedSaveAside(FileName::kPartialMatchData);
-        tellOfDamagedSave("The match you were playing could not be read, so it will start again.");
-    }
+    if (a_bResume) giveUpSavedMatch(*data().division);
     startShellUIFlow(getCurrentDivisionState() == DivisionState::SeasonOver ? e_ScreenName::SeasonSummary
                                                                             : e_ScreenName::SeasonHome);
 }
@@ -80,6 +95,7 @@ void KZShellController::startMatch(coin_toss_result a_eToss, bool a_bResume) {
 void KZShellController::updateStatesOnMatchEnd() {
     events().dispatch(EventName::kDeleteMatchData);
     ScreenState::getInstance()->setIsMatchInProgress(false);
+    ScreenState::getInstance()->setMatchStartBoolean(false);
     if (getCurrentDivisionState() == DivisionState::Pool) data().user->incrementPoolMatchesPlayed();
 
     MOXFirstRunProcessController& firstRun = *data().firstRun;
@@ -116,6 +132,7 @@ void KZShellController::deductEnergyForMatch() {
 
 void KZShellController::returnToShellScene() {
     ScreenState::getInstance()->setIsMatchInProgress(false);
+    ScreenState::getInstance()->setMatchStartBoolean(false);
     KZSoundManager::sharedManager()->switchSoundEffects(true);
     director().replaceScene(MOXShellBGScene::createScene(e_ScreenName::None));
 }
@@ -184,6 +201,7 @@ void KZShellController::displayRewardSummaryLayer(MOXMatchRewardsPresentationMod
     removeSpecialPlayersFromActiveUpsellData();
     auto* screen = MOXRewardSummaryLayer::create(screens().nav, screens().hud, screens().collectCurrency, a_ptrModel);
     if (!screen) return;
+    screen->setDataForRewardedVideoLogs(data().divisionNumber(), data().profile().getCurrentSeasonNumber());
     screen->setLoaderScreenCallback(screens().loader);
     screens().show(screen, Display::Replace);
     screens().showHelp(screen);

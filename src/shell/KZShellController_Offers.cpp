@@ -64,8 +64,10 @@ void KZShellController::displayUpsellLayer(UpsellType a_eType) {
     popup->setUpsellData(data().upsells->getUpsellModel());
     popup->setStaffUpgradeCallback(screens().upgradeStaff);
     popup->setDeductCurrencyCallback(screens().deductCurrency);
+    popup->setCollectCurrencyCallback(screens().collectCurrency);
     popup->setBuyCurrencyBundleCallback(screens().buyBundle);
     popup->setLoaderScreenCallback(screens().loader);
+    popup->setSignSpecialPlayerCallback(screens().addSpecialPlayer);
     popup->setReplaceStarPlayerCallback(
         [this](AllStarPlayerData* a_ptrStar) { replaceStarPlayerFromUpsell(a_ptrStar); });
     popup->setTrackAchievementCallback(screens().trackAchievement);

@@ -85,6 +85,9 @@ MOXBuyCurrencyLayer* createStore(const ShellState& a_state, bool a_bFromMatch) {
     if (!store) return nullptr;
     store->setLoaderScreenCallback(screens.loader);
     store->setBuyBundleCallback(screens.buyBundle);
+    store->setGetSiblingBundleIDCallback([&data = a_state.data](const std::string& a_strId) {
+        return data.upsells ? data.upsells->getSiblingBundleIDForUpsellID(a_strId) : std::string();
+    });
     return store;
 }
 

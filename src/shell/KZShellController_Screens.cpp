@@ -65,8 +65,9 @@ void reopenDivisionChange(KZShellController& a_shell) {
     const ShellGameData& data = a_shell.state().data;
     auto* outcome = MOXPostDivisionData::create(readSave(FileName::kPostDivisionData));
     if (!outcome) {
+        // The screen of results is passed over, but not what follows it: in the first run, the assistant.
         setDamagedSaveAside(FileName::kPostDivisionData);
-        return a_shell.UIButtonPressedCallback(nullptr, e_ScreenName::ReSignPlayers, nullptr);
+        return a_shell.divisionChangeUIFlowCallback();
     }
 
     const std::string& nextId = data.profile().getCurrentDivisionId();

@@ -174,14 +174,17 @@ void KZShellController::setupNewDivision() {
         ready = data().createSeason() && data().setupMOXDivisionController();
         if (ready && !firstSeason) {
             startRecruitmentProcess();
-            setWheelSpinOwed(true);
+            oweWheelSpinOfSeason(data().profile().getCurrentSeasonNumber());
         }
         saveActiveData(true);
         if (ready) storeRecoveryState(firstSeason ? RecoveryState::Valid : RecoveryState::RecruitmentDataSaved);
     }
     if (!ready) {
-        // The state stays, so that the next launch clears away what was written and tries again.
+        // The state stays, so that the next launch clears away what was written and tries again; the player need not
+        // wait for it.
         engine::log("FATAL ERROR: KZShellController::setupNewDivision failed to initialize the MOXDivisionController");
+        showMessageBox("Your new season could not be set up. Your career is safe, and you can try again.",
+                       "Season Not Ready", {{"Try Again", [this] { reopenFromSaves(); }}});
         return;
     }
     deletePostDivisionData();
@@ -190,8 +193,10 @@ void KZShellController::setupNewDivision() {
     data().help->updateTeamRelatedData(nullptr, data().helpPresenter(FirstRunState::FirstDivisionEnded));
     if (firstSeason)
         startMatch(coin_toss_result::UserBowlsFirst, false);
-    else
+    else if (isWheelSpinOwed())
         displaySpinWheelLayer();
+    else
+        displayRecruitmentHomeLayer();
 }
 
 void KZShellController::startRecruitmentProcess() {

@@ -14,6 +14,7 @@
 #include "framework/ScreenState.h"
 #include "framework/hud/MOXBottomHUD.h"
 #include "framework/hud/MOXCurrencyHUDController.h"
+#include "framework/screens/MOXShellBGScene.h"
 #include "framework/screens/UIOverlaysManager.h"
 #include "framework/support/JsonFiles.h"
 #include "framework/support/SaveTransaction.h"
@@ -40,18 +41,20 @@ constexpr const char* kDamagedSeasonText =
 constexpr const char* kDamagedCareerText =
     "Your saved game could not be read, so a new one has been started. The old files have been kept.";
 
+constexpr const char* kNoDivisionControllerLine =
+    "FATAL ERROR: KZShellController::initializeShellController failed to initialize the MOXDivisionController";
+
 LoadResult loadAndResumeSeason(ShellGameData& a_data, const std::string& a_strLaunchKey) {
     const LoadResult result = a_data.initializeGameData(a_strLaunchKey);
     if (result != LoadResult::Loaded) return result;
-    // A new career, and one between two seasons, has no season to resume: nothing is wrong.
+    // A new career, and one between two seasons, has no season to resume. Nothing is wrong, but the line is written
+    // all the same, as on every launch without a season engine.
     if (!a_data.activeGame) {
-        engine::log("Note : KZShellController::initializeShellController found no active division to resume");
+        engine::log("%s", kNoDivisionControllerLine);
         return result;
     }
     if (a_data.setupMOXDivisionController()) return result;
-    engine::log(
-        "FATAL ERROR: KZShellController::initializeShellController failed to initialize the "
-        "MOXDivisionController");
+    engine::log("%s", kNoDivisionControllerLine);
     return LoadResult::SeasonDamaged;
 }
 
@@ -175,6 +178,20 @@ bool KZShellController::resetGameData() {
     storeRecoveryState(RecoveryState::Valid);
     data().firstRun->firstRunEnded();
     return loadGame();
+}
+
+void KZShellController::reopenFromSaves() {
+    screens().stack()->closeAllOverlays();
+    handleHUDsVisibility(false, false, true, true, e_ScreenName::None);
+    state().postMatch = nullptr;
+    recoverFromInconsistentState(*data().firstRun);
+    if (!loadGame()) return;
+
+    MOXMatchController::getInstance()->setupGameplayTimer();
+    const e_ScreenName opening = chooseOpeningScreen(LaunchFacts::of(*this));
+    director().replaceScene(MOXShellBGScene::createScene(opening));
+    state().openingScreen = opening;
+    startUIFlow();
 }
 
 void KZShellController::resetDataInShellController() {

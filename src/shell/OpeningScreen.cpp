@@ -36,9 +36,11 @@ e_ScreenName chooseOpeningScreen(const LaunchFacts& a_facts) {
     if (matchSaved && !a_facts.welcomeBackBonusDue)
         return a_facts.savedMatch == SavedMatch::CoinToss ? e_ScreenName::CoinToss : e_ScreenName::StraightToMatch;
     if (a_facts.division == DivisionState::NoDivision) return e_ScreenName::RivalClubsOffers;
+    // The summary is only a backdrop for the welcome-back gift, after which the match resumes. Rewards that are
+    // waiting belong to that match, and come once it has been entered.
+    if (matchSaved) return e_ScreenName::SeasonSummary;
     if (a_facts.rewardsUncollected) return e_ScreenName::RewardSummary;
     if (a_facts.division == DivisionState::SeasonOver) return e_ScreenName::SeasonSummary;
     if (a_facts.recruiting) return e_ScreenName::RecruitHome;
-    // The summary is only a backdrop for the welcome-back gift, after which the match resumes.
-    return matchSaved ? e_ScreenName::SeasonSummary : e_ScreenName::SeasonHome;
+    return e_ScreenName::SeasonHome;
 }

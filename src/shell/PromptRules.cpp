@@ -31,7 +31,12 @@ AllStarPlayerData* getPurchasableStarPlayerForRecUpsell(const MOXAllStarDataCont
 AllStarPlayerData* getRandomStarPlayerAtUserLevelForRecUpsell(const MOXAllStarDataController& a_market,
                                                               int a_iAgentLevel) {
     const StarList stars = a_market.getAvailablePlayersListForAgentLevel(a_iAgentLevel, PlayerType::Any);
-    return stars.empty() ? nullptr : engine::random().pick(stars).get();
+    // As many draws as there are players, so that one who is taken does not stop the search at once.
+    for (std::size_t draw = 0; draw < stars.size(); ++draw) {
+        AllStarPlayerData* star = engine::random().pick(stars).get();
+        if (!star->getIsStarPlayerSignedByUser()) return star;
+    }
+    return nullptr;
 }
 
 bool isRatingPromptDue(const MOXUserData& a_profile, int a_iDivisionNumber) {

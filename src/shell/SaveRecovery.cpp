@@ -3,6 +3,7 @@
 #include "data/controllers/FirstRunState.h"
 #include "data/controllers/MOXActiveGameDataController.h"
 #include "data/controllers/MOXFirstRunProcessController.h"
+#include "economy/rewards/WheelSpin.h"
 #include "framework/FileNames.h"
 #include "framework/SettingKeys.h"
 #include "framework/support/JsonFiles.h"
@@ -69,4 +70,5 @@ void setCareerAside() {
     SaveTransaction transaction;
     setSeasonAside();
     for (const char* name : kCareerFiles) setDamagedSaveAside(name);
+    forgetWheelSpinSeasons();
 }

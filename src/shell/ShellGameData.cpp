@@ -79,8 +79,10 @@ ShellGameData::LoadResult ShellGameData::initializeGameData(const std::string& a
     }
     if (!league->isLeagueLoaded()) {
         uploadDamagedFiles(a_strLaunchKey, {FileName::kDivisionData, FileName::kTeamData});
-        unload();
-        return LoadResult::CareerDamaged;
+        if (!rebuildDamagedLeague()) {
+            unload();
+            return LoadResult::CareerDamaged;
+        }
     }
     replaceMissingSaves();
     initializeEnergySystemController();
@@ -109,11 +111,55 @@ void ShellGameData::replaceMissingSaves() {
     }
     if (firstRunState() >= FirstRunState::TeamSelected) return;
     // The record of the first run is lost. Choosing a first team again would put two on the ladder.
-    if (!profile().getSeasonStatsList().empty()) return firstRun->firstRunEnded();
+    if (!profile().getSeasonStatsList().empty()) {
+        // Its first bonus comes with the first season home after the first run, so it has been offered; the daily
+        // track goes on from the profile either way.
+        const SaveTransaction together;
+        firstRun->firstRunEnded();
+        firstRun->firstRewardCollected();
+        return;
+    }
     const SaveTransaction together;
     setSeasonAside();
     firstRun->userTeamSelected();
     tellOfDamagedSave("Your first season could not be read, so it will start again.");
+}
+
+/// The league's files hold no more of the career than where the computer teams stand and how strong they are, so a
+/// damaged one is kept aside and the packaged one takes its place, with the user's team in the division of his profile.
+bool ShellGameData::rebuildDamagedLeague() {
+    const bool ladderLost = !league->areDivisionsLoaded();
+    const bool squadsLost = !league->getStaticTeamDataController()->isLoaded();
+    const SaveTransaction together;
+    if (ladderLost) setDamagedSaveAside(FileName::kDivisionData);
+    if (squadsLost) setDamagedSaveAside(FileName::kTeamData);
+    league = std::make_unique<MOXStaticGameDataController>();
+    if (!league->isLeagueLoaded()) return false;
+    const std::string& teamId = profile().getUserTeamId();
+    // Before a team is chosen, the seed is the whole of the league.
+    if (ladderLost && !teamId.empty() && !league->placeUserTeamOnSeedLadder(teamId, profile().getCurrentDivisionId()))
+        return false;
+    if (ladderLost) league->saveStaticDivisionData();
+    // The user's club began with the strength of the floating team, as on the day that it was chosen.
+    const CTeamData* floating = league->getStaticTeamDataController()->getFloatingTeam();
+    if (squadsLost &&
+        !(floating && !teamId.empty() && league->swapUserTeamWithSelectedTeam(teamId, floating->getTeamId())))
+        league->saveStaticTeamData();
+
+    engine::log("WARNING: KZShellController::initGameData rebuilt the league's damaged files from the packaged ones");
+    if (ladderLost && squadsLost)
+        tellOfDamagedSave(
+            "The league's divisions and squads could not be read, so they are as they first were, with your club in "
+            "its division. Your captain, your stars and your career are safe.");
+    else if (ladderLost)
+        tellOfDamagedSave(
+            "The league's divisions could not be read, so the other clubs are back where they first were. Your club "
+            "and your career are safe.");
+    else
+        tellOfDamagedSave(
+            "The league's squads could not be read, so every club's players are as they first were. Your captain, your "
+            "stars and your career are safe.");
+    return true;
 }
 
 /// The league is first saved when the player chooses his team.
@@ -225,7 +271,7 @@ void ShellGameData::initUpsellDataController() {
 }
 
 void ShellGameData::initHelpHUDData() {
-    help = MOXHelpHUDData::create(nullptr, helpPresenter(FirstRunState::SecondDivisionStarted), staffData());
+    help = MOXHelpHUDData::create(nullptr, helpPresenter(FirstRunState::Ended), staffData());
     if (help)
         help->setUpdateUserScreensInfoCallback(
             [this](const std::string& a_strScreen) { user->screenHelpShown(a_strScreen); });

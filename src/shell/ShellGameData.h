@@ -89,6 +89,7 @@ private:
     bool hasCareerBegun() const;
     bool isCareerFileMissing() const;
     void replaceMissingSaves();
+    bool rebuildDamagedLeague();
     void unload();
     void initMOXCurrencyData();
     void initSkillPointsData();

@@ -35,6 +35,15 @@
 using namespace engine;
 using enum e_ScreenName;
 
+namespace {
+
+constexpr const char* kNoMatchTitle = "Next match";
+
+/// The skill that the captain's skills screen is opened with from a button: none, since no prize of the wheel waits.
+constexpr auto kNoWheelPrize = static_cast<PlayerSkillType>(3);
+
+} // namespace
+
 void KZShellController::UIButtonPressedCallback(UIOverlay* a_ptrOverlay, e_ScreenName a_eTarget, Object* a_ptrPayload) {
     if (data().isLoaded()) ShellNavigator(*this, a_ptrOverlay, a_ptrPayload).navigate(a_eTarget);
 }
@@ -119,7 +128,7 @@ void ShellNavigator::open(e_ScreenName a_eTarget) {
         case CaptainStats:
             return full(MOXCaptainStatsLayer::create(nav, hud, m_data.profile().getSeasonStatsList(), captain));
         case CaptainStyle: return full(MOXCaptainStyleLayer::create(nav, hud, captain));
-        case CaptainSkill: return m_shell.displayCaptainSkillLayer(false, PlayerSkillType::Batting);
+        case CaptainSkill: return m_shell.displayCaptainSkillLayer(false, kNoWheelPrize);
         case SkillUpgrade: return openSkillUpgrade();
         case AppearanceHome: return openAppearanceHome();
         case AppearancePagination: return openAppearancePages();
@@ -221,6 +230,16 @@ void ShellNavigator::teamConfirmed() {
 }
 
 void ShellNavigator::preMatchDone() {
+    const UIOverlay* before = m_screens.top();
+    startFromPreMatch();
+    if (m_screens.top() != before || ScreenState::getInstance()->getIsMatchInProgress()) return;
+    // The pre-match screen hid its buttons for the next one; they come back with the reason.
+    engine::log("WARNING: ShellNavigator::preMatchDone could open neither the match nor what it needs");
+    tellWhyNoMatch();
+    if (m_ptrSender) m_ptrSender->show();
+}
+
+void ShellNavigator::startFromPreMatch() {
     const FirstRunState firstRun = m_data.firstRunState();
     if (firstRun == FirstRunState::FirstMatchPlayed || firstRun == FirstRunState::SecondMatchPlayed)
         m_shell.startMatch(coin_toss_result::UserBowlsFirst, false);
@@ -232,9 +251,17 @@ void ShellNavigator::preMatchDone() {
         m_shell.displayCoinTossScreen();
 }
 
+void ShellNavigator::tellWhyNoMatch() const {
+    const bool hasRival = m_data.division && m_data.division->getOppositionTeam();
+    showMessageBox(
+        hasRival ? "The match could not be set up. Please try again." : "Your team has no match to play just now.",
+        kNoMatchTitle);
+}
+
 void ShellNavigator::coinTossDone() {
-    m_shell.startMatch(unbox<bool>(m_ptrPayload) ? coin_toss_result::UserBatsFirst : coin_toss_result::UserBowlsFirst,
-                       false);
+    m_state.lastCoinToss =
+        unbox<bool>(m_ptrPayload) ? coin_toss_result::UserBatsFirst : coin_toss_result::UserBowlsFirst;
+    m_shell.startMatch(m_state.lastCoinToss, false);
 }
 
 void ShellNavigator::discardResultForRematch() {

@@ -29,7 +29,10 @@ private:
     void goHome();
     void backUpAndGoHome();
     void teamConfirmed();
+    /// The pre-match screen's play button: the match, or what it needs first. Nothing happening is never silent.
     void preMatchDone();
+    void startFromPreMatch();
+    void tellWhyNoMatch() const;
     void coinTossDone();
     void discardResultForRematch();
     void recruitmentDone();

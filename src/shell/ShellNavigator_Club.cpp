@@ -65,6 +65,10 @@ void ShellNavigator::openReplacePlayer() {
 void ShellNavigator::openMorePlayers() {
     auto* screen = MOXMorePlayersLayer::create(m_screens.nav, m_screens.hud, m_data.userTeam(),
                                                m_data.stars->getSpecialPlayersPool(), m_data.staffData());
+    if (!screen) return;
+    screen->setUserCurrencyData(m_data.currency);
+    screen->setAddSpecialPlayerCallback(m_screens.addSpecialPlayer);
+    screen->setDeductCurrencyCallback(m_screens.deductCurrency);
     m_screens.open(screen, Display::Full);
 }
 

@@ -86,13 +86,22 @@ void ShellNavigator::openNegotiations() {
 
 void ShellNavigator::openPreMatch() {
     CTeamData* opposition = m_data.division ? m_data.division->getOppositionTeam() : nullptr;
-    if (!opposition) return;
-    auto* screen = MOXScrollablePreMatchLayer::create(
-        m_screens.nav, m_screens.hud, std::bind_front(&KZShellController::showPlayerUpsellIfAvailable, &m_shell),
-        m_data.userTeam(), opposition,
-        [&data = m_data](auto... a_values) { return data.division->getBattingTeamWinningChances(a_values...); },
-        [&data = m_data] { data.division->startSimulationForMatchPrediction(); });
-    if (!screen) return;
+    auto* screen = opposition ? MOXScrollablePreMatchLayer::create(
+                                    m_screens.nav, m_screens.hud,
+                                    std::bind_front(&KZShellController::showPlayerUpsellIfAvailable, &m_shell),
+                                    m_data.userTeam(), opposition,
+                                    [&data = m_data](auto... a_values) {
+                                        return data.division->getBattingTeamWinningChances(a_values...);
+                                    },
+                                    [&data = m_data] { data.division->startSimulationForMatchPrediction(); })
+                              : nullptr;
+    if (!screen) {
+        // The home screen has already made way for this one: it comes back, with the reason.
+        engine::log("WARNING: ShellNavigator::openPreMatch found no match to show");
+        tellWhyNoMatch();
+        if (m_data.division) m_shell.displaySeasonHomeLayer();
+        return;
+    }
     screen->setEnergySystemData(
         m_data.usesEnergy() ? m_data.energy->getEnergyDataForCurrentDivision()->getDrinksNeededPerMatch() : 0);
     m_screens.open(screen, Display::Replace);
@@ -115,14 +124,19 @@ void ShellNavigator::openNotEnoughEnergy() {
 
 void ShellNavigator::openMatchSummary() {
     MOXPostMatchScreensModel* match = m_state.postMatch;
-    auto* screen = MOXMatchSummaryLayer::create(m_screens.nav, m_screens.hud, match);
+    auto* screen = MOXMatchSummaryLayer::create(m_screens.nav, m_screens.hud, match, m_state.lastCoinToss);
     if (!screen) return;
+    m_screens.show(screen, Display::Replace);
     screen->setCallbackForShare(m_screens.share);
     screen->setLoaderScreenCallback(m_screens.loader);
+    if (m_data.firstRunState() == FirstRunState::FirstFinalPlayed && m_data.userTeam() &&
+        !m_data.userTeam()->getAllPlayers().empty())
+        screen->setPreviousCaptainName(m_data.userTeam()->getAllPlayers().back()->getFirstName());
     const Player* best = match->getManOfTheMatch();
     if (best && best->getPlayerDataModel() == m_data.captain())
         m_screens.trackAchievement(AchievementEvent::kManOfTheMatch);
-    m_screens.open(screen, Display::Replace);
+    m_screens.adaptToFirstRun(screen);
+    m_screens.showHelp(screen);
 }
 
 void ShellNavigator::openRewardSummary() {
@@ -157,5 +171,6 @@ void ShellNavigator::openRankings() {
 void ShellNavigator::openRankingsSummary() {
     auto* screen = MOXRankingsSummaryLayer::create(m_screens.nav, m_screens.hud, m_data.rankings.get());
     if (!screen) return;
+    screen->setUserCaptainData(m_data.captain());
     m_screens.open(screen, Display::Full);
 }

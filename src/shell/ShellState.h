@@ -33,6 +33,8 @@ struct ShellState {
     engine::Ref<MOXCurrencyHUDController> currencyHUD;
     /// From the end of a match until the last of its screens has closed.
     engine::Ref<MOXPostMatchScreensModel> postMatch;
+    /// As the coin toss reported it, for the summary of the match that followed.
+    coin_toss_result lastCoinToss = coin_toss_result::ComputerMatch;
 
     HttpManagerWrapper http;
     MOXDataBackupController backup;

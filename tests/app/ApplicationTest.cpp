@@ -22,6 +22,33 @@ TEST(DisplayProfile, ChangesAtExactly1920PixelsAndAtTwoToOne) {
     EXPECT_EQ(DisplayProfile::forFrame({1080, 2160}).designSize(), Size(1146, 2048));
 }
 
+TEST(DisplayProfile, TheSharpPicturesSearchTheSameFoldersInAnOrderOfTheirOwn) {
+    const auto folders = [](Size a_frame, const std::string& a_picturesSize) {
+        std::vector<std::string> paths = DisplayProfile::forFrame(a_frame).searchPaths();
+        for (std::string& path : paths)
+            if (const auto at = path.find(a_picturesSize); at != std::string::npos)
+                path.replace(at, a_picturesSize.size(), "*");
+        return paths;
+    };
+    auto standard = folders({1080, 1919}, "iPhonehd");
+    const auto sharp = folders({1080, 1920}, "hdr");
+    ASSERT_EQ(sharp.size(), standard.size());
+
+    const std::vector<std::string> head(sharp.begin(), sharp.begin() + 14);
+    EXPECT_THAT(
+        head,
+        ElementsAre("EngineResources/*/FastTrackLayer", "EngineResources/*", "EngineResources/*/HUD",
+                    "EngineResources/*/PlayerComposite", "ShellResources/*/OwnerComposite",
+                    "EngineResources/*/SelectPlayer", "EngineResources/*/PauseMenu", "EngineResources/*/CoinTossAssets",
+                    "CommonResources/*/CurrencyHUD", "EngineResources/*/Stadium", "CommonResources/*/BottomHUD",
+                    "EngineResources/*/QuitMenu", "EngineResources/*/Scorecard", "CommonResources/*/HelpHUD"));
+    EXPECT_THAT(head, testing::UnorderedElementsAreArray(standard.begin(), standard.begin() + 14));
+    const auto upsell = std::ranges::find(standard, "ShellResources/*/UpsellScreen");
+    ASSERT_EQ(*std::next(upsell), "ShellResources/*/StaffScreen");
+    std::iter_swap(upsell, std::next(upsell));
+    EXPECT_TRUE(std::equal(sharp.begin() + 14, sharp.end(), standard.begin() + 14));
+}
+
 using Lifecycle = ShellTest;
 
 TEST_F(Lifecycle, TheBackgroundDuringTheSplashLoadsAndSavesNothing) {

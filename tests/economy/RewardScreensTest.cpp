@@ -1,4 +1,5 @@
 #include "data/economy/MOXBonusData.h"
+#include "data/goals/MOXAllStarsGoal.h"
 #include "data/goals/MOXGoalsDataController.h"
 #include "data/records/CPlayerData.h"
 #include "data/records/MOXUserData.h"
@@ -7,6 +8,7 @@
 #include "economy/rewards/MOXGoalsLayer.h"
 #include "economy/rewards/MOXMissedBonusLayer.h"
 #include "economy/rewards/SpinWheelOdds.h"
+#include "framework/EventNames.h"
 #include "framework/screens/UIOverlaysManager.h"
 #include "framework/support/JsonFiles.h"
 #include "support/ShellTest.h"
@@ -42,7 +44,11 @@ TEST_F(RewardScreensTest, PreviewsEndWithTheTrack) {
         for (const char* name : {"current_day_bonus_value", "next_day_reward_value", "next2next_day_reward_value"})
             seen += popup->nodeNamed(name)->isShown() ? '1' : '0';
         EXPECT_EQ(seen, shown) << "after " << tip << " days";
+        EXPECT_FALSE(popup->nodeNamed("next_day_allstar_name")->isShown());
     }
+    const auto* stars = MOXDailyBonusLayer::create(nullptr, nullptr, trackOfStars());
+    EXPECT_TRUE(stars->nodeNamed("next_day_allstar_name")->isShown()) << "a star player's day keeps its preview";
+    EXPECT_TRUE(stars->nodeNamed("next2next_day_card")->isShown());
 }
 
 TEST_F(RewardScreensTest, ABonusThatIsNotMoneyIsReportedAtOnceAndPaysNothing) {
@@ -107,6 +113,25 @@ TEST_F(RewardScreensTest, AGoalForASkillPointIsFinishedForACaptainWhoHasThemAll)
         goals->show();
     }
     EXPECT_TRUE(goals->nodeNamed("owner_collect")->isVisible());
+}
+
+TEST_F(RewardScreensTest, ARaceWithoutARivalShowsNoneOfItsValuesAndHearsOfNoMadeUpMatch) {
+    MOXAllStarsGoal* race = data().goals->getAllStarsRunningGoal();
+    ASSERT_NE(race, nullptr);
+    race->setSelectedPlayerId("");
+    int lines = 0;
+    const Subscription heard = events().listen(EventName::kAllStarsGoal, [&] { ++lines; });
+    data().goals->calculateMatchStatsForPlayerOutsideTheDivision();
+    EXPECT_EQ(lines, 0);
+
+    shell().state().screens.top()->navigateTo(e_ScreenName::Goals);
+    const auto* goals = cast<MOXGoalsLayer>(shell().state().screens.top());
+    ASSERT_NE(goals, nullptr);
+    EXPECT_EQ(goals->labelNamed("allstar_goal_label")->text(), "");
+    for (const char* name : {"allstar_reward_value", "allstar_reward_sp", "allstar_collect", "allstar_dismiss",
+                             "allstar_short_name", "allstar_goal_result", "goals_bar"})
+        EXPECT_FALSE(goals->nodeNamed(name)->isShown()) << name;
+    EXPECT_TRUE(goals->nodeNamed("owner_reward_value")->isShown());
 }
 
 TEST_F(RewardScreensTest, OnlyTheRateButtonCountsAsARating) {

@@ -1,4 +1,5 @@
 #include "ShopTest.h"
+#include "economy/rewards/SpinWheelSegment.h"
 #include "host/Host.h"
 #include "services/ads/RewardedVideoHelper.h"
 
@@ -31,6 +32,30 @@ TEST_F(WheelVideo, OneThatNeverLoadsFreesTheWheelAndIsNotOffered) {
     spinAndStop();
     EXPECT_TRUE(shows("BTN_collect"));
     EXPECT_FALSE(shows("BTN_try_again"));
+}
+
+TEST_F(WheelVideo, AWonPrizeLeavesTheSegmentsNameInView) {
+    start(0, 0);
+    const std::pair<SpinWheelRewardType, const char*> cases[] = {{SpinWheelRewardType::BattingSkill, "BATTING"},
+                                                                 {SpinWheelRewardType::BowlingSkill, "BOWLING"},
+                                                                 {SpinWheelRewardType::FieldingSkill, "FIELDING"},
+                                                                 {SpinWheelRewardType::Mystery, "MYSTERY"}};
+    for (const auto& [reward, words] : cases) {
+        auto* segment = make<SpinWheelSegment>(reward);
+        scene()->addChild(segment);
+        segment->reveal({currency_type::ZeltoDollars, 60000});
+        runSeconds(1);
+        Node* prize = segment->child(reward == SpinWheelRewardType::Mystery ? "mystrey_reward_sp" : "reward_msg_icon");
+        auto* name = segment->child<Label>("reward_name_label");
+        ASSERT_TRUE(prize && prize->isShown() && name && name->isShown()) << words;
+        EXPECT_EQ(name->text(), words);
+        // As large as the prize grows while it is revealed.
+        const Rect shown = prize->boundingBox();
+        const Rect grown{shown.centre() - Vec2{shown.size.width, shown.size.height} * 0.6F,
+                         shown.size.scaled(1.2F, 1.2F)};
+        EXPECT_FALSE(grown.intersects(name->boundingBox())) << words;
+        segment->removeFromParent();
+    }
 }
 
 TEST_F(WheelVideo, SpinAgainWaitsForOneThatIsNoLongerLoaded) {

@@ -92,6 +92,25 @@ TEST_F(Drawing, ALabelKnowsItsSizeAtOnceWrapsAndShrinksToItsBox) {
     EXPECT_EQ(label->lineCount(), 1);
 }
 
+TEST_F(Drawing, ALabelsShadowFadesOutOverItsBlur) {
+    addPatch(scene(), kWhite, 0)->setSize({3000, 3000});
+    auto* label = Label::create("I", "Helvetica-Bold.otf", 300);
+    label->setPosition(768, 1024);
+    scene()->addChild(label);
+    // White text on white leaves the shadow to be seen, to the right of the letter.
+    const auto greysRightOfTheLetter = [label](float blur) {
+        label->setShadow(kBlack, {40, -40}, blur);
+        const Image shot = director().screenshot().value();
+        const Vec2 middle = director().sceneToPixels({{}, director().frameSize()}).apply(label->position());
+        int greys = 0;
+        for (int x = static_cast<int>(middle.x); x < shot.width; ++x)
+            if (const int grey = shot.at(x, static_cast<int>(middle.y)).r; grey > 20 && grey < 235) ++greys;
+        return greys;
+    };
+    EXPECT_LE(greysRightOfTheLetter(0), 2);
+    EXPECT_GE(greysRightOfTheLetter(20), 6);
+}
+
 TEST_F(Drawing, ABalancedLabelKeepsItsLinesAndBoxButLeavesNoWordAlone) {
     const float box = Label::create("Give our captain a new", "Helvetica-Bold.otf", 60)->width() * 1.05F;
     auto* label = Label::create("Give our captain a new look.", "Helvetica-Bold.otf", 60);

@@ -67,7 +67,10 @@ TEST_F(Sounds, NamesArePlayedFromTheActiveTableAndStayMutedAcrossASwitch) {
     manager->switchSoundEffects(false);
     manager->playSoundEffect("ping");
     manager->playSoundEffect("unknown");
-    EXPECT_THAT(sounds, ElementsAre("tick.wav", "whoosh.wav"));
+    // A table that is replaced while active stays active.
+    manager->setEngineSoundEffects(convertJsonStringToDictionary(R"({"ping": "appeal.wav"})"));
+    manager->playSoundEffect("ping");
+    EXPECT_THAT(sounds, ElementsAre("tick.wav", "whoosh.wav", "appeal.wav"));
     EXPECT_EQ(audio().effectsVolume(), KZSoundManager::kMutedVolume);
 }
 

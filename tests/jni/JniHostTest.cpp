@@ -126,6 +126,7 @@ TEST_F(JniHost, AMissingMethodAnExceptionAndNullGiveTheDefault) {
     EXPECT_EQ(helper.getDeviceModel(), "");
     EXPECT_TRUE(logged("failed to find getDeviceModel method"));
     EXPECT_FALSE(ads.isInterstitialAdLoaded());
+    EXPECT_FALSE(logged("isInterstitialLoaded")) << "a missing ads method is skipped without a line";
     EXPECT_EQ(helper.getOSVersion(), "");
     EXPECT_EQ(services.getServerAuthCode(), "");
     EXPECT_EQ(helper.getVersionBuild(), "1.4.2");
@@ -146,7 +147,7 @@ TEST_F(JniHost, NoticesFromAJavaThreadArriveOnTheMainThreadOnTheNextFrame) {
                     "crossPromoFailedToLoad", "credentialsReceived a b c d", "signedIn a", "signedOut a",
                     "crashHandled a b c", "deepLinkArrived", "adsStarted", "orientationChanged 90", "pictureShared a"));
     EXPECT_THAT(noticesOf("Store"),
-                ElementsAre("purchaseFailed", "purchaseSucceeded b", "productRestored b", "purchaseStarted",
+                ElementsAre("purchaseFailed", "purchaseSucceeded b", "productRestored a b", "purchaseStarted",
                             "productsLoaded", "restoreFinished", "priceReported a b", "priceNumberReported a b"));
     EXPECT_THAT(noticesOf("RewardedVideo"),
                 ElementsAre("videoCompleted", "videoDismissed", "videoFailed", "videoFailedToLoad", "videoLoaded",

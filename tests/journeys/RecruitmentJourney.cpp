@@ -34,7 +34,7 @@ protected:
         std::string row;
         for (const Node& node : tree()) {
             if (node.name.starts_with("star_")) row = node.name;
-            if (node.image == "BTN_view_star.png") break;
+            if (node.image == "BTN_view.png") break;
         }
         run("tap " + row);
         awaitScreen("allstar_card_layer");

@@ -148,4 +148,11 @@ TEST_F(StoreJourney, EnergyIsWaitedForWatchedForAndBought) {
     EXPECT_EQ(drinks(), energyRule("storageCapacity"));
 }
 
+TEST_F(StoreJourney, TheBotWaitsForDrinksAndNeverBuysThem) {
+    reopenWith(200, 0);
+    runDry();
+    until("scrollable_pre_match");
+    EXPECT_EQ(tokens(), 200);
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "match/TManager.h"
 #include "match/records/MatchEndData.h"
 #include "support/DesktopTest.h"
+#include "support/TemporaryFolder.h"
 
 /// Two elevens and the match controller, after the first run. Nothing is shown unless a test runs frames.
 class MatchTest : public DesktopTest {
@@ -122,6 +123,43 @@ protected:
 private:
     std::map<std::string, int> counts;
     std::vector<engine::Subscription> subscriptions;
+};
+
+/// The built resources less every file of these names, for as long as it lives: a damaged install.
+class ResourcesWithout {
+public:
+    explicit ResourcesWithout(const std::set<std::string>& names) : real(engine::files().resourceRoot()) {
+        namespace fs = std::filesystem;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(real))
+            if (names.contains(entry.path().filename().string())) left.insert(fs::relative(entry.path(), real));
+        mirror({});
+        engine::files().setResourceRoot(copy.path());
+    }
+    ResourcesWithout(const ResourcesWithout&) = delete;
+    ResourcesWithout& operator=(const ResourcesWithout&) = delete;
+    ~ResourcesWithout() { engine::files().setResourceRoot(real); }
+
+private:
+    /// Links all but the files left out, and the folders that hold none of them.
+    void mirror(const std::filesystem::path& folder) {
+        namespace fs = std::filesystem;
+        fs::create_directories(copy.path() / folder);
+        for (const fs::directory_entry& entry : fs::directory_iterator(real / folder)) {
+            const fs::path name = folder / entry.path().filename();
+            if (left.contains(name)) continue;
+            const bool holdsOne = std::ranges::any_of(left, [&](const fs::path& file) {
+                return std::mismatch(name.begin(), name.end(), file.begin(), file.end()).first == name.end();
+            });
+            if (holdsOne)
+                mirror(name);
+            else
+                fs::create_symlink(entry.path(), copy.path() / name);
+        }
+    }
+
+    std::filesystem::path real;
+    std::set<std::filesystem::path> left;
+    TemporaryFolder copy;
 };
 
 /// `a` and then `b`.

@@ -11,6 +11,7 @@
 #include "match_ui/between_overs/MOXBattingScorecard.h"
 #include "match_ui/between_overs/MOXBowlingScorecard.h"
 #include "match_ui/between_overs/PaginationMenu.h"
+#include "match_ui/fast_track/MOXFastTrackWormGraphLayer.h"
 #include "match_ui/hud/HitButtons.h"
 #include "support/GameData.h"
 
@@ -65,9 +66,12 @@ protected:
 };
 
 TEST_F(MatchMenus, TheUserPicksHisOpenersAndTheNextManIn) {
+    for (CPlayerData* player : away->getAllPlayers()) player->setBowlStyle("FingerSpin_T20");
+    goals.clear();
     open();
     EXPECT_EQ(waysOn(), (Names{"FAST_TRACK", "PLAY"}));
     EXPECT_THAT(offered(), Not(Contains("change_bowler")));
+    EXPECT_THAT(contentOf(menu()), HasSubstr("|FINGERSPIN|")) << "the computer's bowler, by his style's short name";
     press("change_non_striker");
     EXPECT_THAT(waysOn(), IsEmpty());
     EXPECT_THAT(pickable(), ElementsAre(3, 4, 5, 6, 7, 8, 9, 10, 11));
@@ -341,3 +345,23 @@ TEST(PoorOver, IsAWholeOverOfFewRunsOrTwoWickets) {
 }
 
 } // namespace
+
+TEST_F(MatchMenus, AChaseThatPassesASmallTargetStaysInsideItsPlot) {
+    start();
+    playInnings({4});
+    controller().switchInnings();
+    bowl({0, 0, 1, 6});
+    const Ref<MOXFastTrackWormGraphLayer> layer = MOXFastTrackWormGraphLayer::create(match_phase::SecondInnings);
+    const Node& plot = **std::ranges::find_if(layer->children(), [](Node* child) { return cast<RunsGraph>(child); });
+
+    // The strip between the plot and the panel's title.
+    const Rect above{plot.boundingBox().minX(), plot.boundingBox().maxY(), plot.width(), 30};
+    const auto file = saveFolder.path() / "above.png";
+    ASSERT_TRUE(captureToPng(*layer, above, file));
+    const Image strip = Image::decode(readSave("above.png")).value();
+    const Color chase = RunsGraph::seriesFor(false).m_colour;
+    const int wormPixels = static_cast<int>(std::ranges::count_if(strip.pixels, [&](Color pixel) {
+        return std::abs(pixel.r - chase.r) + std::abs(pixel.g - chase.g) + std::abs(pixel.b - chase.b) < 60;
+    }));
+    EXPECT_EQ(wormPixels, 0);
+}

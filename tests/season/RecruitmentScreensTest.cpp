@@ -5,6 +5,7 @@
 #include "framework/EventNames.h"
 #include "framework/SettingKeys.h"
 #include "framework/support/TextUtils.h"
+#include "framework/widgets/MOXPlayerCardNode.h"
 #include "season/MOXAllStarDataController.h"
 #include "season/recruitment/MOXReSignPlayersLayer.h"
 #include "season/recruitment/OfferRange.h"
@@ -40,11 +41,25 @@ protected:
     }
 
     Node* row() const { return find("star_" + star->getPlayerID()); }
+    static const Node* imageOn(const Node* node, const std::string& image) {
+        if (const auto* sprite = cast<Sprite>(node); sprite && sprite->imageName() == image) return node;
+        for (const auto& child : node->children())
+            if (const Node* found = imageOn(child, image)) return found;
+        return nullptr;
+    }
     void openCard() const {
         openMarket();
+        const Node* marker = imageOn(row(), "BTN_view.png");
+        ASSERT_TRUE(marker);
+        const Node* bar = marker->parent();
+        EXPECT_NEAR(marker->position().x, 0.92F * bar->width(), 1);
+        EXPECT_NEAR(marker->position().y, 0.45F * bar->height(), 1);
         tap(row());
         settle();
         ASSERT_EQ(topScreen(), AllStarCard);
+        const auto* card = cast<MOXPlayerCardNode>(top().findElement("PANEL_player_card"));
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->getPlayer(), star.get());
     }
     void openTalks() const {
         openCard();
@@ -92,6 +107,7 @@ TEST_F(Recruitment, StarsBeyondTheAgentCannotBeOpenedAndLeavingAsksFirst) {
     MOXAllStarDataController::sortAllStarsListByAskingPrice(stars);
     star = stars.front();
     ASSERT_TRUE(row());
+    EXPECT_FALSE(imageOn(row(), "BTN_view.png"));
     tap(row());
     EXPECT_EQ(topScreen(), RecruitHome);
     EXPECT_TRUE(find("BTN_upgrade_agent"));
@@ -181,6 +197,11 @@ TEST_F(Recruitment, ReSigningResumesOnlyAfterItsOwnCurrencyPurchase) {
     currencyBought(CurrencyTransactionType::ReSign);
     settle();
     EXPECT_FALSE(find("BTN_re-sign_player"));
+    const Node* marker = imageOn(row(), "PANEL_signed_by_you.png");
+    ASSERT_TRUE(marker) << "in the button's place";
+    EXPECT_EQ(marker->anchor(), anchor::kRight);
+    EXPECT_NEAR(marker->position().x, 0.99F * row()->width(), 1);
+    EXPECT_NEAR(marker->position().y, 0.225F * row()->height(), 1);
     press("BTN_next");
     EXPECT_EQ(timesDone, 1);
 }

@@ -65,6 +65,20 @@ TEST_F(StarMarket, SpecialPlayersFollowTheAgentAndSurviveARestart) {
     EXPECT_EQ(readSave(FileName::kStarPlayerData), saved);
 }
 
+TEST_F(StarMarket, ASpecialPlayerSignedForTheMatchStaysSignedThroughAnAgentUpgrade) {
+    market->setupSpecialPlayersList();
+    AllStarPlayerData* bowler = market->getSpecialPlayersPool()[1];
+    ASSERT_EQ(bowler->getPlayerID(), "bowl1");
+    bowler->addPlayerToUserTeam(nullptr);
+
+    staff->upgradeStaffMember(StaffMemberTag::Agent);
+    events().dispatch(EventName::kStaffMemberUpgraded, Integer::create(static_cast<int>(StaffMemberTag::Agent)));
+    EXPECT_THAT(idsOf(market->getSpecialPlayersPool()), testing::Contains("bowl1"));
+    EXPECT_TRUE(bowler->getIsStarPlayerSignedByUser());
+    EXPECT_THAT(idsOf(market->getAllStarPlayersPool()), testing::Not(testing::Contains("bowl1")));
+    EXPECT_THAT(idsOf(market->getAllStarPlayersPool()), testing::Contains("bat1")) << "the unsigned special goes back";
+}
+
 TEST_F(StarMarket, OnlyReSignedPlayersComeBackAndForNothing) {
     const SingleSeasonStarList contracts{{"bat2", 180, true}, {"bat1", 90, false}};
     const StarList lastSeason = market->setupAndGetPlayersForReSign(contracts);

@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "framework/KZCommonController.h"
 #include "services/LoadedGameTest.h"
 #include "services/cloud/Firebase.h"
@@ -78,6 +82,27 @@ TEST_F(Gifts, TheCodeIsSpentOnlyOnceTheCreditIsSaved) {
     failCloud("");
     runSeconds(11);
     EXPECT_TRUE(anythingClaimed());
+}
+
+TEST_F(Gifts, ACreditThatCouldNotBeSavedSpendsTheCodeOnceALaterSaveReachesTheDisk) {
+    loadGame();
+    const auto limitFiles = [](rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = std::min(bytes, limit.rlim_max);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    limitFiles(64);
+    EXPECT_THAT(follow("TEN"), HasSubstr("Gift Collected"));
+    runSeconds(11);
+    EXPECT_FALSE(anythingClaimed());
+
+    limitFiles(RLIM_INFINITY);
+    runSeconds(11);
+    EXPECT_EQ(savedTokens(), before + 10);
+    EXPECT_TRUE(anythingClaimed());
+    EXPECT_THAT(follow("TEN"), HasSubstr("Gift Already Collected"));
 }
 
 } // namespace

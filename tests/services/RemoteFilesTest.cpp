@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <set>
 #include <thread>
 
 #include "framework/EventNames.h"
@@ -106,13 +107,17 @@ TEST_F(RemoteFiles, AFailedRefreshKeepsWhatWasThere) {
     EXPECT_EQ(readSave(FileName::kRatings) + readSave(FileName::kPromos), "[]{}");
     EXPECT_EQ(MOXTimeStampsData().getDownloadTimeStampForRatingsJSON(), 0);
     EXPECT_EQ(takeMessage(), "");
+
+    writeSave(FileName::kTimeStamps, "{\"rating_prompt\": ");
+    EXPECT_EQ(MOXTimeStampsData().getDownloadTimeStampForRatingsJSON(), 0);
+    EXPECT_TRUE(logged("failed to parse the JSON object.\n* Line 1, Column")) << "with the parser's messages";
 }
 
 TEST_F(RemoteFiles, OfflineAGetTellsThePlayerAndAPostDoesNot) {
     device->setOnline(false);
     EXPECT_FALSE(KZ::Http::getInstance()->postRequest(address(), "{}", nullptr, ""));
     EXPECT_EQ(takeMessage(), "");
-    HttpManagerWrapper::downloadFileFromUrl(address(), [](const HttpResponse&) { FAIL(); });
+    HttpManagerWrapper::downloadFileFromUrl(address(), "tag", [](const HttpResponse&) { FAIL(); });
     EXPECT_THAT(takeMessage(), HasSubstr("connected to the Internet"));
     EXPECT_THAT(takeRequests(), IsEmpty());
 }
@@ -130,6 +135,27 @@ TEST_F(RemoteFiles, APromotionShowsBetweenItsDatesOnceItsPictureIsHere) {
     EXPECT_EQ(pictureFor({}), "");
     writePromos({"tile.png"}, "2026-06-01", "2026-06-15");
     EXPECT_EQ(pictureFor({}), "");
+}
+
+TEST_F(RemoteFiles, TwoPicturesOfOneNameEachKeepTheirOwnFile) {
+    const std::string other = files().readResource("HUD_cash.png").value();
+    serve("/a/tile.png", 200, aPicture());
+    serve("/b/tile.png", 200, other);
+    writePromos({"a/tile.png", "b/tile.png"});
+    std::set<std::string> shown;
+    {
+        const CrossPromoManager promos;
+        EXPECT_THAT(takeRequests(), UnorderedElementsAre("/a/tile.png ", "/b/tile.png "));
+        for (int pick = 0; pick < 40; ++pick) shown.insert(pictureFor(promos));
+    }
+    ASSERT_EQ(shown.size(), 2U);
+    std::set<std::string> pictures;
+    for (const std::string& name : shown) pictures.insert(readSave(name));
+    EXPECT_EQ(pictures, (std::set{aPicture(), other}));
+    EXPECT_TRUE(logged("tag = tile.png"));
+
+    const CrossPromoManager again;
+    EXPECT_THAT(takeRequests(), IsEmpty());
 }
 
 TEST_F(RemoteFiles, APromotionCannotWriteAnythingButAPicture) {

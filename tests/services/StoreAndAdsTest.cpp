@@ -4,6 +4,7 @@
 #include "host/Config.h"
 #include "host/Listener.h"
 #include "services/LoadedGameTest.h"
+#include "services/ServiceSettings.h"
 #include "services/ads/Ads.h"
 #include "services/ads/RewardedVideoHelper.h"
 #include "services/host/Helper.h"
@@ -69,6 +70,21 @@ TEST_F(Store, APurchaseDeliveredBeforeTheGameHasLoadedWaitsForIt) {
     EXPECT_EQ(tokens(), before + 50);
 }
 
+TEST_F(Store, ARestoreKeepsItsReportAndFailsOnlyWithoutProducts) {
+    loadGame();
+    hear(EventName::kPurchaseRestoreFailed);
+    host::notify(&host::Listener::productRestored, "order 1", "tokens_50");
+    host::notify(&host::Listener::restoreFinished);
+    runSeconds(0.5);
+    EXPECT_EQ(KZ::Purchases::getInstance()->getLastRestoredText(), "order 1");
+    EXPECT_TRUE(KZ::Purchases::getInstance()->getRestoredProductsArray().empty()) << "handed on";
+    EXPECT_EQ(heard[EventName::kPurchaseRestoreFailed], 0);
+
+    host::notify(&host::Listener::restoreFinished);
+    runSeconds(0.5);
+    EXPECT_EQ(heard[EventName::kPurchaseRestoreFailed], 1);
+}
+
 TEST_F(Store, NeitherAFailedNorAnInterruptedPurchaseBarsTheNext) {
     settings().setFlag(SettingKey::kPurchaseFlowComplete, false);
     loadGame();
@@ -121,7 +137,7 @@ TEST_F(Bridges, NoticesThatComeTogetherGiveOneEvent) {
 }
 
 TEST_F(Bridges, OnlyWebAndStoreAddressesAreOpened) {
-    for (const char* url : {"https://a.test/x?y=1", "http://a.test", "market://details?id=a"}) {
+    for (const char* url : {"https://a.test/x?y=1", "http://a.test", "market://details?id=a", "itms-apps://a.test/b"}) {
         KZ::Helper::getInstance()->openURL(url);
         EXPECT_TRUE(logged(std::string("Opening ") + url));
     }
@@ -129,6 +145,25 @@ TEST_F(Bridges, OnlyWebAndStoreAddressesAreOpened) {
     for (const char* url : {"file:///etc/passwd", "javascript:x", "--help", "/bin/sh", "https://a.test --flag"})
         KZ::Helper::getInstance()->openURL(url);
     EXPECT_FALSE(logged("Opening"));
+}
+
+TEST_F(Bridges, TheRatingPageSuitsTheSystem) {
+    EXPECT_EQ(ServiceSettings::ratingUrl(KZ::Helper::kAndroidVersionCategory), "");
+    host::config().set("pages.application_id", "game.sweetspot");
+    host::config().set("pages.store_id", "123");
+    for (const auto& [category, page] :
+         {std::pair{4, "market://details?id=game.sweetspot"},
+          {1,
+           "itms-apps://itunes.apple.com/WebObjects/MZStore.woa/wa/"
+           "viewContentsUserReviews?type=Purple+Software&id=123"},
+          {2, "itms-apps://itunes.apple.com/app/id123"},
+          {3, "https://itunes.apple.com/WebObjects/MZStore.woa/wa/viewContentsUserReviews?type=Purple+Software&id=123"},
+          {0, ""},
+          {5, ""}})
+        EXPECT_EQ(ServiceSettings::ratingUrl(category), page) << category;
+    EXPECT_TRUE(logged("Unknown System Version"));
+    host::config().set("pages.rating", "https://store.test/rate");
+    EXPECT_EQ(ServiceSettings::ratingUrl(4), "https://store.test/rate");
 }
 
 } // namespace

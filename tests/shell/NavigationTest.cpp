@@ -1,7 +1,11 @@
 #include "data/models/animation_type.h"
 #include "data/records/MOXUserData.h"
 #include "host/Host.h"
+#include "season/MOXDivisionController.h"
 #include "services/social/AchievementsManager.h"
+#include "shell/screens/home/MOXRankingsSummaryLayer.h"
+#include "shell/screens/post_match/MOXMatchSummaryLayer.h"
+#include "shell/screens/post_match/MOXRewardSummaryLayer.h"
 #include "support/GameData.h"
 #include "support/ShellTest.h"
 
@@ -35,7 +39,8 @@ TEST_F(Navigation, ALinkToTheStoreComesBeforeTheOpeningScreen) {
     open();
     ASSERT_THAT(screens(), ElementsAre(e_ScreenName::CurrencyBuy));
     top().navigateTo(e_ScreenName::CloseScreen);
-    EXPECT_THAT(screens(), ElementsAre(e_ScreenName::GameIntro));
+    ASSERT_EQ(screens().size(), 1U);
+    EXPECT_EQ(top().name(), "game_intro_screen") << "its logo is up";
 }
 
 TEST_F(Navigation, TheOpeningScreenWaitsForTheAnswerToARestoreOffer) {
@@ -45,7 +50,8 @@ TEST_F(Navigation, TheOpeningScreenWaitsForTheAnswerToARestoreOffer) {
     wait.reportDone();
     ASSERT_THAT(screens(), ElementsAre(e_ScreenName::RestoreDataPopup));
     top().navigateTo(e_ScreenName::CloseScreen);
-    EXPECT_THAT(screens(), ElementsAre(e_ScreenName::GameIntro));
+    ASSERT_EQ(screens().size(), 1U);
+    EXPECT_EQ(top().name(), "game_intro_screen") << "its logo is up";
 }
 
 TEST_F(Navigation, ARequestThatLacksItsPayloadDoesNothing) {
@@ -106,4 +112,51 @@ TEST_F(Navigation, TheElevenOnItsOwnHasItsTitleAndAWayBackWhichItsHostsDoNotRepe
     tap(top().getContentNode()->findDescendant("BTN_back")->findDescendant("menuitem"));
     runFrames(30);
     EXPECT_NE(topScreen(), PlayingEleven);
+}
+
+TEST_F(Navigation, TheScreensAfterAMatchAreHandedTheTossTheCareerAndTheCaptain) {
+    using enum e_ScreenName;
+    saveCareer();
+    launch();
+    shell().displayCoinTossScreen();
+    ASSERT_EQ(topScreen(), CoinToss);
+    top().reportDone(make<Bool>(true));
+    endMatch(true);
+    data().division->updateDivisionAfterMatchEnd();
+
+    shell().UIButtonPressedCallback(nullptr, MatchSummary, nullptr);
+    const auto* summary = cast<MOXMatchSummaryLayer>(&top());
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->getCoinTossResult(), coin_toss_result::UserBatsFirst);
+
+    shell().UIButtonPressedCallback(nullptr, RewardSummary, nullptr);
+    const auto* rewards = cast<MOXRewardSummaryLayer>(&top());
+    ASSERT_TRUE(rewards);
+    EXPECT_EQ(rewards->getDivisionNumberForLogs(), data().divisionNumber());
+    EXPECT_EQ(rewards->getSeasonNumberForLogs(), data().profile().getCurrentSeasonNumber());
+
+    shell().UIButtonPressedCallback(nullptr, RankingsSummary, nullptr);
+    const auto* leaders = cast<MOXRankingsSummaryLayer>(&top());
+    ASSERT_TRUE(leaders);
+    EXPECT_EQ(leaders->getUserCaptainData(), data().captain());
+}
+
+TEST_F(Navigation, APlayButtonThatCannotStartTheMatchSaysSoAndComesBack) {
+    using enum e_ScreenName;
+    saveCareer();
+    open();
+    shell().UIButtonPressedCallback(nullptr, PreMatch, nullptr);
+    ASSERT_EQ(topScreen(), PreMatch);
+    top().reportDone();
+    ASSERT_EQ(topScreen(), CoinToss) << "the way that works";
+
+    shell().UIButtonPressedCallback(nullptr, PreMatch, nullptr);
+    runSeconds(5);
+    // Without its season engine the match cannot be drawn up.
+    auto season = std::move(data().division);
+    top().reportDone();
+    data().division = std::move(season);
+    EXPECT_EQ(topScreen(), PreMatch);
+    EXPECT_TRUE(director().topLayer()->findDescendant("message_box"));
+    EXPECT_TRUE(find("BTN_play_energy")->isShown()) << "to try again";
 }

@@ -21,7 +21,8 @@ protected:
     MOXMatchSummaryLayer* openSummary(bool won) {
         season.play(won);
         goals.clear();
-        return open(MOXMatchSummaryLayer::create(navigation(), hud(), season.postMatchScreens.back()));
+        return open(MOXMatchSummaryLayer::create(navigation(), hud(), season.postMatchScreens.back(),
+                                                 coin_toss_result::UserBatsFirst));
     }
 
     static MOXMatchRewardsPresentationModel* rewardsFor(const MOXMatchRewardsPresentationModel::Performance& match) {

@@ -3,8 +3,10 @@
 #include "data/controllers/MOXStaticGameDataController.h"
 #include "data/models/MOXSeasonRankingsData.h"
 #include "framework/EventNames.h"
+#include "framework/support/TextUtils.h"
 #include "shell/screens/season_end/MOXDivisionChangeLayer.h"
 #include "shell/screens/season_end/MOXPostSeasonSummaryLayer.h"
+#include "support/GameData.h"
 #include "support/SeasonEndTest.h"
 
 using namespace engine;
@@ -121,6 +123,43 @@ TEST_F(SeasonEnd, OnlyTheBoardsThatTheCaptainTopsReportGoals) {
     EXPECT_THAT(check({}), ElementsAre(false, false, false, false));
     EXPECT_THAT(check({rival, captain}), ElementsAre(false, true, true, false));
     EXPECT_THAT(goals, ElementsAre("bookmaker10", "bookmaker12"));
+}
+
+TEST_F(SeasonEnd, TheAwardsShowTheLeadersHairAsItIsEverywhereElse) {
+    saveCareer();
+    open();
+    CPlayerData* captain = data().captain();
+    captain->setAvatarHair(4);
+    captain->getPlayerStatsForDivision()->incrementRunsScoredInSeason(80);
+    const PlayerList players{captain};
+    MOXSeasonRankingsData rankings(&players, captain);
+    rankings.updateData();
+    auto* screen = MOXPostSeasonSummaryLayer::create(nullptr, nullptr, &rankings);
+    auto* portrait = screen->findElement("AVATAR_most_runs");
+    ASSERT_TRUE(portrait);
+    EXPECT_EQ(portrait->child<Sprite>("avatar_hair")->imageName(), "avatar_hair_4_clr.png");
+    EXPECT_EQ(portrait->child<Sprite>("avatar_hair_render")->imageName(), "avatar_hair_4_render.png");
+}
+
+TEST_F(SeasonEnd, NobodyLeadsABoardOnWhichNothingIsScored) {
+    saveCareer();
+    open();
+    // Fresh players, since the career's own may keep the figures of an earlier test.
+    Ref<CPlayerData> captain = makePlayer("captain");
+    const PlayerList players{makePlayer("rival"), captain};
+    for (const auto& player : players) player->setupSeasonStatsObject("division_01", "TITLE_division_15", "TEAM");
+    captain->getPlayerStatsForDivision()->incrementRunsScoredInSeason(12);
+    MOXSeasonRankingsData rankings(&players, captain);
+    rankings.updateData();
+
+    std::vector<bool> leads;
+    auto* screen = MOXPostSeasonSummaryLayer::create(nullptr, nullptr, &rankings);
+    screen->setTrackAchievementCallback([&](auto... each) { leads = {each...}; });
+    screen->monitorGoalsProgressForCaptain(captain);
+    EXPECT_THAT(leads, ElementsAre(false, true, false, false)) << "wickets, runs, sixes, season";
+    EXPECT_EQ(screen->labelNamed("most_runs_playername")->text(), touppercc(captain->getFullPlayerNameUptoSize(16)));
+    for (const char* name : {"most_sixes_playername", "most_wickets_playername", "man_of_the_season_playername"})
+        EXPECT_EQ(screen->labelNamed(name)->text(), "NO LEADER YET") << name;
 }
 
 TEST_F(SeasonEnd, ARelegatedTeamHeadsTheTableBelow) {

@@ -5,6 +5,7 @@
 #include "data/records/CTeamData.h"
 #include "framework/EventNames.h"
 #include "framework/KZCommonController.h"
+#include "framework/ScreenState.h"
 #include "framework/support/TextUtils.h"
 #include "shell/LoneScreenTest.h"
 #include "shell/screens/home/MOXDetailPreMatchScreen.h"
@@ -82,6 +83,8 @@ TEST_F(SeasonHome, ShowsTheKnockOutsThatConcernThePlayer) {
     };
     EXPECT_EQ(shownNames(DivisionState::SemiFinals, "H"), "ABCD");
     EXPECT_EQ(shownNames(DivisionState::Finals, "H"), "GH");
+    EXPECT_TRUE(shown("TITLE_relegation"));
+    EXPECT_TRUE(find("TITLE_final")->isVisible()) << "the final's title stays on its card, which makes way";
     EXPECT_EQ(shownNames(DivisionState::Finals, ""), "EF");
 }
 
@@ -105,6 +108,20 @@ TEST_F(SeasonHome, OffersAnUpsellOnlyWhenNoRewardIsUp) {
         open(home);
         EXPECT_EQ(upsells, rewardIsUp ? 0 : 1);
     }
+}
+
+TEST_F(SeasonHome, APromotionTakesTheLogosPlaceAtTheScaleOfTheSmallPictures) {
+    const auto picture = files().read(files().findResource("PANEL_buy_currency.png"));
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(files().write(files().writablePath("promo.png"), *picture));
+    ScreenState::getInstance()->setIsUsingHDAssets(false);
+    auto* home = createHome(DivisionState::Pool);
+    open(home);
+    home->showCrossPromo("promo.png", "https://example.com/game");
+    const Node* tile = find("BTN_cross_promo");
+    ASSERT_TRUE(tile);
+    EXPECT_FLOAT_EQ(tile->scaleX(), 0.56F);
+    EXPECT_FALSE(find("LOGO_MOX2_horizontal")->isVisible());
 }
 
 TEST_F(SeasonHome, AsksBeforeTheBackKeyQuits) {

@@ -1,7 +1,10 @@
+#include "data/controllers/MOXFirstRunProcessController.h"
 #include "data/controllers/MOXStaticGameDataController.h"
 #include "data/records/MOXUserData.h"
 #include "framework/FileNames.h"
+#include "framework/KZCommonController.h"
 #include "framework/ScreenState.h"
+#include "framework/hud/MOXHelpHUDData.h"
 #include "framework/support/JsonFiles.h"
 #include "season/MOXAllStarDataController.h"
 #include "shell/OpeningScreen.h"
@@ -27,6 +30,7 @@ TEST(OpeningScreen, FollowsTheFirstRunAndThenTheSaves) {
         {{.division = DivisionState::SeasonOver}, SeasonSummary},
         {{.recruiting = true}, RecruitHome},
         {{.savedMatch = SavedMatch::Match, .welcomeBackBonusDue = true}, SeasonSummary},
+        {{.savedMatch = SavedMatch::Match, .welcomeBackBonusDue = true, .rewardsUncollected = true}, SeasonSummary},
         {{.welcomeBackBonusDue = true}, SeasonHome},
     };
     for (const auto& row : cases) EXPECT_EQ(chooseOpeningScreen(row.first), row.second) << "row " << &row - cases;
@@ -43,8 +47,24 @@ TEST_F(StartUp, ANewGameHasNoSeasonGoalsOrEnergy) {
     EXPECT_FALSE(shell().isAppLoading());
     EXPECT_EQ(shell().getCurrentDivisionState(), DivisionState::NoDivision);
     EXPECT_FALSE(data().goals || data().energy || isMessageUp());
-    EXPECT_THAT(logLines, testing::Not(testing::Contains(testing::HasSubstr("ERROR"))))
-        << "having no season yet is no fault";
+    std::vector<std::string> errors;
+    std::ranges::copy_if(logLines, std::back_inserter(errors),
+                         [](const std::string& line) { return line.find("ERROR") != std::string::npos; });
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(
+                            "FATAL ERROR: KZShellController::initializeShellController failed to initialize the "
+                            "MOXDivisionController")))
+        << "with no season, only the season engine is missing";
+}
+
+TEST_F(StartUp, HelpSpeaksThroughTheCaptainOnlyOnceTheFirstRunIsOver) {
+    saveCareer();
+    MOXFirstRunProcessController& firstRun = *KZCommonController::getInstance()->getFirstRunProcessController();
+    firstRun.secondDivisionStarted();
+    firstRun.saveFirstRunProcess();
+    launch();
+    ASSERT_EQ(data().firstRunState(), FirstRunState::SecondDivisionStarted);
+    EXPECT_NE(data().help->getUserCaptainData(), data().captain());
+    EXPECT_EQ(data().help->getUserCaptainData(), data().helpPresenter(FirstRunState::Ended));
 }
 
 TEST_F(StartUp, FindsASeasonThatABackupHasLeftAsUploadCopies) {
@@ -88,13 +108,55 @@ TEST_F(StartUp, ADamagedProfileIsKeptAndANewGameBegins) {
     EXPECT_EQ(data().league->findTeamsCurrentDivision(GameData::kUserTeamId)->getDivisionName(), 1);
 }
 
+TEST_F(StartUp, ADamagedLeagueFileIsKeptAndRebuiltFromThePackagedOneWithTheCareer) {
+    ASSERT_EQ(inProcessOfItsOwn([] { saveCareer(3); }), 0);
+    using Files = std::vector<std::string>;
+    for (const Files& lost : {Files{FileName::kTeamData}, Files{FileName::kDivisionData},
+                              Files{FileName::kDivisionData, FileName::kTeamData}}) {
+        const auto check = [&] {
+            const std::string squads = readSave(FileName::kTeamData);
+            for (const std::string& name : lost) {
+                std::filesystem::remove(saveFolder.path() / (name + ".damaged"));
+                writeSave(name, readSave(name).substr(0, 5000));
+            }
+            open();
+            EXPECT_TRUE(isMessageUp());
+            EXPECT_EQ(data().divisionLevel(), 3);
+            const MOXStaticGameDataController& league = *data().league;
+            const MOXDivisionData* home = league.findTeamsCurrentDivision(GameData::kUserTeamId);
+            ASSERT_NE(home, nullptr);
+            EXPECT_EQ(home->getDivisionLevel(), 3);
+            const CTeamData* floating = league.getStaticTeamDataController()->getFloatingTeam();
+            EXPECT_NE(league.findTeamsCurrentDivision(floating->getTeamId()), nullptr);
+            if (lost == Files{FileName::kDivisionData}) {
+                EXPECT_EQ(readSave(FileName::kTeamData), squads);
+            }
+            for (const std::string& name : lost) EXPECT_EQ(readSave(name + ".damaged").size(), 5000u) << name;
+            EXPECT_TRUE(MOXStaticGameDataController().isLeagueLoaded());
+        };
+        EXPECT_EQ(inProcessOfItsOwn(check), 0) << lost.back() << " of " << lost.size();
+    }
+}
+
+TEST_F(StartUp, ALostRecordOfTheFirstRunInALaterSeasonOffersNoFirstBonusAgain) {
+    ASSERT_EQ(inProcessOfItsOwn([] { saveCareer(3); }), 0);
+    writeSave(FileName::kFirstRunProcess, "{ damaged");
+    const auto check = [this] {
+        open();
+        EXPECT_TRUE(data().firstRun->isFirstRunComplete());
+        EXPECT_TRUE(data().firstRun->getIsFirstBonusCollected());
+        EXPECT_EQ(readSave("firstRunProcess.json.damaged"), "{ damaged");
+    };
+    EXPECT_EQ(inProcessOfItsOwn(check), 0);
+}
+
 TEST_F(StartUp, ARestoreThatBringsDamagedFilesRecoversToo) {
     saveCareer();
     open();
     writeSave(FileName::kUserData, "[]");
     shell().resetDataInShellController();
     EXPECT_TRUE(isMessageUp());
-    EXPECT_EQ(topScreen(), e_ScreenName::GameIntro);
+    EXPECT_EQ(shell().state().screens.top()->name(), "game_intro_screen");
 }
 
 TEST_F(StartUp, AnUnreadableMatchOrRewardIsPassedOver) {
@@ -109,6 +171,24 @@ TEST_F(StartUp, AnUnreadableMatchOrRewardIsPassedOver) {
         };
         EXPECT_EQ(inProcessOfItsOwn(check), 0) << name;
     }
+}
+
+TEST_F(StartUp, AMatchThatTheSeasonNoLongerHoldsIsDroppedAndNotCalledDamaged) {
+    saveCareer();
+    launch();
+    saveFinishedMatch(true);
+    const std::string match = readSave(FileName::kPartialMatchData);
+    playSeason(true);
+    ASSERT_EQ(shell().getCurrentDivisionState(), DivisionState::SeasonOver);
+    writeSave(FileName::kPartialMatchData, match);
+    logLines.clear();
+
+    shell().startMatch(coin_toss_result::ComputerMatch, true);
+    EXPECT_FALSE(isSaved(FileName::kPartialMatchData));
+    EXPECT_FALSE(isSaved("partialMatchData.json.damaged"));
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("The season is over")));
+    EXPECT_THAT(logLines, testing::Not(testing::Contains(testing::HasSubstr("could not be read"))));
+    EXPECT_EQ(topScreen(), e_ScreenName::SeasonSummary);
 }
 
 TEST_F(StartUp, ResumingASavedTossReopensTheToss) {

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "host/Config.h"
+
 using namespace engine;
 namespace fs = std::filesystem;
 
@@ -52,6 +54,10 @@ EngineTest::~EngineTest() {
     files().setStepHook(nullptr);
     http().cancelAll();
     director().clear();
+    resetSingletons();
+    scheduler().dropPosted();
+    drainReleasePool();
+    host::config() = host::Config();
     audio().watch(nullptr);
     watchLog(nullptr);
 }

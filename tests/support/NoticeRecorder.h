@@ -40,7 +40,9 @@ public:
     void purchaseStarted() override { note(__func__); }
     void purchaseSucceeded(const std::string& productId) override { note(__func__, productId); }
     void purchaseFailed() override { note(__func__); }
-    void productRestored(const std::string& productId) override { note(__func__, productId); }
+    void productRestored(const std::string& text, const std::string& productId) override {
+        note(__func__, text, productId);
+    }
     void restoreFinished() override { note(__func__); }
     void videoLoaded() override { note(__func__); }
     void videoFailedToLoad() override { note(__func__); }

@@ -7,7 +7,8 @@ from assetkit import picture
 picture("PANEL_buy_currency", kit.svg(1040, 230, kit.panel_shape(0, 22, 1040, 208, "dark", 36, shadow=8)))
 picture("PANEL_division_position_home", kit.svg(960, 140, kit.panel_shape(0, 20, 960, 120, "light", 28, shadow=6)))
 picture("PANEL_division_position_user", kit.svg(960, 140, kit.panel_shape(0, 20, 960, 120, "highlight", 28, shadow=6)))
-picture("BTN_view", kit.round_button("down", 104))
+# Marks a row that opens: a closed region of teams, or a star player who may be approached.
+picture("BTN_view", kit.round_button("right", 104))
 
 DOME = "M38,176 C22,92 74,30 150,30 C212,30 250,70 256,122 L150,140 L138,214 Q96,226 56,206 Z"
 PEAK = "M150,122 L252,108 Q288,116 294,138 Q220,150 148,148 Z"

@@ -1,5 +1,7 @@
 """Invents cricketers: a name and a face that fit their people, and skills that fit their role."""
 
+import string
+
 from data.league.peoples import SKINS
 
 MAX_SKILL = 10
@@ -33,8 +35,19 @@ def draw(rng, weights):
     return rng.choices(list(weights), list(weights.values()))[0]
 
 
+def short_name(first, last):
+    """The form that the game gives a captain whom the player names: "K.Brennan-lee"."""
+    def capitalised(word):
+        # Only the letters A to Z change case, as in the game.
+        head = word[:1].upper() if word[:1].isascii() else word[:1]
+        return head + word[1:].translate(str.maketrans(string.ascii_uppercase, string.ascii_lowercase))
+    if not first or not last:
+        return capitalised(first + last)
+    return f"{first[0]}.{capitalised(last)}"
+
+
 def names(first, last):
-    return {"name": f"{first[0]}. {last}", "firstname": first, "lastname": last}
+    return {"name": short_name(first, last), "firstname": first, "lastname": last}
 
 
 def colouring(skin, hair):

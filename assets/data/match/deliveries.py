@@ -113,14 +113,77 @@ def _bouncers(quickest):
             Delivery("bouncer", quickest, 9.2, unplayed=HEAD)]
 
 
+def _check_line(delivery):
+    """From a third of the way on, a ball is seen in its own side's lane, and the lanes do not meet."""
+    for frame in range(delivery.frames // 3, delivery.frames - strokes.CONTACT_FRAME):
+        aside = CAMERA.project(delivery.position(frame))[0] - MIRROR_LINE
+        assert aside < -50 if delivery.side == "left" else aside > -32, f"{delivery} is hard to read at frame {frame}"
+
+
+# Ways to bowl a ball of the same kind: frames quicker, metres further up, and how much more it swings and turns. Each
+# ball gets the first two that fly well and look unlike everything else that its bowler bowls.
+VARIATIONS = [(1, 0.3, 1.35), (-1, -0.25, 0.65), (2, -0.2, 1.2), (-2, 0.35, 0.8), (0, 0.5, 1.5), (0, -0.4, 0.5),
+              (1, -0.5, 1), (-1, 0.5, 1)]
+# Two deliveries that a bowler bowls at one pace part by at least this many points somewhere in the air.
+DISTINCT_POINTS = 10
+
+
+def _seen_path(delivery):
+    return [CAMERA.project(delivery.position(frame)) for frame in range(delivery.frames + 1)]
+
+
+def _alike(one, other):
+    if one.frames != other.frames:
+        return False
+    return max(math.dist(a, b) for a, b in zip(_seen_path(one), _seen_path(other))) < DISTINCT_POINTS
+
+
+def _flies_well(delivery):
+    try:
+        _check_line(delivery)
+    except AssertionError:
+        return False
+    return True
+
+
+def _variations(ball, quickest, slowest, bowled):
+    """Two balls of the same kind as `ball`, bowled differently, that fly well and look unlike `bowled`."""
+    found = []
+    for quicker, further, moving in VARIATIONS:
+        frames = min(slowest, max(quickest, ball.frames - quicker))
+        try:
+            candidate = Delivery(ball.zone, frames, ball.length - further, ball.swing * moving, ball.turn * moving,
+                                 ball.unplayed)
+        except AssertionError:  # it would hit the stumps that it is meant to miss
+            continue
+        if _flies_well(candidate) and not any(_alike(candidate, other) for other in bowled + found):
+            found.append(candidate)
+            if len(found) == 2:
+                return found
+    raise AssertionError(f"{ball} has too few variations")
+
+
+def _with_variations(stock):
+    """The stock balls, then each bowled two more ways, so that a batsman reads each ball rather than remembering it.
+    Their pace stays within the stock's, which the bowler's actions are timed to. The stock keeps the first codes."""
+    for i, one in enumerate(stock):
+        assert not any(_alike(one, other) for other in stock[i + 1:]), f"{one} has a twin"
+    quickest, slowest = min(ball.frames for ball in stock), max(ball.frames for ball in stock)
+    pairs, bowled = [], list(stock)
+    for ball in stock:
+        pairs.append(_variations(ball, quickest, slowest, bowled))
+        bowled += pairs[-1]
+    return stock + [first for first, _ in pairs] + [second for _, second in pairs]
+
+
 # Style: display name, first code, deliveries. The thousand of a code is its pace band.
 STYLES = {
-    "Fast_T20": ("FAST", 3101, _seamer(23, 0.06) + _bouncers(23)),
-    "FastSwing_T20": ("FAST SWING", 3201, _seamer(25, 0.36) + _bouncers(25)[:2]),
-    "Medium_T20": ("MEDIUM", 2101, _seamer(28, 0.18) + _bouncers(28)[:1]),
-    "Slow_T20": ("SLOW", 1101, _seamer(33, 0.1)),
-    "FingerSpin_T20": ("FINGER SPIN", 1301, _spinner(-0.12, 0.03)),
-    "WristSpin_T20": ("WRIST SPIN", 1401, _spinner(0.16, 0.0)),
+    "Fast_T20": ("FAST", 3101, _with_variations(_seamer(23, 0.06) + _bouncers(23))),
+    "FastSwing_T20": ("FAST SWING", 3201, _with_variations(_seamer(25, 0.36) + _bouncers(25)[:2])),
+    "Medium_T20": ("MEDIUM", 2101, _with_variations(_seamer(28, 0.18) + _bouncers(28)[:1])),
+    "Slow_T20": ("SLOW", 1101, _with_variations(_seamer(33, 0.1))),
+    "FingerSpin_T20": ("FINGER SPIN", 1301, _with_variations(_spinner(-0.12, 0.03))),
+    "WristSpin_T20": ("WRIST SPIN", 1401, _with_variations(_spinner(0.16, 0.0))),
 }
 # From the other arm a spinner turns the ball the other way.
 OPPOSITE_HAND = {"FingerSpin_T20": "WristSpin_T20", "WristSpin_T20": "FingerSpin_T20"}
@@ -136,13 +199,6 @@ DELIVERIES = [delivery for _, _, some in STYLES.values() for delivery in some] +
 
 def pace_of(delivery):
     return {1: "slow", 2: "medium", 3: "fast"}[delivery.code // 1000]
-
-
-def _check_line(delivery):
-    """From a third of the way on, a ball is seen in its own side's lane, and the lanes do not meet."""
-    for frame in range(delivery.frames // 3, delivery.frames - strokes.CONTACT_FRAME):
-        aside = CAMERA.project(delivery.position(frame))[0] - MIRROR_LINE
-        assert aside < -50 if delivery.side == "left" else aside > -32, f"{delivery} is hard to read at frame {frame}"
 
 
 def _matrix_entry(delivery):

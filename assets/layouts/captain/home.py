@@ -40,13 +40,7 @@ screen("captain_home_layer", CURRENCY_HUD,
 picture("avatar_bg", kit.svg(400, 480, kit.rect(0, 0, 400, 480, kit.GOLD), kit.rays_shape(200, 300, 520, opacity=0.45)),
         "EngineResources/{size}/PlayerComposite")
 
-# The picture is 640 x 768.
-print_frame = kit.svg(720, 1050, kit.rect(10, 24, 700, 1020, kit.NIGHT, 16, opacity=0.5), kit.rect(10, 10, 700, 1020, kit.WHITE, 16),
-                      kit.text(360, 884, "MEET THE SKIPPER", 58, kit.INK))
-
+# The game frames the picture in white a little above the middle, and puts the label just below it.
 screen("share_profile_popup", POP_UP,
     dim(),
-    sprite("picture_frame", (0.5, 0.52),
-        placeholder("picture_corner", pt(40, 808)),
-        label("sharing_label", pt(360, 962), "Sharing your picture...", colour=kit.MUTED_TEXT),
-        art=print_frame, scale=1.25))
+    label("sharing_label", pt(576, 1100), "Sharing your picture...", "title3", style="italic_shadow", anchor="top"))

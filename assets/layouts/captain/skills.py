@@ -37,7 +37,9 @@ screen("captain_skill_layer", CURRENCY_HUD,
         [row(short, skill, y) for (short, (skill, _)), y in zip(SKILLS.items(), ROWS)]),
     shortcut("BTN_edit_style", MIDDLE - 270, "STYLE", "ball", "captain_style_layer"),
     shortcut("BTN_edit_appearance", MIDDLE + 270, "LOOK", "person", "appearance_home_layer"),
-    button("BTN_next", pt(MIDDLE, 1740), art=kit.button(560, 170, "main", "NEXT"), to="recruit_home_layer", sound="forward"),
+    # Below the shortcuts, which the wheel's point leaves open.
+    button("BTN_next", pt(MIDDLE, 1850), art=kit.button(560, 150, "main", "NEXT"), to="recruit_home_layer", sound="forward",
+           keep_to_foot=True),
     back_button())
 
 help_entry("captain_skill_layer", "assistant",

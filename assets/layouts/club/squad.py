@@ -68,6 +68,17 @@ def dugout(floor):
         kit.bat_shape(918, floor - 136, 280, trim=kit.TEAL, rotate=-12), opacity=0.55)
 
 
+# One tall panel, cut into the cap of its header, a band of the header that the game stretches to the title, and its
+# body, which the list of the bench lies on.
+BENCH_HEIGHT, BENCH_HEADER, BENCH_CAP, BENCH_SLICE = 790, 96, 24, 24
+BENCH_BAND_TOP = 48
+bench = kit.group(kit.panel_shape(0, 0, WIDE, BENCH_HEIGHT, "dark", header=BENCH_HEADER), dugout(730))
+
+
+def bench_part(top, height):
+    return kit.svg(WIDE, height, bench, view=(0, top, WIDE, height))
+
+
 specials = kit.panel(
     WIDE, 620, "dark", kit.text(WIDE / 2, 50, "SPECIAL PLAYERS: ONE MATCH ONLY", 44, kit.INK),
     kit.mirrored(kit.icon_shape("star", 76, 50, 52, kit.INK), about=WIDE / 2),
@@ -85,8 +96,13 @@ screen("more_players_layer", CURRENCY_HUD,
         label("agent_hint", pt(250, 520), "Better agents bring in\nbigger names.", "body4", kit.SOFT_TEXT, anchor="left"),
         button("agent_upgrade", pt(846, 490), image="BTN_staff_upgrade", to="staff_member_simplified_layer"),
         art=specials, enter="top"),
-    # The game hangs the list from the middle of the screen.
-    sprite("PANEL_bench", pt(MIDDLE, 912), anchor="top", art=kit.panel(WIDE, 790, "dark", dugout(730), title="BENCH", header=96)),
+    # The game stretches the band to the title's height, centres it a little above the middle of the screen, puts
+    # the cap and the body of the panel on its edges, and hangs the list from the middle.
+    sprite("PANEL_team_middle", (0.5, 0.5), art=bench_part(BENCH_BAND_TOP, BENCH_SLICE)),
+    sprite("PANEL_team_top", (0.5, 0.5), art=bench_part(0, BENCH_CAP), anchor="bottom"),
+    sprite("PANEL_team_bottom", (0.5, 0.5), art=bench_part(BENCH_HEADER, BENCH_HEIGHT - BENCH_HEADER), anchor="top"),
+    sprite("TITLE_bench", (0.5, 0.5), art=kit.svg(WIDE - 80, BENCH_HEADER - BENCH_CAP, kit.text(
+        (WIDE - 80) / 2, (BENCH_HEADER - BENCH_CAP) / 2 - 6, "BENCH", 44, shadow=True))),
     back_button())
 help_entry("more_players_layer", "agent",
            "Tap a player to bring him into the eleven. Bench players are free. My special players cost a fee, and stay "

@@ -10,7 +10,6 @@ picture("PANEL_upgrade_agent", kit.svg(WIDTH, 190, kit.panel_shape(0, 30, WIDTH,
                                        kit.glow(106, 106, 76, opacity=0.45)))
 picture("BTN_view_players", kit.svg(330, 110, kit.place(kit.button(300, 110, "dark", "PLAYERS", icon="down"), 152, 55)))
 picture("BTN_upgrade_agent", kit.svg(330, 120, kit.place(kit.button(300, 120, "gold", "UPGRADE", icon="up"), 152, 60)))
-picture("BTN_view_star", kit.round_button("right", 108, "blue"))
 picture("BTN_re-sign_player", kit.button(330, 120, "gold", "RE-SIGN"))
 for name, icon, words, colour in ("locked", "lock", "AGENT NEEDED", kit.SOFT_TEXT), ("hired", "tick", "AVAILABLE", kit.LIME):
     picture(f"LABEL_agent_{name}", kit.svg(380, 70, kit.icon_shape(icon, 26, 35, 50, colour),

@@ -43,9 +43,10 @@ picture("ICON_track_ahead", kit.svg(56, 56, kit.circle(28, 28, 20, kit.NIGHT, **
 
 def preview(prefix, x):
     return sprite(f"{prefix}_day_card", pt(x, 960),
-        sprite(f"{prefix}_bonus_sp", pt(86, 90), image="HUD_cash", scale=1.15),
+        sprite(f"{prefix}_bonus_sp", pt(86, 90), image="HUD_token", scale=1.15),
         label(f"{prefix}_day_num_label", pt(170, 56), "", "title4", kit.SOFT_TEXT, anchor="left"),
         label(f"{prefix}_day_reward_value", pt(170, 116), "", "title2", anchor="left"),
+        label(f"{prefix}_day_allstar_name", pt(170, 90), "A STAR PLAYER", "title4", anchor="left"),
         art=kit.panel(430, 180, "inset", radius=32, shadow=0))
 
 

@@ -19,8 +19,9 @@ def arc(x, y, radius, start, end):
     return f"M{x} {y}L{x1:.1f} {y1:.1f}A{radius} {radius} 0 {int(end - start > 180)} 1 {x2:.1f} {y2:.1f}Z"
 
 
-def face_icon(words, *emblem):
-    return kit.svg(300, 240, emblem, kit.text(150, 204, words, 42, edge=5))
+def face_icon(*emblem):
+    """The segment's name is the game's own label, nearer the hub, so that it stays when the prize replaces the icon."""
+    return kit.svg(300, 240, emblem)
 
 
 for name, colour in SEGMENTS.items():
@@ -29,16 +30,16 @@ for name, colour in SEGMENTS.items():
         SEGMENT_WIDTH, RADIUS, kit.path(arc(*hub, RADIUS, -45, 45), (kit.lighter(colour, 0.2), kit.darker(colour, 0.3))),
         [kit.path(arc(*hub, RADIUS, start, start + 10), kit.WHITE, opacity=0.09) for start in range(-45, 45, 20)]))
 
-picture("ICON_batting_spinwheel", face_icon("BATTING", kit.bat_shape(150, 96, 210, rotate=48),
+picture("ICON_batting_spinwheel", face_icon(kit.bat_shape(150, 96, 210, rotate=48),
                                             kit.ball_shape(204, 130, 56)))
 picture("ICON_bowling_spinwheel", face_icon(
-    "BOWLING", [kit.line(f"M{x} {y}h50", kit.WHITE, 9, opacity=0.7) for x, y in ((44, 72), (24, 102), (44, 132))],
+    [kit.line(f"M{x} {y}h50", kit.WHITE, 9, opacity=0.7) for x, y in ((44, 72), (24, 102), (44, 132))],
     kit.ball_shape(168, 102, 132, kit.WHITE)))
 picture("ICON_fielding_spinwheel", face_icon(
-    "FIELDING", kit.icon_shape("glove", 150, 108, 140, kit.INK), kit.icon_shape("glove", 150, 100, 140),
+    kit.icon_shape("glove", 150, 108, 140, kit.INK), kit.icon_shape("glove", 150, 100, 140),
     kit.ball_shape(222, 62, 54)))
 picture("ICON_mystery_spinwheel", face_icon(
-    "MYSTERY", kit.cash_shape(78, 118, 96, rotate=-14), kit.token_shape(222, 118, 84),
+    kit.cash_shape(78, 118, 96, rotate=-14), kit.token_shape(222, 118, 84),
     kit.text(150, 100, "?", 170, kit.GOLD, "plain", edge=7)))
 picture("MSG_1skillpoint_spinwheel", kit.svg(
     340, 190, kit.text(170, 70, "+1", 120, kit.GOLD, edge=7), kit.text(170, 152, "SKILL POINT", 46, edge=5)))

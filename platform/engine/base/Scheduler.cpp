@@ -84,6 +84,11 @@ void Scheduler::post(std::function<void()> work) {
     postBox().work.push_back(std::move(work));
 }
 
+void Scheduler::dropPosted() {
+    const std::lock_guard lock(postBox().mutex);
+    postBox().work.clear();
+}
+
 void Scheduler::step() {
     // What is scheduled from here on waits for the next frame.
     const std::size_t count = timers_.size();

@@ -48,6 +48,8 @@ public:
     /// Runs `work` on the main thread at the start of the next frame. The one call that other threads may make.
     void post(std::function<void()> work);
     void step();
+    /// Forgets what has been posted and not yet run, for a process that starts afresh.
+    void dropPosted();
 
 private:
     friend class Timers;

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <thread>
@@ -32,8 +33,35 @@ std::size_t append(const char* bytes, std::size_t size, std::size_t count, void*
     return size * count;
 }
 
-int abortWhenStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<std::stop_token*>(stop)->stop_requested() ? 1 : 0;
+std::size_t discard(const char*, std::size_t size, std::size_t count, void*) {
+    return size * count;
+}
+
+/// Watches one transfer: it ends when the program stops it, or when nothing has moved for the read time-out.
+struct Watch {
+    CURL* curl;
+    std::stop_token stop;
+    std::chrono::duration<double> readTimeout;
+    curl_off_t moved = -1;
+    std::chrono::steady_clock::time_point lastMoved = std::chrono::steady_clock::now();
+    bool timedOut = false;
+};
+
+int abortWhenStoppedOrStalled(void* data, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
+    auto& watch = *static_cast<Watch*>(data);
+    if (watch.stop.stop_requested()) return 1;
+    const auto now = std::chrono::steady_clock::now();
+    // Until the connection stands, the connect time-out rules.
+    curl_off_t connected = 0;
+    curl_easy_getinfo(watch.curl, CURLINFO_CONNECT_TIME_T, &connected);
+    if (connected == 0 || received + sent != watch.moved) {
+        watch.moved = received + sent;
+        watch.lastMoved = now;
+    } else if (now - watch.lastMoved > watch.readTimeout) {
+        watch.timedOut = true;
+        return 1;
+    }
+    return 0;
 }
 
 HttpResponse perform(const HttpRequest& request, std::stop_token stop) {
@@ -52,14 +80,17 @@ HttpResponse perform(const HttpRequest& request, std::stop_token stop) {
     curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, append);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeoutSeconds * 1000));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, request.keepsBody ? append : discard);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, append);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response.headers);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopped);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop);
+    Watch watch{.curl = curl,
+                .stop = std::move(stop),
+                .readTimeout = std::chrono::duration<double>(request.readTimeoutSeconds)};
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStoppedOrStalled);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &watch);
     if (request.method != "GET") {
         curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
@@ -68,6 +99,7 @@ HttpResponse perform(const HttpRequest& request, std::stop_token stop) {
 
     const CURLcode result = curl_easy_perform(curl);
     curl_slist_free_all(headers);
+    if (watch.timedOut) return {.error = "no answer within the read time-out"};
     if (result != CURLE_OK) return {.error = curl_easy_strerror(result)};
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
@@ -90,12 +122,15 @@ void Http::send(HttpRequest request, Completion completion) {
     Transfer& transfer = transfers()[id];
     transfer.completion = std::move(completion);
     if (!request.url.starts_with("http://") && !request.url.starts_with("https://")) {
-        finish(id, {.error = "not a web address"});
+        finish(id, {.error = "not a web address", .tag = request.tag});
         return;
     }
     [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-    transfer.worker = std::jthread(
-        [id, request = std::move(request)](std::stop_token stop) { finish(id, perform(request, std::move(stop))); });
+    transfer.worker = std::jthread([id, request = std::move(request)](std::stop_token stop) {
+        HttpResponse response = perform(request, std::move(stop));
+        response.tag = request.tag;
+        finish(id, std::move(response));
+    });
 }
 
 bool Http::busy() const {

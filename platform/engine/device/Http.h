@@ -13,7 +13,13 @@ struct HttpRequest {
     /// Each as "Name: value".
     std::vector<std::string> headers;
     std::string body;
-    double timeoutSeconds = 30;
+    /// Given back with the answer, so that one callback can tell its requests apart.
+    std::string tag;
+    /// How long the connection may take to open, and how long the answer may then stall.
+    double connectTimeoutSeconds = 10;
+    double readTimeoutSeconds = 30;
+    /// False when nobody reads the answer's body: it is then not kept.
+    bool keepsBody = true;
 };
 
 struct HttpResponse {
@@ -25,6 +31,8 @@ struct HttpResponse {
     std::string headers;
     std::string body;
     std::string error;
+    /// The request's.
+    std::string tag;
 };
 
 /// Sends requests off the main thread. Each ends in exactly one callback, on the main thread, on a later frame.

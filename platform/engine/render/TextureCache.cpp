@@ -6,6 +6,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/Singletons.h"
 #include "engine/device/Files.h"
 #include "engine/scene/Director.h"
 
@@ -214,8 +215,9 @@ void TextureCache::trim() {
 }
 
 TextureCache& textures() {
-    static auto* instance = new TextureCache;
-    return *instance;
+    // A picture's name may stand for another file once the resource folders change.
+    static TextureCache* instance = nullptr;
+    return instance ? *instance : *endOnReset(instance = new TextureCache);
 }
 
 } // namespace engine

@@ -15,6 +15,9 @@ struct Action {
     struct Run {
         Node& node;
         bool stopped = false;
+        /// Called when the run is stopped before its end, not when it ends by itself. Actions nested in one another
+        /// share their run: add to what is there.
+        std::function<void()> onStop;
     };
     /// Brings the node to a progress, which is 1 on the last call; easing may overshoot 0 and 1 on the way.
     using Step = std::function<void(float progress)>;

@@ -118,6 +118,9 @@ void Director::clear() {
     switchScene();
     topLayer_->removeAllChildren();
     drainReleasePool();
+    application_ = nullptr;
+    inBackground_ = quitRequested_ = false;
+    animating_ = true;
 }
 
 Director& director() {

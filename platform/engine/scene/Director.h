@@ -69,7 +69,7 @@ public:
     int draw(Graphics& graphics, const Rect& viewport, bool isCapture = false);
     /// The frame as it would be shown now.
     std::optional<Image> screenshot();
-    /// Ends the scene and empties the top layer.
+    /// Ends the scene, empties the top layer and forgets the application, in the foreground: as before the launch.
     void clear();
 
 private:

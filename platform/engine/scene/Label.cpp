@@ -1,6 +1,8 @@
 #include "engine/scene/Label.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <ranges>
 
 #include "engine/render/Font.h"
@@ -97,6 +99,45 @@ struct Mask {
         return thick;
     }
 
+    /// Spread by a Gaussian that reaches `radius` pixels, twice its deviation, each way.
+    Mask blurred(float radius) const {
+        const int reach = static_cast<int>(std::ceil(radius));
+        if (reach <= 0) return *this;
+        // In 16-bit fixed point, so that the weights of each pixel come to one.
+        constexpr int kOne = 1 << 16;
+        const float deviation = radius / 2;
+        std::vector<float> curve;
+        for (int step = -reach; step <= reach; ++step)
+            curve.push_back(std::exp(-static_cast<float>(step * step) / (2 * deviation * deviation)));
+        const float total = std::accumulate(curve.begin(), curve.end(), 0.0F);
+        std::vector<std::uint32_t> weights;
+        for (const float weight : curve)
+            weights.push_back(static_cast<std::uint32_t>(std::lround(weight / total * kOne)));
+
+        // One line at a time, rows and then columns, with `reach` empty pixels at each end.
+        std::vector<std::uint32_t> line(static_cast<std::size_t>(std::max(width, height) + 2 * reach));
+        const auto spread = [&](const Mask& source, Mask& target, int length, int lines, int along, int across) {
+            for (int index = 0; index < lines; ++index) {
+                std::fill(line.begin(), line.end(), 0);
+                bool empty = true;
+                for (int at = 0; at < length; ++at) {
+                    line[at + reach] = source.alpha[index * across + at * along];
+                    empty = empty && line[at + reach] == 0;
+                }
+                if (empty) continue;
+                for (int at = 0; at < length; ++at) {
+                    std::uint32_t sum = kOne / 2;
+                    for (std::size_t step = 0; step < weights.size(); ++step) sum += weights[step] * line[at + step];
+                    target.alpha[index * across + at * along] = static_cast<std::uint8_t>(std::min(sum >> 16, 255U));
+                }
+            }
+        };
+        Mask rows(width, height), soft(width, height);
+        spread(*this, rows, width, height, 1, width);
+        spread(rows, soft, height, width, width, 1);
+        return soft;
+    }
+
     void paintOver(Image& image, Color color) const {
         for (std::size_t index = 0; index < alpha.size(); ++index) {
             const int cover = alpha[index] * color.a / 255;
@@ -153,9 +194,10 @@ void Label::setAlignment(HAlign horizontal, VAlign vertical) {
     texture_ = nullptr;
 }
 
-void Label::setShadow(Color color, Vec2 offset) {
+void Label::setShadow(Color color, Vec2 offset, float blur) {
     shadowColor_ = color;
     shadowOffset_ = offset;
+    shadowBlur_ = offset != Vec2{} ? std::max(blur, 0.0F) : 0;
     texture_ = nullptr;
 }
 
@@ -188,7 +230,7 @@ void Label::rasterise(float pixelsPerPoint, Color ink) {
     Font& font = *Font::named(fontFile_);
     const float pixelSize = fittedFontSize_ * pixelsPerPoint;
     const float lineHeight = font.lineHeight() * pixelSize;
-    const int margin = rounded((outlineWidth_ + shadowOffset_.length()) * pixelsPerPoint) + 2;
+    const int margin = rounded((outlineWidth_ + shadowOffset_.length() + shadowBlur_) * pixelsPerPoint) + 2;
 
     std::vector<Coverage> rows;
     int widest = 0;
@@ -209,7 +251,7 @@ void Label::rasterise(float pixelsPerPoint, Color ink) {
         Mask shadow(mask.width, mask.height);
         const Vec2 shift = shadowOffset_ * pixelsPerPoint;
         shadow.stamp(outer.alpha, outer.width, rounded(shift.x), -rounded(shift.y));
-        shadow.paintOver(image, shadowColor_);
+        shadow.blurred(shadowBlur_ * pixelsPerPoint).paintOver(image, shadowColor_);
     }
     if (outlineWidth_ > 0) outer.paintOver(image, outlineColor_);
     mask.paintOver(image, ink);

@@ -29,7 +29,8 @@ public:
     void setAlignment(HAlign horizontal, VAlign vertical = VAlign::Top);
     /// Wrapped lines as even in length as they can be, so that no word is left on a line by itself.
     void setBalanced(bool balanced);
-    void setShadow(Color color, Vec2 offset);
+    /// A copy of the text behind it, `offset` away and softened over `blur` points.
+    void setShadow(Color color, Vec2 offset, float blur = 0);
     void setOutline(Color color, float width);
     int lineCount() const { return static_cast<int>(lines_.size()); }
 
@@ -49,6 +50,7 @@ private:
     VAlign vertical_ = VAlign::Top;
     Color shadowColor_;
     Vec2 shadowOffset_;
+    float shadowBlur_ = 0;
     Color outlineColor_;
     float outlineWidth_ = 0;
     bool balanced_ = false;

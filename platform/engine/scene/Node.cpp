@@ -24,6 +24,11 @@ struct RunningAction {
         if (!action.loops) run.stopped = true;
     }
 
+    void stop() {
+        if (std::exchange(run.stopped, true)) return;
+        if (const std::function<void()> onStop = std::exchange(run.onStop, nullptr)) onStop();
+    }
+
     Action::Run run;
     Action action;
     int tag;
@@ -152,12 +157,12 @@ void Node::run(Action action, int tag) {
 void Node::stopAction(int tag) {
     if (!activity_) return;
     for (const auto& running : activity_->actions)
-        if (running->tag == tag) running->run.stopped = true;
+        if (running->tag == tag) running->stop();
 }
 
 void Node::stopAllActions() {
     if (!activity_) return;
-    for (const auto& running : std::exchange(activity_->actions, {})) running->run.stopped = true;
+    for (const auto& running : std::exchange(activity_->actions, {})) running->stop();
 }
 
 int Node::runningActions() const {

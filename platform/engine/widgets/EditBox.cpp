@@ -4,6 +4,8 @@
 #include <bit>
 #include <cctype>
 
+#include "engine/base/Containers.h"
+#include "engine/base/Events.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -44,6 +46,11 @@ EditBox* EditBox::create(Size size, const std::string& background, const std::st
     box->addChild(box->caret_);
     box->refresh();
     return box;
+}
+
+void EditBox::reportScreenKeyboard(std::optional<float> height) {
+    if (height) return events().dispatch(kKeyboardShown, make<Float>(*height));
+    events().dispatch(kKeyboardHidden);
 }
 
 EditBox* EditBox::focused() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Label.h"
@@ -12,6 +13,13 @@ namespace engine {
 /// the scene takes the focus away and commits the text, before anything else acts on that touch.
 class EditBox : public NineSlice {
 public:
+    /// A device with a keyboard on the screen tells of it by these events: shown, with a `Float` of the height in
+    /// points that it covers at the foot of the window, and hidden. A desktop has none, and sends neither.
+    static constexpr const char* kKeyboardShown = "engine_keyboard_shown";
+    static constexpr const char* kKeyboardHidden = "engine_keyboard_hidden";
+    /// Sends one of them: a height while the keyboard shows, none once it has gone.
+    static void reportScreenKeyboard(std::optional<float> height);
+
     static EditBox* create(Size size, const std::string& background, const std::string& fontFile, float fontSize);
     /// The box that has the focus, or null.
     static EditBox* focused();

@@ -1,5 +1,8 @@
 #include "host/jni/Java.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/base/Log.h"
 
 namespace host::java {
@@ -22,12 +25,23 @@ public:
     JNIEnv* env = nullptr;
 };
 
+/// The methods whose absence is worth a line in the log; any other missing method is skipped without one.
+constexpr std::array kReportedWhenMissing = {
+    "buildVersion",          "getOSVersion",
+    "getDeviceModel",        "isLoggedIn",
+    "performManualLogin",    "performGoogleLogout",
+    "submitAchievement",     "submitMultipleAchievements",
+    "getServerAuthCode",     "getGooglePlayServicesID",
+    "setProductIdentifiers", "isProductExistInValidBundleList",
+    "buyButtonPressed",
+};
+
 void logMissingMethod(const std::string& name) {
     if (name == "trackRewardedVideoEvent")
         engine::log("FATAL ERROR: static_trackRewardedVideoEvent to find the trackRewardedVideoEvent java method");
     else if (name == "getDeepLinkAction")
         engine::log("static_getDeepLinkAction: failed to find getDeepLinkAction method");
-    else
+    else if (std::ranges::find(kReportedWhenMissing, name) != kReportedWhenMissing.end())
         engine::log("failed to find %s method", name.c_str());
 }
 

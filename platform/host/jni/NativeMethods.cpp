@@ -90,6 +90,6 @@ NATIVE_METHOD(Store, nativeInAppPurchase)(JNIEnv* env, jclass, jstring, jstring 
     notify(&Listener::purchaseSucceeded, textOf(*env, productId));
 }
 
-NATIVE_METHOD(Store, nativeInAppRestore)(JNIEnv* env, jclass, jstring, jstring productId) {
-    notify(&Listener::productRestored, textOf(*env, productId));
+NATIVE_METHOD(Store, nativeInAppRestore)(JNIEnv* env, jclass, jstring text, jstring productId) {
+    notify(&Listener::productRestored, textOf(*env, text), textOf(*env, productId));
 }

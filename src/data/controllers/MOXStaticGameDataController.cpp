@@ -150,6 +150,21 @@ bool MOXStaticGameDataController::swapUserTeamWithFloatingTeam(const std::string
     return saveStaticTeamData();
 }
 
+bool MOXStaticGameDataController::placeUserTeamOnSeedLadder(const std::string& a_strTeamId,
+                                                            const std::string& a_strDivisionId) {
+    MOXDivisionData* target = getDivisionDataForID(a_strDivisionId);
+    const CTeamData* floating = m_teams.getFloatingTeam();
+    if (!target || !floating || !m_teams.getTeamById(a_strTeamId)) {
+        engine::log("ERROR: MOXStaticGameDataController::placeUserTeamOnSeedLadder cannot place team \"%s\" in \"%s\".",
+                    a_strTeamId.c_str(), a_strDivisionId.c_str());
+        return false;
+    }
+    // Only the places change: the strength of each squad is that of the file of teams.
+    if (MOXDivisionData* seedPlace = findTeamsCurrentDivision(a_strTeamId))
+        seedPlace->replaceTeam(a_strTeamId, floating->getTeamId());
+    return target->addTeamToDivision(a_strTeamId);
+}
+
 bool MOXStaticGameDataController::swapUserTeamWithSelectedTeam(const std::string& a_strUserTeamId,
                                                                const std::string& a_strSelectedTeamId) {
     CTeamData* userTeam = m_teams.getTeamById(a_strUserTeamId);

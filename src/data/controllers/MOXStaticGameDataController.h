@@ -21,6 +21,7 @@ public:
     bool initializeStaticDivisionData(const engine::Array* a_ptrDivisions);
     /// Whether both of the league's files were read whole.
     bool isLeagueLoaded() const { return m_bDivisionsLoaded && m_teams.isLoaded(); }
+    bool areDivisionsLoaded() const { return m_bDivisionsLoaded; }
     /// Neither writes over a file that was not read whole.
     bool saveStaticDivisionData() const;
     bool saveStaticTeamData() const;
@@ -37,6 +38,9 @@ public:
     /// The team that a new user picks starts at the bottom, and with the floating team's strength.
     bool addUserTeamToFirstDivision(const std::string& a_strTeamId);
     bool swapUserTeamWithFloatingTeam(const std::string& a_strTeamId);
+    /// On a ladder read afresh from the seed, where the user's team still stands among the computer teams: the
+    /// floating team takes its place, and it joins the given division on top. Not saved.
+    bool placeUserTeamOnSeedLadder(const std::string& a_strTeamId, const std::string& a_strDivisionId);
     /// The two teams exchange their strength: their coaches, and their players' skills position by position.
     bool swapUserTeamWithSelectedTeam(const std::string& a_strUserTeamId, const std::string& a_strSelectedTeamId);
     /// The user moves to another team: the two exchange their strength and their divisions.

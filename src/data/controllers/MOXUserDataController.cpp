@@ -163,13 +163,13 @@ bool MOXUserDataController::shareSocialLayer(Node* a_ptrLayer, std::function<voi
     constexpr const char* kNotSaved = "ERROR: MOXUserDataController::shareSocialLayer failed to save the picture.";
     const auto picture = files().writablePath(FileName::kAvatarPicture);
     // Encoding the picture takes several frames' time, so it is written on a worker thread and shared after that.
-    const auto saved = [notSaved = std::move(a_notSaved)](bool a_bSaved) {
+    const auto layerSavedForSharing = [notSaved = std::move(a_notSaved)](bool a_bSaved) {
         if (a_bSaved) return SocialManager::sharedHelper()->sharePhotoOnDevice();
         engine::log("%s", kNotSaved);
         if (notSaved) notSaved();
     };
     const bool captured =
-        a_ptrLayer && captureToPngInBackground(*a_ptrLayer, a_ptrLayer->boundingBox(), picture, saved);
+        a_ptrLayer && captureToPngInBackground(*a_ptrLayer, a_ptrLayer->boundingBox(), picture, layerSavedForSharing);
     if (!captured) engine::log("%s", kNotSaved);
     return captured;
 }

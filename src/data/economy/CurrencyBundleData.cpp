@@ -18,11 +18,16 @@ bool CurrencyBundleData::init(currency_type a_eCurrency, const Dictionary* a_ptr
     else
         m_tile.price = std::min<float>(fields.real("price"), FieldReader::kMaxCount);
     fields.required("quantity", m_tile.quantity);
-    fields.required("label", m_tile.label);
-    fields.required("asset", m_tile.sprite);
-    fields.required("panel", m_tile.panel);
-    fields.required("button", m_tile.button);
-    return (!m_tile.productId.empty() || m_tile.price >= 0) && fields.isComplete();
+    // The names must be given, but may be empty: the tile then goes without that picture or text.
+    bool named = true;
+    for (auto [key, value] : {std::pair{"label", &m_tile.label},
+                              {"asset", &m_tile.sprite},
+                              {"panel", &m_tile.panel},
+                              {"button", &m_tile.button}}) {
+        named = named && fields.has(key);
+        fields.field(key, *value);
+    }
+    return (!m_tile.productId.empty() || m_tile.price >= 0) && fields.isComplete() && named;
 }
 
 CurrencyBundleData* CurrencyBundleData::getCopyWithModifiedValues(currency_type a_eCurrency, float a_fPrice,

@@ -17,6 +17,8 @@ public:
 
     const BonusDictionary& getDailyBonusDict() const { return m_daily; }
     const BonusDictionary& getOneTimeBonusDict() const { return m_once; }
+    unsigned getRemainingSeconds() const { return m_uRemainingSeconds; }
+    void setRemainingSeconds(unsigned a_uSeconds) { m_uRemainingSeconds = a_uSeconds; }
     /// Days of the track that lie behind today's, or -1 after a missed day.
     int getDaysTip() const { return m_iDaysTip; }
     void setDaysTip(int a_iTip) { m_iDaysTip = a_iTip; }
@@ -24,5 +26,6 @@ public:
 private:
     BonusDictionary m_daily;
     BonusDictionary m_once;
+    unsigned m_uRemainingSeconds = 0;
     int m_iDaysTip = 0;
 };

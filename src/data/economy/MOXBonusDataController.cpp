@@ -61,7 +61,9 @@ void MOXBonusDataController::setInitialRewardData() {
     const std::int64_t elapsed = secondsSinceStoredMidnight();
     if (!m_bRewardAvailable) {
         checkForReward(elapsed);
-        startCountdown();
+        // A bonus that fell due while the game was closed waits to be collected; counting on to the next midnight
+        // would offer the day after it as well.
+        if (!m_bRewardAvailable) startCountdown();
     } else if (elapsed >= kSecondsPerDay) {
         setRewardAvailable(false);
         checkForReward(elapsed);
@@ -110,7 +112,11 @@ void MOXBonusDataController::startCountdown() {
 }
 
 void MOXBonusDataController::calculateTimeRemainingForNextReward(float a_fDelta) {
-    // A missed day stays missed until its consolation is collected.
+    // A bonus on offer, or a missed day, stays as it is until it is collected.
+    if (m_bRewardAvailable) {
+        m_timers.cancel(kCountdown);
+        return;
+    }
     if (m_bRewardMissed && m_iRemainingSeconds == 0) return;
     m_iRemainingSeconds = std::max(m_iRemainingSeconds - static_cast<int>(a_fDelta), 0);
     if (m_iRemainingSeconds == 0) calculateRewardData();

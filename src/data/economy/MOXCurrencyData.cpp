@@ -19,9 +19,9 @@ MOXCurrencyData* MOXCurrencyData::create(const Dictionary* a_ptrInfo) {
 bool MOXCurrencyData::init(const Dictionary* a_ptrInfo) {
     if (!a_ptrInfo)
         engine::log("ERROR: Invalid input argument passed to MOXCurrencyData::init");
-    else if (!m_tokens.read(currency_type::ZeltoTokens, a_ptrInfo->dictionary("zelto_tokens")))
+    else if (!initializeZeltoTokensData(a_ptrInfo->dictionary("zelto_tokens")))
         engine::log("ERROR: Failed to parse zelto tokens data in MOXCurrencyData::init");
-    else if (!m_dollars.read(currency_type::ZeltoDollars, a_ptrInfo->dictionary("zelto_dollars")))
+    else if (!initializeZeltoDollarsData(a_ptrInfo->dictionary("zelto_dollars")))
         engine::log("ERROR: Failed to parse zelto dollars data in MOXCurrencyData::init");
     else if (!initializeEnergySystemData(a_ptrInfo->dictionary("energy_system")))
         engine::log("ERROR: Failed to parse energy systems data in MOXCurrencyData::init");

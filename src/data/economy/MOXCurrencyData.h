@@ -37,6 +37,12 @@ private:
         BundleList bundles;
     };
 
+    bool initializeZeltoTokensData(const engine::Dictionary* a_ptrInfo) {
+        return m_tokens.read(currency_type::ZeltoTokens, a_ptrInfo);
+    }
+    bool initializeZeltoDollarsData(const engine::Dictionary* a_ptrInfo) {
+        return m_dollars.read(currency_type::ZeltoDollars, a_ptrInfo);
+    }
     bool initializeEnergySystemData(const engine::Dictionary* a_ptrInfo);
 
     Exchange m_tokens;

@@ -84,7 +84,8 @@ void MOXEnergySystemController::updateEnergyDrinks() {
     if (expected == capacity) {
         eventLogger().logEnergyDrinksEarnedEvent("IdleEarn", std::max(capacity - drinks, 0), capacity);
         fillUp();
-    } else if (expected != drinks && !waitsUntilFull) {
+    } else if (expected > drinks && !waitsUntilFull) {
+        // Fewer drinks than in hand means the clock was set back: that delays the next refill, it takes nothing.
         eventLogger().logEnergyDrinksEarnedEvent("IdleEarn", 1, expected);
         store(expected, fullTime);
     }

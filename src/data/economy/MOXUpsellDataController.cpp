@@ -139,13 +139,23 @@ bool MOXUpsellDataController::checkStarPlayerUpsellAvailability() {
 }
 
 bool MOXUpsellDataController::checkIfUpsellIsAlreadyShown(const ShownOffer& a_offer) const {
-    return std::ranges::find(m_shownOffers, a_offer) != m_shownOffers.end();
+    const bool byPlayer = !a_offer.playerId.empty();
+    for (const ShownOffer& shown : m_shownOffers) {
+        if (shown == a_offer) return true;
+        // An offer of a player kept with a level, or the other way round, was written by something else.
+        const bool otherKeyOnly = byPlayer ? shown.playerId.empty() && shown.level >= 0
+                                           : a_offer.level >= 0 && !shown.playerId.empty() && shown.level < 0;
+        if (shown.bundle == a_offer.bundle && otherKeyOnly)
+            engine::log("WARNING: corresponding entry not found in ActiveUpsellJson.json for key: %s",
+                        byPlayer ? kPlayerKey : kLevelKey);
+    }
+    return false;
 }
 
 bool MOXUpsellDataController::makeOffer(MOXUpsellModel* a_ptrModel, const ShownOffer& a_offer) {
     m_ptrModel = a_ptrModel;
     m_lastOfferTime = engine::clock().seconds();
-    m_shownOffers.push_back(a_offer);
+    addUpsellDictToActiveArray(a_offer);
     saveActiveDataToJson();
     return true;
 }

@@ -46,6 +46,7 @@ private:
     void inititalizeUpsellData();
     void loadShownOffers();
     bool checkIfUpsellIsAlreadyShown(const ShownOffer& a_offer) const;
+    void addUpsellDictToActiveArray(const ShownOffer& a_offer) { m_shownOffers.push_back(a_offer); }
     bool checkStaffMemberUnlockConditions(const MOXStaffModel* a_ptrMember) const;
     int maxSkillLevel() const;
     /// Always true, for the checks to return.

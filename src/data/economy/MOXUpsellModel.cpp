@@ -10,29 +10,31 @@ MOXUpsellModel::~MOXUpsellModel() {
 
 MOXUpsellModel* MOXUpsellModel::ofType(UpsellType a_eType) {
     auto* model = engine::make<MOXUpsellModel>();
-    model->m_eType = a_eType;
+    model->setUpsellType(a_eType);
     return model;
 }
 
 MOXUpsellModel* MOXUpsellModel::create(CurrencyBundleData* a_ptrBundle, MOXIAPUpsellData* a_ptrOffer) {
     if (!a_ptrBundle || !a_ptrOffer) return nullptr;
     auto* model = ofType(UpsellType::TokenBundle);
-    model->m_ptrBundle = a_ptrBundle;
-    model->m_ptrOffer = a_ptrOffer;
+    model->setCurrencyBundleData(a_ptrBundle);
+    model->setIAPUpsellData(a_ptrOffer);
     return model;
 }
 
 MOXUpsellModel* MOXUpsellModel::create(MOXStaffModel* a_ptrMember) {
     if (!a_ptrMember) return nullptr;
     auto* model = ofType(UpsellType::Staff);
-    model->m_ptrMember = a_ptrMember;
+    model->setMOXStaffModel(a_ptrMember);
+    model->setCurrentStaffTag(a_ptrMember->getStaffMemberTag());
+    model->setCurrentStaffMemberLevel(a_ptrMember->getLevel() - 1);
     return model;
 }
 
 MOXUpsellModel* MOXUpsellModel::create(AllStarPlayerData* a_ptrStar) {
     if (!a_ptrStar) return nullptr;
     auto* model = ofType(UpsellType::StarPlayer);
-    model->m_ptrStar = a_ptrStar;
+    model->setStarPlayerData(a_ptrStar);
     return model;
 }
 
@@ -40,9 +42,9 @@ MOXUpsellModel* MOXUpsellModel::create(CPlayerData* a_ptrCaptain, PlayerSkillTyp
                                        int a_iMaxLevel) {
     if (!a_ptrCaptain) return nullptr;
     auto* model = ofType(UpsellType::CaptainSkill);
-    model->m_ptrCaptain = a_ptrCaptain;
-    model->m_eSkill = a_eSkill;
-    model->m_iSkillCost = a_iCost;
-    model->m_iMaxSkillLevel = a_iMaxLevel;
+    model->setUpgradeSkillType(a_eSkill);
+    model->setPlayerData(a_ptrCaptain);
+    model->setSkillUpgradeCost(a_iCost);
+    model->setMaxSkillLevel(a_iMaxLevel);
     return model;
 }

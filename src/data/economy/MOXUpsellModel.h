@@ -20,23 +20,33 @@ public:
     static MOXUpsellModel* create(CPlayerData* a_ptrCaptain, PlayerSkillType a_eSkill, int a_iCost, int a_iMaxLevel);
 
     UpsellType getUpsellType() const { return m_eType; }
+    void setUpsellType(UpsellType a_eType) { m_eType = a_eType; }
 
     CurrencyBundleData* getCurrencyBundleData() const { return m_ptrBundle.get(); }
+    void setCurrencyBundleData(CurrencyBundleData* a_ptrBundle) { m_ptrBundle = a_ptrBundle; }
     MOXIAPUpsellData* getIAPUpsellData() const { return m_ptrOffer.get(); }
+    void setIAPUpsellData(MOXIAPUpsellData* a_ptrOffer) { m_ptrOffer = a_ptrOffer; }
 
     MOXStaffModel* getMOXStaffModel() const { return m_ptrMember.get(); }
-    int getCurrentStaffMemberLevel() const { return m_ptrMember ? m_ptrMember->getLevel() - 1 : 0; }
-    StaffMemberTag getCurrentStaffTag() const {
-        return m_ptrMember ? m_ptrMember->getStaffMemberTag() : StaffMemberTag::Invalid;
-    }
+    void setMOXStaffModel(MOXStaffModel* a_ptrMember) { m_ptrMember = a_ptrMember; }
+    /// The level below the member on offer.
+    int getCurrentStaffMemberLevel() const { return m_iStaffLevel; }
+    void setCurrentStaffMemberLevel(int a_iLevel) { m_iStaffLevel = a_iLevel; }
+    StaffMemberTag getCurrentStaffTag() const { return m_eStaffTag; }
+    void setCurrentStaffTag(StaffMemberTag a_eTag) { m_eStaffTag = a_eTag; }
 
     AllStarPlayerData* getStarPlayerData() const { return m_ptrStar.get(); }
+    void setStarPlayerData(AllStarPlayerData* a_ptrStar) { m_ptrStar = a_ptrStar; }
 
     CPlayerData* getPlayerData() const { return m_ptrCaptain.get(); }
+    void setPlayerData(CPlayerData* a_ptrCaptain) { m_ptrCaptain = a_ptrCaptain; }
     PlayerSkillType getUpgradeSkillType() const { return m_eSkill; }
+    void setUpgradeSkillType(PlayerSkillType a_eSkill) { m_eSkill = a_eSkill; }
     /// In tokens.
     int getSkillUpgradeCost() const { return m_iSkillCost; }
+    void setSkillUpgradeCost(int a_iCost) { m_iSkillCost = a_iCost; }
     int getMaxSkillLevel() const { return m_iMaxSkillLevel; }
+    void setMaxSkillLevel(int a_iLevel) { m_iMaxSkillLevel = a_iLevel; }
 
 private:
     static MOXUpsellModel* ofType(UpsellType a_eType);
@@ -45,6 +55,8 @@ private:
     engine::Ref<CurrencyBundleData> m_ptrBundle;
     engine::Ref<MOXIAPUpsellData> m_ptrOffer;
     engine::Ref<MOXStaffModel> m_ptrMember;
+    int m_iStaffLevel = 0;
+    StaffMemberTag m_eStaffTag = StaffMemberTag::Invalid;
     engine::Ref<AllStarPlayerData> m_ptrStar;
     engine::Ref<CPlayerData> m_ptrCaptain;
     PlayerSkillType m_eSkill = PlayerSkillType::Batting;

@@ -25,6 +25,10 @@ bool MOXUserCurrencyData::initialize(const Dictionary* a_ptrInfo) {
         logCrashHandledEvent("MOXUserCurrencyData::initialize", kCause, " ");
         return false;
     }
+    return parseCurrencyDataOfUser(a_ptrInfo);
+}
+
+bool MOXUserCurrencyData::parseCurrencyDataOfUser(const Dictionary* a_ptrInfo) {
     m_iFullTime = engine::clock().seconds();
     FieldReader fields(a_ptrInfo);
     bindFields(*this, fields);
@@ -34,6 +38,10 @@ bool MOXUserCurrencyData::initialize(const Dictionary* a_ptrInfo) {
 }
 
 Dictionary* MOXUserCurrencyData::toDictionary() const {
+    return createCurrencyInfoDictionary();
+}
+
+Dictionary* MOXUserCurrencyData::createCurrencyInfoDictionary() const {
     FieldWriter fields;
     bindFields(*this, fields);
     return fields.dictionary();

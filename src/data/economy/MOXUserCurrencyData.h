@@ -45,5 +45,7 @@ protected:
     std::string m_strEnergyVersion;
 
 private:
+    bool parseCurrencyDataOfUser(const engine::Dictionary* a_ptrInfo);
+    engine::Dictionary* createCurrencyInfoDictionary() const;
     static void bindFields(auto& a_self, auto& a_fields);
 };

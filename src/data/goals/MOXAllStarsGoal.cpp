@@ -68,7 +68,7 @@ void MOXAllStarsGoal::trackGoalProgress(Object* a_ptrEventData) {
     const FieldReader line(cast<Dictionary>(a_ptrEventData));
     const bool isCaptain = line.flag(kUserCaptainKey);
     if (isCaptain || line.text(kPlayerIdKey) == m_strSelectedPlayerId) {
-        m_bSelectedPlayerInDivision = !isCaptain;
+        setIsSelectedPlayerIsInDivision(!isCaptain);
         addDataToGoalTarget(isCaptain, m_strChallengeType == kWinsKey ? line.flag(kWinsKey)
                                                                       : line.count(m_strChallengeType.c_str(), 0));
     }

@@ -31,6 +31,7 @@ public:
     void setSelectedPlayerId(const std::string& a_strId) { m_strSelectedPlayerId = a_strId; }
     /// Whether a match of the star's has been heard of since the captain's last.
     bool getIsSelectedPlayerIsInDivision() const { return m_bSelectedPlayerInDivision; }
+    void setIsSelectedPlayerIsInDivision(bool a_bInDivision) { m_bSelectedPlayerInDivision = a_bInDivision; }
 
     /// From 0 to 100.
     float getUserGoalPercentage() const { return percentageOfTarget(m_iUserScore); }

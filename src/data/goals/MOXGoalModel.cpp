@@ -27,11 +27,15 @@ bool MOXGoalModel::init(const Dictionary* a_ptrDefinition) {
         engine::log("ERROR: Invalid input argument passed to MOXGoalModel::initialize");
         return false;
     }
+    addListnerForEvents();
+    return true;
+}
+
+void MOXGoalModel::addListnerForEvents() {
     const auto hear = [this](Object* a_ptrData) {
         if (m_eState == kMissionGoalState::InProgress) trackGoalProgress(a_ptrData);
     };
     m_listener = events().listen(m_strEventName, hear, kGoalEventPriority);
-    return true;
 }
 
 Dictionary* MOXGoalModel::getProgressData() const {

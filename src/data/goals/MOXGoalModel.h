@@ -40,6 +40,8 @@ public:
 protected:
     MOXGoalModel(GoalType a_eType, std::string a_strEventName);
 
+    /// Listens for the events of the goal's kind, which it hears while it is in progress.
+    void addListnerForEvents();
     /// Hears the events of the goal's kind while it is in progress.
     virtual void trackGoalProgress(engine::Object* a_ptrEventData);
     void complete(bool a_bAchieved);

@@ -12,6 +12,12 @@ const char* keyOf(GoalType a_eType) {
     return kKeys[static_cast<std::size_t>(a_eType)];
 }
 
+/// One goal of the given kind per definition of its giver's list, leaving out those that cannot be read.
+template <class Goal>
+auto populateGoalsList(const FieldReader& a_table, GoalType a_eType) {
+    return readRecordsSkippingFailures<Goal>(a_table.array(keyOf(a_eType)));
+}
+
 } // namespace
 
 MOXGoalsData* MOXGoalsData::create(const Dictionary* a_ptrTable) {
@@ -23,9 +29,9 @@ MOXGoalsData* MOXGoalsData::create(const Dictionary* a_ptrTable) {
 bool MOXGoalsData::init(const Dictionary* a_ptrTable) {
     const FieldReader fields(a_ptrTable);
     m_iVersion = fields.count(kVersionKey, 0);
-    m_ownerGoals = readRecordsSkippingFailures<MOXOwnersGoal>(fields.array(keyOf(GoalType::Owner)));
-    m_bookmakerGoals = readRecordsSkippingFailures<MOXBookmakersGoal>(fields.array(keyOf(GoalType::Bookmaker)));
-    m_allStarGoals = readRecordsSkippingFailures<MOXAllStarsGoal>(fields.array(keyOf(GoalType::AllStar)));
+    m_ownerGoals = populateGoalsList<MOXOwnersGoal>(fields, GoalType::Owner);
+    m_bookmakerGoals = populateGoalsList<MOXBookmakersGoal>(fields, GoalType::Bookmaker);
+    m_allStarGoals = populateGoalsList<MOXAllStarsGoal>(fields, GoalType::AllStar);
     return a_ptrTable != nullptr;
 }
 

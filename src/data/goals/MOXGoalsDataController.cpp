@@ -164,15 +164,36 @@ std::string MOXGoalsDataController::getRandomizePlayerId(const std::string& a_st
 void MOXGoalsDataController::setGoalsPresentationData(const StarDictionary& a_stars, const StarList& a_rivals,
                                                       CPlayerData* a_ptrCaptain, MOXStaffData* a_ptrStaff,
                                                       float a_fDollarRate, int a_iDivisionLevel) {
-    m_ptrPresentation =
-        make<MOXGoalsPresentationModel>(a_stars, a_ptrCaptain, a_ptrStaff, a_fDollarRate, a_iDivisionLevel);
-    updatePresentationModel();
+    m_ptrPresentation = make<MOXGoalsPresentationModel>();
+    MOXGoalsPresentationModel& model = *m_ptrPresentation;
+    model.setActiveOwnerGoal(getOwnersRunningGoal());
+    model.setActiveAllStarGoal(getAllStarsRunningGoal());
+    model.setActiveBookMakerGoal(getBookmakersRunningGoal());
+    model.setUserCaptainData(a_ptrCaptain);
+    model.setStaffData(a_ptrStaff);
+    model.setAllStarPlayerDictionary(a_stars);
+    model.setTeamOwnerAvatar("IMAGE_Big_Wig.png");
+    model.setDivisionLevel(a_iDivisionLevel);
+    model.setAllStarData(findRival(a_stars));
+    model.setBookMakerImage("IMAGE_John_Bookmaker.png");
+    model.setDollarExgRate(a_fDollarRate);
     extractDataFromPlayersList(a_stars, a_rivals);
 }
 
+AllStarPlayerData* MOXGoalsDataController::findRival(const StarDictionary& a_stars) const {
+    const MOXAllStarsGoal* race = getAllStarsRunningGoal();
+    if (!race) return nullptr;
+    const auto rival = a_stars.find(race->getSelectedPlayerId());
+    return rival == a_stars.end() ? nullptr : rival->second.get();
+}
+
+/// Every running goal may have moved on, the owner's and the bookmaker's too.
 void MOXGoalsDataController::updatePresentationModel() {
-    if (m_ptrPresentation)
-        m_ptrPresentation->setActiveGoals(getOwnersRunningGoal(), getBookmakersRunningGoal(), getAllStarsRunningGoal());
+    if (!m_ptrPresentation) return;
+    m_ptrPresentation->setActiveOwnerGoal(getOwnersRunningGoal());
+    m_ptrPresentation->setActiveAllStarGoal(getAllStarsRunningGoal());
+    m_ptrPresentation->setActiveBookMakerGoal(getBookmakersRunningGoal());
+    m_ptrPresentation->setAllStarData(findRival(m_ptrPresentation->getAllStarPlayerDictionary()));
 }
 
 void MOXGoalsDataController::setMatchEndDataForCalculation(MatchEndData* a_ptrResult) {
@@ -187,7 +208,8 @@ void MOXGoalsDataController::setMatchEndDataForCalculation(MatchEndData* a_ptrRe
 
 void MOXGoalsDataController::calculateMatchStatsForPlayerOutsideTheDivision() {
     const MOXAllStarsGoal* race = getAllStarsRunningGoal();
-    if (!race || race->getIsSelectedPlayerIsInDivision()) return;
+    // A race that found no rival has nobody to make up a line for.
+    if (!race || race->getIsSelectedPlayerIsInDivision() || race->getSelectedPlayerId().empty()) return;
     Random dice(static_cast<std::uint32_t>(engine::clock().seconds()));
     dispatchAllStarGoalEvents({.playerId = race->getSelectedPlayerId(),
                                .runs = kRivalRuns.draw(dice),

@@ -41,6 +41,7 @@ private:
     void resetAllStarGoals();
     std::string getRandomizePlayerId(const std::string& a_strPlayerType) const;
     void updatePresentationModel();
+    AllStarPlayerData* findRival(const StarDictionary& a_stars) const;
 
     StarList m_rivals;
     engine::Ref<MOXGoalsData> m_ptrGoals;

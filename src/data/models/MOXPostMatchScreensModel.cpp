@@ -106,10 +106,10 @@ bool MOXPostMatchScreensModel::summariseTeams(const MatchEndData& a_result) {
     const auto opposition = summariseSide(*a_result.getOppositionTeam(), a_result.getInningsTotalOfOppositionTeam(),
                                           a_result.getWicketsLostByOppositionTeam(), a_result.getOversPlayedByAITeam());
     if (!user || !opposition) {
-        engine::log(
-            "ERROR: MOXPostMatchScreensModel::initialize failed to populate the top two batting and/or bowling "
-            "performers of the %s team",
-            user ? "opposition's" : "user's");
+        engine::log(user ? "ERROR: MOXPostMatchScreensModel::initialize failed to populate the top two batting and/or "
+                           "bowling performers of the opposition's team"
+                         : "ERROR: MOXPostMatchScreensModel::initialize failed to populate the top two batting and/or "
+                           "bowling performers of the user's team");
         return false;
     }
     m_user = *user;

@@ -52,8 +52,24 @@ MOXSeasonRankingsData::MOXSeasonRankingsData(const PlayerList* a_ptrPlayers, CPl
 void MOXSeasonRankingsData::updateData() {
     SeasonStatsModel* season = m_ptrCaptain ? m_ptrCaptain->getPlayerStatsForDivision() : nullptr;
     if (!season || !m_ptrPlayers) return;
-    season->setPlayerOfSeasonRank(updateLeaderboard(m_manOfTheSeason, *m_ptrPlayers, seasonMerit, m_ptrCaptain));
-    season->setMostRunsRank(updateLeaderboard(m_mostRuns, *m_ptrPlayers, runsMerit, m_ptrCaptain));
-    season->setMostSixesRank(updateLeaderboard(m_mostSixes, *m_ptrPlayers, sixesMerit, m_ptrCaptain));
-    season->setMostWicketsRank(updateLeaderboard(m_mostWickets, *m_ptrPlayers, wicketsMerit, m_ptrCaptain));
+    season->setPlayerOfSeasonRank(updateManOfTheSeasonList());
+    season->setMostRunsRank(updateMostRunsList());
+    season->setMostSixesRank(updateMostSixesList());
+    season->setMostWicketsRank(updateMostWicketsList());
+}
+
+int MOXSeasonRankingsData::updateManOfTheSeasonList() {
+    return updateLeaderboard(m_manOfTheSeason, *m_ptrPlayers, seasonMerit, m_ptrCaptain);
+}
+
+int MOXSeasonRankingsData::updateMostRunsList() {
+    return updateLeaderboard(m_mostRuns, *m_ptrPlayers, runsMerit, m_ptrCaptain);
+}
+
+int MOXSeasonRankingsData::updateMostSixesList() {
+    return updateLeaderboard(m_mostSixes, *m_ptrPlayers, sixesMerit, m_ptrCaptain);
+}
+
+int MOXSeasonRankingsData::updateMostWicketsList() {
+    return updateLeaderboard(m_mostWickets, *m_ptrPlayers, wicketsMerit, m_ptrCaptain);
 }

@@ -23,6 +23,12 @@ public:
     const PlayerList& getMostWicketsList() const { return m_mostWickets; }
 
 private:
+    /// Each gives the captain's place on its board, from 1, or 0 when he has none.
+    int updateManOfTheSeasonList();
+    int updateMostRunsList();
+    int updateMostSixesList();
+    int updateMostWicketsList();
+
     const PlayerList* m_ptrPlayers;
     engine::Ref<CPlayerData> m_ptrCaptain;
     PlayerList m_manOfTheSeason;

@@ -39,6 +39,8 @@ TopTwo getTopTwoPerformersWithBall(const Team::Players& a_bowlers) {
     for (Player* player : a_bowlers) {
         if (player->getBowlerStats()->getTotalBallsBowled() == 0) continue;
         const auto merit = bowlingMerit(player);
+        // A bowler level on wickets with the best but dearer still goes ahead of a second with fewer wickets: the
+        // second best is never one who took fewer wickets than a bowler left out.
         if (!top.best || merit > bowlingMerit(top.best))
             top = {player, top.best};
         else if (!top.second || merit == bowlingMerit(top.best) || merit > bowlingMerit(top.second))

@@ -89,11 +89,13 @@ void FieldReader::required(const char* a_strKey, std::string& a_strValue) {
 }
 
 void FieldReader::required(const char* a_strKey, int& a_iValue) {
-    const int value = count(a_strKey);
-    if (value < 0)
+    const String* value = leaf(a_strKey);
+    if (!value) {
         m_bComplete = false;
-    else
-        a_iValue = value;
+        return;
+    }
+    // A number that is there but out of range is one damaged value: the rest of the record still stands.
+    a_iValue = value->asInt64() == kUnsignedMinusOne ? 0 : std::clamp(value->asInt(), 0, kMaxCount);
 }
 
 void FieldReader::requiredSigned(const char* a_strKey, int& a_iValue) {

@@ -49,6 +49,7 @@ public:
 
     /// As `field`, but a missing key or an empty text makes the record incomplete.
     void required(const char* a_strKey, std::string& a_strValue);
+    /// A missing key makes the record incomplete; a number that is there is clamped to 0 to `kMaxCount`.
     void required(const char* a_strKey, int& a_iValue);
     void requiredSigned(const char* a_strKey, int& a_iValue);
     bool isComplete() const { return m_bComplete; }

@@ -10,6 +10,11 @@ void rotatePolygonByOneUnit(std::span<std::string> a_ids) {
     std::ranges::rotate(a_ids, a_ids.end() - 1);
 }
 
+/// The place paired with the given one: as far back from the last as the given one is from the first.
+std::size_t getOppositeIndexForRoundRobin(std::size_t a_uIndex, std::size_t a_uLast) {
+    return a_uLast - a_uIndex;
+}
+
 } // namespace
 
 std::vector<matchUp> RoundRobinMatchupUtility::getRoundRobinMatchups(std::vector<std::string> a_teamIds) {
@@ -23,7 +28,8 @@ std::vector<matchUp> RoundRobinMatchupUtility::getRoundRobinMatchups(std::vector
     std::vector<matchUp> matchUps;
     for (std::size_t round = 0; round < circle; ++round) {
         if (even) matchUps.emplace_back(a_teamIds.front(), a_teamIds.back());
-        for (std::size_t i = 1; i <= circle / 2; ++i) matchUps.emplace_back(a_teamIds[i], a_teamIds[circle - i]);
+        for (std::size_t i = 1; i <= circle / 2; ++i)
+            matchUps.emplace_back(a_teamIds[i], a_teamIds[getOppositeIndexForRoundRobin(i, circle)]);
         rotatePolygonByOneUnit(std::span(a_teamIds).first(circle));
     }
     return matchUps;

@@ -4,6 +4,9 @@
 
 #include "engine/Engine.h"
 
+class FieldReader;
+class FieldWriter;
+
 /// One player's figures for one season in one division.
 class SeasonStatsModel : public engine::Object {
 public:
@@ -82,6 +85,17 @@ public:
 
 private:
     static void bindFields(auto& a_self, auto& a_fields);
+    static void bindGroups(SeasonStatsModel& a_self, FieldReader& a_fields);
+    static void bindGroups(const SeasonStatsModel& a_self, FieldWriter& a_fields);
+    static void bindBattingStats(auto& a_self, auto& a_batting);
+    static void bindBowlingStats(auto& a_self, auto& a_bowling);
+    static void bindManOfTheMatchStats(auto& a_self, auto& a_matches);
+    void parseBattingStats(FieldReader& a_fields);
+    void parseBowlingStats(FieldReader& a_fields);
+    void parseManOfTheMatchStats(FieldReader& a_fields);
+    engine::Dictionary* createBattingStatsDictionary() const;
+    engine::Dictionary* createBowlingStatsDictionary() const;
+    engine::Dictionary* createManOfTheMatchStatsDictionary() const;
 
     std::string m_strDivisionId;
     std::string m_strDivisionLogo;

@@ -13,6 +13,7 @@ bool MOXStaffData::init(const Dictionary* a_ptrCatalogue, MOXUserStaffData* a_pt
     m_batting.populateCoachList(a_ptrCatalogue->array("batting"));
     m_bowling.populateCoachList(a_ptrCatalogue->array("bowling"));
     m_fielding.populateCoachList(a_ptrCatalogue->array("fielding"));
+    m_doctor.populateCoachList(a_ptrCatalogue->array("doctor"));
     m_agent.populateCoachList(a_ptrCatalogue->array("agent"));
     m_assistant.populateCoachList(a_ptrCatalogue->array("assistant"));
     m_ptrUserStaff = a_ptrUserStaff;
@@ -21,9 +22,18 @@ bool MOXStaffData::init(const Dictionary* a_ptrCatalogue, MOXUserStaffData* a_pt
     return true;
 }
 
+namespace {
+
+/// By level, lowest first; members of one level keep their order.
+void sortStaffMembersArray(StaffList& a_members) {
+    std::ranges::stable_sort(a_members, {}, &MOXStaffModel::getLevel);
+}
+
+} // namespace
+
 void MOXStaffData::Role::populateCoachList(const Array* a_ptrMembers) {
     members = readRecordsUntilFailure<MOXStaffModel>(a_ptrMembers);
-    std::ranges::stable_sort(members, {}, &MOXStaffModel::getLevel);
+    sortStaffMembersArray(members);
 }
 
 void MOXStaffData::Role::hire(int a_iLevel) {

@@ -18,11 +18,14 @@ public:
     MOXStaffModel* getCurrentFieldingCoach() const { return m_fielding.current; }
     MOXStaffModel* getCurrentAgent() const { return m_agent.current; }
     MOXStaffModel* getCurrentAssistant() const { return m_assistant.current; }
+    /// No level of the player's is a doctor's, so there is never a current or next one.
+    MOXStaffModel* getCurrentDoctor() const { return m_doctor.current; }
     /// The next member is null at the top level.
     MOXStaffModel* getNextBattingCoach() const { return m_batting.next; }
     MOXStaffModel* getNextBowlingCoach() const { return m_bowling.next; }
     MOXStaffModel* getNextFieldingCoach() const { return m_fielding.next; }
     MOXStaffModel* getNextAgent() const { return m_agent.next; }
+    MOXStaffModel* getNextDoctor() const { return m_doctor.next; }
     /// The same by role. Assistants have no next.
     MOXStaffModel* getCurrentMember(StaffMemberTag a_eTag) const;
     MOXStaffModel* getNextMember(StaffMemberTag a_eTag) const;
@@ -45,7 +48,7 @@ private:
 
     const Role* roleOf(StaffMemberTag a_eTag) const;
 
-    Role m_batting, m_bowling, m_fielding, m_agent, m_assistant;
+    Role m_batting, m_bowling, m_fielding, m_doctor, m_agent, m_assistant;
     engine::Ref<MOXUserStaffData> m_ptrUserStaff;
     int m_iCurrentAllStars = 0;
     int m_iNextAllStars = 0;

@@ -171,12 +171,16 @@ void MOXUpsellLayer::buyTokens() {
         showLoader(false);
         if (!a_ptrBought) return;
         m_eStage = Stage::Taken;
-        flyCurrency(*this, currency_type::ZeltoTokens, *nodeNamed(kTokenIcon), kFlight);
+        playCurrencyAnimForIAP();
         logUpsellEvent(true);
     };
     showLoader(true);
     m_checkout.begin(m_ptrOffer->getIAPUpsellData()->getIAPUpsellProductID(), m_ptrOffer->getCurrencyBundleData(),
                      m_buyBundle, onOutcome);
+}
+
+void MOXUpsellLayer::playCurrencyAnimForIAP() {
+    flyCurrency(*this, currency_type::ZeltoTokens, *nodeNamed(kTokenIcon), kFlight);
 }
 
 void MOXUpsellLayer::upgrade() {

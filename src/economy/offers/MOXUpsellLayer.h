@@ -23,6 +23,9 @@ public:
     void setBuyCurrencyBundleCallback(BuyBundleCallback a_callback) { m_buyBundle = std::move(a_callback); }
     void setReplaceStarPlayerCallback(ReplaceStarPlayerCallback a_callback) { m_replaceStar = std::move(a_callback); }
     void setTrackAchievementCallback(TrackAchievementCallback a_callback) { m_achieve = std::move(a_callback); }
+    /// Kept for what the popup may lead to; it pays and signs through the others.
+    void setCollectCurrencyCallback(CollectCurrencyCallback a_callback) { m_collectCurrency = std::move(a_callback); }
+    void setSignSpecialPlayerCallback(AddSpecialPlayerCallback a_callback) { m_signSpecial = std::move(a_callback); }
 
     void show() override;
 
@@ -43,6 +46,8 @@ private:
 
     void bindOfferButton(const char* a_strName, void (MOXUpsellLayer::*a_action)());
     void buyTokens();
+    /// The bought tokens fly from the offer to the currency bar.
+    void playCurrencyAnimForIAP();
     void upgrade();
     void upgradeStaff();
     void upgradeCaptainSkill();
@@ -71,4 +76,6 @@ private:
     BuyBundleCallback m_buyBundle;
     ReplaceStarPlayerCallback m_replaceStar;
     TrackAchievementCallback m_achieve;
+    CollectCurrencyCallback m_collectCurrency;
+    AddSpecialPlayerCallback m_signSpecial;
 };

@@ -76,9 +76,10 @@ void MOXDailyBonusLayer::fill() {
 
 void MOXDailyBonusLayer::fillPreview(const std::string& a_strPrefix, int a_iDay) {
     const MOXBonusModel* bonus = getBonusForDay(*m_ptrTrack, a_iDay);
-    const bool isMoney = bonus && bonus->getTypeOfBonus() != BonusType::AllStar;
-    setElementVisible(a_strPrefix + "_day_card", isMoney);
-    if (!isMoney) return;
+    setElementVisible(a_strPrefix + "_day_card", bonus);
+    // A star player's day keeps the card as the layout draws it.
+    if (!bonus || bonus->getTypeOfBonus() == BonusType::AllStar) return;
+    hideElements({a_strPrefix + "_day_allstar_name"});
     setText(a_strPrefix + "_day_num_label", dayTitle(a_iDay), kPreviewTextWidth);
     setImage(a_strPrefix + "_bonus_sp", getBonusImageForBonusType(bonus->getTypeOfBonus()));
     setText(a_strPrefix + "_day_reward_value", formatStringByAddingCommas(bonus->getBonusValue()), kPreviewTextWidth);

@@ -38,6 +38,7 @@ constexpr Vec2 kBookmakerPlace{0.15F, 0.451F};
 constexpr Vec2 kRivalPlace{0.15F, 0.082F};
 constexpr float kGiverScale = 0.7F;
 constexpr float kRivalScale = 0.8F;
+constexpr float kBookmakerLandingDrop = 100;
 
 constexpr std::pair<std::string_view, StaffMemberTag> kStaffGoals[] = {
     {GoalId::kBattingCoachUpgraded, StaffMemberTag::BattingCoach},
@@ -111,7 +112,11 @@ int MOXGoalsLayer::calculateActualReward(GoalType a_eType, const std::string& a_
 MOXGoalModel* MOXGoalsLayer::getGoal(GoalType a_eType) const {
     if (a_eType == GoalType::Owner) return m_ptrModel->getActiveOwnerGoal();
     if (a_eType == GoalType::Bookmaker) return m_ptrModel->getActiveBookMakerGoal();
-    return m_ptrModel->getAllStarData() ? m_ptrModel->getActiveAllStarGoal() : nullptr;
+    return m_ptrModel->getActiveAllStarGoal();
+}
+
+bool MOXGoalsLayer::isRaceWithoutRival(GoalType a_eType) const {
+    return a_eType == GoalType::AllStar && m_ptrModel->getActiveAllStarGoal() && !m_ptrModel->getAllStarData();
 }
 
 void MOXGoalsLayer::loadScreenAssets() {
@@ -124,7 +129,8 @@ void MOXGoalsLayer::loadScreenAssets() {
 
 void MOXGoalsLayer::showGoal(GoalType a_eType) {
     const auto name = [=](const char* a_strSuffix) { return nameOf(a_eType, a_strSuffix); };
-    const MOXGoalModel* goal = getGoal(a_eType);
+    // A race whose rival is missing shows none of its values, and is not said to be over either.
+    const MOXGoalModel* goal = isRaceWithoutRival(a_eType) ? nullptr : getGoal(a_eType);
     const bool isFinished = goal && goal->getState() == kMissionGoalState::Completed;
     for (const char* part : {"_reward_label", "_reward_sp", "_reward_value"})
         setElementVisible(name(part), goal && !isFinished);
@@ -132,7 +138,9 @@ void MOXGoalsLayer::showGoal(GoalType a_eType) {
     if (a_eType == GoalType::AllStar) {
         hideElements({kDismissButton});
         setElementVisible("goals_bar", goal);
+        if (!goal) hideElements({kRivalName, kCaptainName, kResult});
     }
+    if (isRaceWithoutRival(a_eType)) return setText(name("_goal_label"), "");
     if (!goal) return setText(name("_goal_label"), copyText("goals_all_done"));
 
     const int dollars = calculateActualReward(a_eType, goal->getGoalReward());
@@ -180,8 +188,19 @@ void MOXGoalsLayer::collect(GoalType a_eType) {
         m_fnNextGoal(a_eType);
     }
     setButtonEnabled(nameOf(a_eType, "_collect"), false);
-    flyCurrency(*this, currency_type::ZeltoDollars, *nodeNamed(nameOf(a_eType, "_collect_reward_sp")),
-                nameOf(a_eType, "_collect_anim"));
+    // The all-star's coins leave from his reward line, the others' from their collect buttons. The bookmaker's land
+    // lower, on the goals screen's own place for dollars.
+    const Node& source =
+        *nodeNamed(nameOf(a_eType, a_eType == GoalType::AllStar ? "_reward_sp" : "_collect_reward_sp"));
+    Vec2 destination = getDestinationPosForCurrencyType(currency_type::ZeltoDollars, getScreenName());
+    if (a_eType == GoalType::Bookmaker) destination.y -= kBookmakerLandingDrop;
+    startCurrencyFlight(
+        *this,
+        {.currency = currency_type::ZeltoDollars,
+         .from = getContentNode()->toLocal(source.toScene(source.size().at(source.anchor().x, source.anchor().y))),
+         .to = destination,
+         .tag = nameOf(a_eType, "_collect_anim"),
+         .anchor = source.anchor()});
     eventLogger().logGoalsEvent(GoalsEventType::Collected, id);
 }
 

@@ -29,6 +29,8 @@ protected:
 private:
     /// Null when the giver has no goal to show.
     MOXGoalModel* getGoal(GoalType a_eType) const;
+    /// An all-star race is running, but its rival is not among the stars of the game.
+    bool isRaceWithoutRival(GoalType a_eType) const;
     void loadScreenAssets();
     void showGoal(GoalType a_eType);
     void showRace(const MOXAllStarsGoal& a_race);

@@ -14,7 +14,7 @@ constexpr const char* kCollectButton = "collect_bonus_btn";
 constexpr const char* kIcon = "bonus_currency_sp";
 constexpr const char* kValue = "missed_bonus_value";
 constexpr int kConsolationDay = 0;
-constexpr Vec2 kAvatarPlace{0.275F, 0.465F};
+constexpr Vec2 kAvatarPlace{0.22F, 0.465F};
 constexpr float kAvatarScale = 0.75F;
 
 } // namespace

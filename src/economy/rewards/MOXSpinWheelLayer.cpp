@@ -96,15 +96,19 @@ void MOXSpinWheelLayer::playWheelAnim(SpinWheelState a_eState) {
 
 void MOXSpinWheelLayer::stop() {
     m_iMysteryIndex = getRandomValueForMysteryBox();
+    m_ptrDividers->setRotation(getFinalAngleToStop());
+    m_ptrDividers->run(act::sequence({act::easeBackInOut(act::rotateBy(kWobbleSeconds, -kWobbleDegrees)),
+                                      act::easeBackInOut(act::rotateBy(kWobbleSeconds, kWobbleDegrees))}));
+}
+
+float MOXSpinWheelLayer::getFinalAngleToStop() {
     m_iFinalSegment = findRandomNumberForSpin(m_weights);
     // A new player is always shown how a skill point is placed.
     if (!isFirstRunOver()) {
         eventLogger().logFirstRunProcessEvents("firstrun_captain_spin_wheel");
         m_iFinalSegment = 0;
     }
-    m_ptrDividers->setRotation(-getAngleOf(m_iFinalSegment));
-    m_ptrDividers->run(act::sequence({act::easeBackInOut(act::rotateBy(kWobbleSeconds, -kWobbleDegrees)),
-                                      act::easeBackInOut(act::rotateBy(kWobbleSeconds, kWobbleDegrees))}));
+    return -getAngleOf(m_iFinalSegment);
 }
 
 SpinWheelSegment* MOXSpinWheelLayer::getSpriteForFinalAngle() const {

@@ -30,6 +30,8 @@ public:
 private:
     void addWheel();
     void stop();
+    /// Draws the winning segment and gives the wheel's rotation that brings it under the pointer.
+    float getFinalAngleToStop();
     float getAngleOf(int a_iSegment) const;
 
     std::vector<engine::Ref<SpinWheelSegment>> m_segments;

@@ -22,6 +22,7 @@ const MOXWelcomeBackLayer::Gift MOXWelcomeBackLayer::Gift::kTokens{currency_type
 namespace {
 
 constexpr const char* kCollectButton = "BTN_collect_small";
+constexpr float kSecondFlightDelay = 0.1F;
 
 } // namespace
 
@@ -47,7 +48,9 @@ bool MOXWelcomeBackLayer::init(NavigationCallback a_navigation, HUDCallback a_hu
 
 void MOXWelcomeBackLayer::pay(const Gift& a_gift) {
     m_ptrFlying = &a_gift;
-    flyCurrency(*this, a_gift.currency, *nodeNamed(a_gift.icon), a_gift.flight);
+    // The tokens follow the dollars after a beat.
+    const float delay = &a_gift == &Gift::kTokens ? kSecondFlightDelay : 0;
+    flyCurrency(*this, a_gift.currency, *nodeNamed(a_gift.icon), a_gift.flight, kIconsPerFlight, delay);
     m_fnCollect(a_gift.currency, a_gift.amount, "welcome_back");
 }
 

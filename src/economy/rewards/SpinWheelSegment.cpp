@@ -11,18 +11,23 @@ namespace {
 struct Look {
     const char* segment;
     const char* icon;
+    const char* name;
 };
 
 /// By `SpinWheelRewardType`.
-constexpr Look kLooks[] = {{"spinwheel_segment_batting.png", "ICON_batting_spinwheel.png"},
-                           {"spinwheel_segment_bowling.png", "ICON_bowling_spinwheel.png"},
-                           {"spinwheel_segment_fielding.png", "ICON_fielding_spinwheel.png"},
-                           {"spinwheel_segment_mystery.png", "ICON_mystery_spinwheel.png"}};
+constexpr Look kLooks[] = {{"spinwheel_segment_batting.png", "ICON_batting_spinwheel.png", "Batting"},
+                           {"spinwheel_segment_bowling.png", "ICON_bowling_spinwheel.png", "Bowling"},
+                           {"spinwheel_segment_fielding.png", "ICON_fielding_spinwheel.png", "Fielding"},
+                           {"spinwheel_segment_mystery.png", "ICON_mystery_spinwheel.png", "Mystery"}};
 
 constexpr float kFaceHeight = 0.67F;
+/// Between the hub and the face, so that the prize that takes the icon's place leaves the name in view.
+constexpr float kNameHeight = 0.34F;
+constexpr float kNameOutline = 5;
 constexpr float kRevealSeconds = 0.5F;
 constexpr float kRevealEase = 0.5F;
 constexpr float kAmountOutline = 5;
+constexpr const char* kInkHex = "101a3d";
 
 } // namespace
 
@@ -32,6 +37,12 @@ SpinWheelSegment::SpinWheelSegment(SpinWheelRewardType a_eReward) : m_eReward(a_
     setAnchor({0.5F, 0});
     m_ptrIcon = Sprite::create(look.icon);
     addOnFace(m_ptrIcon, "reward_icon_sp");
+    Label* name = createLabel(look.name, FontSize::Title3, FontStyle::Italic, kWhite);
+    name->setName("reward_name_label");
+    name->setOutline(convertToColorFromHEX(kInkHex), kNameOutline);
+    name->setAnchor(anchor::kCentre);
+    name->setPosition(size().at(0.5F, kNameHeight));
+    addChild(name);
 
     if (a_eReward == SpinWheelRewardType::Mystery) {
         m_ptrCurrency = Sprite::create("HUD_cash.png");

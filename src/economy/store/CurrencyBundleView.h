@@ -11,6 +11,8 @@ public:
     static CurrencyBundleView* create(CurrencyBundleData* a_ptrBundle, std::function<void()> a_fnBuy);
     bool init(CurrencyBundleData* a_ptrBundle, std::function<void()> a_fnBuy);
 
+    /// The bundle that the tile's button buys, which is the one it shows.
+    CurrencyBundleData* getAssociatedBundleData() const { return m_ptrBundle; }
     CurrencyBundleData* getBundleData() const { return m_ptrBundle; }
     engine::Sprite* getCurrencyIconSprite() const { return m_ptrCurrencyIcon; }
 

@@ -18,6 +18,10 @@ public:
               MOXCurrencyData* a_ptrCatalogue, bool a_bFromMatch);
 
     void setBuyBundleCallback(BuyBundleCallback a_callback) { m_buyBundle = std::move(a_callback); }
+    /// The bundle that an offer's product pays out; the store's own tiles have no need of it.
+    void setGetSiblingBundleIDCallback(std::function<std::string(const std::string&)> a_callback) {
+        m_siblingBundleId = std::move(a_callback);
+    }
 
 protected:
     void backButtonPressed(engine::MenuItem* a_ptrSender) override;
@@ -41,6 +45,7 @@ private:
     engine::Sprite* m_ptrFade = nullptr;
     BundleList m_bundles;
     BuyBundleCallback m_buyBundle;
+    std::function<std::string(const std::string&)> m_siblingBundleId;
     StoreCheckout m_checkout;
     bool m_bFromMatch = false;
     bool m_bCoinsFlying = false;

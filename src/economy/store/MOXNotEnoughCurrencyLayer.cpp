@@ -18,10 +18,12 @@ constexpr const char* kQuestion = "message_question_Label";
 constexpr const char* kPrice = "for_label_value";
 constexpr const char* kBuyButton = "BTN_confirm_buy";
 constexpr const char* kStoreButton = "BTN_get_more";
+constexpr const char* kOfferImage = "HUD_currency_cash_04";
+constexpr float kOfferOverlap = 0.25F;
 
 constexpr const char* kChoiceTimer = "choice";
 constexpr float kChoiceSeconds = 0.2F;
-constexpr Vec2 kAvatarPlace{0.26F, 0.465F};
+constexpr Vec2 kAvatarPlace{0.22F, 0.465F};
 constexpr float kAvatarScale = 0.75F;
 
 } // namespace
@@ -55,7 +57,7 @@ bool MOXNotEnoughCurrencyLayer::init(currency_type a_eCurrency, int a_iRequired,
     const bool lacksTokens = m_eCurrency == currency_type::ZeltoTokens;
     setElementVisible(kBuyButton, !lacksTokens);
     setElementVisible(kStoreButton, lacksTokens);
-    if (lacksTokens) setImage("HUD_currency_cash_04", "HUD_currency_tokens_03.png");
+    if (lacksTokens) setImage(kOfferImage, "HUD_currency_tokens_03.png");
     for (const char* label : {kStatement, kQuestion}) setTextBox(label, sizeOf(kPanel).scaled(0.5F, 0.25F));
     setText(kStatement, m_eCurrency == currency_type::ZeltoDollars ? "YOU NEED MORE\n CASH" : "YOU NEED MORE\n TOKENS");
     showOffer();
@@ -69,8 +71,18 @@ void MOXNotEnoughCurrencyLayer::setUserCaptainData(CPlayerData* a_ptrCaptain) {
 }
 
 void MOXNotEnoughCurrencyLayer::setPopupMessageText(const std::string& a_strMessage) {
-    setTextBox(kStatement, sizeOf(kPanel).scaled(0.55F, 0.25F));
+    setTextBox(kStatement, sizeOf(kPanel).scaled(0.55F, 0.45F));
     setText(kStatement, touppercc(a_strMessage));
+    // The picture of the offer hangs below the taller message, but never lower than its own place: lower still, it
+    // would cover the question beneath it.
+    const Node* statement = nodeNamed(kStatement);
+    if (Node* offer = nodeNamed(kOfferImage); offer && statement) {
+        const float ownTop = offer->position().y + (1 - offer->anchor().y) * offer->height() * offer->scaleY();
+        const float belowMessage =
+            statement->position().y - statement->height() + kOfferOverlap * offer->height() * offer->scaleY();
+        offer->setAnchor(anchor::kTop);
+        offer->setPosition({offer->position().x, std::max(belowMessage, ownTop)});
+    }
 }
 
 // The store may have changed what is missing.

@@ -20,9 +20,16 @@ public:
     /// The same on any layer.
     void showOn(engine::Node* a_ptrLayer, e_ScreenName a_eScreen);
     void hideBottomHUD() { setVisible(false); }
+    /// Slots are 0 team, 1 captain, 2 goals and 3 ranks; any higher number means 3.
+    void setHUDSlotVisible(unsigned a_uSlot, bool a_bVisible);
 
 private:
     void checkAndSetIndicators();
+    /// Only achieved goals have a light to show.
+    void setHUDIndicatorVisible(unsigned a_uIndicator, bool a_bVisible);
+    /// A slot's button, told apart by its tag.
+    void slotPressedCallback(engine::MenuItem* a_ptrSender);
+    void performBtnAction(engine::Node* a_ptrSender, unsigned a_uSlot);
     void modifyBottomHUDForScreen(e_ScreenName a_eScreen);
 
     IndicatorQuery m_isLit;

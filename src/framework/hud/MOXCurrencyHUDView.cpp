@@ -59,7 +59,11 @@ bool MOXCurrencyHUDView::init(NavigationCallback a_navigation, const MOXCurrency
 }
 
 void MOXCurrencyHUDView::updateView(const MOXCurrencyHUDModel* a_ptrModel, bool a_bAnimated) {
+    // A count in progress was started by the latest change of the wallet and runs to its end: showing the bar again
+    // meanwhile must not make the numbers jump.
+    if (!a_bAnimated && m_iCountsInProgress > 0) return;
     stopAllActions();
+    m_iCountsInProgress = 0;
     for (const Balance& balance : kBalances) {
         const long long shown = getValueFromFormattedString(labelNamed(balance.label)->text());
         const int amount = (a_ptrModel->getUserCurrencyData()->*balance.amount)();
@@ -68,7 +72,13 @@ void MOXCurrencyHUDView::updateView(const MOXCurrencyHUDModel* a_ptrModel, bool 
         const auto showValue = [this, &balance](double a_fValue) {
             setText(balance.label, formatNumberByAddingCommas(static_cast<long long>(a_fValue)), balance.maxWidth);
         };
-        run(act::tween(a_bAnimated ? balance.countSeconds : 0, static_cast<double>(shown), amount, showValue));
+        if (!a_bAnimated) {
+            run(act::tween(0, static_cast<double>(shown), amount, showValue));
+            continue;
+        }
+        ++m_iCountsInProgress;
+        run(act::sequence({act::tween(balance.countSeconds, static_cast<double>(shown), amount, showValue),
+                           act::call([this] { --m_iCountsInProgress; })}));
     }
 }
 

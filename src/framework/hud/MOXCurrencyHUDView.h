@@ -26,4 +26,5 @@ private:
     void setAvailability(const char* a_strButton, bool a_bEnabled, bool a_bDimWhenDisabled);
 
     bool m_bFirstRunMode = false;
+    int m_iCountsInProgress = 0;
 };

@@ -104,8 +104,8 @@ Size layoutBox() {
 } // namespace
 
 KZLayoutManager* KZLayoutManager::getInstance() {
-    static KZLayoutManager instance;
-    return &instance;
+    static KZLayoutManager* instance = nullptr;
+    return instance ? instance : engine::endOnReset(instance = new KZLayoutManager);
 }
 
 Sprite* KZLayoutManager::createSprite(Dictionary* a_ptrEntry) const {

@@ -47,8 +47,8 @@ std::vector<std::string_view> pictureSuffixes(const std::string& a_strType) {
 } // namespace
 
 KZScreensManager* KZScreensManager::sharedManager() {
-    static auto* const instance = new KZScreensManager;
-    return instance;
+    static KZScreensManager* instance = nullptr;
+    return instance ? instance : engine::endOnReset(instance = new KZScreensManager);
 }
 
 KZScreensManager::KZScreensManager()

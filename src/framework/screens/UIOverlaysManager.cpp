@@ -16,6 +16,10 @@ UIOverlaysManager::UIOverlaysManager() : m_ptrLayer(Layer::create()) {
     addChild(m_ptrLayer, kLayerZ);
 }
 
+UIOverlaysManager::~UIOverlaysManager() {
+    if (!m_overlays.empty()) m_overlays.back()->hideAndUpdateState();
+}
+
 void UIOverlaysManager::overlayNeedsDisplay(UIOverlay* a_ptrOverlay, bool a_bReplaceTop, bool a_bHideOthers) {
     if (!a_ptrOverlay || isOverlayAlreadyPresent(a_ptrOverlay)) return;
 

@@ -11,6 +11,8 @@ public:
     using Overlays = std::vector<engine::Ref<UIOverlay>>;
 
     UIOverlaysManager();
+    /// Hides the top overlay.
+    ~UIOverlaysManager() override;
     static UIOverlaysManager* create() { return engine::make<UIOverlaysManager>(); }
 
     /// Pushes an overlay, unless it is null or one of its name is already open. It replaces the top one, or else hides
@@ -29,6 +31,10 @@ public:
     engine::Node* getUIOverlaysLayer() const { return m_ptrLayer; }
     /// Bottom first. An overlay's node name is its layout's.
     const Overlays& getOverLayArray() const { return m_overlays; }
+    void setOverLayArray(Overlays a_overlays) { m_overlays = std::move(a_overlays); }
+    /// Each screen keeps touches from those below it, so the stack itself has nothing to block.
+    void blockAllTouches() {}
+    void unblockAllTouches() {}
 
 private:
     bool holds(const UIOverlay* a_ptrOverlay) const;

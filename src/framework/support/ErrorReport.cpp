@@ -43,10 +43,6 @@ std::string reportBody(const std::string& a_strLocation, const std::string& a_st
     return getStyledJsonStringForData(report);
 }
 
-void logResponse(const HttpResponse& a_response) {
-    engine::log("Http Response, dump data: %s", a_response.body.c_str());
-}
-
 } // namespace
 
 void logCrashHandledEvent(const std::string& a_strLocation, const std::string& a_strCause,
@@ -54,7 +50,8 @@ void logCrashHandledEvent(const std::string& a_strLocation, const std::string& a
     KZ::Analytics::getInstance()->logCrashHandledEvent(a_strLocation, a_strCause);
 
     const std::string body = reportBody(a_strLocation, a_strCause, a_strExtra);
-    KZ::Http::getInstance()->postRequest(ServiceSettings::webServiceUrl(kReportPath), body, logResponse,
+    // Nothing reads the service's answer: the client logs its status and keeps no body.
+    KZ::Http::getInstance()->postRequest(ServiceSettings::webServiceUrl(kReportPath), body, nullptr,
                                          getXSignatureString(ServiceSettings::signingKey(), body));
 }
 

@@ -235,6 +235,19 @@ Array* convertJsonStringToArray(const std::string& a_strText) {
     return cast<Array>(parsed.root);
 }
 
+Object* parseJsonString(const std::string& a_strText, std::string& a_strErrors) {
+    Parsed parsed = parse(a_strText);
+    a_strErrors = std::move(parsed.errors);
+    return parsed.root;
+}
+
+Object* parseJsonStringShowingErrors(const std::string& a_strText) {
+    std::string errors;
+    Object* parsed = parseJsonString(a_strText, errors);
+    if (!errors.empty()) showMessageBox(errors, "Error");
+    return parsed;
+}
+
 std::string getStyledJsonStringForData(const Object* a_ptrData) {
     const auto value = KZ::KZJson::SerializeEngineObject(a_ptrData);
     return value ? Json::StyledWriter().write(*value) : "";

@@ -41,6 +41,10 @@ void forgetJsonReadAhead();
 
 engine::Dictionary* convertJsonStringToDictionary(const std::string& a_strText);
 engine::Array* convertJsonStringToArray(const std::string& a_strText);
+/// The parsed text; null when it does not parse, and then `a_strErrors` holds the parser's messages.
+engine::Object* parseJsonString(const std::string& a_strText, std::string& a_strErrors);
+/// The same, with the parser's messages in a message box titled "Error".
+engine::Object* parseJsonStringShowingErrors(const std::string& a_strText);
 /// A dictionary or array of texts as indented JSON; empty for null.
 std::string getStyledJsonStringForData(const engine::Object* a_ptrData);
 

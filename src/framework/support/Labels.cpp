@@ -33,6 +33,7 @@ constexpr std::array<StyleRow, 6> kStyles{{
 }};
 
 constexpr Vec2 kShadowOffset{4, -4};
+constexpr float kShadowBlur = 4;
 
 } // namespace
 
@@ -43,7 +44,7 @@ Label* createLabel(const std::string& a_strText, FontSize a_eSize, FontStyle a_e
 
     Label* label = Label::create(size.capitals ? touppercc(a_strText) : a_strText, style.fontFile, size.points);
     label->setColor(a_color);
-    if (style.shadow) label->setShadow(kBlack, kShadowOffset);
+    if (style.shadow) label->setShadow(kBlack, kShadowOffset, kShadowBlur);
     return label;
 }
 

@@ -26,6 +26,7 @@ Files::Path pathOf(const std::string& a_strName) {
 void tellPlayerOfFailedSave() {
     static bool told = false;
     if (std::exchange(told, true)) return;
+    endOnReset([] { told = false; });
     // On the next frame, since the first saves come before the window is laid out.
     scheduler().post([] {
         showMessageBox(

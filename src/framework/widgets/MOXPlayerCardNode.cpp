@@ -19,23 +19,22 @@ struct CardStyle {
     Vec2 avatarAt;
     float avatarScale;
     float nameX;
-    float nameWidth;
     float specialBatScale;
 };
 
 /// By `PlayerCardType`.
 constexpr std::array<CardStyle, 5> kStyles{{
-    {"PANEL_player_card.png", {0.16, 0.25}, 0.72F, 0.64F, 0.44F, 0.22F},
-    {"PANEL_player_default_small.png", {0.17, 0.22}, 0.48F, 0.5F, 0.74F, 0},
-    {"PANEL_player_team_small.png", {0.17, 0.22}, 0.48F, 0.55F, 0.6F, 0},
-    {"PANEL_player_team_end_over_small.png", {0.17, 0.22}, 0.48F, 0.55F, 0.6F, 0.15F},
-    {"PANEL_player_team_end_over_small.png", {0.17, 0.22}, 0.48F, 0.55F, 0.6F, 0},
+    {"PANEL_player_card.png", {0.16, 0.25}, 0.72F, 0.64F, 0.22F},
+    {"PANEL_player_default_small.png", {0.17, 0.22}, 0.48F, 0.5F, 0},
+    {"PANEL_player_team_small.png", {0.17, 0.22}, 0.48F, 0.55F, 0},
+    {"PANEL_player_team_end_over_small.png", {0.17, 0.22}, 0.48F, 0.55F, 0.15F},
+    {"PANEL_player_team_end_over_small.png", {0.17, 0.22}, 0.48F, 0.55F, 0},
 }};
 
 constexpr float kHeaderY = 0.86F;
 constexpr int kMaxFullNameLength = 16;
-/// The star stands this share of its own width clear of the name.
-constexpr float kStarGap = 0.2F;
+/// The team and end-of-over cards shrink a long name to this share of their width.
+constexpr float kFittedNameWidth = 0.6F;
 constexpr Color kEndOfOverStyleColor = Color::fromRgb(0xA0DCFF);
 
 constexpr const char* kBattingIcon = "ICON_skill_batting.png";
@@ -209,10 +208,10 @@ void MOXPlayerCardNode::populatePlayer() {
 
     stopListening();
     if (!m_ptrPlayer->isCaptain()) return;
-    listen(EventName::kPlayerSkillsUpdated, [this] { showSkills(); });
+    listen(EventName::kPlayerSkillsUpdated, [this] { captainSkillUpdatedEvent(); });
     if (m_eType != PlayerCardType::Large) return;
-    listen(EventName::kPlayerBatHandUpdated, [this] { showStyles(); });
-    listen(EventName::kPlayerBowlStyleUpdated, [this] { showStyles(); });
+    listen(EventName::kPlayerBatHandUpdated, [this] { captainBatHandUpdatedEvent(); });
+    listen(EventName::kPlayerBowlStyleUpdated, [this] { captainBowlStyleUpdatedEvent(); });
 }
 
 void MOXPlayerCardNode::showAvatar() {
@@ -230,8 +229,11 @@ void MOXPlayerCardNode::showName() {
     const std::string name = m_eType == PlayerCardType::Large
                                  ? m_ptrPlayer->getFullPlayerNameUptoSize(kMaxFullNameLength)
                                  : m_ptrPlayer->getLastName();
-    setLabelTextToFitWidth(m_ptrName, touppercc(name), width() * styleOf(m_eType).nameWidth);
-    m_ptrStar->setX(m_ptrName->boundingBox().minX() - m_ptrStar->boundingBox().size.width * kStarGap);
+    if (m_eType >= PlayerCardType::SmallTeam)
+        setLabelTextToFitWidth(m_ptrName, touppercc(name), width() * kFittedNameWidth);
+    else
+        m_ptrName->setText(touppercc(name));
+    m_ptrStar->setX(m_ptrName->boundingBox().minX());
     m_ptrStar->setVisible(m_ptrPlayer->getIsAllStarPlayer());
 }
 
@@ -244,7 +246,8 @@ void MOXPlayerCardNode::showSkills() {
 void MOXPlayerCardNode::showStyles() {
     const bool isLarge = m_eType == PlayerCardType::Large;
     const std::string& bowlStyle = m_ptrPlayer->getBowlStyle();
-    showIfPresent(m_ptrBatHand, touppercc(m_ptrPlayer->getBatHand()) + (isLarge ? " HAND" : " \nHANDED"));
+    showIfPresent(m_ptrBatHand,
+                  touppercc(engine::format(isLarge ? "%s HAND" : "%s \nHANDED", m_ptrPlayer->getBatHand().c_str())));
     showIfPresent(m_ptrBowlStyle, isLarge ? getBowlStyleString(bowlStyle) : getBowlStyleStringWithNewline(bowlStyle));
 }
 
@@ -255,7 +258,7 @@ void MOXPlayerCardNode::showSpecialBat() {
     const bool hasSpecialBat = m_ptrPlayer->getBattingSkillModifier() != 0;
     m_ptrBattingIcon->setVisible(!hasSpecialBat);
     if (!hasSpecialBat) return;
-    m_ptrSpecialBat = addIcon(getSpecialBatFileNameForBatID(std::to_string(m_ptrPlayer->getBatId()), false),
+    m_ptrSpecialBat = addIcon(getSpecialBatFileNameForBatID(convertLongToStr(m_ptrPlayer->getBatId()), false),
                               styleOf(m_eType).specialBatScale, m_ptrBattingIcon->position());
 }
 

@@ -53,6 +53,10 @@ private:
     void showStyles();
     void showSpecialBat();
     void showBatOrder(int a_iOrder);
+    /// A captain's card follows his changes.
+    void captainSkillUpdatedEvent() { showSkills(); }
+    void captainBatHandUpdatedEvent() { showStyles(); }
+    void captainBowlStyleUpdatedEvent() { showStyles(); }
 
     PlayerCardType m_eType = PlayerCardType::Large;
     engine::Ref<CPlayerData> m_ptrPlayer;

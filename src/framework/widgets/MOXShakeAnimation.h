@@ -5,16 +5,37 @@
 /// The wobble of cards that can be moved or picked.
 class MOXShakeAnimation {
 public:
-    /// Shakes every node of a list but the one at `a_iExcludedIndex`.
-    static void startShakeAnimation(const auto& a_nodes, int a_iExcludedIndex = -1) {
-        for (int index = 0; const auto& node : a_nodes) {
-            if (index++ != a_iExcludedIndex) shake(*node);
+    /// Shakes every node of the list whose index is not a key of `a_ptrExcluded`; null excludes none.
+    static void startShakeAnimation(const engine::Array* a_ptrShakeableNodesList,
+                                    const engine::Dictionary* a_ptrExcluded) {
+        if (!a_ptrShakeableNodesList) {
+            engine::log("FATAL ERROR: a_ptrShakeableNodesList is NULL in MOXShakeAnimation::startShakeAnimation");
+            return;
+        }
+        for (int index = 0; index < a_ptrShakeableNodesList->size(); ++index) {
+            auto* node = a_ptrShakeableNodesList->get<engine::Node>(index);
+            if (node && !(a_ptrExcluded && a_ptrExcluded->find(index))) shake(*node);
         }
     }
 
     /// Each node keeps the angle it has reached.
-    static void stopShakeAnimation(const auto& a_nodes) {
-        for (const auto& node : a_nodes) node->stopAction(kShakeTag);
+    static void stopShakeAnimation(const engine::Array* a_ptrShakeableNodesList) {
+        if (!a_ptrShakeableNodesList) {
+            engine::log("FATAL ERROR: a_ptrShakeableNodesList is NULL in MOXShakeAnimation::stopShakeAnimation");
+            return;
+        }
+        for (int index = 0; index < a_ptrShakeableNodesList->size(); ++index) {
+            auto* node = a_ptrShakeableNodesList->get<engine::Node>(index);
+            if (!node) return;
+            node->stopAction(kShakeTag);
+        }
+    }
+
+    /// A list of nodes for the two above.
+    static engine::Array* listOf(const auto& a_nodes) {
+        auto* list = engine::Array::create();
+        for (const auto& node : a_nodes) list->add(node);
+        return list;
     }
 
 private:

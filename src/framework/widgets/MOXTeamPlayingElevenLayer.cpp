@@ -30,9 +30,12 @@ constexpr const char* kHeading = "heading";
 /// Above the middle of a shell screen, as a fraction of the layout box.
 constexpr float kLift = 0.125F;
 
-void showBatOrder(const DragViewCell& a_cell) {
-    if (auto* label = a_cell.getCellChild()->child<Label>(MOXPlayerCardNode::kBatOrderName))
-        label->setText(std::to_string(a_cell.getBatOrder()));
+int batOrderOf(const DragViewCell& a_cell) {
+    return unbox<int>(a_cell.getDataForKeyInCellDict(kBatOrderKey));
+}
+
+Label* batOrderLabelOf(const DragViewCell& a_cell) {
+    return a_cell.getCellChild() ? a_cell.getCellChild()->child<Label>(MOXPlayerCardNode::kBatOrderName) : nullptr;
 }
 
 } // namespace
@@ -131,7 +134,7 @@ void MOXTeamPlayingElevenLayer::addCornerButton(const char* a_strImage, MenuCall
 }
 
 void MOXTeamPlayingElevenLayer::addSquadCards() {
-    std::vector<Node*> draggable;
+    auto* draggable = Array::create();
     for (const auto& player : m_ptrTeam->getAllPlayersList()) {
         auto* card = MOXPlayerCardNode::create(PlayerCardType::SmallTeam);
         if (!card) return;
@@ -140,17 +143,19 @@ void MOXTeamPlayingElevenLayer::addSquadCards() {
             Sprite* face = card->getPlayerCardAsSprite();
             face->setAnchor(anchor::kCentre);
             face->setPosition(keepCard(card));
-            draggable.push_back(face);
+            draggable->add(face);
         } else {
             addCardButton(card, [this, player] { playerCardPressed(player); });
         }
     }
     if (!m_bReorder) return setPlayerButtonsEnabled(m_bButtonsEnabled, false);
 
-    MOXDragView* grid = MOXDragView::create();
-    grid->setSize(m_ptrPanel->size());
+    MOXDragView* grid = MOXDragView::createWithDimensions(kRows, kColumns);
     grid->setDragViewData(draggable);
+    grid->setDragViewSize(m_ptrPanel->width(), m_ptrPanel->height());
     grid->setDelegate(this);
+    // Over the panel, whose corner is the cards' origin.
+    grid->setAnchor(anchor::kBottomLeft);
     m_ptrPanel->addChild(grid, ZOrder::kAboveSiblings);
 }
 
@@ -223,7 +228,9 @@ void MOXTeamPlayingElevenLayer::setCardGreyed(int a_iIndex, bool a_bGreyed) {
 }
 
 void MOXTeamPlayingElevenLayer::startShakeAnimation() {
-    MOXShakeAnimation::startShakeAnimation(m_cardButtons, captainIndex());
+    auto* captain = Dictionary::create();
+    if (const int index = captainIndex(); index >= 0) captain->set(index, Bool::create(true));
+    MOXShakeAnimation::startShakeAnimation(listOf(m_cardButtons), captain);
 }
 
 int MOXTeamPlayingElevenLayer::captainIndex() const {
@@ -232,14 +239,19 @@ int MOXTeamPlayingElevenLayer::captainIndex() const {
     return captain != m_cards.end() ? static_cast<int>(captain - m_cards.begin()) : -1;
 }
 
-void MOXTeamPlayingElevenLayer::cellPositionUpdated(DragViewCell* a_ptrFirst, DragViewCell* a_ptrSecond) {
-    const int first = a_ptrFirst->getBatOrder();
-    const int second = a_ptrSecond->getBatOrder();
+void MOXTeamPlayingElevenLayer::cellPositionUpdated(unsigned, unsigned, DragViewCell* a_ptrFirst,
+                                                    DragViewCell* a_ptrSecond) {
+    const int first = batOrderOf(*a_ptrFirst);
+    const int second = batOrderOf(*a_ptrSecond);
     m_ptrTeam->updateBatsmanPositionInTeamLineup(first - 1, second - 1);
-    a_ptrFirst->setBatOrder(second);
-    a_ptrSecond->setBatOrder(first);
-    showBatOrder(*a_ptrFirst);
-    showBatOrder(*a_ptrSecond);
+    Label* firstLabel = batOrderLabelOf(*a_ptrFirst);
+    Label* secondLabel = batOrderLabelOf(*a_ptrSecond);
+    if (firstLabel && secondLabel) {
+        firstLabel->setText(std::to_string(second));
+        secondLabel->setText(std::to_string(first));
+    }
+    a_ptrFirst->setDataInCellDict(kBatOrderKey, Integer::create(second));
+    a_ptrSecond->setDataInCellDict(kBatOrderKey, Integer::create(first));
 }
 
 void MOXTeamPlayingElevenLayer::playerCardPressed(CPlayerData* a_ptrPlayer) {

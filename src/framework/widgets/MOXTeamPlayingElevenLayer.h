@@ -15,7 +15,7 @@ class Player;
 class SpriteButton;
 
 /// A team's eleven as cards in batting order, three to a row: to be dragged into a new order, or tapped to pick one.
-class MOXTeamPlayingElevenLayer : public MOXBaseLayer, public DragViewDelegate {
+class MOXTeamPlayingElevenLayer : public MOXBaseLayer, public DragViewDelegate, public MOXShakeAnimation {
 public:
     /// The two buttons share the twelfth place; the embedding screen shows one of them.
     static constexpr const char* kCancelButton = "BTN_cancel.png";
@@ -53,7 +53,7 @@ public:
     /// Builds the cards afresh, and shows both buttons again.
     void reloadData();
 
-    void cellPositionUpdated(DragViewCell* a_ptrFirst, DragViewCell* a_ptrSecond) override;
+    void cellPositionUpdated(unsigned, unsigned, DragViewCell* a_ptrFirst, DragViewCell* a_ptrSecond) override;
 
 private:
     bool buildGrid();

@@ -23,3 +23,7 @@ std::string getBowlStyleStringWithNewline(const std::string& a_strStyleId) {
 std::string getSpecialBatFileNameForBatID(const std::string& a_strBatId, bool a_bDisplay) {
     return "ITEM_Block_Bat_" + a_strBatId + (a_bDisplay ? "_Display.png" : ".png");
 }
+
+std::string convertLongToStr(long a_lNumber) {
+    return std::to_string(a_lNumber);
+}

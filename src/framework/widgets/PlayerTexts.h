@@ -9,3 +9,5 @@ std::string getBowlStyleStringWithNewline(const std::string& a_strStyleId);
 
 /// The picture of a special bat: the large one for display, or its icon.
 std::string getSpecialBatFileNameForBatID(const std::string& a_strBatId, bool a_bDisplay);
+
+std::string convertLongToStr(long a_lNumber);

@@ -27,31 +27,39 @@ ScrollLayer* ScrollLayer::layerWithLayers(const std::vector<Node*>& a_pages, int
     auto* pager = make<ScrollLayer>();
     pager->m_iPageWidth = a_iPageWidth;
     pager->m_bWithPageDots = a_bWithPageDots;
+    pager->initWithLayers(a_pages, a_iStartPage);
+    return pager;
+}
+
+void ScrollLayer::initWithLayers(const std::vector<Node*>& a_pages, int a_iStartPage) {
     // A page that is a screen adds the margin itself, on top of that of the screen which holds the pager.
     const ScreenState* screen = ScreenState::getInstance();
-    pager->m_fSideMargin = screen->getIsMatchInProgress() ? 0 : screen->getSideMargin();
+    m_fSideMargin = screen->getIsMatchInProgress() ? 0 : screen->getSideMargin();
 
     for (Node* page : a_pages) {
         if (!page) continue;
-        pager->m_pages.emplace_back(page);
-        page->setTag(pager->pageCount());
+        m_pages.emplace_back(page);
+        page->setTag(pageCount());
         page->setAnchor(anchor::kBottomLeft);
-        pager->addChild(page);
+        addChild(page);
     }
-    pager->arrangePages(kLeft);
-    pager->moveToPage(a_iStartPage);
-    pager->setTouchEnabled(true);
-    return pager;
+    arrangePages(kLeft);
+    moveToPage(a_iStartPage);
+    setTouchEnabled(true);
 }
 
 void ScrollLayer::moveToPage(int a_iPage) {
     if (a_iPage < 1 || a_iPage > pageCount()) return;
+    JumpToPage(a_iPage);
+    announcePage();
+}
+
+void ScrollLayer::JumpToPage(int a_iPage) {
     m_iCurrent = a_iPage - 1;
     m_iTurns = 0;
     stopAllActions();
     setPosition({});
     arrangePages(kLeft);
-    announcePage();
 }
 
 /// The pages follow the current one to the right, but for the one before it, which waits on the left. Of two pages the
@@ -64,6 +72,14 @@ void ScrollLayer::arrangePages(int a_iWaitingSide) {
     }
 }
 
+void ScrollLayer::repositionForLeftSwiple() {
+    arrangePages(kLeft);
+}
+
+void ScrollLayer::repositionForRightSwipe() {
+    arrangePages(kRight);
+}
+
 void ScrollLayer::turnPage(int a_iDirection, float a_fSeconds) {
     if (m_bScrolling) return;
     if (pageCount() < 2) return slideToRest(a_fSeconds);
@@ -71,7 +87,10 @@ void ScrollLayer::turnPage(int a_iDirection, float a_fSeconds) {
     m_iCurrent = (m_iCurrent + a_iDirection + pageCount()) % pageCount();
     m_iTurns += a_iDirection;
     m_bScrolling = true;
-    arrangePages(-a_iDirection);
+    if (a_iDirection > 0)
+        repositionForLeftSwiple();
+    else
+        repositionForRightSwipe();
     slideToRest(a_fSeconds);
     announcePage();
 }

@@ -50,7 +50,13 @@ protected:
 private:
     int pageCount() const { return static_cast<int>(m_pages.size()); }
     float restingX() const { return static_cast<float>(-m_iTurns * m_iPageWidth); }
+    void initWithLayers(const std::vector<engine::Node*>& a_pages, int a_iStartPage);
+    /// Puts the given page in view, with no animation and nobody told.
+    void JumpToPage(int a_iPage);
     void arrangePages(int a_iWaitingSide);
+    /// After a turn to the next page the page before it waits on the left; after a turn back, on the right.
+    void repositionForLeftSwiple();
+    void repositionForRightSwipe();
     void turnPage(int a_iDirection, float a_fSeconds);
     void slideToRest(float a_fSeconds);
     void announcePage();

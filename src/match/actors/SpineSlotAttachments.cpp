@@ -1,5 +1,6 @@
 #include "match/actors/SpineSlotAttachments.h"
 
+#include "engine/base/Json.h"
 #include "framework/FileNames.h"
 #include "match/actors/SlotTables.h"
 #include "skeleton/SkeletonNode.h"
@@ -8,17 +9,69 @@ using namespace engine;
 
 namespace {
 
-/// A pattern is the name that the picture has in item 1.
-std::string imageName(std::string a_strPattern, int a_iIndex) {
+/// The one slot whose pictures are not named by their pattern. They are frames of an outfit's sheet, which the kits
+/// that we ship do not have, so their ending is added where they are used.
+constexpr std::string_view kTorsoSlot = "Torso_Base";
+constexpr std::pair<std::string_view, const char*> kTorsoImages[] = {
+    {"Torso_Base_45", "item_outfit%storso_base_45_m"},
+    {"Torso_Base_315", "item_outfit%storso_base_315_m"},
+};
+
+/// A pattern is the name that the picture has in item 1; the index text takes the place of its "01_".
+std::string imageName(const std::string& a_strSlot, const std::string& a_strAttachment, std::string a_strPattern,
+                      const std::string& a_strIndexText) {
+    if (a_strSlot == kTorsoSlot)
+        for (const auto& [attachment, image] : kTorsoImages)
+            if (attachment == a_strAttachment) return engine::format(image, a_strIndexText.c_str()) + ".png";
     constexpr std::string_view kFirstItem = "01_";
-    const std::string number = engine::format("%02d_", a_iIndex);
     for (auto at = a_strPattern.find(kFirstItem); at != std::string::npos;
-         at = a_strPattern.find(kFirstItem, at + number.size()))
-        a_strPattern.replace(at, kFirstItem.size(), number);
+         at = a_strPattern.find(kFirstItem, at + a_strIndexText.size()))
+        a_strPattern.replace(at, kFirstItem.size(), a_strIndexText);
     return a_strPattern + ".png";
 }
 
 } // namespace
+
+/// An item's sheet, read from its file only when a picture of it has not been copied yet.
+class SpineSlotAttachments::Sheet {
+public:
+    explicit Sheet(std::filesystem::path a_file) : m_file(std::move(a_file)) {}
+
+    /// Empty when the sheet or the picture is missing.
+    std::optional<Image> picture(const std::string& a_strName) {
+        if (!m_read) read();
+        const auto frame = m_frames.find(a_strName);
+        if (!m_pixels || frame == m_frames.end()) return std::nullopt;
+        const Rect& part = frame->second;
+        const Rect whole{0, 0, m_pixels->width, m_pixels->height};
+        if (part.intersection(whole) != part || part.empty()) return std::nullopt;
+        Image copy(static_cast<int>(part.size.width), static_cast<int>(part.size.height));
+        for (int y = 0; y < copy.height; ++y)
+            for (int x = 0; x < copy.width; ++x)
+                copy.at(x, y) = m_pixels->at(static_cast<int>(part.minX()) + x, static_cast<int>(part.minY()) + y);
+        return copy;
+    }
+
+private:
+    void read() {
+        m_read = true;
+        const auto index = parseJson(files().read(m_file).value_or(""));
+        if (!index || !index->isObject() || !(*index)["image"].isString() || !(*index)["frames"].isObject()) {
+            engine::log("ERROR: the sprite sheet %s is damaged", m_file.c_str());
+            return;
+        }
+        const Json::Value& frames = (*index)["frames"];
+        for (const std::string& name : frames.getMemberNames())
+            if (const Json::Value& box = frames[name]; box.isArray() && box.size() == 4)
+                m_frames[name] = Rect(box[0].asFloat(), box[1].asFloat(), box[2].asFloat(), box[3].asFloat());
+        m_pixels = Image::decode(files().read(m_file.parent_path() / (*index)["image"].asString()).value_or(""));
+    }
+
+    std::filesystem::path m_file;
+    bool m_read = false;
+    std::map<std::string, Rect> m_frames;
+    std::optional<Image> m_pixels;
+};
 
 SpineSlotAttachments::SpineSlotAttachments() : m_ptrTables(readSlotTables(FileName::kSpineSlotAttachments)) {}
 
@@ -26,9 +79,14 @@ bool SpineSlotAttachments::setItemAttachmentInSpine(const std::string& a_strItem
                                                     SkeletonNode* a_ptrSkeleton) const {
     if (a_iIndex < 0) return false;
     const char* folder = a_strItem == "Bat" ? "Bats" : a_strItem.c_str();
-    const SpriteSheet* sheet = textures().loadSheet(engine::format("%s/spine_%s_%02d.plist", folder, folder, a_iIndex));
-    if (!sheet) return false;
+    const bool twoDigits = a_iIndex > 9;
+    const std::string sheetName =
+        engine::format(twoDigits ? "%s/spine_%s_%d" : "%s/spine_%s_0%d", folder, folder, a_iIndex);
+    const std::filesystem::path sheetFile = files().findResource(sheetName + ".plist");
+    if (sheetFile.empty()) return false;
+    Sheet sheet(sheetFile);
 
+    const std::string indexText = engine::format(twoDigits ? "%d_" : "0%d_", a_iIndex);
     const Dictionary* tables = m_ptrTables->dictionary(a_eType == e_SpineType::Batsman ? "batsman" : "bowler");
     const Dictionary* slots = tables ? tables->dictionary("slots") : nullptr;
     if (!slots) return true;
@@ -36,10 +94,18 @@ bool SpineSlotAttachments::setItemAttachmentInSpine(const std::string& a_strItem
         const Dictionary* patterns = slots->dictionary(slot);
         if (!patterns) continue;
         for (const auto& [attachment, pattern] : *patterns) {
-            const std::string image = imageName(textOf(pattern), a_iIndex);
-            if (!a_ptrSkeleton->replaceAttachmentImage(slot, attachment, sheet->frame(image)))
+            const std::string image = imageName(slot, attachment, textOf(pattern), indexText);
+            Texture* copy = renderedImage(image, sheet);
+            if (!copy || !a_ptrSkeleton->replaceAttachmentImage(slot, attachment, Frame(copy)))
                 reportProblem("image", image);
         }
     }
     return true;
+}
+
+Texture* SpineSlotAttachments::renderedImage(const std::string& a_strImage, Sheet& a_sheet) const {
+    if (const auto found = m_rendered.find(a_strImage); found != m_rendered.end()) return found->second;
+    std::optional<Image> picture = a_sheet.picture(a_strImage);
+    if (!picture) return nullptr;
+    return m_rendered[a_strImage] = Texture::fromImage(std::move(*picture), director().contentScale());
 }

@@ -68,8 +68,13 @@ bool Ball::init(const std::string& a_strColour) {
     setName("ball");
     m_ptrOutput = make<BallOutput>();
     for (std::size_t i = 0; i < m_animations.size(); ++i) {
-        auto* flight = VectorAnimation::create(flightFile(i, a_strColour));
-        if (!flight) return false;
+        const std::string file = flightFile(i, a_strColour);
+        auto* flight = VectorAnimation::create(file);
+        if (!flight) {
+            // A ball that cannot show one flight still plays every other, and its match goes on.
+            engine::log("ERROR: Ball::init failed to load %s; its flights are not shown.", file.c_str());
+            continue;
+        }
         flight->setPosition(size().centre() + Vec2{-kStageSize / 2, kStageSize / 2});
         flight->setFrameListener([this](VectorAnimation&, int a_iFrame) { onFramePlayed(a_iFrame); });
         flight->setFinishListener(
@@ -82,6 +87,13 @@ bool Ball::init(const std::string& a_strColour) {
 
 VectorAnimation& Ball::animation(Flight a_eFlight) const {
     return *m_animations[static_cast<std::size_t>(a_eFlight)];
+}
+
+std::vector<VectorAnimation*> Ball::loadedAnimations() const {
+    std::vector<VectorAnimation*> loaded;
+    std::ranges::copy_if(m_animations, std::back_inserter(loaded),
+                         [](VectorAnimation* a_ptrFlight) { return a_ptrFlight != nullptr; });
+    return loaded;
 }
 
 void Ball::announce(const char* a_strEvent) const {
@@ -98,21 +110,29 @@ void Ball::startBallAnimation() {
     m_ptrOutput = make<BallOutput>();
     m_ptrOutput->m_iRawRuns = m_ptrOutput->m_iRuns = m_autoPlayResult.value_or(0);
     m_input = {};
-    const int code = m_ptrData->getBallCode();
+    const int code = m_ptrData ? m_ptrData->getBallCode() : 0;
     const Flight pace = code >= kFirstFastCode     ? Flight::Fast
                         : code >= kFirstMediumCode ? Flight::Medium
                                                    : Flight::Slow;
-    play(pace, std::to_string(code));
+    if (m_ptrData && play(pace, std::to_string(code))) return;
+
+    // Nobody can play a ball that is not shown: it goes by as a dot, or as the result drawn for automatic play.
+    engine::log("ERROR: Ball::startBallAnimation has no flight for the delivery %d; it goes by unseen.", code);
+    if (m_autoPlayResult && m_ptrData) setBatsmanAndShotAnimations();
+    announce(m_autoPlayResult ? MatchEvent::kShotSelected : MatchEvent::kBallPassedTimingWindow);
+    events().dispatch(MatchEvent::kBallReachedBat, Float::create(kSecondsUntilRecorded));
 }
 
-void Ball::play(Flight a_eFlight, const std::string& a_strSequence) {
+bool Ball::play(Flight a_eFlight, const std::string& a_strSequence) {
     stopCurrentAnimation();
-    VectorAnimation& flight = animation(a_eFlight);
-    if (!flight.playSequence(a_strSequence)) return;
+    VectorAnimation* loaded = m_animations[static_cast<std::size_t>(a_eFlight)];
+    if (!loaded || !loaded->playSequence(a_strSequence)) return false;
+    VectorAnimation& flight = *loaded;
     m_eCurrentFlight = a_eFlight;
     m_iSequenceStart = flight.sequence(a_strSequence)->start;
     m_iSequenceEnd = flight.sequence(a_strSequence)->end;
     flight.start();
+    return true;
 }
 
 void Ball::stopCurrentAnimation() {
@@ -127,15 +147,16 @@ void Ball::resetAllShotObjects() {
 }
 
 void Ball::changeFrameRateForSpeedFactor(float a_fFactor) {
-    for (VectorAnimation* flight : m_animations) flight->setFrameRate(VectorAnimation::kNormalFrameRate * a_fFactor);
+    for (VectorAnimation* flight : loadedAnimations())
+        flight->setFrameRate(VectorAnimation::kNormalFrameRate * a_fFactor);
 }
 
 void Ball::pauseAllAnimations() {
-    for (VectorAnimation* flight : m_animations) flight->pause();
+    for (VectorAnimation* flight : loadedAnimations()) flight->pause();
 }
 
 void Ball::resumeAllAnimations() {
-    for (VectorAnimation* flight : m_animations) flight->resume();
+    for (VectorAnimation* flight : loadedAnimations()) flight->resume();
 }
 
 void Ball::pause() {
@@ -219,7 +240,10 @@ void Ball::playShotAnimation(bool a_bNotPlayed) {
     static const std::map<int, Flight> kFlightsOffTheBat{{1, Flight::Ones},   {2, Flight::Twos},
                                                          {3, Flight::Threes}, {4, Flight::Fours},
                                                          {6, Flight::Sixes},  {kWicket, Flight::Outs}};
-    play(a_bNotPlayed ? Flight::Blows : kFlightsOffTheBat.at(m_ptrOutput->m_iRuns), m_ptrOutput->m_strBallSequence);
+    // A result that no flight is made for, which only a damaged table can give, flies as a blow.
+    const auto flight = kFlightsOffTheBat.find(m_ptrOutput->m_iRuns);
+    play(a_bNotPlayed || flight == kFlightsOffTheBat.end() ? Flight::Blows : flight->second,
+         m_ptrOutput->m_strBallSequence);
     if (m_ptrOutput->m_iRuns == 6) events().dispatch(MatchEvent::kShakeScreenForSix);
 }
 

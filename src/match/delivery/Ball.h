@@ -56,8 +56,11 @@ private:
     static bool isDelivery(Flight a_eFlight) { return a_eFlight <= Flight::Slow; }
     static std::string flightFile(std::size_t a_iFlight, const std::string& a_strColour);
     bool isDeliveryInFlight() const;
+    /// Only for a flight that has been played.
     engine::VectorAnimation& animation(Flight a_eFlight) const;
-    void play(Flight a_eFlight, const std::string& a_strSequence);
+    std::vector<engine::VectorAnimation*> loadedAnimations() const;
+    /// False when the flight or its sequence is missing.
+    bool play(Flight a_eFlight, const std::string& a_strSequence);
     void pauseAllAnimations();
     void resumeAllAnimations();
     void onFramePlayed(int a_iFrame);
@@ -71,6 +74,7 @@ private:
     std::string chooseBoundaryStroke() const;
     void announce(const char* a_strEvent) const;
 
+    /// Null where the file is missing.
     std::array<engine::VectorAnimation*, static_cast<std::size_t>(Flight::Count)> m_animations{};
     std::optional<Flight> m_eCurrentFlight;
     int m_iCurrentFrame = 0;

@@ -39,6 +39,13 @@ BallData* BallData::create(const Dictionary* a_ptrDefinition) {
         }
     }
     ball->m_loftedStylish = readNames(*a_ptrDefinition, "LOFTED_STYLISH");
+    ball->m_flair = readNames(*a_ptrDefinition, "FLAIR");
+    ball->m_defensive = readNames(*a_ptrDefinition, "DEFENSIVE");
+    static constexpr std::pair<const char*, std::string BallData::*> kWords[] = {
+        {"STYLE", &BallData::m_strStyle}, {"PACE", &BallData::m_strPace},         {"LENGTH", &BallData::m_strLength},
+        {"LINE", &BallData::m_strLine},   {"MOVEMENT", &BallData::m_strMovement},
+    };
+    for (const auto& [key, words] : kWords) ball->*words = a_ptrDefinition->text(key);
     ball->m_iBounce = a_ptrDefinition->integer("BALL_BOUNCE");
     ball->m_iToStumps = a_ptrDefinition->integer("BALL_TO_STUMPS");
     ball->m_iSweetSpot = a_ptrDefinition->integer("BALL_SIX");
@@ -57,5 +64,6 @@ bool BallData::isHitByRightButton() const {
 }
 
 const std::string& BallData::draw(const Names& a_names) {
-    return engine::random().pick(a_names);
+    static const std::string kNone;
+    return a_names.empty() ? kNone : engine::random().pick(a_names);
 }

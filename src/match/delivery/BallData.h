@@ -29,6 +29,13 @@ public:
     int getTimingWindowEnd() const { return m_iWindowEnd; }
     bool isBallGoingToHitStumps() const { return m_bHitsStumps; }
 
+    // What the delivery is, in words; nothing in play reads them.
+    const std::string& getBallStyle() const { return m_strStyle; }
+    const std::string& getBallPace() const { return m_strPace; }
+    const std::string& getBallLength() const { return m_strLength; }
+    const std::string& getBallLine() const { return m_strLine; }
+    const std::string& getBallMovement() const { return m_strMovement; }
+
     const std::string& getShotOnLeftButton() const { return draw(m_leftButton); }
     const std::string& getShotOnRightButton() const { return draw(m_rightButton); }
     const std::string& getBallAnimaitonOnNoButton() const { return draw(m_noButton); }
@@ -36,17 +43,28 @@ public:
     const std::string& getShotOnBadTiming() const { return draw(m_badTiming); }
     const std::string& getShotOnWrongButton() const { return draw(m_wrongButton); }
     const std::string& getLoftedShot() const { return draw(m_lofted); }
+    /// Empty when the delivery has no stylish stroke.
+    const std::string& getLoftedStylishShot() const { return draw(m_loftedStylish); }
     const std::string& getGroundShot() const { return draw(m_ground); }
     const std::string& getTailEnderShot() const { return draw(m_tailEnder); }
+    // Kept with the delivery, though the match has neither a flair nor a defensive stroke. Empty when not given.
+    const std::string& getFlairShot() const { return draw(m_flair); }
+    const std::string& getDefensiveShot() const { return draw(m_defensive); }
     const Names& getLoftedStylishShotsArray() const { return m_loftedStylish; }
 
     /// Whether that button, as the batsman sees it, always hits this delivery. Draws nothing.
     bool isHitByLeftButton() const;
     bool isHitByRightButton() const;
 
+    /// Empty for an empty list.
     static const std::string& draw(const Names& a_names);
 
 private:
+    std::string m_strStyle;
+    std::string m_strPace;
+    std::string m_strLength;
+    std::string m_strLine;
+    std::string m_strMovement;
     Names m_leftButton;
     Names m_rightButton;
     Names m_noButton;
@@ -56,6 +74,8 @@ private:
     Names m_lofted;
     Names m_loftedStylish;
     Names m_ground;
+    Names m_flair;
+    Names m_defensive;
     Names m_tailEnder;
     int m_iBallCode = 0;
     int m_iBounce = 0;

@@ -85,9 +85,17 @@ std::string HittingMatrix::getBowlingStyleName(const std::string& a_strStyle) co
     return type == m_bowlCodes.end() ? "" : type->second.m_strName;
 }
 
+void HittingMatrix::setUnlockedShots() {
+    for (std::size_t stepping = 0; stepping < m_matrices.size(); ++stepping)
+        for (const auto& [code, ball] : m_matrices[stepping])
+            if (!ball->getLoftedStylishShotsArray().empty())
+                m_unlockedStylishShots[stepping][code] = ball->getLoftedStylishShotsArray();
+}
+
 BallData::Names HittingMatrix::getLoftedStylishShotsForBallCode(int a_iCode, e_BatsmanStepped a_eStepping) const {
-    const BallData* ball = find(a_iCode, a_eStepping);
-    return ball ? ball->getLoftedStylishShotsArray() : BallData::Names{};
+    const auto& unlocked = m_unlockedStylishShots.at(static_cast<std::size_t>(a_eStepping));
+    const auto found = unlocked.find(a_iCode);
+    return found == unlocked.end() ? BallData::Names{} : found->second;
 }
 
 BallData::Names HittingMatrix::getStylishShotsForSkill(const BallData::Names& a_shots, int a_iSkill,

@@ -20,6 +20,10 @@ public:
     /// For the HUD; empty for an unknown style.
     std::string getBowlingStyleName(const std::string& a_strStyle) const;
 
+    /// Copies the stylish strokes of every delivery, for each stepping, into the lists that the match draws from.
+    /// Called as a match of the user's is set up or resumed.
+    void setUnlockedShots();
+    /// Empty when the delivery has none, or before the first `setUnlockedShots`.
     BallData::Names getLoftedStylishShotsForBallCode(int a_iCode, e_BatsmanStepped a_eStepping) const;
     BallData::Names getStylishShotsForSkill(const BallData::Names& a_shots, int a_iSkill, bool a_bUnlockAll) const;
 
@@ -39,6 +43,8 @@ private:
 
     /// In the order of e_BatsmanStepped.
     std::array<Matrix, 3> m_matrices;
+    /// Each a ball code's stylish strokes, for the matrix of the same place; they only ever gain entries.
+    std::array<std::map<int, BallData::Names>, 3> m_unlockedStylishShots;
     BowlerTypes m_bowlCodes;
     BowlerTypes m_zeroBowlCodes;
     engine::Ref<engine::Dictionary> m_ptrStylishShotSkills;

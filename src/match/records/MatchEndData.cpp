@@ -117,7 +117,12 @@ void MatchEndData::createOutcomeString() {
 bool MatchEndData::calculateManOfTheMatch() {
     Player* winnersBest = calculateBestPerformerInTeam(*(m_bUserTeamWon ? m_user : m_opposition).m_ptrTeam);
     Player* losersBest = calculateBestPerformerInTeam(*(m_bUserTeamWon ? m_opposition : m_user).m_ptrTeam);
-    if (!winnersBest || !losersBest) return false;
+    if (!winnersBest || !losersBest) {
+        engine::log(
+            "ERROR: MatchEndData::calculateManOfTheMatch failed to retrieve the winning team and/or losing team "
+            "players' list(s)");
+        return false;
+    }
     const bool loserStandsOut = losersBest->getMatchPoints() > winnersBest->getMatchPoints() + kLosersPointsHandicap;
     m_ptrManOfTheMatch = loserStandsOut ? losersBest : winnersBest;
     return true;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 #include "engine/Engine.h"
+#include "match/MatchTypes.h"
 
 /// Every leaf of the partial-match file is a text.
 namespace SavedFields {
@@ -22,10 +24,13 @@ struct Number {
     int Record::*m_ptrMember;
 };
 
-/// A missing number leaves its member as it is.
+/// A missing number leaves its member as it is. A damaged one is bounded in size to what a match can hold, so that
+/// counting on from it cannot overflow; the records refuse what is impossible within those bounds.
 template <class Record, class Table>
 void readNumbers(const engine::Dictionary& a_saved, Record& a_record, const Table& a_table) {
-    for (const auto& [key, member] : a_table) a_record.*member = a_saved.integer(key, a_record.*member);
+    for (const auto& [key, member] : a_table)
+        a_record.*member =
+            std::clamp(a_saved.integer(key, a_record.*member), -kMostCountedInMatch, kMostCountedInMatch);
 }
 
 template <class Record, class Table>

@@ -106,6 +106,7 @@ private:
     void recolorAllFielders();
     void resetAllFielders();
     void fielderCrouchEvent(const std::string& a_strEvent);
+    void crouchFielderAtPosition(std::size_t a_uPosition);
     void resetActors();
     void setStumps();
     void resetSpineSpeeds(float a_fScale);
@@ -164,6 +165,8 @@ private:
     void leaveFastTrack();
 
     // GamePlay_Popups.cpp: the special bat and the offer to restore a backup
+    /// The last ball's result as the analytics word it: "wicket", "dotball" or the runs.
+    std::string getBallResultForLastBall() const;
     void logUserCaptainBattingWithSpecialBatEvent() const;
     void displayBlockchainUI();
     void blockchainUIPopupBtnCallback(UIOverlay* a_ptrPopup);

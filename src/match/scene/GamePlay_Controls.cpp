@@ -55,13 +55,31 @@ void GamePlay::setupInGamePauseButton() {
     addChild(m_ptrPauseButtonMenu, SceneZ::kPauseButton);
 }
 
+namespace {
+
+struct PlateImages {
+    const char* m_strScore;
+    const char* m_strOvers;
+};
+
+/// The pictures of the two HUD plates, which also open the pause menu, for the kind of HUD.
+PlateImages setPauseButtonTextures(hud_type a_eType) {
+    switch (a_eType) {
+        case hud_type::Standard: break;
+    }
+    return {"HUD/HUD_standard_batting.png", "HUD/HUD_standard_bowling.png"};
+}
+
+} // namespace
+
 void GamePlay::setupHUD() {
     const auto createPlate = [this](const char* a_strImage, const char* a_strName, Vec2 a_corner) {
         return pin(MenuItem::create([this] { pauseButtonPressed(); }, Sprite::create(a_strImage)), a_strName, a_corner,
                    a_corner);
     };
-    MenuItem* scorePlate = createPlate("HUD/HUD_standard_batting.png", "hud_score", anchor::kTopLeft);
-    MenuItem* oversPlate = createPlate("HUD/HUD_standard_bowling.png", "hud_overs", anchor::kTopRight);
+    const PlateImages plates = setPauseButtonTextures(match().getLevelHudType());
+    MenuItem* scorePlate = createPlate(plates.m_strScore, "hud_score", anchor::kTopLeft);
+    MenuItem* oversPlate = createPlate(plates.m_strOvers, "hud_overs", anchor::kTopRight);
     scorePlate->setEnabled(false);
     oversPlate->setEnabled(!controller().getIsTutorialMode());
 

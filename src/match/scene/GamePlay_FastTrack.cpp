@@ -92,10 +92,8 @@ void GamePlay::leaveFastTrack() {
 }
 
 void GamePlay::startGamePlayFromFastTrack() {
-    if (!m_ptrFastTrackGraph) return;
-    // An over whose bowler and ends have already changed gets its first ball, or the menu would change them again.
-    if (m_eState == GameState::ReadyToBowl && controller().getBallNumber() == 0) playFastTrackBall();
-    if (m_bInningsCompleted) return;
+    if (!m_ptrFastTrackGraph || m_bInningsCompleted) return;
+    // An over whose bowler and ends have already changed keeps them: the innings manager knows the change is made.
 
     if (m_eState == GameState::OverChange) closeOver();
     leaveFastTrack();

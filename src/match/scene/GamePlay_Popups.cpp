@@ -28,13 +28,17 @@ void GamePlay::logUserCaptainBattingWithSpecialBatEvent() const {
         return;
 
     eventLogger().logSBUserCaptainBattingWithSpecialBatEvent(
-        describePlayMode(controller().getInningsType()), describeBallResult(m_iBallResult), captain->getPlayerName(),
+        describePlayMode(controller().getInningsType()), getBallResultForLastBall(), captain->getPlayerName(),
         user->getBatName(), user->getBatItemId(), user->getBatTypeId(), user->getBatWalletAdress());
     if (m_iBallResult != kWicket) user->setBSRunsHit(user->getBSRunsHit() + m_iBallResult);
     user->setBSBallsFaced(user->getBSBallsFaced() + 1);
     user->setBSLastUsed(engine::clock().seconds());
     if (m_iBallResult == 6) user->setBSSixesHit(user->getBSSixesHit() + 1);
     if (m_iBallResult == 4) user->setBSFoursHit(user->getBSFoursHit() + 1);
+}
+
+std::string GamePlay::getBallResultForLastBall() const {
+    return describeBallResult(m_iBallResult);
 }
 
 void GamePlay::displayBlockchainUI() {

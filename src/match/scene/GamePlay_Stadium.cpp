@@ -151,7 +151,11 @@ void GamePlay::resetAllFielders() {
 void GamePlay::fielderCrouchEvent(const std::string& a_strEvent) {
     engine::log("bowler fired fielder crouch event: %s", a_strEvent.c_str());
     for (std::size_t i = 0; i < m_fielders.size(); ++i)
-        if (a_strEvent.ends_with(kFieldingPositions[i].m_strName)) m_fielders[i]->playFielderAnimation("Crouch");
+        if (a_strEvent.ends_with(kFieldingPositions[i].m_strName)) crouchFielderAtPosition(i);
+}
+
+void GamePlay::crouchFielderAtPosition(std::size_t a_uPosition) {
+    m_fielders[a_uPosition]->playFielderAnimation("Crouch");
 }
 
 void GamePlay::resetActors() {

@@ -53,7 +53,11 @@ void MOXGameType::bowl(GamePlay& a_scene) {
     std::string style = bowler().getBowlStyle();
     if (striker().getBatHand() != bowler().getBowlHand()) style = matrix.getBowlingStyleForOppositeHand(style);
     BallData* delivery = drawDelivery(style, a_scene.m_ptrBatsman->getBatsmanStepping());
-    ball.setBallData(delivery ? delivery : drawDelivery(kFallbackStyle, e_BatsmanStepped::None), 0);
+    if (!delivery) delivery = drawDelivery(kFallbackStyle, e_BatsmanStepped::None);
+    // The ball then goes by unseen, so that the match goes on.
+    if (!delivery)
+        engine::log("ERROR: MOXGameType::bowl found no delivery for %s, nor for %s.", style.c_str(), kFallbackStyle);
+    ball.setBallData(delivery, 0);
     if (isAutoPlay()) a_scene.m_iBallResult = controller().drawAutomaticResult();
 }
 
@@ -154,7 +158,8 @@ void MOXGameType::changeBatsmanBowlingHand(GamePlay& a_scene) {
 
 void MOXGameType::overChange(GamePlay& a_scene) {
     a_scene.hideBattingControls();
-    events().dispatch(EventName::kSaveMatchData);
+    // A saved match resumes at an over's first ball by changing the over, so the file keeps the state before it.
+    if (!people().isOverChangeMade()) events().dispatch(EventName::kSaveMatchData);
 }
 
 void MOXGameType::removePaginationMenu(GamePlay& a_scene, PaginationMenuType a_eType) {

@@ -70,7 +70,13 @@ bool MOXChangeLineupMenu::init() {
     m_bUserBatting = MOXMatchController::getInstance()->isUserBatting();
     setKeysEnabled(true);
     populateScreen();
-    return createPlayingElevenLayer();
+    return populatePlayersList();
+}
+
+bool MOXChangeLineupMenu::populatePlayersList() {
+    if (!createPlayingElevenLayer()) return false;
+    disableUnselectablePlayers();
+    return true;
 }
 
 PaginationMenu* MOXChangeLineupMenu::paginationMenu() const {
@@ -98,25 +104,30 @@ void MOXChangeLineupMenu::addTitles(float a_fBatsmenTop, float a_fBowlerTop) {
         addSprite(m_ptrTitles, "TITLE_current_batsmen.png", inBox(1, a_fBatsmenTop), anchor::kTopRight);
     const Sprite* bowler = addSprite(m_ptrTitles, "TITLE_current_bowler.png", inBox(0, a_fBowlerTop), anchor::kTopLeft);
 
-    const auto opener = [this](void (PaginationMenu::*a_show)()) {
-        return [this, a_show] {
-            playSoundEffect(kButtonSound);
-            if (PaginationMenu* menu = paginationMenu()) (menu->*a_show)();
-        };
-    };
     Menu* buttons = addMenu(m_ptrTitles);
     addButton(buttons, "batting_scorecard", "BTN_scorecard_left.png",
               {layoutBox().minX(), batsmen->boundingBox().minY()}, anchor::kBottomLeft,
-              opener(&PaginationMenu::showBattingScorecard));
+              [this] { battingScorecardBtnPressed(); });
     addButton(buttons, "bowling_scorecard", "BTN_scorecard_right.png",
               {layoutBox().maxX(), bowler->boundingBox().minY()}, anchor::kBottomRight,
-              opener(&PaginationMenu::showBowlingScorecard));
+              [this] { bowlingScorecardBtnPressed(); });
+}
+
+void MOXChangeLineupMenu::battingScorecardBtnPressed() {
+    playSoundEffect(kButtonSound);
+    if (PaginationMenu* menu = paginationMenu()) menu->showBattingScorecard();
+}
+
+void MOXChangeLineupMenu::bowlingScorecardBtnPressed() {
+    playSoundEffect(kButtonSound);
+    if (PaginationMenu* menu = paginationMenu()) menu->showBowlingScorecard();
 }
 
 bool MOXChangeLineupMenu::createPlayingElevenLayer() {
     m_ptrGrid = MOXTeamPlayingElevenLayer::create(usersEleven(m_bUserBatting), m_bUserBatting);
     if (!m_ptrGrid) return false;
-    m_ptrGrid->setPlayerSelectedCallbackForEngine([this](Player* a_ptrPlayer) { swapPlayer(a_ptrPlayer); });
+    m_ptrGrid->setPlayerSelectedCallbackForEngine(
+        [this](Player* a_ptrPlayer) { playingElevenPlayerTappedCallback(a_ptrPlayer); });
     m_ptrGrid->setPosition(inBox(0, kGridLift));
 
     m_ptrSelection = place(this, Node::create(), {});
@@ -149,6 +160,10 @@ void MOXChangeLineupMenu::changeBtnPressed() {
     if (m_ptrHelp) return;
     m_ptrHelp = createMatchHelp(m_bUserBatting ? "change_batsmen_menu" : "change_bowlers_menu");
     m_ptrSelection->addChild(m_ptrHelp);
+}
+
+void MOXChangeLineupMenu::playingElevenPlayerTappedCallback(const Player* a_ptrPlayer) {
+    swapPlayer(a_ptrPlayer);
 }
 
 void MOXChangeLineupMenu::swapPlayer(const Player* a_ptrPlayer) {

@@ -25,12 +25,17 @@ private:
 
     void populateScreen();
     void addTitles(float a_fBatsmenTop, float a_fBowlerTop);
+    bool populatePlayersList();
     bool createPlayingElevenLayer();
     void disableUnselectablePlayers();
 
     void changeBtnPressed();
+    void battingScorecardBtnPressed();
+    void bowlingScorecardBtnPressed();
     void backBtnPressed();
     /// Null cancels the change.
+    void playingElevenPlayerTappedCallback(const Player* a_ptrPlayer);
+    /// A pick, or null for none.
     void swapPlayer(const Player* a_ptrPlayer);
     void toggleBottomMenu(bool a_bSelecting);
 

@@ -33,9 +33,19 @@ void MOXSelectBatsmenPanel::populatePanel(const Player* a_ptrStriker, const Play
     for (End* end : {&m_striker, &m_nonStriker})
         end->m_ptrCard = MatchMenus::place(this, LineupCard::create(isUserBatting()), {});
     setSize(m_striker.m_ptrCard->size().scaled(1, 2));
+    if (isUserBatting()) {
+        populateStrikerBatsman(a_ptrStriker);
+        populateNonStrikerBatsman(a_ptrNonStriker);
+    } else {
+        populateBatsmenForBowlingInnings(a_ptrStriker, a_ptrNonStriker);
+    }
+    moveIntoScreen();
+}
+
+void MOXSelectBatsmenPanel::populateBatsmenForBowlingInnings(const Player* a_ptrStriker,
+                                                             const Player* a_ptrNonStriker) {
     showBatsman(m_striker, a_ptrStriker);
     showBatsman(m_nonStriker, a_ptrNonStriker);
-    moveIntoScreen();
 }
 
 void MOXSelectBatsmenPanel::showBatsman(End& a_end, const Player* a_ptrPlayer) {

@@ -24,6 +24,9 @@ public:
     /// Indices of the batting order; kInvalidPlayerIndex at an end where nobody new comes in.
     int getSelectedStrikerIndex() const { return m_striker.m_iChosenIndex; }
     int getSelectedNonStrikerIndex() const { return m_nonStriker.m_iChosenIndex; }
+    /// Whether the end's change button was pressed and no choice has come back yet.
+    bool getIsStrikerBeingChanged() const { return m_ptrBeingChanged == &m_striker; }
+    bool getIsNonStrikerBeingChanged() const { return m_ptrBeingChanged == &m_nonStriker; }
 
 private:
     struct End {
@@ -35,6 +38,9 @@ private:
     };
 
     void showBatsman(End& a_end, const Player* a_ptrPlayer);
+    void populateStrikerBatsman(const Player* a_ptrPlayer) { showBatsman(m_striker, a_ptrPlayer); }
+    void populateNonStrikerBatsman(const Player* a_ptrPlayer) { showBatsman(m_nonStriker, a_ptrPlayer); }
+    void populateBatsmenForBowlingInnings(const Player* a_ptrStriker, const Player* a_ptrNonStriker);
     void populatePanelForBatting(End& a_end, const Player& a_player);
     void changeBtnCallback(End& a_end);
 

@@ -10,8 +10,9 @@
 using namespace engine;
 
 bool MOXSelectBowlerPanel::isBetweenOvers() {
-    const Player* bowler = TManager::getInstance()->getHudCurrentBolwer();
-    return !bowler || bowler->getBowlerStats()->getDeliviriesBowled() == 0;
+    const TManager& people = *TManager::getInstance();
+    const Player* bowler = people.getHudCurrentBolwer();
+    return !bowler || (bowler->getBowlerStats()->getDeliviriesBowled() == 0 && !people.isOverChangeMade());
 }
 
 void MOXSelectBowlerPanel::populatePanel(const Player* a_ptrBowler) {
@@ -30,7 +31,7 @@ void MOXSelectBowlerPanel::populateBowlerForBattingInnings(const Player& a_bowle
     if (isBetweenOvers()) m_iChosenIndex = TManager::getInstance()->getIndexForBowler(&a_bowler);
     const CPlayerData& record = *a_bowler.getPlayerDataModel();
     m_ptrCard->showPlayer(record, record.getBowlHand() != "right");
-    m_ptrCard->showBowlingStyle(getBowlStyleString(record.getBowlStyle()));
+    m_ptrCard->showBowlingStyle(record.getBowlerAnimationName());
 }
 
 void MOXSelectBowlerPanel::populateBowlerForBowlingInnings(const Player& a_bowler) {

@@ -23,7 +23,7 @@ public:
     /// An index of the bowling side's batting order; kInvalidPlayerIndex in mid-over.
     int getSelectedBowlerIndex() const { return m_iChosenIndex; }
 
-    /// Whether the current bowler has yet to bowl a ball of an over.
+    /// Whether the bowler of the coming over is still to be chosen.
     static bool isBetweenOvers();
 
 private:

@@ -12,7 +12,7 @@ using namespace MatchMenus;
 
 namespace {
 
-constexpr Color kBackdrop = Color::fromRgb(0x0B1437);
+constexpr Color kBackdrop = kBlack;
 constexpr float kWicketPopSeconds = 0.25F;
 constexpr float kHeaderBeatSeconds = 1.5F;
 constexpr float kUpright = 270;

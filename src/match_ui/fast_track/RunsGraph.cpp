@@ -17,8 +17,6 @@ constexpr float kWicketOvershoot = 1.2F;
 // How much of the grid is used
 constexpr double kBarsHeight = 0.97;
 constexpr double kWormWidth = 0.95;
-/// A winning hit can pass a small target by far more than the panel has room for.
-constexpr double kWormCeiling = 1.03;
 
 } // namespace
 
@@ -37,8 +35,11 @@ Vec2 RunsGraph::barTop(int a_iOver, int a_iRuns) const {
 }
 
 Vec2 RunsGraph::wormPoint(int a_iBalls, int a_iRuns, int a_iTarget) const {
-    const double share = std::min(kWormCeiling, static_cast<double>(a_iRuns) / std::max(a_iTarget, 1));
-    return {width() * kWormWidth * a_iBalls / (m_iOvers * kBallsPerOver), height() * share};
+    // A winning hit can pass a small target by far more than the plot has room for: the line, round ends and all,
+    // stays inside it.
+    const double rise = height() * static_cast<double>(a_iRuns) / std::max(a_iTarget, 1);
+    return {width() * kWormWidth * a_iBalls / (m_iOvers * kBallsPerOver),
+            std::min(rise, height() - double{kWormRadius})};
 }
 
 void RunsGraph::drawBar(Vec2 a_top, Color a_colour) {

@@ -226,16 +226,32 @@ void MOXHUDStandard::setBowler(const Player* a_ptrBowler) {
 
 void MOXHUDStandard::updateBatsmen() {
     const TManager* people = TManager::getInstance();
-    if (!people->getBattingTeam()) return;
-    m_striker.show(*people->getOnStrikeBatsman());
-    m_nonStriker.show(*people->getNonStrikerBatsman());
+    const Team* batting = people->getBattingTeam();
+    if (!batting) return;
+    // A dismissed batsman has left the crease: a match resumed before his successor is picked shows the next man in.
+    const auto atTheCrease = [&](int a_iIndex, const Player* a_ptrListed) {
+        const Player* batsman = batting->getPlayerAt(a_iIndex);
+        return batsman ? batsman : a_ptrListed;
+    };
+    m_striker.show(*atTheCrease(people->getCurrentStrikerEndBatsman(), people->getOnStrikeBatsman()));
+    m_nonStriker.show(*atTheCrease(people->getCurrentNonStrikerEndBatsman(), people->getNonStrikerBatsman()));
 }
 
 void MOXHUDStandard::updateBatIndicator() {
     placeBatsmen(0);
     std::swap(m_striker, m_nonStriker);
-    const bool animated = controller().getInningsType() != innings_type::Simulated;
-    placeBatsmen(animated ? 1.0f / controller().getAutoPlayTimeScale() : 0.0f);
+    if (controller().getInningsType() == innings_type::Simulated)
+        swapBatsmenSpritesForFastTrack();
+    else
+        swapBatsmenSprites();
+}
+
+void MOXHUDStandard::swapBatsmenSprites() {
+    placeBatsmen(1.0f / controller().getAutoPlayTimeScale());
+}
+
+void MOXHUDStandard::swapBatsmenSpritesForFastTrack() {
+    placeBatsmen(0);
 }
 
 void MOXHUDStandard::placeBatsmen(float a_fSeconds) {

@@ -40,6 +40,9 @@ private:
     void showBall(int a_iSlot, std::optional<int> a_result);
     void updateScore();
     void updateRunRate();
+    /// The plates change places: gliding as the batsmen run, or at once in a fast-tracked innings.
+    void swapBatsmenSprites();
+    void swapBatsmenSpritesForFastTrack();
     void placeBatsmen(float a_fSeconds);
 
     engine::Ref<engine::Node> m_ptrScorePlate;

@@ -61,15 +61,16 @@ void MOXTutorialOverlayLayer::updateState() {
     switch (m_eStep) {
         case Step::NotStarted:
             m_eStep = Step::WaitingForFirstBall;
-            blockTouches();
-            buttons->setVisible(false);
-            m_ptrWaitTitle->setVisible(true);
-            m_ptrWaitTitle->run(pulse(1, 1.2F));
+            blockAllTouchesToGamePlay();
+            setTapBtnsVisibility(false);
+            setWaitForItVisibility(true);
+            animateWaitForIt(true);
             break;
         case Step::WaitingForFirstBall:
             m_eStep = Step::HitLeft;
             unblockLeftTapBtn(*buttons);
-            showPrompt(*m_ptrHitLeftTitle);
+            setDarkOverlayVisibility(true);
+            setHitLeftMessageVisibility(true);
             break;
         case Step::HitLeft:
             m_eStep = Step::WaitingForSecondBall;
@@ -78,19 +79,30 @@ void MOXTutorialOverlayLayer::updateState() {
         case Step::WaitingForSecondBall:
             m_eStep = Step::HitRight;
             unblockRightTapBtn(*buttons);
-            showPrompt(*m_ptrHitRightTitle);
+            setDarkOverlayVisibility(true);
+            setHitRightMessageVisibility(true);
             break;
         case Step::HitRight: break;
     }
 }
 
-void MOXTutorialOverlayLayer::showPrompt(Node& a_title) {
-    m_ptrDarkOverlay->setVisible(true);
-    a_title.setVisible(true);
+void MOXTutorialOverlayLayer::hidePrompts() {
+    animateWaitForIt(false);
+    setDarkOverlayVisibility(false);
+    setWaitForItVisibility(false);
+    setHitLeftMessageVisibility(false);
+    setHitRightMessageVisibility(false);
 }
 
-void MOXTutorialOverlayLayer::hidePrompts() {
+void MOXTutorialOverlayLayer::blockAllTouchesToGamePlay() {
+    blockTouches();
+}
+
+void MOXTutorialOverlayLayer::setTapBtnsVisibility(bool a_bVisible) {
+    if (HitButtons* buttons = hitButtonsBeside(*this)) buttons->setVisible(a_bVisible);
+}
+
+void MOXTutorialOverlayLayer::animateWaitForIt(bool a_bAnimate) {
     m_ptrWaitTitle->stopAllActions();
-    for (Node* part : {m_ptrDarkOverlay, m_ptrWaitTitle, m_ptrHitLeftTitle, m_ptrHitRightTitle})
-        part->setVisible(false);
+    if (a_bAnimate) m_ptrWaitTitle->run(pulse(1, 1.2F));
 }

@@ -15,8 +15,15 @@ public:
 private:
     enum class Step { NotStarted, WaitingForFirstBall, HitLeft, WaitingForSecondBall, HitRight };
 
-    void showPrompt(engine::Node& a_title);
     void hidePrompts();
+    void blockAllTouchesToGamePlay();
+    void setTapBtnsVisibility(bool a_bVisible);
+    void setWaitForItVisibility(bool a_bVisible) { m_ptrWaitTitle->setVisible(a_bVisible); }
+    void setDarkOverlayVisibility(bool a_bVisible) { m_ptrDarkOverlay->setVisible(a_bVisible); }
+    void setHitLeftMessageVisibility(bool a_bVisible) { m_ptrHitLeftTitle->setVisible(a_bVisible); }
+    void setHitRightMessageVisibility(bool a_bVisible) { m_ptrHitRightTitle->setVisible(a_bVisible); }
+    /// A slow pulse, or none.
+    void animateWaitForIt(bool a_bAnimate);
 
     Step m_eStep = Step::NotStarted;
     engine::Node* m_ptrDarkOverlay = nullptr;

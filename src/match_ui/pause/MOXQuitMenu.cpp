@@ -19,11 +19,10 @@ MOXQuitMenu::MOXQuitMenu(Vec2 a_centre, std::function<void()> a_onYes, std::func
             answer();
         };
     };
-    constexpr float kGap = 24;
+    // Both hang from the panel's lower edge, yes from its right corner.
     Menu* answers = addMenu(panel);
-    addButton(answers, "BTN_yes", "BTN_yes.png", {panel->width(), -kGap}, anchor::kTopRight,
-              withClick(std::move(a_onYes)));
-    addButton(answers, "BTN_no", "BTN_no.png", {0, -kGap}, anchor::kTopLeft, withClick(std::move(a_onNo)));
+    addButton(answers, "BTN_yes", "BTN_yes.png", {panel->width(), 0}, anchor::kTopRight, withClick(std::move(a_onYes)));
+    addButton(answers, "BTN_no", "BTN_no.png", {}, anchor::kTopLeft, withClick(std::move(a_onNo)));
     engine::log("CONSTRUCTOR FINISH: MOXQuitMenu");
 }
 

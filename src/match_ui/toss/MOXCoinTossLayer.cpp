@@ -24,6 +24,7 @@ constexpr float kThinkingSeconds = 2;
 constexpr float kFadeSeconds = 0.5F;
 constexpr const char* kNextStepTimer = "nextStep";
 constexpr const char* kNoVideoHelp = "not_enough_energy_drinks_no_ads";
+constexpr const char* kTryAgainButton = "BTN_try_again";
 
 /// The new player's first toss is always lost, and he is always put in to bat.
 bool isScripted() {
@@ -94,7 +95,7 @@ void MOXCoinTossLayer::resumeAt(const std::string& a_strStep) {
     } else if (a_strStep == kLost) {
         tossLose();
     } else if (a_strStep == kAskedToBat || a_strStep == kAskedToBowl) {
-        showOpponentsDecision(a_strStep == kAskedToBat);
+        optionSelected(a_strStep == kAskedToBat, false);
     } else {
         saveCoinTossState(kStart);
         timers().once(kNextStepTimer, kOpeningSeconds, [this] { addCoinTossScreen(); });
@@ -195,13 +196,18 @@ void MOXCoinTossLayer::tossWon() {
 }
 
 void MOXCoinTossLayer::battingOrderSelected(bool a_bBatFirst) {
-    eventLogger().logCoinTossUserChoice(a_bBatFirst, currentMatchNumber());
-    startGamePlay(a_bBatFirst);
+    optionSelected(a_bBatFirst, true);
     playSoundEffect("tick");
 }
 
 void MOXCoinTossLayer::tossLose() {
-    showOpponentsDecision(getRandomBatBallDecision());
+    optionSelected(getRandomBatBallDecision(), false);
+}
+
+void MOXCoinTossLayer::optionSelected(bool a_bBatFirst, bool a_bChosenByPlayer) {
+    if (!a_bChosenByPlayer) return showOpponentsDecision(a_bBatFirst);
+    eventLogger().logCoinTossUserChoice(a_bBatFirst, currentMatchNumber());
+    startGamePlay(a_bBatFirst);
 }
 
 void MOXCoinTossLayer::showOpponentsDecision(bool a_bBatFirst) {
@@ -219,7 +225,7 @@ void MOXCoinTossLayer::addButtonsAfterCoinOptionSelected(bool a_bBatFirst) {
     addCornerButton(m_ptrDecisionMenu, kNextButton, "BTN_next.png", anchor::kBottomRight,
                     [this, a_bBatFirst] { startGamePlay(a_bBatFirst); });
     if (canTossAgain())
-        addCornerButton(m_ptrDecisionMenu, "BTN_try_again", "BTN_try_again.png", anchor::kBottomLeft,
+        addCornerButton(m_ptrDecisionMenu, kTryAgainButton, "BTN_try_again.png", anchor::kBottomLeft,
                         [this] { tryAgainBtnCallback(); });
 }
 
@@ -233,7 +239,7 @@ void MOXCoinTossLayer::tryAgainBtnCallback() {
     if (!canTossAgain()) return displayHelpHUDForAdFailed();
     if (rewardedVideos().isRewardedVideoAdLoaded()) return playVideo();
     m_bWaitingForVideo = true;
-    showLoader(true);
+    setLoaderScreen(true);
     rewardedVideos().loadRewardedVideoAd();
 }
 
@@ -243,22 +249,28 @@ void MOXCoinTossLayer::displayHelpHUDForAdFailed() {
 
 void MOXCoinTossLayer::playVideo() {
     m_bWaitingForVideo = false;
-    if (m_ptrDecisionMenu) m_ptrDecisionMenu->setVisible(false);
+    setTryAgainAndNextButtonVisibility(false, false);
     audio().pauseMusic();
     rewardedVideos().playRewardedVideoAd();
 }
 
 void MOXCoinTossLayer::videoEnded() {
     m_bWaitingForVideo = false;
-    showLoader(false);
+    setLoaderScreen(false);
     audio().resumeMusic();
-    if (m_ptrDecisionMenu) m_ptrDecisionMenu->setVisible(true);
+    setTryAgainAndNextButtonVisibility(true, true);
+}
+
+void MOXCoinTossLayer::setTryAgainAndNextButtonVisibility(bool a_bTryAgain, bool a_bNext) {
+    if (!m_ptrDecisionMenu) return;
+    if (Node* tryAgain = m_ptrDecisionMenu->child(kTryAgainButton)) tryAgain->setVisible(a_bTryAgain);
+    if (Node* next = m_ptrDecisionMenu->child(kNextButton)) next->setVisible(a_bNext);
 }
 
 void MOXCoinTossLayer::listenToRewardedVideo() {
     listenInScene(EventName::kRewardedVideoAdLoaded, [this] {
         if (m_bWaitingForVideo && isOnline()) playVideo();
-        showLoader(false);
+        setLoaderScreen(false);
     });
     listenInScene(EventName::kRewardedVideoAdFailed, [this] {
         if (m_bWaitingForVideo) displayHelpHUDForAdFailed();

@@ -38,6 +38,7 @@ private:
 
     void tossWon();
     void battingOrderSelected(bool a_bBatFirst);
+    void optionSelected(bool a_bBatFirst, bool a_bChosenByPlayer);
     void tossLose();
     void showOpponentsDecision(bool a_bBatFirst);
     void addButtonsAfterCoinOptionSelected(bool a_bBatFirst);
@@ -45,6 +46,9 @@ private:
 
     void listenToRewardedVideo();
     void tryAgainBtnCallback();
+    void setTryAgainAndNextButtonVisibility(bool a_bTryAgain, bool a_bNext);
+    /// The loading overlay while a video is fetched.
+    void setLoaderScreen(bool a_bShow) const { showLoader(a_bShow); }
     void displayHelpHUDForAdFailed();
     void playVideo();
     void videoEnded();

@@ -2,8 +2,6 @@
 
 #include "framework/EventNames.h"
 #include "framework/support/TextUtils.h"
-#include "framework/widgets/PlayerTexts.h"
-#include "season/PlayerType.h"
 
 using namespace engine;
 
@@ -12,10 +10,6 @@ namespace {
 constexpr const char* kLayout = "allstar_card_layer";
 constexpr const char* kContractButton = "BTN_season_contract";
 constexpr const char* kNegotiateButton = "BTN_negotiate";
-constexpr float kNameWidth = 560;
-
-/// By `PlayerType`.
-constexpr const char* kRoles[]{"BATTER", "BOWLER", "ALL-ROUNDER", ""};
 
 } // namespace
 
@@ -45,26 +39,11 @@ bool MOXAllStarCardLayer::isWithinAgentsReach() const {
 void MOXAllStarCardLayer::show() {
     MOXBaseLayer::show();
     if (isSettled()) return;
-    showCard();
+    setPlayerCard("PANEL_player_card", m_ptrStar, nullptr);
     const bool canDeal = isWithinAgentsReach();
     setText("asking_price_val", formatNumberByAddingCommas(m_ptrStar->getPlayerPrice()));
     for (const char* name : {kNegotiateButton, "asking_price_sp", "asking_price_val"}) setElementVisible(name, canDeal);
     setButtonEnabled(kContractButton, canDeal);
-}
-
-void MOXAllStarCardLayer::showCard() {
-    setPortrait("star_portrait", m_ptrStar);
-    setText("star_name", touppercc(m_ptrStar->getFullName()), kNameWidth);
-    setText("star_role", kRoles[static_cast<int>(stringToPlayerType(m_ptrStar->getPlayerLabel()))]);
-    setText("batting_style", touppercc(m_ptrStar->getBatHand()) + " HAND");
-    setText("bowling_style", getBowlStyleString(m_ptrStar->getBowlStyle()));
-    for (const auto& [skill, level] : {std::pair{"batting", m_ptrStar->getBattingSkill()},
-                                       {"bowling", m_ptrStar->getBowlingSkill()},
-                                       {"fielding", m_ptrStar->getFieldingSkill()}}) {
-        setText(engine::format("%s_value", skill), std::to_string(level));
-        setImage(engine::format("%s_meter", skill),
-                 engine::format("METER_star_%s_%d.png", skill, std::clamp(level, 0, CPlayerData::kMaxSkill)));
-    }
 }
 
 void MOXAllStarCardLayer::populateHelpData(const std::string& a_strKey) {

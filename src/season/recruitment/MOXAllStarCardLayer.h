@@ -22,7 +22,6 @@ protected:
 
 private:
     bool isWithinAgentsReach() const;
-    void showCard();
     void buyOutright();
 
     engine::Ref<MOXStaffData> m_ptrStaff;

@@ -136,7 +136,7 @@ void MOXPlayerNegotiationsLayer::makeOfferBtnCallback() {
             if (m_onWalkedOff) m_onWalkedOff(m_ptrStar);
             return settle("player_negotiations_screen_player_walked_off", m_ptrStar->getFullName());
         case OfferResult::RivalBid: rivalOffered(); break;
-        case OfferResult::NoMoreOffers: return leave();
+        case OfferResult::NoMoreOffers: return endNegotiationsBtnCallback();
     }
     updateOfferValue();
 }

@@ -33,6 +33,8 @@ private:
     float barPosition() const;
 
     void makeOfferBtnCallback();
+    /// Leaves as the end button does.
+    void endNegotiationsBtnCallback() { leave(); }
     void offerAccepted();
     void playerOffended();
     void rivalOffered();

@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kScrollbarOffset = -10;
 constexpr int kNameLength = 16;
+constexpr const char* kSignedMarker = "PANEL_signed_by_you.png";
 
 int totalSkill(const CPlayerData& a_player) {
     return a_player.getBattingSkill() + a_player.getBowlingSkill() + a_player.getFieldingSkill();
@@ -62,8 +63,10 @@ Node* MOXReSignPlayersLayer::createRow(AllStarPlayerData* a_ptrStar) {
     bar->setX((ScreenState::getInstance()->getVisibleSize().width - bar->width()) / 2);
 
     const auto onPress = [this, a_ptrStar] { reSignButtonPressed(a_ptrStar); };
-    if (a_ptrStar->getIsSignedForNextSeason()) {
-        placeIn(bar, spriteOf("PANEL_signed_by_you.png"), {0.85, 0.225});
+    if (m_reSignedHere.contains(a_ptrStar)) {
+        placeIn(bar, spriteOf(kSignedMarker), {0.99, 0.225}, anchor::kRight);
+    } else if (a_ptrStar->getIsSignedForNextSeason()) {
+        placeIn(bar, spriteOf(kSignedMarker), {0.85, 0.225});
     } else if (auto* button =
                    placeIn(bar, KZMenuItemSprite::create(onPress, "BTN_re-sign_player.png"), {0.82, 0.325})) {
         button->setName("BTN_re-sign_player");
@@ -88,6 +91,7 @@ bool MOXReSignPlayersLayer::reSign(AllStarPlayerData* a_ptrStar) {
     if (a_ptrStar->getIsSignedForNextSeason()) return true;
     if (!m_reSign(a_ptrStar)) return false;
     a_ptrStar->setIsSignedForNextSeason(true);
+    m_reSignedHere.insert(a_ptrStar);
     reloadTable();
     switchHelp("re_sign_player_completed_layer", {a_ptrStar->getFullPlayerNameUptoSize(kNameLength)});
     eventLogger().logPlayerReSignedEvent(a_ptrStar->getPlayerName(), totalSkill(*a_ptrStar),

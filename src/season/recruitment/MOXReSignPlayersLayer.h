@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "data/records/StarLists.h"
 #include "season/recruitment/StarListLayer.h"
 #include "shell/ShellCallbacks.h"
@@ -25,4 +27,6 @@ private:
     StarPlayerCallback m_reSign;
     /// The star for whom the player has gone to buy money.
     engine::Ref<AllStarPlayerData> m_ptrPending;
+    /// Those signed on this screen show their marker at the row's end, where the button was.
+    std::set<const AllStarPlayerData*> m_reSignedHere;
 };

@@ -182,7 +182,7 @@ Node* MOXRecruitmentHomeLayer::createPlayerRow(const Row& a_row) const {
     if (star.getIsStarPlayerSignedByUser()) {
         bar->addUIElement(spriteOf("PANEL_signed_by_you.png"), kMarkerAt, anchor::kRight);
     } else if (canOpen(a_row)) {
-        bar->addUIElement(spriteOf("BTN_view_star.png"), {0.92, 0.53}, anchor::kCentre);
+        bar->addUIElement(spriteOf("BTN_view.png"), {0.92, 0.45}, anchor::kCentre);
     } else if (!star.getIsStarPlayerAvailable()) {
         if (hasWalkedOff(star))
             bar->disableForOffendedPlayer(kWalkedOffOpacity);

@@ -15,8 +15,8 @@ constexpr float kNoticeDelay = 0.1F;
 } // namespace
 
 Ads* Ads::getInstance() {
-    static Ads instance;
-    return &instance;
+    static Ads* instance = nullptr;
+    return instance ? instance : engine::endOnReset(instance = new Ads);
 }
 
 void Ads::showBannerAd() {
@@ -65,7 +65,7 @@ void Ads::removeCrossPromoAd() {
 }
 
 void Ads::onMopubInit() {
-    m_bMopubInitialised = true;
+    setIsMopubInitalized(true);
     events().dispatch(EventName::kAdsInitialised);
 }
 

@@ -11,6 +11,7 @@ public:
 
     bool shouldShowAds() const { return true; }
     bool getIsMopubInitalized() const { return m_bMopubInitialised; }
+    void setIsMopubInitalized(bool a_bInitialised) { m_bMopubInitialised = a_bInitialised; }
     bool isBannerLoaded() const { return m_bBannerLoaded; }
 
     void showBannerAd();

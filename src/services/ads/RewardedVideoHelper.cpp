@@ -14,8 +14,8 @@ constexpr float kDispatchDelay = 0.05F;
 } // namespace
 
 RewardedVideoHelper* RewardedVideoHelper::sharedHelper() {
-    static RewardedVideoHelper instance;
-    return &instance;
+    static RewardedVideoHelper* instance = nullptr;
+    return instance ? instance : engine::endOnReset(instance = new RewardedVideoHelper);
 }
 
 bool RewardedVideoHelper::isRewardedVideoAdLoaded() const {

@@ -82,8 +82,8 @@ Analytics* Analytics::getInstanceWithPropertyFile(const std::string& /*a_strProp
 }
 
 Analytics* Analytics::getInstance() {
-    static Analytics instance;
-    return &instance;
+    static Analytics* instance = nullptr;
+    return instance ? instance : engine::endOnReset(instance = new Analytics);
 }
 
 void Analytics::logEvent(const std::string& a_strName, const EventTexts& a_parameters) {

@@ -46,6 +46,8 @@ void MOXDataBackupController::onAuthCallback(const std::string& a_strUserId, boo
     // Nothing that was known or begun for the previous user holds for this one.
     m_timers.cancelAll();
     if (m_progress.getStorageOperation() != StorageOperation::None) {
+        if (m_progress.getStorageOperation() == StorageOperation::Upload)
+            eventLogger().logBackupFinishedEvent(m_strUserId, false, m_strFailedFile);
         m_progress.setStorageProgressState(StorageProgressState::Failed);
         endTransfer();
     }
@@ -109,6 +111,12 @@ void MOXDataBackupController::beginTransfer(StorageOperation a_eOperation) {
 }
 
 void MOXDataBackupController::transferNextFile() {
+    if (m_progress.getProgressState() != StorageProgressState::InProgress) {
+        engine::log(m_progress.getStorageOperation() == StorageOperation::Upload
+                        ? "FATAL ERROR : uploadNextFile called with no upload in progress."
+                        : "FATAL ERROR : downloadNextFile called with no download in progress.");
+        return;
+    }
     const std::string name = m_progress.getCurrentFilesName();
     if (name.empty()) return;
     m_progress.incrementCurrentFilesIndex();

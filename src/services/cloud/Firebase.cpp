@@ -26,9 +26,10 @@ void signIn(cloud::App& a_app, const cloud::Credential& a_credential, Firebase::
 } // namespace
 
 Firebase* Firebase::getInstance() {
-    static Firebase instance;
-    if (!std::exchange(instance.m_bInitialised, true)) instance.initializeFirebase();
-    return &instance;
+    static Firebase* instance = nullptr;
+    if (!instance) engine::endOnReset(instance = new Firebase);
+    if (!std::exchange(instance->m_bInitialised, true)) instance->initializeFirebase();
+    return instance;
 }
 
 void Firebase::initializeFirebase() {

@@ -83,12 +83,15 @@ private:
                                               bool a_bClaimed);
     void claimPromo(const PromoCodeData& a_gift, const std::string& a_strClaimPath);
     void setPromoCodeClaimed(const std::string& a_strCode, const std::string& a_strClaimPath);
+    /// Saves the wallet again until it reaches the disk, then claims the gifts that it holds.
+    void claimGiftsOnceSaved();
 
     AuthCallback m_onUserAuthenticated;
     bool m_bInitialised = false;
     bool m_bSignInAnswered = false;
     std::vector<std::string> m_codesAwaitingSignIn;
     std::set<std::string> m_claimsMade; ///< Covers the time until a claim's write has reached the database.
+    std::vector<std::pair<std::string, std::string>> m_giftsAwaitingSave; ///< Code and claim path.
     engine::Subscription m_googleSignInListener;
     engine::Timers m_timers;
 };

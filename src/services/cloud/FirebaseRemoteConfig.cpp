@@ -27,8 +27,8 @@ void onFetched(const cloud::Status& a_status) {
 } // namespace
 
 FirebaseRemoteConfig* FirebaseRemoteConfig::getInstance() {
-    static FirebaseRemoteConfig instance;
-    return &instance;
+    static FirebaseRemoteConfig* instance = nullptr;
+    return instance ? instance : engine::endOnReset(instance = new FirebaseRemoteConfig);
 }
 
 void FirebaseRemoteConfig::initializeFirebaseRemoteConfig(bool a_bAvailable) {

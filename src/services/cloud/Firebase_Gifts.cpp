@@ -12,6 +12,8 @@ namespace KZ {
 namespace {
 
 constexpr float kClaimRetrySeconds = 0.5F;
+constexpr float kSaveRetrySeconds = 10;
+constexpr const char* kSaveRetryName = "save_gifts";
 
 void sayAlreadyCollected() {
     showMessageBox("You have already collected this gift. Leave some for your friends!", "Gift Already Collected");
@@ -101,11 +103,26 @@ void Firebase::claimPromo(const PromoCodeData& a_gift, const std::string& a_strC
     if (!user->collectCurrencyReward(currency, amount, "promo_code")) return;
     m_claimsMade.insert(a_strClaimPath);
     showMessageBox("Your gift has been successfully added to your account.", "Gift Collected");
-    if (user->saveUserData()) setPromoCodeClaimed(a_gift.code, a_strClaimPath);
+    if (user->saveUserData()) return setPromoCodeClaimed(a_gift.code, a_strClaimPath);
+    // The credit waits in memory, and goes with a later save; the code is spent only then, or it could pay again.
+    m_giftsAwaitingSave.emplace_back(a_gift.code, a_strClaimPath);
+    m_timers.every(kSaveRetryName, kSaveRetrySeconds, [this] { claimGiftsOnceSaved(); });
+}
+
+void Firebase::claimGiftsOnceSaved() {
+    if (!loadedUserData() || KZCommonController::getInstance()->getDoNotSaveUserDataFlag() ||
+        !loadedUserDataController()->saveUserData())
+        return;
+    m_timers.cancel(kSaveRetryName);
+    for (const auto& [code, claimPath] : std::exchange(m_giftsAwaitingSave, {})) setPromoCodeClaimed(code, claimPath);
 }
 
 void Firebase::setPromoCodeClaimed(const std::string& a_strCode, const std::string& a_strClaimPath) {
     constexpr float kWriteRetrySeconds = 10;
+    if (userOf(defaultApp()).empty()) {
+        engine::log("Firebase::setPromoCodeClaimed: Current user is null");
+        return;
+    }
     defaultApp()->write(a_strClaimPath, true, [=, this](const cloud::Status& a_status) {
         if (a_status.ok()) return engine::log("Firebase::setPromoCodeClaimed: Code %s consumed", a_strCode.c_str());
         m_timers.after(kWriteRetrySeconds, [=, this] { setPromoCodeClaimed(a_strCode, a_strClaimPath); });

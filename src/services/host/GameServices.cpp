@@ -8,8 +8,8 @@
 namespace KZ {
 
 GameServices* GameServices::getInstance() {
-    static GameServices instance;
-    return &instance;
+    static GameServices* instance = nullptr;
+    return instance ? instance : engine::endOnReset(instance = new GameServices);
 }
 
 bool GameServices::isSignedIn() const {

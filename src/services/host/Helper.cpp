@@ -10,16 +10,16 @@ namespace KZ {
 namespace {
 
 bool isSafeToOpen(const std::string& a_strUrl) {
-    const bool knownScheme =
-        a_strUrl.starts_with("https://") || a_strUrl.starts_with("http://") || a_strUrl.starts_with("market://");
+    const bool knownScheme = a_strUrl.starts_with("https://") || a_strUrl.starts_with("http://") ||
+                             a_strUrl.starts_with("market://") || a_strUrl.starts_with("itms-apps://");
     return knownScheme && std::ranges::none_of(a_strUrl, [](unsigned char c) { return c <= ' '; });
 }
 
 } // namespace
 
 Helper* Helper::getInstance() {
-    static Helper instance;
-    return &instance;
+    static Helper* instance = nullptr;
+    return instance ? instance : engine::endOnReset(instance = new Helper);
 }
 
 bool Helper::isInternetConnected() const {

@@ -77,7 +77,9 @@ public:
     void productsLoaded() override { purchases().productsLoaded(); }
     void purchaseStarted() override { purchases().productPurchaseInitiated(); }
     void purchaseFailed() override { purchases().productPurchaseFailed(); }
-    void productRestored(const std::string& a_strId) override { store().addRestoredProduct(a_strId); }
+    void productRestored(const std::string& a_strText, const std::string& a_strId) override {
+        store().addRestoredProduct(a_strText, a_strId);
+    }
     void restoreFinished() override { store().purchasesRestored(); }
 
     void purchaseSucceeded(const std::string& a_strId) override {
@@ -115,6 +117,13 @@ private:
 } // namespace
 
 void listenToHostNotices() {
-    static HostNotices notices;
-    host::setListener(&notices);
+    static HostNotices* notices = nullptr;
+    if (!notices) {
+        notices = new HostNotices;
+        endOnReset([] {
+            host::setListener(nullptr);
+            delete std::exchange(notices, nullptr);
+        });
+    }
+    host::setListener(notices);
 }

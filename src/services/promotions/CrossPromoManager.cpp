@@ -20,6 +20,14 @@ std::string pictureNameOf(const std::string& a_strUrl) {
     return isPicture && cloud::isPlainKey(removeExtension(name)) && name != FileName::kAvatarPicture ? name : "";
 }
 
+/// The name with a mark of the whole address before its extension, for a second address that ends in the same name.
+std::string nameOfItsOwn(const std::string& a_strName, const std::string& a_strUrl) {
+    std::uint32_t hash = 2166136261U;
+    for (const unsigned char character : a_strUrl) hash = (hash ^ character) * 16777619U;
+    const auto dot = a_strName.rfind('.');
+    return a_strName.substr(0, dot) + engine::format("_%08x", hash) + a_strName.substr(dot);
+}
+
 bool isUsablePicture(const std::string& a_strBytes) {
     constexpr int kLongestSide = 4096;
     const std::optional<Image> picture = Image::decode(a_strBytes);
@@ -71,9 +79,13 @@ bool CrossPromoManager::cachePromoImage(const std::string& a_strUrl) {
             "ERROR: CrossPromoManager refused a promotion whose picture has no plain .png, .jpg or .jpeg name.");
         return false;
     }
-    const bool isNew = m_pictureFiles.emplace(a_strUrl, name).second;
-    if (isNew && !doesFileExist(name, true, false) && KZ::Helper::getInstance()->isInternetConnected()) {
-        HttpManagerWrapper::downloadFileFromUrl(a_strUrl,
+    if (m_pictureFiles.contains(a_strUrl)) return true;
+    // Two addresses can end in the same name; each keeps its own file, or the later download would replace the other.
+    const bool isTaken =
+        std::ranges::any_of(m_pictureFiles, [&](const auto& a_cached) { return a_cached.second == name; });
+    const std::string& file = m_pictureFiles[a_strUrl] = isTaken ? nameOfItsOwn(name, a_strUrl) : name;
+    if (!doesFileExist(file, true, false) && KZ::Helper::getInstance()->isInternetConnected()) {
+        HttpManagerWrapper::downloadFileFromUrl(a_strUrl, file,
                                                 m_lifetime.guard([this, a_strUrl](const HttpResponse& a_response) {
                                                     promoImageDownloadCompleted(a_strUrl, a_response);
                                                 }));
@@ -84,7 +96,7 @@ bool CrossPromoManager::cachePromoImage(const std::string& a_strUrl) {
 void CrossPromoManager::promoImageDownloadCompleted(const std::string& a_strUrl, const HttpResponse& a_response) {
     const std::string name = m_pictureFiles.at(a_strUrl);
     engine::log("CrossPromoManager::promoImageDownloadCompleted:-\nHTTP Status Code: %d, tag = %s", a_response.status,
-                name.c_str());
+                a_response.tag.c_str());
     if (!a_response.succeeded()) {
         engine::log("response failed");
         engine::log("error buffer: %s", a_response.error.c_str());
@@ -104,6 +116,11 @@ bool CrossPromoManager::getPromoToDisplay(e_ScreenName a_eScreen, std::string& a
     a_strLink.clear();
     if (m_pictureFiles.empty()) {
         engine::log("CrossPromoManager::getPromoToDisplay: No valid promos available to be displayed.");
+        if (doesFileExist(FileName::kPromos, true, false)) {
+            engine::log(
+                "ERROR: m_ptrCrossPromosList is NULL in CrossPromoManager::getPromosListForLocation while the file "
+                "exists.");
+        }
         return false;
     }
     std::vector<PromoModelData> promos = getPromosListForLocation(a_eScreen);

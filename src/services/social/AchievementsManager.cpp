@@ -63,8 +63,8 @@ bool hasSuperSkills(const CPlayerData* a_ptrCaptain) {
 } // namespace
 
 AchievementsManager* AchievementsManager::getInstance() {
-    static AchievementsManager instance;
-    return &instance;
+    static AchievementsManager* instance = nullptr;
+    return instance ? instance : engine::endOnReset(instance = new AchievementsManager);
 }
 
 void AchievementsManager::setCaptainPlayerData(CPlayerData* a_ptrCaptain) {

@@ -20,8 +20,8 @@ void storeUserName(const std::string& a_strName) {
 } // namespace
 
 SocialManager* SocialManager::sharedHelper() {
-    static SocialManager instance;
-    return &instance;
+    static SocialManager* instance = nullptr;
+    return instance ? instance : engine::endOnReset(instance = new SocialManager);
 }
 
 SocialManager::SocialManager() {

@@ -10,6 +10,7 @@
 class SocialManager : private social::Listener {
 public:
     static SocialManager* sharedHelper();
+    ~SocialManager() override;
 
     /// Success arrives as `EventName::kFacebookSignedIn`.
     void loginForFacebook();
@@ -22,12 +23,13 @@ public:
     void requestUserData();
 
     void sharePhotoOnDevice();
+    /// Sharing goes through the device's own share sheet, so there is nothing to do here.
+    void sharePhotoOnTwitter() {}
     /// Called with false shortly after a share has finished.
     void setLoaderScreenCallback(std::function<void(bool)> a_callback) { m_loaderCallback = std::move(a_callback); }
 
 private:
     SocialManager();
-    ~SocialManager() override;
 
     void onLogin(bool a_bSuccess, const std::string& a_strMessage) override;
     void onAPI(const std::string& a_strTag, const std::string& a_strJson) override;

@@ -76,8 +76,8 @@ void forgetUploaded(MOXUserData& a_user, const SpecialBatStats& a_uploaded) {
 } // namespace
 
 BlockchainAccountController* BlockchainAccountController::getInstance() {
-    static BlockchainAccountController instance;
-    return &instance;
+    static BlockchainAccountController* instance = nullptr;
+    return instance ? instance : engine::endOnReset(instance = new BlockchainAccountController);
 }
 
 BlockchainAccountController::BlockchainAccountController()

@@ -39,6 +39,12 @@ public:
     const std::string& getItemId() const { return m_bat.itemId; }
     const std::string& getTypeId() const { return m_bat.typeId; }
     const std::string& getWalletAdress() const { return m_bat.address; }
+    /// Whether the bat is to be read again once the statistics counted here have reached the server.
+    bool getShouldResendBatDataRequest() const { return m_bResendBatDataRequest; }
+    /// The bat's statistics as the server last gave them; none before they have been read.
+    std::optional<SpecialBatStats> getSpecialBatStats() const {
+        return m_serverStats ? std::optional(m_serverStats->stats) : std::nullopt;
+    }
 
 private:
     struct ServerStats {

@@ -21,7 +21,7 @@ bool BlockchainBatPopupLayer::init(NavigationCallback a_navigation, HUDCallback 
     fitDescription("blockchain_bat_popup_desc_label", 0.85F);
 
     const BlockchainAccountController* account = BlockchainAccountController::getInstance();
-    setText(kTitle, touppercc(account->getBatName()));
+    setTitle(kTitle, touppercc(account->getBatName()));
     showBat(account->getBatId());
     return true;
 }

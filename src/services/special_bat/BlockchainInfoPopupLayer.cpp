@@ -52,7 +52,7 @@ void BlockchainInfoPopupLayer::setupForSpecialBatInfo() {
 
 void BlockchainInfoPopupLayer::setupForSpecialBat(const std::string& a_strBatName) {
     setupForMessage(kDetails, kBatPlaceholder);
-    setText(kTitle, touppercc(a_strBatName));
+    setTitle(kTitle, touppercc(a_strBatName));
     if (const MOXUserData* user = loadedUserData()) showBat(std::to_string(user->getCaptainsData()->getBatId()));
 }
 

@@ -9,6 +9,7 @@ using namespace engine;
 namespace {
 
 constexpr const char* kPanel = "PANEL_avatar_menu";
+constexpr Size kTitleShare{0.85F, 0.3F};
 
 } // namespace
 
@@ -25,9 +26,14 @@ void SpecialBatPopup::buildPopup(const std::string& a_strLayout, e_ScreenName a_
     fitTitle(kTitle);
 }
 
-// One line high, so that a long name from the server shrinks to stay inside the panel's header.
+// The box is as wide as the text, so that a long name from the server stays on the header's one line and shrinks
+// to its share of the panel instead.
 void SpecialBatPopup::fitTitle(const char* a_strLabel) {
-    setTextBox(a_strLabel, sizeOf(kPanel).scaled(0.85F, 0.075F));
+    setTextBox(a_strLabel, {0, sizeOf(kPanel).height * kTitleShare.height});
+}
+
+void SpecialBatPopup::setTitle(const char* a_strLabel, const std::string& a_strText) {
+    setText(a_strLabel, a_strText, sizeOf(kPanel).width * kTitleShare.width);
 }
 
 void SpecialBatPopup::fitDescription(const char* a_strLabel, float a_fShareOfWidth) {

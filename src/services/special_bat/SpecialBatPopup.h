@@ -17,6 +17,7 @@ protected:
 
     void buildPopup(const std::string& a_strLayout, e_ScreenName a_eScreen);
     void fitTitle(const char* a_strLabel);
+    void setTitle(const char* a_strLabel, const std::string& a_strText);
     void fitDescription(const char* a_strLabel, float a_fShareOfWidth);
     void showBat(const std::string& a_strBatId);
 

@@ -32,8 +32,8 @@ void creditProduct(const std::string& a_strProductId) {
 } // namespace
 
 KZPurchaseManager* KZPurchaseManager::sharedManager() {
-    static KZPurchaseManager instance;
-    return &instance;
+    static KZPurchaseManager* instance = nullptr;
+    return instance ? instance : engine::endOnReset(instance = new KZPurchaseManager);
 }
 
 // A purchase that was under way when the last run ended must not bar the store for ever.

@@ -45,8 +45,8 @@ std::string entryOf(const std::map<std::string, std::string>& a_prices, const st
 } // namespace
 
 Purchases* Purchases::getInstance() {
-    static Purchases instance;
-    return &instance;
+    static Purchases* instance = nullptr;
+    return instance ? instance : engine::endOnReset(instance = new Purchases);
 }
 
 void Purchases::setProductIDs(const std::vector<std::string>& a_productIds) {
@@ -110,7 +110,8 @@ void Purchases::setItemPriceMicros(const std::string& a_strProductId, const std:
     m_itemPricesMicros[a_strProductId] = a_strNumber;
 }
 
-void Purchases::addRestoredProduct(const std::string& a_strProductId) {
+void Purchases::addRestoredProduct(const std::string& a_strText, const std::string& a_strProductId) {
+    m_strLastRestoredText = a_strText;
     m_restoredProducts.push_back(a_strProductId);
 }
 

@@ -44,9 +44,11 @@ void HttpManagerWrapper::getGameDataJSON(game_data a_eType, KZ::Http::Callback a
         return;
     }
     KZ::Http::getInstance()->getRequest(ServiceSettings::staticDataUrl(file->path), std::move(a_callback), kReadTimeout,
-                                        kConnectTimeout, a_strHeader);
+                                        kConnectTimeout, file->tag, a_strHeader);
 }
 
-void HttpManagerWrapper::downloadFileFromUrl(const std::string& a_strUrl, KZ::Http::Callback a_callback) {
-    KZ::Http::getInstance()->getRequest(a_strUrl, std::move(a_callback), kReadTimeout, kConnectTimeout);
+void HttpManagerWrapper::downloadFileFromUrl(const std::string& a_strUrl, const std::string& a_strTag,
+                                             KZ::Http::Callback a_callback) {
+    if (a_strUrl.empty() || a_strTag.empty()) return;
+    KZ::Http::getInstance()->getRequest(a_strUrl, std::move(a_callback), kReadTimeout, kConnectTimeout, a_strTag);
 }

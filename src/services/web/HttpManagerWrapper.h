@@ -25,5 +25,7 @@ class HttpManagerWrapper {
 public:
     /// `a_strHeader` is one header line, or empty.
     static void getGameDataJSON(game_data a_eType, KZ::Http::Callback a_callback, const std::string& a_strHeader);
-    static void downloadFileFromUrl(const std::string& a_strUrl, KZ::Http::Callback a_callback);
+    /// Nothing without an address or a tag; the answer carries the tag.
+    static void downloadFileFromUrl(const std::string& a_strUrl, const std::string& a_strTag,
+                                    KZ::Http::Callback a_callback);
 };

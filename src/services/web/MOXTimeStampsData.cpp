@@ -20,10 +20,11 @@ MOXTimeStampsData::MOXTimeStampsData() {
             FileName::kTimeStamps);
         return;
     }
-    m_ptrStamps = convertJsonStringToDictionary(text);
+    std::string errors;
+    m_ptrStamps = cast<Dictionary>(parseJsonString(text, errors));
     if (!m_ptrStamps)
         engine::log("ERROR: MOXTimeStampsData::parseTimeStampsJSONFile failed to parse the JSON object.\n%s\n",
-                    FileName::kTimeStamps);
+                    errors.c_str());
 }
 
 std::int64_t MOXTimeStampsData::stampOf(game_data a_eFile) const {
@@ -36,7 +37,15 @@ void MOXTimeStampsData::stamp(game_data a_eFile, std::int64_t a_iSeconds) {
 }
 
 bool MOXTimeStampsData::updateTimeStampsJSON() const {
-    return m_ptrStamps && writeDataToJSONFile(getStyledJsonStringForData(m_ptrStamps), FileName::kTimeStamps);
+    if (!m_ptrStamps) return false;
+    const std::string text = getStyledJsonStringForData(m_ptrStamps);
+    if (text.empty()) {
+        engine::log(
+            "ERROR: MOXTimeStampsData::updateTimeStampsJSON failed to generate the JSON string from the "
+            "MOXTimeStampsData model object.\n");
+        return false;
+    }
+    return writeDataToJSONFile(text, FileName::kTimeStamps);
 }
 
 Dictionary* MOXTimeStampsData::entryOf(game_data a_eFile) const {

@@ -1,6 +1,7 @@
 #include "team/captain/MOXCaptainNameLayer.h"
 
 #include "framework/EventNames.h"
+#include "framework/ScreenState.h"
 #include "framework/hud/MOXHelpHUD.h"
 #include "framework/support/TextUtils.h"
 #include "services/analytics/KZEventLogger.h"
@@ -20,6 +21,9 @@ constexpr float kFontSize = 55;
 constexpr Size kBoxSize{0.85F, 0.2F};
 constexpr float kFirstNameHeight = 0.52F;
 constexpr float kLastNameHeight = 0.23F;
+/// Between the keyboard and the panel that it would cover.
+constexpr float kAboveKeyboard = 100;
+constexpr float kRefreshDelay = 0.1F;
 
 } // namespace
 
@@ -44,7 +48,25 @@ bool MOXCaptainNameLayer::init(NavigationCallback a_navigation, HUDCallback a_hu
     addField(m_first, "firstName", a_ptrCaptain->getFirstName(), kFirstNameHeight);
     addField(m_last, "lastName", a_ptrCaptain->getLastName(), kLastNameHeight);
     hideElements({kFirstRunOkayButton, kLogo});
+    m_panelPlace = nodeNamed("PANEL_change_name")->position();
+    listenInScene(EditBox::kKeyboardShown, [this](Object* a_ptrHeight) {
+        if (const auto* height = cast<Float>(a_ptrHeight)) keyboardShown(height->value());
+    });
+    listenInScene(EditBox::kKeyboardHidden, [this](Object*) { keyboardHidden(); });
     return true;
+}
+
+void MOXCaptainNameLayer::keyboardShown(float a_fHeight) {
+    m_fKeyboardHeight = a_fHeight;
+    Node* panel = nodeNamed("PANEL_change_name");
+    const float top = ScreenState::getInstance()->getVisibleOrigin().y + a_fHeight;
+    const bool editing = EditBox::focused() && (EditBox::focused() == m_first.box || EditBox::focused() == m_last.box);
+    if (editing && top > panel->position().y) panel->setY(top + kAboveKeyboard);
+}
+
+void MOXCaptainNameLayer::keyboardHidden() {
+    nodeNamed("PANEL_change_name")->setPosition(m_panelPlace);
+    m_fKeyboardHeight = 0;
 }
 
 void MOXCaptainNameLayer::modifyForFirstRunProcess(FirstRunState a_eState) {
@@ -68,9 +90,13 @@ void MOXCaptainNameLayer::addField(Field& a_field, const char* a_strId, const st
     box->setAllCapitals(true);
     box->setText(touppercc(a_strName));
     box->onChanged = [](const std::string& a_strText) { engine::log("updated text: %s", a_strText.c_str()); };
-    box->onCommitted = [&a_field, a_strId](const std::string& a_strText) {
+    box->onCommitted = [this, &a_field, a_strId](const std::string& a_strText) {
         a_field.name = a_strText;
         engine::log("%s: %s", a_strId, a_strText.c_str());
+        timers().once("refreshNames", kRefreshDelay, [this] {
+            for (const Field* field : {&m_first, &m_last})
+                if (field->box) field->box->setText(touppercc(field->name));
+        });
     };
     panel->addChild(box, ZOrder::kAboveSiblings);
     a_field.box = box;

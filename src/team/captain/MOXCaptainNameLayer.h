@@ -19,8 +19,13 @@ private:
     void addField(Field& a_field, const char* a_strId, const std::string& a_strName, float a_fHeight);
     void okayPressed(engine::MenuItem* a_ptrSender);
     void refuse(const char* a_strWarning);
+    void keyboardShown(float a_fHeight);
+    void keyboardHidden();
     void setHelpHUDVisible(bool a_bOpen) override;
 
     Field m_first;
     Field m_last;
+    /// Where the panel stands with no keyboard on the screen.
+    engine::Vec2 m_panelPlace;
+    float m_fKeyboardHeight = 0;
 };

@@ -61,7 +61,6 @@ bool MOXCaptainSkillLayer::init(NavigationCallback a_navigation, HUDCallback a_h
 void MOXCaptainSkillLayer::setupIfSpinWheelRewardCollection(bool a_bFromSpinWheel, PlayerSkillType a_eSkill) {
     setElementVisible(kNextButton, false);
     setElementVisible(kBackButton, !a_bFromSpinWheel);
-    for (const char* button : kEditButtons) setElementVisible(button, !a_bFromSpinWheel);
     if (a_bFromSpinWheel) m_eWheelSkill = a_eSkill;
 }
 

@@ -92,7 +92,11 @@ void MOXCaptainStyleLayer::showSpecialBat() {
 
     const std::string batId = std::to_string(m_ptrCaptain->getBatId());
     const bool isSpecial = BlockchainAccountController::isValidBlockchainBatId(batId);
-    if (isSpecial) buttonNamed(kSpecialBatButton)->setNormalImage(Sprite::create("BTN_special_bat.png"));
+    if (isSpecial) {
+        MenuItem* button = buttonNamed(kSpecialBatButton);
+        button->setNormalImage(Sprite::create("BTN_special_bat.png"));
+        button->setPressedImage(Sprite::create("BTN_special_bat.png"));
+    }
 
     Sprite* bat = Sprite::create(isSpecial ? "ITEM_Block_Bat_" + batId + "_Display.png" : "ITEM_Bat_00_Display.png");
     if (!bat) return engine::log("MOXCaptainStyleLayer : FAILED to create special bat sprite");

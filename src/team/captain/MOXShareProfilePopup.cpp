@@ -1,7 +1,9 @@
 #include "team/captain/MOXShareProfilePopup.h"
 
 #include "data/goals/GoalIds.h"
+#include "framework/ScreenState.h"
 #include "framework/support/GoalEvents.h"
+#include "framework/support/Labels.h"
 #include "services/analytics/KZEventLogger.h"
 #include "team/avatar/MOXPlayerNode.h"
 
@@ -11,8 +13,16 @@ namespace {
 
 /// Like the portrait's parts it is taken in the large size, so that the picture is the same on every screen.
 constexpr const char* kBackground = "EngineResources/hdr/PlayerComposite/avatar_bg.png";
-constexpr float kPreviewWidth = 640;
 constexpr float kShareDelay = 1;
+/// Frames this tall take the large pictures, whose portrait fills the background from its corner.
+constexpr float kTallFrame = 1920;
+/// The white frame round the preview: wider at the foot, like a print.
+constexpr float kFrameSide = 30;
+constexpr float kFrameFoot = 110;
+constexpr float kPreviewHeight = 0.685F;
+constexpr float kPreviewScale = 0.9F;
+constexpr float kLargePicturesScale = 1.78F;
+constexpr const char* kInk = "101a3d";
 constexpr float kCloseDelay = 0.05F;
 constexpr int kListenerPriority = 1;
 
@@ -54,7 +64,13 @@ Node* MOXShareProfilePopup::createPlayerAvatarForSharing() const {
     picture->setAnchor({0, 0});
     // As large as the background, so that the shared picture has all the pixels of both.
     portrait->setScale(1 / director().contentScale());
-    portrait->setPosition(picture->size().centre());
+    if (director().frameSize().height < kTallFrame) {
+        portrait->setAnchor(anchor::kCentre);
+        portrait->setPosition(picture->size().centre());
+    } else {
+        portrait->setAnchor({0, 0});
+        portrait->setPosition(0, 0);
+    }
     picture->addChild(portrait, 0);
     return picture;
 }
@@ -62,8 +78,27 @@ Node* MOXShareProfilePopup::createPlayerAvatarForSharing() const {
 void MOXShareProfilePopup::addPreview() {
     Node* picture = createPlayerAvatarForSharing();
     if (!picture) return;
-    picture->setScale(kPreviewWidth / picture->width());
-    nodeNamed("picture_corner")->addChild(picture);
+    const Size size = picture->size();
+    auto* frame = DrawNode::create();
+    frame->addRect({0, 0, size.width + 2 * kFrameSide, size.height + kFrameSide + kFrameFoot}, kWhite);
+    frame->setPosition(-kFrameSide, -kFrameFoot);
+    Node* holder = Node::create();
+    holder->setName("picture_holder");
+    holder->addChild(frame, 2);
+    holder->addChild(picture, 3);
+    Label* caption = createLabel("Meet the skipper", FontSize::Title2, FontStyle::Italic, convertToColorFromHEX(kInk));
+    caption->setPosition(size.width / 2, (kFrameSide - kFrameFoot) / 2);
+    holder->addChild(caption, 4);
+
+    const ScreenState* screen = ScreenState::getInstance();
+    const bool large = screen->getIsUsingHDAssets();
+    const float scale = large ? kPreviewScale * kLargePicturesScale : kPreviewScale;
+    const Vec2 centre = screen->getVisibleOrigin() + screen->getVisibleSize().at(0.5F, kPreviewHeight);
+    holder->setScale(scale);
+    holder->setPosition(centre - Vec2{size.width, size.height} * (scale / 2));
+    getContentNode()->addChild(holder, INT_MAX - 1);
+    // Just below the print.
+    nodeNamed("sharing_label")->setPosition(centre - Vec2{0, scale * (size.height / 2 + kFrameFoot + 2 * kFrameSide)});
 }
 
 void MOXShareProfilePopup::shareFinished(bool a_bShared) {

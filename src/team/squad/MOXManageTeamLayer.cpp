@@ -48,6 +48,7 @@ bool MOXManageTeamLayer::init(NavigationCallback a_navigation, HUDCallback a_hud
     bindNavigationButton("BTN_staff");
     buildScreen("manage_team");
 
+    m_ptrEleven->setCancelButtonCallback([this] { cancelButtonCallback(); });
     m_ptrEleven->setMorePlayersButtonCallback([this] { morePlayersButtonCallback(); });
     m_ptrEleven->addToUpperPartOf(*this);
     eventLogger().logViewedScreenEvent(getLayoutName());
@@ -74,6 +75,11 @@ void MOXManageTeamLayer::setStaffPanelData() {
 
 void MOXManageTeamLayer::staffUpgradeButtonPressed(StaffMemberTag a_eTag) {
     reportDone(Integer::create(static_cast<int>(a_eTag)));
+}
+
+void MOXManageTeamLayer::cancelButtonCallback() {
+    // The grid's cancel button is hidden here, so nothing can press it.
+    engine::log("MOXManageTeamLayer::cancelButtonCallback");
 }
 
 void MOXManageTeamLayer::morePlayersButtonCallback() {

@@ -19,6 +19,7 @@ public:
 private:
     void setStaffPanelData();
     void staffUpgradeButtonPressed(StaffMemberTag a_eTag);
+    void cancelButtonCallback();
     void morePlayersButtonCallback();
 
     engine::Ref<CTeamData> m_ptrTeam;

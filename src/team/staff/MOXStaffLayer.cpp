@@ -42,8 +42,7 @@ bool MOXStaffLayer::init(NavigationCallback a_navigation, HUDCallback a_hud, MOX
 
 void MOXStaffLayer::addPager() {
     const NavigationCallback& navigation = getNavigationCallback();
-    for (StaffMemberTag coach :
-         {StaffMemberTag::BattingCoach, StaffMemberTag::BowlingCoach, StaffMemberTag::FieldingCoach})
+    for (const char* coach : {"staff_batting_coach_layer", "staff_bowling_coach_layer", "staff_fielding_coach_layer"})
         m_pages.emplace_back(MOXStaffMemberLayer::create(coach, navigation, getHUDCallback()));
     m_ptrAgentPage = MOXStaffAgentLayer::create(navigation, getHUDCallback());
     m_ptrAssistantPage = MOXStaffAssistantLayer::create(navigation, getHUDCallback());

@@ -1,5 +1,7 @@
 #include "team/staff/MOXStaffMemberLayer.h"
 
+#include <algorithm>
+
 #include "economy/PriceTag.h"
 #include "framework/hud/MOXHelpHUD.h"
 #include "framework/support/TextUtils.h"
@@ -22,6 +24,16 @@ constexpr PriceTag kUpgradePrice{"curreny_required_for_level_up", "upgrade_curre
 MOXStaffMemberLayer* MOXStaffMemberLayer::create(StaffMemberTag a_eTag, NavigationCallback a_navigation,
                                                  HUDCallback a_hud) {
     return createScreen<MOXStaffMemberLayer>("MOXStaffMemberLayer", a_eTag, std::move(a_navigation), std::move(a_hud));
+}
+
+MOXStaffMemberLayer* MOXStaffMemberLayer::create(const std::string& a_strLayout, NavigationCallback a_navigation,
+                                                 HUDCallback a_hud) {
+    return create(initCurrentLayerTag(a_strLayout), std::move(a_navigation), std::move(a_hud));
+}
+
+StaffMemberTag MOXStaffMemberLayer::initCurrentLayerTag(const std::string& a_strLayout) {
+    const StaffRole* role = std::ranges::find(kStaffRoles, a_strLayout, &StaffRole::layout);
+    return role != std::end(kStaffRoles) ? role->tag : kStaffRoles[0].tag;
 }
 
 bool MOXStaffMemberLayer::init(StaffMemberTag a_eTag, NavigationCallback a_navigation, HUDCallback a_hud) {

@@ -9,6 +9,10 @@
 class MOXStaffMemberLayer : public MOXBaseLayer {
 public:
     static MOXStaffMemberLayer* create(StaffMemberTag a_eTag, NavigationCallback a_navigation, HUDCallback a_hud);
+    /// The page of the role whose layout this is; an unknown layout gives the first role's page.
+    static MOXStaffMemberLayer* create(const std::string& a_strLayout, NavigationCallback a_navigation,
+                                       HUDCallback a_hud);
+    static StaffMemberTag initCurrentLayerTag(const std::string& a_strLayout);
     bool init(StaffMemberTag a_eTag, NavigationCallback a_navigation, HUDCallback a_hud);
 
     StaffMemberTag getCurrentLayerTag() const { return m_eTag; }

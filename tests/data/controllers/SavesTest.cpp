@@ -1,11 +1,13 @@
 #include <ranges>
 
 #include "data/controllers/MOXFirstRunProcessController.h"
+#include "data/economy/MOXUserCurrencyData.h"
 #include "data/models/MOXCaptainCareerStatsModel.h"
 #include "data/models/MOXSeasonRankingsData.h"
 #include "data/records/MOXPostDivisionData.h"
 #include "data/records/RecordFields.h"
 #include "data/records/TeamSkills.h"
+#include "data/staff/MOXUserStaffData.h"
 #include "framework/EventNames.h"
 #include "framework/FileNames.h"
 #include "framework/support/JsonFiles.h"
@@ -136,6 +138,23 @@ TEST_F(Saves, AProfileWithoutItsEssentialsIsRefused) {
         saveAsJson(profile, kUserData);
         EXPECT_EQ(make<MOXUserDataController>()->getUserDataModel(), nullptr) << key;
     }
+}
+
+TEST_F(Saves, ANumberOutOfRangeIsClampedAndTheProfileKept) {
+    playALittle();
+    Dictionary* profile = parseJSONFileAsDict(kUserData, kUserData);
+    profile->dictionary("currency")->setText("zelto_tokens", "-5");
+    profile->dictionary("currency")->setText("zelto_dollars", "4294967295");
+    profile->dictionary("staff")->setText("bat_coach_level", "-3");
+    profile->dictionary("staff")->setText("team_agent_level", "-2147483648");
+    saveAsJson(profile, kUserData);
+
+    const auto* user = make<MOXUserDataController>();
+    ASSERT_NE(user->getUserDataModel(), nullptr);
+    EXPECT_EQ(user->getUserCurrencyData()->getAvailableZeltoTokens(), 0);
+    EXPECT_EQ(user->getUserCurrencyData()->getAvailableZeltoDollars(), 0);
+    EXPECT_EQ(user->getUserStaffData()->getBatCoachLevel(), 0);
+    EXPECT_EQ(user->getUserStaffData()->getTeamAgentLevel(), 0);
 }
 
 TEST_F(Saves, ASeasonThatLacksATeamOrAnElevenIsRefused) {

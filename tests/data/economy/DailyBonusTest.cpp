@@ -43,6 +43,14 @@ TEST_F(DailyBonus, FallsDueAtMidnightWhilePlaying) {
     EXPECT_EQ(dayOnOffer(), 2);
 }
 
+TEST_F(DailyBonus, ABonusFoundAtLaunchIsNotCountedAgainAtTheNextMidnight) {
+    relaunchAfter(36 * kHour - 5);
+    ASSERT_EQ(dayOnOffer(), 2);
+    runSeconds(7);
+    EXPECT_EQ(dayOnOffer(), 2);
+    EXPECT_FALSE(bonus->getDailyRewardMissed());
+}
+
 TEST_F(DailyBonus, TheTrackStartsOverAfterThirtyDays) {
     for (int day = 1; day <= 31; ++day) {
         relaunchAfter(24 * kHour);

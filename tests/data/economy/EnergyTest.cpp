@@ -87,9 +87,12 @@ TEST_F(Energy, ALongAbsenceFillsTheStorageAndRenewsTheVideos) {
     EXPECT_EQ(wallet->getVideoRewardsLeft(), 2);
 }
 
-TEST_F(Energy, AClockSetBackNeverWrapsTheCount) {
+TEST_F(Energy, AClockSetBackDelaysTheRefillAndTakesNoDrinkHeld) {
     playMatches(1);
-    EXPECT_EQ(drinksAfter(-24 * 60 * kMinute), 0);
+    EXPECT_EQ(drinksAfter(-190), 8);
+    EXPECT_EQ(drinksAfter(-3 * 60 * kMinute), 8);
+    EXPECT_EQ(drinksAfter(3 * 60 * kMinute + 190 + 5 * kMinute), 8);
+    EXPECT_EQ(drinksAfter(kMinute), 9);
     EXPECT_EQ(drinksAfter(25 * 60 * kMinute), 10);
 }
 

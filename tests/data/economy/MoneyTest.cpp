@@ -66,6 +66,24 @@ TEST_F(Money, AShortfallIsSoldInWholeTokens) {
     EXPECT_EQ(store->getBundleForRequiredCurrency(currency_type::EnergyDrinks, 1, wallet), nullptr);
 }
 
+TEST_F(Money, ABundleNeedsAPriceAndEveryNameButNotTheirText) {
+    const auto* catalogue = MOXCurrencyData::create(json(R"({
+        "zelto_tokens": {"currency_exchange_rate": "1", "currency_exchange_type": "real_world_currency", "bundles": [
+            {"iap": "", "quantity": "5", "label": "a", "asset": "a", "panel": "a", "button": "a"},
+            {"iap": "unnamed", "quantity": "5", "label": "", "asset": "", "panel": "", "button": ""},
+            {"iap": "no_button", "quantity": "5", "label": "a", "asset": "a", "panel": "a"}]},
+        "zelto_dollars": {"currency_exchange_rate": "1000", "currency_exchange_type": "zelto_tokens", "bundles": [
+            {"quantity": "5", "label": "a", "asset": "a", "panel": "a", "button": "a"},
+            {"price": "3", "quantity": "5", "label": "", "asset": "a", "panel": "a", "button": ""},
+            {"price": "3", "label": "a", "asset": "a", "panel": "a", "button": "a"}]},
+        "energy_system": {}})"));
+    ASSERT_NE(catalogue, nullptr);
+    ASSERT_EQ(catalogue->getZeltoTokensBundlesList().size(), 1U);
+    EXPECT_EQ(catalogue->getZeltoTokensBundlesList().front()->getBundleIAPLink(), "unnamed");
+    ASSERT_EQ(catalogue->getZeltoDollarsBundlesList().size(), 1U);
+    EXPECT_EQ(catalogue->getZeltoDollarsBundlesList().front()->getBundlePrice(), 3);
+}
+
 TEST_F(Money, StaffFollowUpgradesToTheTopAndComeBackFromTheSave) {
     staffController.setAllStarDataControllerGetPlayersDelegate([](int level) { return 10 * level; });
     EXPECT_EQ(staff->getNextAvailableAllStars(), 30);

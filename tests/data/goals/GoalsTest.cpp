@@ -81,6 +81,25 @@ TEST_F(Goals, ALostRaceIsRunAgainAndWonRacesComeRound) {
     EXPECT_EQ(race().getUserGoalPercentage(), 0);
 }
 
+TEST_F(Goals, TheScreensModelNamesTheRivalOfTheRunningRace) {
+    const Ref<AllStarPlayerData> ace =
+        AllStarPlayerData::create(convertJsonStringToDictionary(R"({"id": "ace", "label": "batter"})"));
+    goals->setGoalsPresentationData({{"ace", ace}}, {ace}, nullptr, nullptr, 2.5F, 3);
+    const MOXGoalsPresentationModel& model = *goals->getGoalsPresentationModel();
+    EXPECT_EQ(model.getAllStarData(), ace.get());
+    EXPECT_EQ(model.getActiveAllStarGoal(), &race());
+    EXPECT_EQ(model.getTeamOwnerAvatar(), "IMAGE_Big_Wig.png");
+    EXPECT_EQ(model.getBookMakerImage(), "IMAGE_John_Bookmaker.png");
+    EXPECT_FLOAT_EQ(model.getDollarExgRate(), 2.5F);
+    EXPECT_EQ(model.getDivisionLevel(), 3);
+
+    // The next race wants a bowler, and there is none to race.
+    dispatchAllStarGoalEvents({.playerId = "me", .isUserCaptain = true, .runs = 60});
+    goals->updateActiveGoalForGoalType(GoalType::AllStar);
+    EXPECT_EQ(model.getActiveAllStarGoal()->getGoalID(), "wins");
+    EXPECT_EQ(model.getAllStarData(), nullptr);
+}
+
 TEST_F(Goals, ARivalGetsMadeUpFiguresOnlyWhileNoRealOnesArrive) {
     dispatchAllStarGoalEvents({.playerId = "ace", .runs = 0});
     goals->calculateMatchStatsForPlayerOutsideTheDivision();

@@ -1,3 +1,4 @@
+#include "data/controllers/MOXStaticGameDataController.h"
 #include "data/records/RecordFields.h"
 #include "data/records/TeamOwnerData.h"
 #include "framework/EventNames.h"
@@ -77,6 +78,22 @@ TEST_F(PlayerRecord, TheCaptainsShortNameFollowsHisNames) {
     }
     EXPECT_EQ(captain->getFullPlayerNameUptoSize(10), "Émile Roux");
     EXPECT_EQ(captain->getFullPlayerNameUptoSize(9), "É.Roux");
+}
+
+TEST_F(PlayerRecord, TheLeaguesShortNamesTakeTheCaptainsForm) {
+    MOXStaticGameDataController league;
+    int players = 0;
+    for (const std::string& division : league.getDivisionIDsList()) {
+        for (const CTeamData* team : league.getTeamsPlayingInDivision(division)) {
+            for (const CPlayerData* player : team->getAllPlayers()) {
+                Ref<CPlayerData> named = makePlayer("named");
+                named->setCaptainName(player->getFirstName(), player->getLastName());
+                ASSERT_EQ(player->getPlayerName(), named->getPlayerName()) << player->getFullName();
+                ++players;
+            }
+        }
+    }
+    EXPECT_GT(players, 0);
 }
 
 TEST_F(PlayerRecord, OnlyAcceptedChangesAreAnnounced) {

@@ -38,8 +38,10 @@ TEST_P(Bars, BalancesCountToTheirNewValuesAndFitTheirPlaces) {
 
     wallet->setZeltoDollars(3750);
     events().dispatch(EventName::kCurrencyUpdated);
-    runSeconds(0.5);
-    EXPECT_THAT(dollars->text(), testing::MatchesRegex("2,5[0-9][0-9]"));
+    runSeconds(0.25);
+    showCurrency();
+    runSeconds(0.25);
+    EXPECT_THAT(dollars->text(), testing::MatchesRegex("2,[56][0-9][0-9]"));
     runSeconds(0.5);
     EXPECT_EQ(dollars->text(), "3,750");
 

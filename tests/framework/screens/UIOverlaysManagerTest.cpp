@@ -88,3 +88,13 @@ TEST_F(OverlayStack, ClosesDownToAnOpenScreenOrAltogether) {
     EXPECT_TRUE(stack->getUIOverlaysLayer()->children().empty());
     EXPECT_EQ(push("z", Mode::Replace)->zOrder(), 0);
 }
+
+TEST_F(OverlayStack, GoingAwayHidesOnlyTheTopOverlay) {
+    const Ref<UIOverlay> below = push("a", Mode::Full);
+    const Ref<UIOverlay> top = push("b", Mode::Over);
+    scene()->removeChild(stack);
+    runFrames(1);
+    EXPECT_TRUE(below->getContentNode()->isVisible());
+    EXPECT_FALSE(top->getContentNode()->isVisible());
+    EXPECT_FALSE(top->getShowing());
+}

@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "framework/support/JsonFiles.h"
@@ -34,9 +35,9 @@ protected:
         if (serving.joinable()) serving.join();
     }
 
-    /// What the report's callback has logged of each answer, once no request is under way.
+    /// The status logged of each answer, once no request is under way.
     std::vector<std::string> awaitAnswers() {
-        constexpr std::string_view kPrefix = "Http Response, dump data: ";
+        constexpr std::string_view kPrefix = "Http Response, status: ";
         while (http().busy()) runFrames(1);
         std::vector<std::string> answers;
         for (const std::string& line : logLines)
@@ -78,17 +79,20 @@ TEST_F(ErrorReport, ReachesTheWebServiceSignedUnlessOffline) {
     EXPECT_FALSE(logged(kKey));
 }
 
-TEST_F(ErrorReport, AServerErrorAndARefusedConnectionEachEndInTheCallbackWithoutARetry) {
+TEST_F(ErrorReport, AnAnswerIsLoggedByItsStatusAloneAndNothingIsRetried) {
     serve([](const auto&, httplib::Response& response) {
         response.status = 500;
-        response.set_content("broken", "text/plain");
+        std::string answer(100'000, 'x');
+        answer.append("broken");
+        response.set_content(answer, "text/plain");
     });
     logCrashHandledEvent("here", "this");
-    EXPECT_THAT(awaitAnswers(), ElementsAre("broken"));
+    EXPECT_THAT(awaitAnswers(), ElementsAre("500"));
 
     stopServing();
     logCrashHandledEvent("there", "that");
-    EXPECT_THAT(awaitAnswers(), ElementsAre("broken", ""));
+    EXPECT_THAT(awaitAnswers(), ElementsAre("500", "0"));
+    EXPECT_FALSE(logged("broken"));
 }
 
 TEST_F(ErrorReport, FramesGoOnWhileASilentServerIsTimedOut) {
@@ -98,14 +102,17 @@ TEST_F(ErrorReport, FramesGoOnWhileASilentServerIsTimedOut) {
         released.wait(false);
         response.set_content("too late", "text/plain");
     });
-    KZ::Http::getInstance()->setConnectTimeout(1);
+    // The connect time-out stays at its 10 s: once connected, only the read time-out counts.
     KZ::Http::getInstance()->setReadTimeout(1);
+    const auto start = std::chrono::steady_clock::now();
 
     logCrashHandledEvent("here", "this");
     while (!asked.test() && http().busy()) runFrames(1);
     runFrames(10);
     EXPECT_TRUE(http().busy());
-    EXPECT_THAT(awaitAnswers(), ElementsAre(""));
+    EXPECT_THAT(awaitAnswers(), ElementsAre("0"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(6));
+    KZ::Http::getInstance()->removeHttpClient();
 
     released.test_and_set();
     released.notify_all();

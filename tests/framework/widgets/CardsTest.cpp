@@ -75,6 +75,29 @@ TEST_F(Cards, ACardShownAgainKeepsNothingOfItsLastPlayer) {
     EXPECT_EQ(shownOn(large), shownOn(card(PlayerCardType::Large)));
 }
 
+TEST_F(Cards, OnlyTeamAndEndOfOverCardsShrinkALongNameAndTheStarStandsAgainstIt) {
+    AllStarPlayerData* star = makeStar("s");
+    star->setCaptainName("Jo", "Wolfeschlegelstein");
+    for (const auto type : {PlayerCardType::SmallDefault, PlayerCardType::SmallTeam, PlayerCardType::EndOfOverBatting,
+                            PlayerCardType::EndOfOverBowling}) {
+        auto* made = MOXPlayerCardNode::create(type);
+        made->setPlayerData(star);
+        const Node* face = made->getPlayerCardAsSprite();
+        const Node *name = nullptr, *mark = nullptr;
+        for (const auto& part : face->children()) {
+            if (const auto* label = cast<Label>(part); label && label->text() == "WOLFESCHLEGELSTEIN") name = label;
+            if (const auto* sprite = cast<Sprite>(part); sprite && sprite->imageName() == "ICON_star_player_black.png")
+                mark = sprite;
+        }
+        ASSERT_TRUE(name && mark && mark->isVisible());
+        if (type == PlayerCardType::SmallDefault)
+            EXPECT_EQ(name->scaleX(), 1);
+        else
+            EXPECT_NEAR(name->boundingBox().size.width, 0.6F * face->width(), 0.5F);
+        EXPECT_NEAR(mark->boundingBox().maxX(), name->boundingBox().minX(), 0.01F);
+    }
+}
+
 TEST_F(Cards, OnlyTheCaptainsCardAndAFollowingMeterKeepUpWithHisSkills) {
     const MOXPlayerCardNode* asPlayer = card(PlayerCardType::SmallTeam);
     player->setPlayerAsTeamCaptain();

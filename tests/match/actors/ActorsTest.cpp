@@ -10,6 +10,7 @@
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -153,6 +154,21 @@ TEST_F(Actors, EveryItemHasItsPicturesAndAMissingOneChangesNothing) {
         blades.insert(batsman->slotFrame("blade").texture);
     }
     EXPECT_EQ(blades.size(), 10);
+}
+
+TEST_F(Actors, AnItemsPicturesAreCopiedOutOfItsSheetAndTheTorsoHasNamesOfItsOwn) {
+    writeSave("spineSlotAttachments.json", R"({"batsman": {"items": {"Bat": ["blade", "Torso_Base"]}, "slots": {
+        "blade": {"face": "bat_01_blade_face"},
+        "Torso_Base": {"Torso_Base_45": "bat_01_blade_face", "Torso_Base_315": "bat_01_blade_face"}}}})");
+    const SpineSlotAttachments items;
+    SkeletonNode* batsman = onStage(Batsman::create())->getSkeleton();
+    ASSERT_TRUE(items.setItemAttachmentInSpine("Bat", 1003, e_SpineType::Batsman, batsman));
+
+    const Frame face = batsman->slotFrame("blade");
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face.pixels, Rect({}, face.texture->pixelSize())) << "a picture of its own, not a part of the sheet";
+    EXPECT_THAT(takeProblems(), testing::UnorderedElementsAre(HasSubstr("item_outfit1003_torso_base_45_m.png"),
+                                                              HasSubstr("item_outfit1003_torso_base_315_m.png")));
 }
 
 TEST_F(Actors, TintingSkipsASlotThatTheSkeletonLacks) {

@@ -1,6 +1,7 @@
 #include "match/MatchTest.h"
 #include "match/delivery/Ball.h"
 #include "match/delivery/HittingMatrix.h"
+#include "vector_animation/SequenceData.h"
 
 using namespace engine;
 
@@ -73,6 +74,39 @@ TEST_F(Delivery, EveryOneScoresByDistanceFromTheSweetSpotAndHasItsFlight) {
     EXPECT_THAT(takeProblems(), testing::Each(testing::Not(testing::StartsWith("animation"))));
 }
 
+TEST_F(Delivery, EachStyleBowlsManyBallsThatCanBeToldApartInFlight) {
+    // A bowler bowls at most 24 balls in a match, and a batsman who met the same flight again would remember it.
+    constexpr size_t kFewestPerStyle = 39;
+    constexpr float kFewestPointsApart = 10;
+    const auto flightOf = [](const BallData* delivery) {
+        const int code = delivery->getBallCode();
+        const char* pace = code >= 3001 ? "fast" : code < 2001 ? "slow" : "medium";
+        std::vector<Vec2> points;
+        for (const Sequence& flight :
+             SequenceData::load(format("engine_ball_flights_BOWLING_%s_white.gaf", pace))->sequences)
+            if (flight.name == std::to_string(code))
+                for (int frame = 0; frame <= delivery->getTimingWindowEnd(); ++frame)
+                    points.emplace_back(flight.layers.back().keys.x.at(frame), flight.layers.back().keys.y.at(frame));
+        return points;
+    };
+    for (const char* style : kStyles) {
+        std::set<BallData*> balls;
+        for (int draw = 0; draw < 2000; ++draw)
+            balls.insert(matrix().getRandomBallDataObjectForBowlerType(style, e_BatsmanStepped::None));
+        EXPECT_GE(balls.size(), kFewestPerStyle) << style;
+        for (auto one = balls.begin(); one != balls.end(); ++one)
+            for (auto other = std::next(one); other != balls.end(); ++other) {
+                if ((*one)->getTimingWindowEnd() != (*other)->getTimingWindowEnd()) continue;
+                const std::vector<Vec2> seen = flightOf(*one), otherSeen = flightOf(*other);
+                ASSERT_EQ(seen.size(), otherSeen.size()) << (*one)->getBallCode();
+                float apart = 0;
+                for (size_t frame = 0; frame < seen.size(); ++frame)
+                    apart = std::max(apart, (seen[frame] - otherSeen[frame]).length());
+                EXPECT_GE(apart, kFewestPointsApart) << (*one)->getBallCode() << " and " << (*other)->getBallCode();
+            }
+    }
+}
+
 TEST_F(Delivery, AMistimedOrWrongSidedTapEndsLikeNoTapAtAll) {
     std::set<int> outcomes;
     for (BallData* delivery : deliveries()) {
@@ -97,12 +131,41 @@ TEST_F(Delivery, AMistimedOrWrongSidedTapEndsLikeNoTapAtAll) {
 TEST_F(Delivery, AutomaticPlayReproducesTheDrawnResultAtAnySpeed) {
     ball->changeFrameRateForSpeedFactor(8);
     for (BallData* delivery : deliveries(true))
-        for (int result : {W, 0, 1, 2, 3, 4, 6}) {
+        for (int result : {W, 0, 1, 2, 3, 4, 5, 6}) { // 5 only from a damaged table, which has no flight for it
             ball->setBallData(delivery, 0);
             ball->setAutoPlayFrameForRuns(result);
             ball->startBallAnimation();
             ASSERT_EQ(outcome(), result) << delivery->getBallCode();
         }
+}
+
+TEST_F(Delivery, ABallThatCannotBeShownGoesByAsADotOrAsItsDrawnResult) {
+    const ResourcesWithout install({"engine_ball_flights_BOWLING_medium_white.gaf"});
+    ball = Ball::create("white");
+    ASSERT_TRUE(ball);
+    director().replaceScene(ball);
+    runFrames(1);
+    const std::set<BallData*> all = deliveries();
+    const auto ofPace = [&](int band) {
+        const auto found =
+            std::ranges::find_if(all, [&](const BallData* each) { return each->getBallCode() / 1000 == band; });
+        return found == all.end() ? nullptr : *found;
+    };
+    BallData* medium = ofPace(2);
+    ASSERT_TRUE(medium);
+
+    for (BallData* unseen : {medium, static_cast<BallData*>(nullptr)}) {
+        release(unseen);
+        EXPECT_EQ(outcome(), 0);
+        ball->setBallData(unseen, 0);
+        ball->setAutoPlayFrameForRuns(4);
+        ball->startBallAnimation();
+        EXPECT_EQ(outcome(), 4);
+    }
+    release(ofPace(3));
+    tapAt(0);
+    EXPECT_EQ(outcome(), 6) << "the other flights are still shown";
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("engine_ball_flights_BOWLING_medium_white.gaf")));
 }
 
 TEST_F(Delivery, ATutorialBallWaitsForItsTap) {
@@ -123,4 +186,33 @@ TEST_F(Delivery, StylishShotsNeedSkillOrASpecialBat) {
     EXPECT_THAT(matrix().getStylishShotsForSkill(shots, 1, false), testing::IsEmpty());
     EXPECT_EQ(matrix().getStylishShotsForSkill(shots, 10, false).size(), shots.size() - 1);
     EXPECT_EQ(matrix().getStylishShotsForSkill(shots, 1, true).size(), shots.size() - 1);
+}
+
+TEST_F(Delivery, ADeliveryKeepsItsWordsAndTheStrokesThatPlayDoesNotUse) {
+    const Ref<BallData> delivery = BallData::create(convertJsonStringToDictionary(R"({
+        "STYLE": "Seam", "PACE": "Fast", "LENGTH": "Yorker", "LINE": "Off", "MOVEMENT": "Away",
+        "LEFT_BUTTON": ["hit"], "RIGHT_BUTTON": ["miss"], "NO_BUTTON": ["miss"], "INCORRECT_BUTTON": ["edge"],
+        "BAD_TIMING": ["swish"], "WRONG_BUTTON": ["not_out"], "LOFTED": ["loft"], "GROUND": ["push"],
+        "TAIL_ENDER": ["slog"], "FLAIR": ["scoop"], "DEFENSIVE": ["block"], "BALL_CODE": "3004",
+        "BALL_HIT_STUMPS": "true"})"));
+    ASSERT_TRUE(delivery);
+    EXPECT_EQ(delivery->getBallStyle() + delivery->getBallPace() + delivery->getBallLength() + delivery->getBallLine() +
+                  delivery->getBallMovement(),
+              "SeamFastYorkerOffAway");
+    EXPECT_EQ(delivery->getFlairShot() + delivery->getDefensiveShot(), "scoopblock");
+    EXPECT_EQ(delivery->getLoftedStylishShot(), "") << "none given";
+    EXPECT_FALSE(delivery->isBallGoingToHitStumps()) << "only \"TRUE\" hits them";
+}
+
+TEST_F(Delivery, StylishStrokesAreDrawnFromTheListsCopiedAsAMatchIsSetUp) {
+    const std::set<BallData*> all = deliveries();
+    const auto stylish =
+        std::ranges::find_if(all, [](const BallData* each) { return !each->getLoftedStylishShotsArray().empty(); });
+    ASSERT_NE(stylish, all.end());
+    const int code = (*stylish)->getBallCode();
+    HittingMatrix fresh;
+    EXPECT_THAT(fresh.getLoftedStylishShotsForBallCode(code, e_BatsmanStepped::None), testing::IsEmpty());
+    fresh.setUnlockedShots();
+    for (e_BatsmanStepped stepping : {e_BatsmanStepped::Left, e_BatsmanStepped::Right, e_BatsmanStepped::None})
+        EXPECT_THAT(fresh.getLoftedStylishShotsForBallCode(code, stepping), testing::Not(testing::IsEmpty()));
 }

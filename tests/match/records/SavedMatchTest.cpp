@@ -50,6 +50,7 @@ TEST_F(SavedMatch, ASingleStillOnTheBannerHasChangedEndsInTheFile) {
 }
 
 TEST_F(SavedMatch, SavedBetweenTheInningsItOpensTheChaseOnce) {
+    const int& reported = count(MatchEvent::kOverCompleted);
     for (const char* phase : {"first_innings_completed", "tea"}) {
         start();
         bowl(std::vector{4} + times(10, W));
@@ -58,7 +59,10 @@ TEST_F(SavedMatch, SavedBetweenTheInningsItOpensTheChaseOnce) {
         saved->setText("match_phase", phase);
         writeSave(FileName::kPartialMatchData, getStyledJsonStringForData(saved));
 
+        const int before = reported;
         ASSERT_TRUE(resume());
+        EXPECT_EQ(reported - before, 1) << "the unfinished last over";
+        EXPECT_EQ(match->getProgress().m_overs.m_iBattingPlay, 1);
         EXPECT_EQ(controller().getCurrentMatchPhase(), match_phase::SecondInnings);
         EXPECT_EQ(controller().getTargetScore(), 5);
         EXPECT_EQ(strikerId(), "A0");
@@ -130,6 +134,26 @@ TEST_F(SavedMatch, ADamagedFileFailsTheResumeAndIsDeleted) {
         EXPECT_EQ(readSave(FileName::kPartialMatchData), "");
     }
     writeSave(FileName::kPartialMatchData, sound.substr(0, sound.size() / 2));
+    EXPECT_EQ(resume(), nullptr);
+}
+
+TEST_F(SavedMatch, ANumberBeyondWhatAMatchCanHoldIsBounded) {
+    start();
+    playInnings({4});
+    controller().switchInnings();
+    bowl({1});
+    save();
+    Dictionary* file = savedMatch();
+    Dictionary* chase = file->dictionary("match_start_data")->dictionary("second_innings_data");
+    chase->setText("inningsScore", "2147483646");
+    writeSave(FileName::kPartialMatchData, getStyledJsonStringForData(file));
+
+    ASSERT_NE(resume(), nullptr);
+    EXPECT_THAT(match->getSecondInningsData()->getInningsScore(), testing::Le(kMostCountedInMatch));
+    ASSERT_EQ(results.size(), 1U) << "the target is passed";
+
+    chase->setText("inningsTarget", "-2147483648");
+    writeSave(FileName::kPartialMatchData, getStyledJsonStringForData(file));
     EXPECT_EQ(resume(), nullptr);
 }
 

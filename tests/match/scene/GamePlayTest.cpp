@@ -3,6 +3,7 @@
 #include "match/MatchAnalytics.h"
 #include "match/delivery/Ball.h"
 #include "match/scene/OnScreen.h"
+#include "match/scene/ScreenShakeAction.h"
 #include "match_ui/hud/HitButtons.h"
 #include "shell/KZShellController.h"
 #include "vector_animation/VectorAnimation.h"
@@ -11,6 +12,7 @@ using namespace engine;
 using enum coin_toss_result;
 using testing::Contains;
 using testing::IsSupersetOf;
+using testing::Not;
 
 TEST_F(OnScreen, TapsScoreAndTheHUDFollows) {
     open();
@@ -66,6 +68,13 @@ TEST_F(OnScreen, ASixShakesTheSceneWithinBoundsAndPutsItBack) {
     }
     EXPECT_NEAR(farthest, 6, 2);
     EXPECT_EQ(game().position(), Vec2());
+
+    game().run(ScreenShakeAction::actionWithDuration(0.4F, 8, 0));
+    runFrames(3);
+    EXPECT_EQ(game().position().y, 0);
+    EXPECT_NE(game().position().x, 0);
+    game().stopAllActions();
+    EXPECT_EQ(game().position(), Vec2()) << "a shake stopped early";
 }
 
 TEST_F(OnScreen, NoFileIsReadBetweenTheRunUpAndTheResult) {
@@ -156,6 +165,21 @@ TEST_F(OnScreen, AWholeMatchKeepsMovingAtEverySpeed) {
     EXPECT_THAT(takeProblems(), testing::IsEmpty());
 }
 
+TEST_F(OnScreen, AMatchWhoseDeliveriesCannotBeShownStillPlaysToItsEnd) {
+    const ResourcesWithout install({"engine_ball_flights_BOWLING_fast_white.gaf",
+                                    "engine_ball_flights_BOWLING_medium_white.gaf",
+                                    "engine_ball_flights_BOWLING_slow_white.gaf"});
+    open(UserBowlsFirst);
+    for (int step = 0; results.empty() && step < 2000; ++step) {
+        if (menuIsUp())
+            continuePlay();
+        else
+            runFrames(30);
+    }
+    ASSERT_EQ(results.size(), 1U);
+    EXPECT_EQ(results[0]->getInningsTotalOfUserTeam(), 0) << "the user's balls go by as dots";
+}
+
 TEST_F(OnScreen, HatTricksMilestonesAndTheLastWicketKeepMoving) {
     open();
     bat(times(15, 0) + times(10, 5));
@@ -184,13 +208,19 @@ TEST_F(OnScreen, FastTrackPlaysOneInningsAtATime) {
     EXPECT_THAT(goals, Contains("owner6"));
 }
 
-TEST_F(OnScreen, CancellingFastTrackNeverChangesAnOverTwice) {
+TEST_F(OnScreen, CancellingFastTrackBowlsNothingAndNeverChangesAnOverTwice) {
     for (int frames = 0; frames < 120; frames += 6) {
         SCOPED_TRACE(frames);
         open(UserBowlsFirst);
         startFastTrack();
         runFrames(frames);
+        const int balls = innings().getBallsPlayed();
+        const std::string saved = readSave(FileName::kPartialMatchData);
         game().startGamePlayFromFastTrack();
+        EXPECT_EQ(innings().getBallsPlayed(), balls);
+        if (innings().getBallNumber() == 0 && people().isOverChangeMade()) {
+            EXPECT_EQ(readSave(FileName::kPartialMatchData), saved) << "the file keeps the over before its change";
+        }
         controller().setInningsType(innings_type::AutoPlay);
         game().removePaginationMenu(PaginationMenuType::OverChange);
 
@@ -218,6 +248,22 @@ TEST_F(OnScreen, TheTutorialIsWonWithItsTwoPromptedTaps) {
     }
     ASSERT_EQ(results.size(), 1U);
     EXPECT_EQ(results[0]->getInningsTotalOfUserTeam(), 46);
+}
+
+TEST_F(OnScreen, ResumedAfterAWicketInMidOverTheHUDNamesTheBatsmenAtTheCrease) {
+    for (coin_toss_result toss : {UserBatsFirst, UserBowlsFirst}) {
+        SCOPED_TRACE(static_cast<int>(toss));
+        start(toss);
+        bowl({1, W});
+        events().dispatch(EventName::kSaveMatchData, String::create("true"));
+        const std::string side = toss == UserBatsFirst ? "H" : "A";
+
+        ASSERT_TRUE(resume());
+        runFrames(1);
+        runUntil(menuIsUp);
+        EXPECT_THAT(textsOf("hud_score"), IsSupersetOf(std::vector{side + "0", side + "2"}));
+        EXPECT_THAT(textsOf("hud_score"), Not(Contains(side + "1")));
+    }
 }
 
 TEST_F(OnScreen, AMatchKilledInMidBallGoesOnFromTheBallBefore) {

@@ -48,6 +48,16 @@ TEST_F(DesktopHost, TheStoreQuotesPricesAndEndsEachPurchaseOnce) {
     EXPECT_THAT(engine::takeProblems(), IsEmpty());
 }
 
+TEST_F(DesktopHost, WhatAHostSaidIsLostWithItWhenNobodyHeardIt) {
+    host::setListener(nullptr);
+    restartDevice();
+    runSeconds(0.1);
+    restartDevice();
+    restartDevice();
+    host::setListener(&notices);
+    EXPECT_THAT(noticesAfter(0.1), ElementsAre("adsStarted"));
+}
+
 TEST_F(DesktopHost, AVideoEndsInExactlyOneResult) {
     desktop().playRewardedVideoAd();
     EXPECT_THAT(noticesAfter(10), ElementsAre("videoFailed"));

@@ -3,6 +3,7 @@
 #include "data/goals/GoalIds.h"
 #include "data/records/MOXUserData.h"
 #include "framework/EventNames.h"
+#include "framework/ScreenState.h"
 #include "framework/hud/MOXHelpHUD.h"
 #include "framework/screens/UIOverlaysManager.h"
 #include "support/GameData.h"
@@ -80,6 +81,21 @@ TEST_F(CaptainScreens, ABadNameIsExplainedAndRepairedBeforeItIsSaved) {
     EXPECT_EQ(textOfLabel("skill_captain_name"), "S.DE LA ROCHEFO");
 }
 
+TEST_F(CaptainScreens, TheNameRisesAboveAScreenKeyboardWhileItIsTyped) {
+    touch("BTN_edit_name");
+    Node* panel = find("PANEL_change_name");
+    const Vec2 place = panel->position();
+    const float keyboard = place.y - ScreenState::getInstance()->getVisibleOrigin().y + 200;
+    EditBox::reportScreenKeyboard(keyboard);
+    EXPECT_EQ(panel->position(), place) << "with no name being typed";
+
+    touch("lastName");
+    EditBox::reportScreenKeyboard(keyboard);
+    EXPECT_FLOAT_EQ(panel->position().y, place.y + 300);
+    EditBox::reportScreenKeyboard(std::nullopt);
+    EXPECT_EQ(panel->position(), place);
+}
+
 TEST_F(CaptainScreens, ANameOfSpacesIsRefused) {
     touch("BTN_edit_name");
     type("lastName", "   ");
@@ -149,6 +165,9 @@ TEST_F(CaptainScreens, TheWheelsPointIsSavedBeforeTheWayOnAppears) {
     EXPECT_EQ(savedCaptain()->getFieldingSkill(), before + 1);
     EXPECT_TRUE(top().nodeNamed("BTN_next")->isVisible());
     EXPECT_FALSE(top().nodeNamed("BTN_back")->isVisible());
+    // Only the way back is taken away: the captain's other screens stay open to him.
+    for (const char* edit : {"BTN_edit_name", "BTN_edit_style", "BTN_edit_appearance"})
+        EXPECT_TRUE(top().nodeNamed(edit)->isVisible()) << edit;
 }
 
 TEST_F(CaptainScreens, SharingAlwaysClosesButCountsOnlyWhenItWorked) {

@@ -139,6 +139,22 @@ TEST_F(SquadScreens, ContractGoesOnAfterAShortfall) {
     EXPECT_EQ(topScreen(), ReplacePlayer);
 }
 
+TEST_F(SquadScreens, ASpecialPlayerTappedShowsTheMarketAndTheBenchAsTheyAreNow) {
+    data().stars->setupSpecialPlayersList();
+    openBench();
+    ASSERT_TRUE(shown("special_player1")->isPressable() && shown("bench_player1"));
+    // Sold and benched behind the screen's back, with nothing announced.
+    data().stars->getSpecialPlayersPool().front()->addPlayerToUserTeam(nullptr);
+    squad().resize(kPlayingEleven);
+
+    choose("special_player2");
+    EXPECT_EQ(topScreen(), ManageTeamPlayerPopup);
+    top().navigateTo(CloseScreen);
+    settle();
+    EXPECT_FALSE(shown("special_player1")->isPressable());
+    EXPECT_FALSE(shown("bench_player1"));
+}
+
 TEST_F(SquadScreens, BenchOffersSpecialPlayersOnlyInThrees) {
     data().stars->setupSpecialPlayersList();
     const StarList three = data().stars->getSpecialPlayersPool();

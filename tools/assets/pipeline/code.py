@@ -21,7 +21,7 @@ _EVENT_TEST = re.compile(r'event\.name [!=]= ("\w+"|k\w+)')
 _CONSTANT = re.compile(r'\b(k[A-Z]\w*) = "([^"\n]*)";')
 _TOKEN = re.compile(rf"{STRING.pattern}|[(){{}},]")
 _FORMAT_CALL = re.compile(rf"(?:engine::)?format\({STRING.pattern},")
-_CONVERSION = re.compile(r"%\d*(?:s|d|zu)")
+_CONVERSION = re.compile(r"%\d*(?:s|d|u|zu)")
 # Names the files that the game writes, not resources.
 _SAVED_FILE_NAMES = "FileNames.h"
 

@@ -34,22 +34,11 @@ const std::map<std::string, Choices> kRoad{
 };
 
 /// For every other screen: take what is free, decline what is not, and leave.
-const Choices kElsewhere{"message_box_OK",
-                         "BTN_collect*",
-                         "collect_bonus_btn",
-                         "BTN_next*",
-                         "BTN_okay*",
-                         "btn_upsell_no_thanks",
-                         "btn_player_upsell_no_thanks",
-                         "btn_recruitment_upsell_no_thanks",
-                         "BTN_no*",
-                         "BTN_dismiss",
-                         "BTN_end",
-                         "BTN_back*",
-                         "BTN_cancel",
-                         "BTN_close",
-                         "*_close",
-                         "*_cancel"};
+const Choices kElsewhere{"message_box_OK", "BTN_collect*", "collect_bonus_btn", "BTN_next*", "BTN_okay*",
+                         "btn_upsell_no_thanks", "btn_player_upsell_no_thanks", "btn_recruitment_upsell_no_thanks",
+                         // Exact names: "BTN_now" buys drinks with tokens.
+                         "BTN_no", "BTN_no_thanks", "BTN_dismiss", "BTN_end", "BTN_back*", "BTN_cancel", "BTN_close",
+                         "*_close", "*_cancel"};
 
 bool matches(std::string_view name, std::string_view pattern) {
     if (pattern.ends_with('*')) return name.starts_with(pattern.substr(0, pattern.size() - 1));

@@ -40,8 +40,14 @@ bool MOXCrossPromoLoadingLayer::init(NavigationCallback a_navigation, HUDCallbac
         m_bMinimumTimeElapsed = true;
         decide();
     });
-    listen(EventName::kCrossPromoLoaded, [this] { adAnswered(Ad::Loaded); });
-    listen(EventName::kCrossPromoFailed, [this] { adAnswered(Ad::Failed); });
+    listen(EventName::kCrossPromoLoaded, [this] {
+        m_bAdLoaded = true;
+        decide();
+    });
+    listen(EventName::kCrossPromoFailed, [this] {
+        m_bAdFailed = true;
+        decide();
+    });
     listen(EventName::kAdsInitialised, [this] { mopubInitEvent(); });
     if (KZ::Ads::getInstance()->getIsMopubInitalized()) mopubInitEvent();
     return true;
@@ -49,21 +55,20 @@ bool MOXCrossPromoLoadingLayer::init(NavigationCallback a_navigation, HUDCallbac
 
 void MOXCrossPromoLoadingLayer::mopubInitEvent() {
     engine::log("Cross Promo: mopubInitEvent");
-    if (m_bFirstRunIncomplete || !KZ::Helper::getInstance()->isInternetConnected()) return adAnswered(Ad::Failed);
+    // This mark waits for the next moment of decision: the least wait's end, another answer or the longest wait.
+    if (m_bFirstRunIncomplete || !KZ::Helper::getInstance()->isInternetConnected()) {
+        m_bAdFailed = true;
+        return;
+    }
     m_bAdRequested = true;
     ScreenState::getInstance()->loadCrossPromoAd();
 }
 
-void MOXCrossPromoLoadingLayer::adAnswered(Ad a_eAnswer) {
-    if (m_eAd == Ad::Awaited) m_eAd = a_eAnswer;
-    decide();
-}
-
 void MOXCrossPromoLoadingLayer::decide() {
     if (!m_bMinimumTimeElapsed) return;
-    if (m_eAd == Ad::Failed) return finish();
-    if (m_eAd != Ad::Loaded) return;
-    m_eAd = Ad::Showing;
+    if (m_bAdFailed) return finish();
+    if (!m_bAdLoaded || m_bAdShowing) return;
+    m_bAdShowing = true;
     timers().cancel(kMaximumTimer);
     hideElements({"LOGO_MOX2_Loader", "loading_ball", "loading_label"});
     showElements({kDismissButton});
@@ -72,19 +77,19 @@ void MOXCrossPromoLoadingLayer::decide() {
 
 void MOXCrossPromoLoadingLayer::show() {
     MOXBaseLayer::show();
-    if (m_eAd == Ad::Showing && !m_bFinished) ScreenState::getInstance()->showCrossPromoAd();
+    if (m_bAdShowing && !m_bFinished) ScreenState::getInstance()->showCrossPromoAd();
 }
 
 void MOXCrossPromoLoadingLayer::hide() {
     MOXBaseLayer::hide();
-    if (m_eAd == Ad::Showing && !m_bFinished) ScreenState::getInstance()->removeCrossPromoAd();
+    if (m_bAdShowing && !m_bFinished) ScreenState::getInstance()->removeCrossPromoAd();
 }
 
 void MOXCrossPromoLoadingLayer::finish() {
     if (std::exchange(m_bFinished, true)) return;
     timers().cancelAll();
     stopListening();
-    if (m_eAd == Ad::Showing) ScreenState::getInstance()->removeCrossPromoAd();
+    if (m_bAdShowing) ScreenState::getInstance()->removeCrossPromoAd();
     if (!m_bAdRequested) {
         const bool online = KZ::Helper::getInstance()->isInternetConnected();
         eventLogger().logNoAdRequestedOnCrossPromoLayerEvent("Android", m_bFirstRunIncomplete
@@ -97,6 +102,6 @@ void MOXCrossPromoLoadingLayer::finish() {
 
 void MOXCrossPromoLoadingLayer::onExit() {
     // A restored backup closes this screen from outside.
-    if (m_eAd == Ad::Showing && !m_bFinished) ScreenState::getInstance()->removeCrossPromoAd();
+    if (m_bAdShowing && !m_bFinished) ScreenState::getInstance()->removeCrossPromoAd();
     ScreenState::getInstance()->setIsCrossPromoAdDisplayed(false);
 }

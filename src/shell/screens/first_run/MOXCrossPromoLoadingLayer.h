@@ -16,15 +16,15 @@ public:
     void hide() override;
 
 private:
-    enum class Ad { Awaited, Failed, Loaded, Showing };
-
     void mopubInitEvent();
-    void adAnswered(Ad a_eAnswer);
+    /// Weighs the answers so far, once the least wait is over. A failure wins, even over an ad already shown.
     void decide();
     void finish();
     void onExit() override;
 
-    Ad m_eAd = Ad::Awaited;
+    bool m_bAdLoaded = false;
+    bool m_bAdFailed = false;
+    bool m_bAdShowing = false;
     bool m_bMinimumTimeElapsed = false;
     bool m_bAdRequested = false;
     bool m_bFirstRunIncomplete = false;

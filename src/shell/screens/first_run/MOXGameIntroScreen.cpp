@@ -22,7 +22,6 @@ bool MOXGameIntroScreen::init(NavigationCallback a_navigation, HUDCallback a_hud
     if (!MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;
     eventLogger().logFirstRunProcessEvents("firstrun_intro");
     setName(kLayout);
-    setScreenName(e_ScreenName::GameIntro);
     if (Sprite* logo = Sprite::create("LOGO_MOX2_Loader.png")) {
         logo->setPosition(ScreenState::getInstance()->getVisibleCenter());
         getContentNode()->addChild(logo);
@@ -38,6 +37,7 @@ MOXGameIntroScreen::~MOXGameIntroScreen() {
 void MOXGameIntroScreen::removeSplash() {
     getContentNode()->removeAllChildren();
     buildScreen(kLayout);
+    setScreenName(e_ScreenName::GameIntro);
     redisplayHelp();
 }
 

@@ -31,7 +31,7 @@ bool MOXSelectTeamConfirmationLayer::init(NavigationCallback a_navigation, HUDCa
     m_ptrTeam = a_ptrTeam;
     setScreenName(e_ScreenName::SelectTeamConfirmation);
     bindButton("BTN_yes", [this](MenuItem* a_ptrSender) { yesBtnCallback(a_ptrSender); });
-    bindNavigationButton(kNoButton);
+    bindButton(kNoButton, [this](MenuItem* a_ptrSender) { noBtnCallback(a_ptrSender); });
     buildScreen("select_team_confirmation_screen");
     blockTouchesToLowerLayers(true);
 
@@ -39,6 +39,10 @@ bool MOXSelectTeamConfirmationLayer::init(NavigationCallback a_navigation, HUDCa
     setTextBox("select_team_confirm_label", {kTextWidth, 0});
     setTint("team_helmet", m_ptrTeam->getCap());
     return true;
+}
+
+void MOXSelectTeamConfirmationLayer::noBtnCallback(MenuItem* a_ptrSender) {
+    changeScreenButtonCallback(a_ptrSender);
 }
 
 void MOXSelectTeamConfirmationLayer::yesBtnCallback(MenuItem* a_ptrSender) {

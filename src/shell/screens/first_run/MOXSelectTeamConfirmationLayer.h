@@ -14,6 +14,7 @@ public:
 private:
     void onKeyReleased(engine::Key a_eKey) override;
     void yesBtnCallback(engine::MenuItem* a_ptrSender);
+    void noBtnCallback(engine::MenuItem* a_ptrSender);
 
     engine::Ref<CTeamData> m_ptrTeam;
 };

@@ -21,3 +21,9 @@ int rankingFigure(const CPlayerData& a_player, RankingType a_eType) {
         default: return season->getMatchPointsEarnedInSeason();
     }
 }
+
+const CPlayerData* seasonLeader(const MOXSeasonRankingsData& a_rankings, RankingType a_eType) {
+    const PlayerList& players = rankedPlayers(a_rankings, a_eType);
+    if (players.empty() || rankingFigure(*players.front(), a_eType) <= 0) return nullptr;
+    return players.front();
+}

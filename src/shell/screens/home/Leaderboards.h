@@ -16,3 +16,6 @@ const PlayerList& rankedPlayers(const MOXSeasonRankingsData& a_rankings, Ranking
 
 /// The figure that a leaderboard goes by; 0 for a player without a season.
 int rankingFigure(const CPlayerData& a_player, RankingType a_eType);
+
+/// The top of the board, or null while nobody on it has a figure: before anything is scored nobody leads.
+const CPlayerData* seasonLeader(const MOXSeasonRankingsData& a_rankings, RankingType a_eType);

@@ -44,8 +44,8 @@ MOXDetailPreMatchScreen* MOXDetailPreMatchScreen::create(NavigationCallback a_na
                                                  a_ptrUserTeam, a_ptrOpposition);
 }
 
-bool MOXDetailPreMatchScreen::init(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrUserTeam,
-                                   CTeamData* a_ptrOpposition) {
+bool MOXDetailPreMatchScreen::initializeMainScreen(NavigationCallback a_navigation, HUDCallback a_hud,
+                                                   CTeamData* a_ptrUserTeam, CTeamData* a_ptrOpposition) {
     if (!a_ptrUserTeam || !a_ptrOpposition || !MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud)))
         return false;
     m_ptrUserTeam = a_ptrUserTeam;

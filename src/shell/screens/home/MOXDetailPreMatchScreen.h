@@ -13,7 +13,12 @@ class MOXDetailPreMatchScreen : public MOXBaseLayer {
 public:
     static MOXDetailPreMatchScreen* create(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrUserTeam,
                                            CTeamData* a_ptrOpposition);
-    bool init(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrUserTeam, CTeamData* a_ptrOpposition);
+    bool init(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrUserTeam,
+              CTeamData* a_ptrOpposition) {
+        return initializeMainScreen(std::move(a_navigation), std::move(a_hud), a_ptrUserTeam, a_ptrOpposition);
+    }
+    bool initializeMainScreen(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrUserTeam,
+                              CTeamData* a_ptrOpposition);
 
 private:
     void staffUpgradeButtonPressed(StaffMemberTag a_eTag);

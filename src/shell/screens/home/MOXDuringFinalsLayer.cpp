@@ -29,27 +29,37 @@ bool MOXDuringFinalsLayer::init(NavigationCallback a_navigation, HUDCallback a_h
     return true;
 }
 
+void MOXDuringFinalsLayer::initKOScreenPanelVisibility() {
+    for (const char* name : {"TITLE_semi_01", "TITLE_semi_02"}) setElementVisible(name, m_bSemiFinals);
+    for (const char* name : {"TITLE_final", "TITLE_relegation"}) setElementVisible(name, !m_bSemiFinals);
+    if (!m_bSemiFinals) setElementVisible("PANEL_semi2_part2", false);
+}
+
 void MOXDuringFinalsLayer::updatePresentationModel(const MOXSeasonHomePresentationModel& a_model) {
+    initKOScreenPanelVisibility();
     const bool relegation =
         !m_bSemiFinals && !a_model.getTeam1Relegation().empty() && !a_model.getTeam2Relegation().empty();
-    for (const char* name : {"TITLE_semi_01", "TITLE_semi_02"}) setElementVisible(name, m_bSemiFinals);
-    for (const char* name : {"TITLE_final", "final_stakes"}) setElementVisible(name, !m_bSemiFinals && !relegation);
-    for (const char* name : {"TITLE_relegation", "relegation_stakes"}) setElementVisible(name, relegation);
+    setElementVisible("final_stakes", !m_bSemiFinals && !relegation);
+    setElementVisible("relegation_stakes", relegation);
 
     if (m_bSemiFinals) {
         showPairing(kFirstCard, {a_model.getTeam1SemiFinal1(), a_model.getTeam2SemiFinal1(),
                                  a_model.getTeam1SemiFinal1Color(), a_model.getTeam2SemiFinal1Color()});
         showPairing(kSecondCard, {a_model.getTeam1SemiFinal2(), a_model.getTeam2SemiFinal2(),
                                   a_model.getTeam1SemiFinal2Color(), a_model.getTeam2SemiFinal2Color()});
-    } else if (relegation) {
+        return;
+    }
+    showPairing(kFirstCard, {a_model.getTeam1Final(), a_model.getTeam2Final(), a_model.getTeam1FinalColor(),
+                             a_model.getTeam2FinalColor()});
+    if (relegation) {
+        // The player's team plays the relegation match, so its card takes the final's place.
         showPairing(kSecondCard, {a_model.getTeam1Relegation(), a_model.getTeam2Relegation(),
                                   a_model.getTeam1RelegationColor(), a_model.getTeam2RelegationColor()});
         hideElements({"PANEL_semi1", "PANEL_semi1_part2"});
+        showElements({"PANEL_semi2_part2"});
         featureCard(kSecondCard);
     } else {
-        showPairing(kFirstCard, {a_model.getTeam1Final(), a_model.getTeam2Final(), a_model.getTeam1FinalColor(),
-                                 a_model.getTeam2FinalColor()});
-        hideElements({"PANEL_semi2", "PANEL_semi2_part2"});
+        hideElements({"TITLE_relegation", "PANEL_semi2"});
         featureCard(kFirstCard);
     }
 }

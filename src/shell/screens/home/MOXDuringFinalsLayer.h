@@ -14,6 +14,8 @@ public:
     void setDivisionLogo(const std::string& a_strImage);
 
 private:
+    /// The titles of the mode; in the finals the second card starts without its names.
+    void initKOScreenPanelVisibility();
     void showPairing(const std::string& a_strCard, const MOXSeasonHomePresentationModel::Pairing& a_pairing);
     void featureCard(const std::string& a_strCard);
 

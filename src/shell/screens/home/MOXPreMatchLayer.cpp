@@ -30,8 +30,8 @@ MOXPreMatchLayer* MOXPreMatchLayer::create(NavigationCallback a_navigation, HUDC
                                           a_ptrOpposition);
 }
 
-bool MOXPreMatchLayer::init(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrUserTeam,
-                            CTeamData* a_ptrOpposition) {
+bool MOXPreMatchLayer::initializeMainScreen(NavigationCallback a_navigation, HUDCallback a_hud,
+                                            CTeamData* a_ptrUserTeam, CTeamData* a_ptrOpposition) {
     if (!MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;
     bindButton(
         kDetailsButton, [this] { moreDetailsButtonCallback(); }, ZOrder::kAboveSiblings);
@@ -41,10 +41,12 @@ bool MOXPreMatchLayer::init(NavigationCallback a_navigation, HUDCallback a_hud, 
     addTeamAttributes(a_ptrUserTeam, a_ptrOpposition);
     setupScreenForSimulation();
     listenInScene(EventName::kMatchSimulationEnded, [this] { onSimulationEndedEvent(); });
-    listenInScene(EventName::kUpsellPlayerSigned, [this] {
-        if (m_fnStartSimulation) m_fnStartSimulation();
-    });
+    listenInScene(EventName::kUpsellPlayerSigned, [this] { onNewUpsellPlayerSignedEvent(); });
     return true;
+}
+
+void MOXPreMatchLayer::onNewUpsellPlayerSignedEvent() {
+    if (m_fnStartSimulation) m_fnStartSimulation();
 }
 
 void MOXPreMatchLayer::addTeamAttributes(const CTeamData* a_ptrUserTeam, const CTeamData* a_ptrOpposition) {

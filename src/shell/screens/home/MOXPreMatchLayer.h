@@ -12,7 +12,12 @@ public:
 
     static MOXPreMatchLayer* create(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrUserTeam,
                                     CTeamData* a_ptrOpposition);
-    bool init(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrUserTeam, CTeamData* a_ptrOpposition);
+    bool init(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrUserTeam,
+              CTeamData* a_ptrOpposition) {
+        return initializeMainScreen(std::move(a_navigation), std::move(a_hud), a_ptrUserTeam, a_ptrOpposition);
+    }
+    bool initializeMainScreen(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrUserTeam,
+                              CTeamData* a_ptrOpposition);
 
     void setTogglePageCallback(std::function<void()> a_callback) { m_fnTogglePage = std::move(a_callback); }
     void setGetBattingTeamWinningChancesFunc(WinningChancesCallback a_callback) {
@@ -31,6 +36,8 @@ private:
     void addTeamAttributes(const CTeamData* a_ptrUserTeam, const CTeamData* a_ptrOpposition);
     void setupScreenForSimulation();
     void onSimulationEndedEvent();
+    /// A new star changes the odds, so they are worked out again.
+    void onNewUpsellPlayerSignedEvent();
     void showChance(const char* a_strLabel, const char* a_strMeter, int a_iPercent);
     void moreDetailsButtonCallback();
 

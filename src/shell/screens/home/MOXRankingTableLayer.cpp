@@ -66,7 +66,10 @@ void MOXRankingTableLayer::updateRankingTable() {
 }
 
 void MOXRankingTableLayer::createTableCells() {
-    const PlayerList& players = rankedPlayers(*m_ptrRankings, m_eType);
+    // A board on which nobody has a figure yet has nobody on it, rather than ten players level on nothing.
+    static const PlayerList kNobody;
+    const PlayerList& players =
+        seasonLeader(*m_ptrRankings, m_eType) ? rankedPlayers(*m_ptrRankings, m_eType) : kNobody;
     setElementVisible("no_entries", players.empty());
     Vec2 top = KZLayoutManager::getInstance()->getPosition(0.5F, 0.82F);
     for (std::size_t i = 0; i < std::min(players.size(), MOXSeasonRankingsData::kPlaces); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/records/CPlayerData.h"
 #include "shell/screens/home/SeasonLeadersLayer.h"
 
 /// The leader of each of the running season's leaderboards.
@@ -11,4 +12,9 @@ public:
     bool init(NavigationCallback a_navigation, HUDCallback a_hud, const MOXSeasonRankingsData* a_ptrRankings);
 
     void show() override;
+    void setUserCaptainData(CPlayerData* a_ptrCaptain) { m_ptrCaptain = a_ptrCaptain; }
+    CPlayerData* getUserCaptainData() const { return m_ptrCaptain; }
+
+private:
+    engine::Ref<CPlayerData> m_ptrCaptain;
 };

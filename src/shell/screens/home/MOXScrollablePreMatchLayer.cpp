@@ -33,8 +33,8 @@ MOXScrollablePreMatchLayer* MOXScrollablePreMatchLayer::create(
     return screen;
 }
 
-bool MOXScrollablePreMatchLayer::init(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrUserTeam,
-                                      CTeamData* a_ptrOpposition) {
+bool MOXScrollablePreMatchLayer::initializeMainScreen(NavigationCallback a_navigation, HUDCallback a_hud,
+                                                      CTeamData* a_ptrUserTeam, CTeamData* a_ptrOpposition) {
     if (!MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;
     m_ptrUserTeam = a_ptrUserTeam;
     for (const char* name : {kFreePlayButton, kEnergyPlayButton})

@@ -15,7 +15,12 @@ public:
                                               CTeamData* a_ptrOpposition,
                                               MOXPreMatchLayer::WinningChancesCallback a_fnWinningChances,
                                               std::function<void()> a_fnStartSimulation);
-    bool init(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrUserTeam, CTeamData* a_ptrOpposition);
+    bool init(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrUserTeam,
+              CTeamData* a_ptrOpposition) {
+        return initializeMainScreen(std::move(a_navigation), std::move(a_hud), a_ptrUserTeam, a_ptrOpposition);
+    }
+    bool initializeMainScreen(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrUserTeam,
+                              CTeamData* a_ptrOpposition);
 
     void setEnergySystemData(int a_iDrinksNeeded);
     void togglePage();

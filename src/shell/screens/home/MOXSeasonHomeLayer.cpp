@@ -19,7 +19,8 @@ constexpr const char* kNextMatchPanel = "PANEL_next_match_info";
 constexpr const char* kCountdown = "next_bonus_time_label";
 constexpr const char* kLogo = "LOGO_MOX2_horizontal";
 constexpr float kOpponentWidth = 560;
-constexpr Size kPromoRoom{450, 110};
+/// Between the logo's place and the bonus countdown: a promotion of the usual size takes its own scale there.
+constexpr Size kPromoRoom{720, 130};
 
 } // namespace
 
@@ -144,6 +145,11 @@ void MOXSeasonHomeLayer::showCrossPromo(const std::string& a_strImageFile, const
     if (!tile) return;
     setElementVisible(kLogo, false);
     nodeNamed("cross_promo_tile")->addChild(tile);
+}
+
+void MOXSeasonHomeLayer::setHelpHUDVisible(bool a_bOpen) {
+    MOXBaseLayer::setHelpHUDVisible(a_bOpen);
+    engine::log("MOXSeasonHomeLayer::setHelpHUDVisible called with help HUD ID : %s", getStringHelpHUD().c_str());
 }
 
 void MOXSeasonHomeLayer::modifyForFirstRunProcess(FirstRunState a_eState) {

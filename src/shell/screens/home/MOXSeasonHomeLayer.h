@@ -35,6 +35,7 @@ public:
 private:
     void update(float a_fSeconds) override;
     void onKeyReleased(engine::Key a_eKey) override;
+    void setHelpHUDVisible(bool a_bOpen) override;
     void addLeagueTable(const MOXSeasonHomePresentationModel& a_model);
     void addFinalsPanel(const MOXSeasonHomePresentationModel& a_model);
     void playButtonPressCallback(engine::MenuItem* a_ptrSender);

@@ -44,15 +44,13 @@ void SeasonLeadersLayer::buildLeadersScreen(const std::string& a_strLayout,
 void SeasonLeadersLayer::loadScreenData() {
     if (!m_ptrRankings) return;
     for (const LeaderPanel& panel : kPanels) {
-        const PlayerList& players = rankedPlayers(*m_ptrRankings, panel.type);
-        setElementVisible(panel.star, !players.empty() && players.front()->getIsAllStarPlayer());
-        if (players.empty()) continue;
+        const CPlayerData* leader = seasonLeader(*m_ptrRankings, panel.type);
+        setElementVisible(panel.star, leader && leader->getIsAllStarPlayer());
+        if (!leader) continue;
 
-        const CPlayerData* leader = players.front();
-        if (auto* avatar = element<MOXPlayerNode>(panel.avatar)) {
-            avatar->setupPlayerNodeForPlayer(leader);
-            avatar->setAvatarHairWithHeadwear(false);
-        }
+        // Nothing is worn on the head here, so the hair stays the player's own rather than the short form that
+        // goes under headwear: he looks as he does on every other screen.
+        if (auto* avatar = element<MOXPlayerNode>(panel.avatar)) avatar->setupPlayerNodeForPlayer(leader);
         setText(panel.name, touppercc(leader->getFullPlayerNameUptoSize(kRankedNameLength)), kNameWidth);
         setText(panel.figure, engine::format("%d %s", rankingFigure(*leader, panel.type), panel.unit));
         const Rect name = labelNamed(panel.name)->boundingBox();

@@ -53,7 +53,9 @@ bool MOXMatchEndAnimationScreen::init(NavigationCallback a_navigation, HUDCallba
     if (!MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;
     m_eStage = a_eStage;
     setScreenName(e_ScreenName::MatchEndAnimation);
-    for (const char* button : {kNextButton, kFreeRematchButton, "BTN_store"}) bindNavigationButton(button);
+    bindButton(kNextButton, [this](MenuItem* a_ptrSender) { nextBtnPressed(a_ptrSender); });
+    bindButton(kFreeRematchButton, [this](MenuItem* a_ptrSender) { rematchFreeBtnPressed(a_ptrSender); });
+    bindButton("BTN_store", [this](MenuItem* a_ptrSender) { storeBtnPressed(a_ptrSender); });
     bindButton(kRematchButton, [this](MenuItem* a_ptrSender) { rematchBtnPressed(a_ptrSender); });
     buildScreen("match_end_animation_screen");
 
@@ -93,7 +95,7 @@ void MOXMatchEndAnimationScreen::advanceWhenShowing() {
     timers().eachFrame(kAdvanceTimer, [this] {
         if (!getShowing() || getBackgroundState()) return;
         timers().cancel(kAdvanceTimer);
-        changeScreenButtonCallback(buttonNamed(kNextButton));
+        nextBtnPressed(buttonNamed(kNextButton));
     });
 }
 
@@ -108,6 +110,18 @@ void MOXMatchEndAnimationScreen::setDataModels(MOXUserCurrencyData* a_ptrWallet,
 void MOXMatchEndAnimationScreen::show() {
     MOXBaseLayer::show();
     setText("user_currency_value", formatNumberByAddingCommas(m_ptrWallet->getAvailableZeltoTokens()), kBalanceWidth);
+}
+
+void MOXMatchEndAnimationScreen::nextBtnPressed(MenuItem* a_ptrSender) {
+    changeScreenButtonCallback(a_ptrSender);
+}
+
+void MOXMatchEndAnimationScreen::rematchFreeBtnPressed(MenuItem* a_ptrSender) {
+    changeScreenButtonCallback(a_ptrSender);
+}
+
+void MOXMatchEndAnimationScreen::storeBtnPressed(MenuItem* a_ptrSender) {
+    changeScreenButtonCallback(a_ptrSender);
 }
 
 void MOXMatchEndAnimationScreen::rematchBtnPressed(MenuItem* a_ptrSender) {

@@ -28,6 +28,10 @@ private:
     void addCaptain(const CPlayerData* a_ptrCaptain, animation_type a_eType);
     void chooseButtons(animation_type a_eType);
     void advanceWhenShowing();
+    /// Each goes on to the screen that its button's entry names.
+    void nextBtnPressed(engine::MenuItem* a_ptrSender);
+    void rematchFreeBtnPressed(engine::MenuItem* a_ptrSender);
+    void storeBtnPressed(engine::MenuItem* a_ptrSender);
     void rematchBtnPressed(engine::MenuItem* a_ptrSender);
 
     engine::Ref<MOXUserCurrencyData> m_ptrWallet;

@@ -42,16 +42,19 @@ std::string getDivisionStateImageName(DivisionState a_eState, bool a_bRelegation
 }
 
 MOXMatchSummaryLayer* MOXMatchSummaryLayer::create(NavigationCallback a_navigation, HUDCallback a_hud,
-                                                   const MOXPostMatchScreensModel* a_ptrModel) {
-    auto* screen = makeInitialised<MOXMatchSummaryLayer>(std::move(a_navigation), std::move(a_hud), a_ptrModel);
+                                                   const MOXPostMatchScreensModel* a_ptrModel,
+                                                   coin_toss_result a_eCoinToss) {
+    auto* screen =
+        makeInitialised<MOXMatchSummaryLayer>(std::move(a_navigation), std::move(a_hud), a_ptrModel, a_eCoinToss);
     if (!screen) engine::log("ERROR: MOXMatchSummaryLayer::create failed!");
     return screen;
 }
 
 bool MOXMatchSummaryLayer::init(NavigationCallback a_navigation, HUDCallback a_hud,
-                                const MOXPostMatchScreensModel* a_ptrModel) {
+                                const MOXPostMatchScreensModel* a_ptrModel, coin_toss_result a_eCoinToss) {
     if (!a_ptrModel) engine::log("ERROR: Invalid input argument passed to MOXMatchSummaryLayer::initialize.");
     if (!a_ptrModel || !MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;
+    m_eCoinToss = a_eCoinToss;
     for (const char* name : kNextButtons) bindLeaveButton(name);
     bindButton(
         kShareButton, [this] { shareBtnCallback(); }, ZOrder::kAboveSiblings);

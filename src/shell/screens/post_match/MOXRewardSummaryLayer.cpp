@@ -75,8 +75,8 @@ MOXRewardSummaryLayer* MOXRewardSummaryLayer::create(NavigationCallback a_naviga
                                                std::move(a_fnCollect), a_ptrModel);
 }
 
-bool MOXRewardSummaryLayer::init(NavigationCallback a_navigation, HUDCallback a_hud,
-                                 CollectCurrencyCallback a_fnCollect, const Model* a_ptrModel) {
+bool MOXRewardSummaryLayer::initializeRewardSummaryLayer(NavigationCallback a_navigation, HUDCallback a_hud,
+                                                         CollectCurrencyCallback a_fnCollect, const Model* a_ptrModel) {
     if (!MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;
     setScreenName(e_ScreenName::RewardSummary);
     m_fnCollect = std::move(a_fnCollect);

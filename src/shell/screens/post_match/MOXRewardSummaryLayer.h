@@ -17,7 +17,21 @@ public:
                                          CollectCurrencyCallback a_fnCollect,
                                          const MOXMatchRewardsPresentationModel* a_ptrModel);
     bool init(NavigationCallback a_navigation, HUDCallback a_hud, CollectCurrencyCallback a_fnCollect,
-              const MOXMatchRewardsPresentationModel* a_ptrModel);
+              const MOXMatchRewardsPresentationModel* a_ptrModel) {
+        return initializeRewardSummaryLayer(std::move(a_navigation), std::move(a_hud), std::move(a_fnCollect),
+                                            a_ptrModel);
+    }
+    bool initializeRewardSummaryLayer(NavigationCallback a_navigation, HUDCallback a_hud,
+                                      CollectCurrencyCallback a_fnCollect,
+                                      const MOXMatchRewardsPresentationModel* a_ptrModel);
+
+    /// Where in the career the screen was seen, for the logs of a video watched from it.
+    void setDataForRewardedVideoLogs(int a_iDivisionNumber, int a_iSeasonNumber) {
+        m_iDivisionNumber = a_iDivisionNumber;
+        m_iSeasonNumber = a_iSeasonNumber;
+    }
+    int getDivisionNumberForLogs() const { return m_iDivisionNumber; }
+    int getSeasonNumberForLogs() const { return m_iSeasonNumber; }
 
 private:
     void onEnter() override;
@@ -40,4 +54,6 @@ private:
     std::size_t m_iStep = 0;
     /// Null until the payout begins.
     engine::MenuItem* m_ptrPressedButton = nullptr;
+    int m_iDivisionNumber = 0;
+    int m_iSeasonNumber = 0;
 };

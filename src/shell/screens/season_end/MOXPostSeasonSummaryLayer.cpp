@@ -16,17 +16,23 @@ bool MOXPostSeasonSummaryLayer::init(NavigationCallback a_navigation, HUDCallbac
                                      const MOXSeasonRankingsData* a_ptrRankings) {
     if (!MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;
     setScreenName(e_ScreenName::PostSeasonSummary);
-    bindLeaveButton(kNextButton);
+    bindButton(
+        kNextButton, [this](engine::MenuItem* a_ptrSender) { nextButtonPressCallback(a_ptrSender); },
+        ZOrder::kAboveSiblings);
     buildLeadersScreen("post_season_summary", a_ptrRankings);
     readPicturesAhead(MOXDivisionChangeLayer::picturesDrawn());
     return true;
 }
 
+void MOXPostSeasonSummaryLayer::nextButtonPressCallback(engine::MenuItem* a_ptrSender) {
+    leaveThrough(a_ptrSender);
+}
+
 void MOXPostSeasonSummaryLayer::monitorGoalsProgressForCaptain(const CPlayerData* a_ptrCaptain) {
     if (!m_ptrRankings || !m_trackAchievements || !a_ptrCaptain) return;
     const auto reportLead = [&](RankingType a_eType, const char* a_strGoal) {
-        const PlayerList& players = rankedPlayers(*m_ptrRankings, a_eType);
-        const bool leads = !players.empty() && players.front()->getPlayerID() == a_ptrCaptain->getPlayerID();
+        const CPlayerData* leader = seasonLeader(*m_ptrRankings, a_eType);
+        const bool leads = leader && leader->getPlayerID() == a_ptrCaptain->getPlayerID();
         if (leads) dispatchGoalEvents(a_strGoal, EventName::kBookmakerGoal);
         return leads;
     };

@@ -19,5 +19,7 @@ public:
     void monitorGoalsProgressForCaptain(const CPlayerData* a_ptrCaptain);
 
 private:
+    void nextButtonPressCallback(engine::MenuItem* a_ptrSender);
+
     AchievementCallback m_trackAchievements;
 };
