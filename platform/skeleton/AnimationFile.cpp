@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/base/BackgroundWork.h"
 #include "engine/base/Json.h"
 
 namespace engine::animation_file {
@@ -11,43 +10,29 @@ void require(bool condition, const std::string& complaint) {
     if (!condition) throw std::runtime_error(complaint);
 }
 
-namespace {
-
-/// Null for anything but an object.
-Json::Value parseObject(const std::string& text) {
-    Json::Value json = parseJson(text).value_or(Json::Value());
-    return json.isObject() ? std::move(json) : Json::Value();
-}
-
-/// Every file that has been asked for, with its parsing while that is ahead of its use.
-std::map<std::string, std::optional<BackgroundWork<Json::Value>>>& filesAskedFor() {
-    static std::map<std::string, std::optional<BackgroundWork<Json::Value>>> asked;
-    return asked;
-}
-
-} // namespace
-
-void readAhead(const std::string& file, const std::string& sheetFile) {
-    // With no display there are no frames to keep smooth.
-    if (!graphics()) return;
-    const auto [entry, isNew] = filesAskedFor().try_emplace(file);
-    if (!isNew) return;
-    entry->second.emplace([text = files().readResource(file).value_or("")] { return parseObject(text); });
-    textures().readSheetAhead(sheetFile);
-}
-
 Json::Value readJson(const std::string& file) {
-    auto parsing = std::exchange(filesAskedFor()[file], std::nullopt);
     require(!files().findResource(file).empty(), "it is missing");
-    Json::Value json = parsing ? parsing->take() : parseObject(files().readResource(file).value_or(""));
-    require(json.isObject(), "it is not a JSON object");
-    return json;
+    return readObject(files().readResource(file).value_or(""));
+}
+
+Json::Value readObject(const std::string& text) {
+    std::optional<Json::Value> json = parseJson(text);
+    require(json && json->isObject(), "it is not a JSON object");
+    return std::move(*json);
 }
 
 const SpriteSheet& readSheet(const std::string& file) {
     const SpriteSheet* sheet = textures().loadSheet(file);
     require(sheet != nullptr, "its sheet " + file + " is missing or damaged");
     return *sheet;
+}
+
+SpriteSheet framesWithoutPicture(const std::string& indexText) {
+    const auto listed = TextureCache::framesListed(indexText);
+    require(listed.has_value(), "its sheet is missing or damaged");
+    SpriteSheet sheet;
+    for (const auto& [name, part] : *listed) sheet.frames[name] = {nullptr, part};
+    return sheet;
 }
 
 Placement readPlacement(const Json::Value& json) {
@@ -72,7 +57,7 @@ Picture readPicture(const Json::Value& json, const SpriteSheet& sheet) {
                     json["rotation"].asFloat(),
                     json["ends"][0].asFloat(),
                     json["ends"][1].asFloat()};
-    require(static_cast<bool>(picture.frame), "its sheet has no picture " + image);
+    require(sheet.frames.contains(image), "its sheet has no picture " + image);
     require(picture.size.width != 0, "the picture " + image + " has no width");
     return picture;
 }

@@ -97,11 +97,22 @@ SkeletonData readSkeleton(const Json::Value& json, const SpriteSheet& sheet) {
     return data;
 }
 
+void givePictures(SkeletonData& data, Texture* sheet) {
+    for (auto& [name, skin] : data.skins)
+        for (auto& pictures : skin)
+            for (auto& [attachment, picture] : pictures) picture.frame.texture = sheet;
+}
+
 } // namespace
 
 std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& dataFile, const std::string& atlasFile) {
     return loadCached<SkeletonData>(dataFile, files().findResource(atlasFile),
                                     [&](const Json::Value& json) { return readSkeleton(json, readSheet(atlasFile)); });
+}
+
+void SkeletonData::readAhead(const std::string& dataFile, const std::string& atlasFile) {
+    animation_file::readAhead<SkeletonData>(dataFile, files().findResource(atlasFile), atlasFile,
+                                            {readSkeleton, givePictures});
 }
 
 std::optional<std::size_t> SkeletonData::findBone(const std::string& name) const {

@@ -1,5 +1,7 @@
 #include "vector_animation/SequenceData.h"
 
+#include <filesystem>
+
 #include "skeleton/AnimationFile.h"
 
 namespace engine {
@@ -7,9 +9,8 @@ namespace {
 
 using namespace animation_file;
 
-SequenceData readSequences(const Json::Value& json) {
+SequenceData readSequences(const Json::Value& json, const SpriteSheet& sheet) {
     constexpr int kLongest = 10'000;
-    const SpriteSheet& sheet = readSheet(json["atlas"].asString());
     SequenceData data;
     int start = 0;
     for (const Json::Value& entry : json["sequences"]) {
@@ -26,10 +27,25 @@ SequenceData readSequences(const Json::Value& json) {
     return data;
 }
 
+void givePictures(SequenceData& data, Texture* sheet) {
+    for (Sequence& sequence : data.sequences)
+        for (Sequence::Layer& layer : sequence.layers) layer.picture.frame.texture = sheet;
+}
+
 } // namespace
 
 std::shared_ptr<const SequenceData> SequenceData::load(const std::string& file) {
-    return loadCached<SequenceData>(file, {}, readSequences);
+    return loadCached<SequenceData>(
+        file, {}, [](const Json::Value& json) { return readSequences(json, readSheet(json["atlas"].asString())); });
+}
+
+void SequenceData::readAhead(const std::string& file) {
+    const std::string sheetFile = std::filesystem::path(file).replace_extension(".atlas").string();
+    const auto read = [sheetFile](const Json::Value& json, const SpriteSheet& sheet) {
+        require(json["atlas"].asString() == sheetFile, "its sheet is not " + sheetFile);
+        return readSequences(json, sheet);
+    };
+    animation_file::readAhead<SequenceData>(file, {}, sheetFile, {read, givePictures});
 }
 
 } // namespace engine

@@ -28,6 +28,9 @@ struct Sequence {
 struct SequenceData {
     /// Null, with a log line, when the file is missing or damaged. Each file is read once.
     static std::shared_ptr<const SequenceData> load(const std::string& file);
+    /// Has a worker read the file, whose sheet must be named like it, so that loading it later holds up no frame. See
+    /// `animation_file::readAhead`.
+    static void readAhead(const std::string& file);
 
     /// Never empty.
     std::vector<Sequence> sequences;

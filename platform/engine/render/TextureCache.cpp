@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
@@ -26,6 +27,20 @@ float pixelsPerPoint() {
 
 float scaledBudget(float budget) {
     return budget * pixelsPerPoint() * pixelsPerPoint();
+}
+
+/// Null unless the index names its picture and gives each frame four whole numbers.
+std::optional<std::map<std::string, Rect>> framesIn(const Json::Value& root) {
+    if (!root.isObject() || !root["image"].isString() || !root["frames"].isObject()) return std::nullopt;
+    std::map<std::string, Rect> listed;
+    const Json::Value& frames = root["frames"];
+    for (auto box = frames.begin(); box != frames.end(); ++box) {
+        if (!box->isArray() || box->size() != 4 ||
+            !std::all_of(box->begin(), box->end(), std::mem_fn(&Json::Value::isInt)))
+            return std::nullopt;
+        listed[box.name()] = {(*box)[0].asInt(), (*box)[1].asInt(), (*box)[2].asInt(), (*box)[3].asInt()};
+    }
+    return listed;
 }
 
 } // namespace
@@ -168,22 +183,20 @@ SpriteSheet* TextureCache::newSheet(const std::filesystem::path& file) {
 SpriteSheet* TextureCache::sheetOf(Texture* texture, const Index& index) {
     auto* sheet = make<SpriteSheet>();
     for (const auto& [frame, part] : index.frames) sheet->frames[frame] = {texture, part};
+    sheet->picture = texture;
     return sheet;
 }
 
 std::optional<TextureCache::Index> TextureCache::readIndex(const std::filesystem::path& file) {
     const auto root = parseJson(files().read(file).value_or(""));
-    if (!root || !root->isObject() || !(*root)["image"].isString() || !(*root)["frames"].isObject())
-        return std::nullopt;
-    Index index{file.parent_path() / (*root)["image"].asString(), {}};
-    const Json::Value& frames = (*root)["frames"];
-    for (auto box = frames.begin(); box != frames.end(); ++box) {
-        if (!box->isArray() || box->size() != 4 ||
-            !std::all_of(box->begin(), box->end(), std::mem_fn(&Json::Value::isInt)))
-            return std::nullopt;
-        index.frames[box.name()] = {(*box)[0].asInt(), (*box)[1].asInt(), (*box)[2].asInt(), (*box)[3].asInt()};
-    }
-    return index;
+    auto frames = root ? framesIn(*root) : std::nullopt;
+    if (!frames) return std::nullopt;
+    return Index{file.parent_path() / (*root)["image"].asString(), std::move(*frames)};
+}
+
+std::optional<std::map<std::string, Rect>> TextureCache::framesListed(const std::string& indexText) {
+    const auto root = parseJson(indexText);
+    return root ? framesIn(*root) : std::nullopt;
 }
 
 void TextureCache::trim() {

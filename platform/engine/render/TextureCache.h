@@ -20,6 +20,8 @@ public:
     Frame frame(const std::string& name) const;
 
     std::map<std::string, Frame> frames;
+    /// What all the frames lie on.
+    Ref<Texture> picture;
 };
 
 /// Holds the pictures read ahead for its owner, so that the cache keeps them while it lives.
@@ -46,6 +48,10 @@ public:
     void settle();
     /// Drops pictures that only the cache holds, least recently loaded first, while it is over its budget.
     void trim();
+
+    /// The frames that the text of a sheet's index lists, by name. Null for a damaged index. Touches nothing else, so
+    /// a worker thread may call it.
+    static std::optional<std::map<std::string, Rect>> framesListed(const std::string& indexText);
 
 private:
     struct Entry {

@@ -20,6 +20,12 @@ constexpr float kPointerFlickDegrees = -16;
 /// Above the hub, in heights of the base.
 constexpr float kPointerHeight = 0.4F;
 
+constexpr const char* kBase = "spinwheel_base.png";
+constexpr const char* kDividers = "spinwheel_dividers.png";
+constexpr const char* kTint = "spinwheel_tint.png";
+constexpr const char* kCentre = "spinwheel_centre.png";
+constexpr const char* kPointer = "spinwheel_pointer.png";
+
 } // namespace
 
 MOXSpinWheelLayer::MOXSpinWheelLayer(const std::vector<WheelSegment>& a_segments) {
@@ -32,6 +38,10 @@ MOXSpinWheelLayer* MOXSpinWheelLayer::create(const std::vector<WheelSegment>& a_
     return make<MOXSpinWheelLayer>(a_segments);
 }
 
+std::vector<std::string> MOXSpinWheelLayer::picturesDrawn() {
+    return {kBase, kDividers, kTint, kCentre, kPointer};
+}
+
 void MOXSpinWheelLayer::addWheel() {
     const Vec2 hub = KZLayoutManager::getInstance()->getPosition(0.5F, 0.5F);
     const auto add = [&](const char* a_strImage) {
@@ -40,11 +50,11 @@ void MOXSpinWheelLayer::addWheel() {
         addChild(part);
         return part;
     };
-    const Node* base = add("spinwheel_base.png");
-    m_ptrDividers = add("spinwheel_dividers.png");
-    m_ptrTint = add("spinwheel_tint.png");
-    add("spinwheel_centre.png");
-    m_ptrPointer = add("spinwheel_pointer.png");
+    const Node* base = add(kBase);
+    m_ptrDividers = add(kDividers);
+    m_ptrTint = add(kTint);
+    add(kCentre);
+    m_ptrPointer = add(kPointer);
     m_ptrPointer->setY(hub.y + kPointerHeight * base->height());
 }
 

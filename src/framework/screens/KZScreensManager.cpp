@@ -33,7 +33,7 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kOpenedOver{
     {"skill_upgrade_layer", {"not_enough_currency_screen"}},
     {"scrollable_pre_match", {"not_enough_energy_drinks_popup", "upsell_layer"}},
     {"match_summary", {"upsell_layer"}},
-    {"reward_summary", {"upsell_layer", "level_up_reward_layer"}},
+    {"reward_summary", {"upsell_layer", "level_up_reward_layer", "season_summary_layer"}},
 };
 
 /// The variants of an element's picture that its kind of element may show.

@@ -102,6 +102,9 @@ public:
     engine::Vec2 positionInContent(std::string_view a_strName) const;
 
 protected:
+    /// Has pictures that the next screen draws from code decoded ahead, and kept while this screen lives. Those of
+    /// its layout are read ahead already.
+    void readPicturesAhead(const std::vector<std::string>& a_pictures);
     /// Says what a button or toggle of the layout does. Only buttons bound before the screen is built are made, and
     /// "BTN_back", which leads to `backButtonPressed`.
     void bindButton(const std::string& a_strName, engine::MenuCallback a_callback, int a_iZ = ZOrder::kElement);

@@ -7,6 +7,7 @@
 #include "match/delivery/ManualPlayManager.h"
 #include "match/delivery/ShotSounds.h"
 #include "match/delivery/TapTiming.h"
+#include "vector_animation/SequenceData.h"
 #include "vector_animation/VectorAnimation.h"
 
 using namespace engine;
@@ -53,13 +54,21 @@ Ball* Ball::create(const std::string& a_strColour) {
     return makeInitialised<Ball>(a_strColour);
 }
 
+std::string Ball::flightFile(std::size_t a_iFlight, const std::string& a_strColour) {
+    // Off the bat a red ball flies as the white one does.
+    const bool red = a_strColour == "red" && isDelivery(static_cast<Flight>(a_iFlight));
+    return format("engine_ball_flights_%s_%s.gaf", kFlightNames[a_iFlight], red ? "red" : "white");
+}
+
+void Ball::readAhead(const std::string& a_strColour) {
+    for (std::size_t i = 0; i < kFlightNames.size(); ++i) SequenceData::readAhead(flightFile(i, a_strColour));
+}
+
 bool Ball::init(const std::string& a_strColour) {
     setName("ball");
     m_ptrOutput = make<BallOutput>();
     for (std::size_t i = 0; i < m_animations.size(); ++i) {
-        // Off the bat a red ball flies as the white one does.
-        const bool red = a_strColour == "red" && isDelivery(static_cast<Flight>(i));
-        const std::string file = format("engine_ball_flights_%s_%s.gaf", kFlightNames[i], red ? "red" : "white");
+        const std::string file = flightFile(i, a_strColour);
         auto* flight = VectorAnimation::create(file);
         if (!flight) {
             // A ball that cannot show one flight still plays every other, and its match goes on.

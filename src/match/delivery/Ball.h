@@ -25,6 +25,8 @@ class Ball : public engine::Layer {
 public:
     /// Loads every flight. Null when one is missing.
     static Ball* create(const std::string& a_strColour);
+    /// Has workers read every flight, so that `create` holds up no frame.
+    static void readAhead(const std::string& a_strColour);
     bool init(const std::string& a_strColour);
 
     /// `a_iTutorialResult` is 4 or 6 for a tutorial ball, which stops to wait for the tap that scores it; else 0.
@@ -52,6 +54,7 @@ private:
     enum class Flight { Fast, Medium, Slow, Ones, Twos, Threes, Fours, Sixes, Outs, Blows, Count };
 
     static bool isDelivery(Flight a_eFlight) { return a_eFlight <= Flight::Slow; }
+    static std::string flightFile(std::size_t a_iFlight, const std::string& a_strColour);
     bool isDeliveryInFlight() const;
     /// Only for a flight that has been played.
     engine::VectorAnimation& animation(Flight a_eFlight) const;

@@ -1,8 +1,10 @@
 #include "framework/SettingKeys.h"
+#include "framework/screens/KZScreensManager.h"
 #include "framework/support/Labels.h"
 #include "match/actors/SpineSlotColoring.h"
 #include "match/scene/GamePlayInternals.h"
-#include "skeleton/AnimationFile.h"
+#include "skeleton/SkeletonData.h"
+#include "team/avatar/MOXPlayerNode.h"
 
 using namespace engine;
 using namespace MatchScene;
@@ -29,18 +31,27 @@ constexpr std::array<FieldingPosition, 3> kFieldingPositions{{
 
 constexpr float kSecondQuackSeconds = 0.4f;
 
-/// These are read while the loader is waited out.
-constexpr std::pair<const char*, const char*> kLargeAnimations[]{{"batsman.json", "batsman.atlas"},
-                                                                 {"bowler.json", "bowler.atlas"},
-                                                                 {"fielder.json", "fielder.atlas"},
-                                                                 {"umpire.json", "umpire.atlas"},
-                                                                 {"stadium.json", "Stadium/stadium.atlas"},
-                                                                 {"Background.json", "Stadium/Background.atlas"},
-                                                                 {"shotScore_ani.json", "shotScore_ani.atlas"}};
-constexpr const char* kSmallSheets[] = {"duck.atlas", "ani_skyfireworksSpine.atlas", "HUD/HUD_standard.plist"};
+/// These are read on workers while the loader is waited out: every skeleton of the field, and the avatars of the
+/// between-overs menu.
+constexpr std::pair<const char*, const char*> kSkeletons[]{
+    {"batsman.json", "batsman.atlas"},
+    {"bowler.json", "bowler.atlas"},
+    {"fielder.json", "fielder.atlas"},
+    {"umpire.json", "umpire.atlas"},
+    {"stumps.json", "stumps.atlas"},
+    {"stadium.json", "Stadium/stadium.atlas"},
+    {"Background.json", "Stadium/Background.atlas"},
+    {"shotScore_ani.json", "shotScore_ani.atlas"},
+    {"duck.json", "duck.atlas"},
+    {"ani_skyfireworksSpine.json", "ani_skyfireworksSpine.atlas"},
+    {"ani_avatarSpine.json", "ani_avatarSpine.atlas"}};
+constexpr const char* kSmallSheets[] = {"HUD/HUD_standard.plist"};
 constexpr const char* kFootworkIndicator = "Stadium/GRAPHIC_Footwork_Indicator.png";
 constexpr const char* kTutorialPictures[] = {"TITLE_wait_for_it.png", "TITLE_hit_left_now.png",
                                              "TITLE_hit_right_now.png"};
+/// The between-overs menu, which opens the innings, draws these besides its players' portraits.
+constexpr const char* kMenuPictures[] = {"IMAGE_scorecard_wicket.png", "PANEL_player_card_end_over.png",
+                                         "PANEL_player_card_end_over_2.png"};
 
 template <class T>
 T* addAtCentre(Node* a_ptrParent, T* a_ptrNode, Vec2 a_offset = {}, int a_iZ = 0) {
@@ -58,13 +69,22 @@ T* add(Node* a_ptrParent, T* a_ptrNode, int a_iZ = 0) {
 } // namespace
 
 void GamePlay::showLoader() {
-    for (const auto& [file, sheet] : kLargeAnimations) animation_file::readAhead(file, sheet);
+    for (const auto& [file, sheet] : kSkeletons) SkeletonData::readAhead(file, sheet);
+    Ball::readAhead(match().getBallColour());
     for (const char* sheet : kSmallSheets) textures().readSheetAhead(sheet);
     for (const std::string& picture :
          {"Stadium/" + match().getStadiumFieldAsset(), "Stadium/" + match().getStadiumSightScreenAsset(),
           "Stadium/Bowling_" + match().getStadiumStumpsAsset(), std::string(kFootworkIndicator)})
         textures().readAhead(picture, m_ptrLoaderPictures);
     for (const char* picture : kTutorialPictures) textures().readAhead(picture, m_ptrLoaderPictures);
+    for (const char* picture : kMenuPictures) textures().readAhead(picture, m_ptrLoaderPictures);
+    for (const Team* team : {people().getBattingTeam(), people().getBowlingTeam()}) {
+        if (!team) continue;
+        for (const auto& player : team->getBatsmenList())
+            if (const CPlayerData* record = player->getPlayerDataModel())
+                MOXPlayerNode::readPicturesAhead(*record, false, false);
+    }
+    KZScreensManager::sharedManager()->readPicturesAhead("match_end_animation_screen", m_ptrLoaderPictures);
     auto* loader = MOXSkeletonAnimation::create("ShellBackground.json", "ShellBackground.atlas");
     if (!loader) return;
     loader->setName("match_loader");

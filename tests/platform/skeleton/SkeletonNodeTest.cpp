@@ -151,6 +151,25 @@ TEST_F(Skeleton, LooksBelongToEachNodeThoughTheFilesAreReadOnce) {
     EXPECT_FALSE(other->slotFrame("hand"));
 }
 
+TEST_F(Skeleton, AFileReadAheadIsNotReadAgainAndDrawsAsIfReadOnTheSpot) {
+    ASSERT_TRUE(graphicsForCapture());
+    writeSave("ahead.json", kPuppet);
+    SkeletonData::readAhead("ahead.json", "colours.atlas");
+    const int reads = files().readCount();
+    auto* node = SkeletonNode::create("ahead.json", "colours.atlas");
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(files().readCount(), reads);
+    scene()->addChild(node);
+    EXPECT_EQ(colourAt(*node, {50, 0}), kRed);
+    EXPECT_EQ(colourAt(*node, {100, 0}), kBlue);
+    node->setAnimation(0, "reach");
+    runSeconds(1);
+    EXPECT_EQ(colourAt(*node, {166, 0}), kRed);
+    EXPECT_EQ(colourAt(*node, {173, 0}), kBlue);
+    node->setSkin("away");
+    EXPECT_EQ(colourAt(*node, {173, 0}), kRed);
+}
+
 TEST_F(Skeleton, AnUnknownAnimationIsAProblemAndChangesNothing) {
     puppet->setAnimation(0, "reach");
     EXPECT_EQ(puppet->setAnimation(0, "juggle"), nullptr);
@@ -159,6 +178,7 @@ TEST_F(Skeleton, AnUnknownAnimationIsAProblemAndChangesNothing) {
 }
 
 TEST_F(Skeleton, ADamagedFileGivesNullAndALogLine) {
+    ASSERT_TRUE(graphicsForCapture());
     const std::vector<std::string> damaged{"",
                                            "[1]",
                                            "{}",
@@ -172,10 +192,13 @@ TEST_F(Skeleton, ADamagedFileGivesNullAndALogLine) {
                                            replaced(kPuppet, R"("1 0")", R"("1 7")"),
                                            replaced(kPuppet, R"("duration": 0.05)", R"("duration": 0)")};
     for (std::size_t i = 0; i < damaged.size(); ++i) {
-        const std::string name = "damaged" + std::to_string(i) + ".json";
-        writeSave(name, damaged[i]);
-        EXPECT_EQ(SkeletonNode::create(name, "colours.atlas"), nullptr) << name;
-        EXPECT_TRUE(logged("ERROR: cannot load the animation file " + name)) << name;
+        for (const bool ahead : {false, true}) {
+            const std::string name = (ahead ? "ahead" : "damaged") + std::to_string(i) + ".json";
+            writeSave(name, damaged[i]);
+            if (ahead) SkeletonData::readAhead(name, "colours.atlas");
+            EXPECT_EQ(SkeletonNode::create(name, "colours.atlas"), nullptr) << name;
+            EXPECT_TRUE(logged("ERROR: cannot load the animation file " + name)) << name;
+        }
     }
     EXPECT_EQ(SkeletonNode::create("puppet.json", "missing.atlas"), nullptr);
 }

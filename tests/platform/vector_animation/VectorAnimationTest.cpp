@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "support/AnimationTest.h"
+#include "vector_animation/SequenceData.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -85,15 +86,41 @@ TEST_F(Sequences, DrawsBetweenFrames) {
     EXPECT_EQ(colourAt(*ball, {150, 0}), kRed);
 }
 
+TEST_F(Sequences, AFileReadAheadIsNotReadAgainAndDrawsAsIfReadOnTheSpot) {
+    ASSERT_TRUE(graphicsForCapture());
+    // The first names a sheet named like itself, as a worker expects; the second is read again here.
+    for (const std::string file : {"colours.gaf", "elsewhere.gaf"}) {
+        writeSave(file, kFlights);
+        SequenceData::readAhead(file);
+        const int reads = files().readCount();
+        auto* flight = VectorAnimation::create(file);
+        ASSERT_NE(flight, nullptr) << file;
+        if (file == "colours.gaf") {
+            EXPECT_EQ(files().readCount(), reads);
+        }
+        scene()->addChild(flight);
+        flight->playSequence("long");
+        runFrames(3);
+        EXPECT_EQ(colourAt(*flight, {150, 0}), kRed) << file;
+        EXPECT_EQ(colourAt(*flight, {50, 0}).a, 0) << file;
+    }
+}
+
 TEST_F(Sequences, ReportsWhatIsMissingOrDamaged) {
+    ASSERT_TRUE(graphicsForCapture());
     EXPECT_FALSE(ball->playSequence("googly"));
     EXPECT_THAT(takeProblems(), ElementsAre("animation: googly"));
     for (const std::string& text : {kFlights.substr(0, 60), replaced(kFlights, "colours", "absent"),
                                     replaced(kFlights, "31", "-1"), replaced(kFlights, "30:3000", "30")}) {
         writeSave("damaged.gaf", text);
         EXPECT_EQ(VectorAnimation::create("damaged.gaf"), nullptr) << text;
+        // Named like its sheet, so that a worker reads it and fails.
+        writeSave("colours.gaf", text);
+        SequenceData::readAhead("colours.gaf");
+        EXPECT_EQ(VectorAnimation::create("colours.gaf"), nullptr) << text;
     }
     EXPECT_TRUE(logged("ERROR: cannot load the animation file damaged.gaf"));
+    EXPECT_TRUE(logged("ERROR: cannot load the animation file colours.gaf"));
 }
 
 } // namespace

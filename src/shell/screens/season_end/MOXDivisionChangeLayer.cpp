@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "economy/rewards/MOXSpinWheelLayer.h"
 #include "framework/EventNames.h"
 #include "framework/hud/MOXHelpHUD.h"
 #include "framework/screens/KZLayoutManager.h"
@@ -32,6 +33,10 @@ constexpr Outcome kOutcomes[]{{"division_change_layer_win_div1", "TITLE_result_c
 constexpr const char* kChangeTeamButton = "BTN_change_team";
 constexpr const char* kRowImage = "PANEL_division_position_home.png";
 constexpr const char* kUserRowImage = "PANEL_division_position_user.png";
+constexpr const char* kNextSeasonTitle = "TITLE_next_season.png";
+constexpr const char* kThisSeasonTitle = "TITLE_this_season.png";
+constexpr const char* kDivisionTitle = "TITLE_division.png";
+constexpr const char* kResultBlur = "EFFECT_division_result_blur.png";
 constexpr const char* kTitleName = "title";
 constexpr const char* kTeamName = "team_name";
 constexpr const char* kHelmetName = "team_helmet";
@@ -85,7 +90,7 @@ Action slide(int a_iDirection) {
 /// Trails speed lines behind a row for the length of a slide.
 void showBlur(Node* a_ptrRow, int a_iDirection) {
     const bool rightwards = a_iDirection == kRight;
-    Sprite* blur = placeIn(a_ptrRow, spriteOf("EFFECT_division_result_blur.png"), {rightwards ? 0.05 : 0.95, 0.44},
+    Sprite* blur = placeIn(a_ptrRow, spriteOf(kResultBlur), {rightwards ? 0.05 : 0.95, 0.44},
                            rightwards ? anchor::kRight : anchor::kLeft);
     blur->setFlippedX(rightwards);
     blur->setZOrder(-1);
@@ -106,6 +111,13 @@ MOXDivisionChangeLayer* MOXDivisionChangeLayer::create(MOXPostDivisionData* a_pt
                                                 std::move(a_navigation), std::move(a_hud));
 }
 
+std::vector<std::string> MOXDivisionChangeLayer::picturesDrawn() {
+    std::vector<std::string> pictures{kRowImage,        kUserRowImage,  kNextSeasonTitle,
+                                      kThisSeasonTitle, kDivisionTitle, kResultBlur};
+    for (const Outcome& outcome : kOutcomes) pictures.emplace_back(outcome.heading);
+    return pictures;
+}
+
 bool MOXDivisionChangeLayer::init(MOXPostDivisionData* a_ptrData, const std::string& a_strNextDivisionLogo,
                                   NavigationCallback a_navigation, HUDCallback a_hud) {
     if (!a_ptrData || !MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;
@@ -122,6 +134,8 @@ bool MOXDivisionChangeLayer::init(MOXPostDivisionData* a_ptrData, const std::str
     bindNavigationButton(kChangeTeamButton);
     buildScreen("division_change_layer");
     loadScreenAssets(a_strNextDivisionLogo);
+    // The prize wheel comes next in the season's first screens.
+    readPicturesAhead(MOXSpinWheelLayer::picturesDrawn());
     listen(
         EventName::kUserTeamChanged, [this](Object* a_ptrTeam) { userTeamChanged(cast<CTeamData>(a_ptrTeam)); },
         kListenerPriority);
@@ -175,9 +189,9 @@ void MOXDivisionChangeLayer::loadScreenAssets(const std::string& a_strNextDivisi
 Node* MOXDivisionChangeLayer::createLeagueTableLayer(Season a_eSeason, const TeamList& a_teams,
                                                      const std::string& a_strLogo) const {
     const bool isNext = a_eSeason == Season::Next;
-    Sprite* title = spriteOf(isNext ? "TITLE_next_season.png" : "TITLE_this_season.png");
+    Sprite* title = spriteOf(isNext ? kNextSeasonTitle : kThisSeasonTitle);
     title->setName(kTitleName);
-    Sprite* header = spriteOf("TITLE_division.png");
+    Sprite* header = spriteOf(kDivisionTitle);
     placeIn(header, spriteOf(a_strLogo + ".png"), {0.03, 0.5}, anchor::kLeft, kLogoScale);
 
     Node* table = Node::create();
