@@ -24,9 +24,10 @@ namespace {
 
 constexpr Size kWindow{540, 960};
 constexpr double kFrameLimit = 1000.0 / kFramesPerSecond;
-constexpr double kOpeningLimit = 50;
+/// Two frames at 60 a second.
+constexpr double kOpeningLimit = 2 * kFrameLimit;
 constexpr double kOwnWorkLimit = 1;
-constexpr double kStartLimit = 300;
+constexpr double kStartLimit = 250;
 constexpr double kMegabytesLimit = 300;
 constexpr double kGrowthLimitPercent = 5;
 
