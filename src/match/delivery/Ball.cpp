@@ -56,9 +56,10 @@ Ball* Ball::create(const std::string& a_strColour) {
 bool Ball::init(const std::string& a_strColour) {
     setName("ball");
     m_ptrOutput = make<BallOutput>();
+    m_eBallColor = a_strColour == "red" ? e_BallColor::Red : e_BallColor::White;
     for (std::size_t i = 0; i < m_animations.size(); ++i) {
         // Off the bat a red ball flies as the white one does.
-        const bool red = a_strColour == "red" && isDelivery(static_cast<Flight>(i));
+        const bool red = m_eBallColor == e_BallColor::Red && isDelivery(static_cast<Flight>(i));
         const std::string file = format("engine_ball_flights_%s_%s.gaf", kFlightNames[i], red ? "red" : "white");
         auto* flight = VectorAnimation::create(file);
         if (!flight) {
