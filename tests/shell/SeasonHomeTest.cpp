@@ -225,7 +225,9 @@ TEST_F(PreMatch, TheFirstRunKeepsItsFreeButtonAndHasOnePage) {
 TEST_F(PreMatch, StarsBeyondTheTilesAreCounted) {
     for (int place = 0; place < 8; ++place) rival()->getAllPlayers()[place] = makeStar(std::to_string(place));
     open(MOXDetailPreMatchScreen::create(navigation(), hud(), game.userTeam(), rival()));
-    EXPECT_EQ(textOf("opponent_allstar_player6_label"), "+ 3 MORE");
+    const auto* sixthTile = cast<Label>(find("opponent_allstar_player6")->findDescendant("player_tile_label"));
+    ASSERT_NE(sixthTile, nullptr);
+    EXPECT_EQ(sixthTile->text(), "+ 3 MORE");
     EXPECT_TRUE(shown("opponent_allstar_player5"));
     EXPECT_FALSE(shown("user_allstar_player1"));
 }
