@@ -160,7 +160,7 @@ void MOXMatchController::inningsEndScorecardDisplayedEventListener() {
 }
 
 match_phase MOXMatchController::getCurrentMatchPhase() const {
-    return m_ptrMatch ? m_ptrMatch->getProgress().m_ePhase : match_phase::CoinToss;
+    return m_ptrMatch ? m_ptrMatch->getMatchPhase() : match_phase::CoinToss;
 }
 
 bool MOXMatchController::getLastOverOfFirstInningsFastTracked() const {

@@ -73,10 +73,10 @@ void dispatchBookmakerGoals(const Team& a_team) {
         if (achieved) dispatchGoalEvents(goal, EventName::kBookmakerGoal);
 }
 
-std::string describeBattingSide(bool a_bUserBatting, std::optional<innings_type> a_ePlayMode) {
+std::string describeBattingSide(bool a_bUserBatting, const MatchStartData& a_match) {
     if (!a_bUserBatting) return "OppositionTeam";
-    if (a_ePlayMode == innings_type::Manual) return "UserManual";
-    return a_ePlayMode == innings_type::Simulated ? "UserFastTrack" : "";
+    if (a_match.getUserPlayedManually()) return "UserManual";
+    return a_match.getUserPlayedFastTrack() ? "UserFastTrack" : "";
 }
 
 std::string activeDivisionName() {
@@ -94,11 +94,16 @@ void MOXMatchController::saveRawRunForRunningOver(Object* a_ptrData) {
 
 void MOXMatchController::trackOversCompletionAnalytics() {
     if (!m_ptrMatch) return;
-    PlayModeOvers& overs = m_ptrMatch->getProgress().m_overs;
+    MatchStartData& match = *m_ptrMatch;
     switch (m_eInningsType) {
-        case innings_type::Manual: ++overs.m_iBattingPlay; break;
-        case innings_type::AutoPlay: ++overs.m_iBowlingAutoPlay; break;
-        case innings_type::Simulated: ++(m_bUserBatting ? overs.m_iBattingFastTrack : overs.m_iBowlingFastTrack); break;
+        case innings_type::Manual: match.setBattingPlayOvers(match.getBattingPlayOvers() + 1); break;
+        case innings_type::AutoPlay: match.setBowlingAutoPlayOvers(match.getBowlingAutoPlayOvers() + 1); break;
+        case innings_type::Simulated:
+            if (m_bUserBatting)
+                match.setBattingFastTrackOvers(match.getBattingFastTrackOvers() + 1);
+            else
+                match.setBowlingFastTrackOvers(match.getBowlingFastTrackOvers() + 1);
+            break;
     }
     m_over.m_iFours = 0;
     m_over.m_iSixes = 0;
@@ -128,14 +133,14 @@ void MOXMatchController::checkAchievementsAfterBall(int a_iResult) const {
 }
 
 void MOXMatchController::checkFastTrackedMatchGoal() const {
-    const PlayModeOvers& overs = m_ptrMatch->getProgress().m_overs;
-    if (overs.m_iBattingFastTrack > 0 && overs.m_iBowlingFastTrack > 0 && overs.m_iBattingPlay == 0 &&
-        overs.m_iBowlingAutoPlay == 0)
+    const MatchStartData& match = *m_ptrMatch;
+    if (match.getBattingFastTrackOvers() > 0 && match.getBowlingFastTrackOvers() > 0 &&
+        match.getBattingPlayOvers() == 0 && match.getBowlingAutoPlayOvers() == 0)
         dispatchGoalEvents(GoalId::kWholeMatchFastTracked, EventName::kOwnerGoal);
 }
 
 void MOXMatchController::reportUserMatch(MatchStartData& a_match, const MatchEndData& a_result) {
-    if (a_match.getProgress().m_overs.m_iBowlingFastTrack == 0)
+    if (a_match.getBowlingFastTrackOvers() == 0)
         dispatchGoalEvents(GoalId::kNoBowlingFastTracked, EventName::kOwnerGoal);
     if (isFirstRunOver()) logMatchEvent(a_match, a_result);
     dispatchBookmakerGoals(*a_match.getUserTeam());
@@ -179,7 +184,7 @@ void MOXMatchController::logRawRunEvent(const Player* a_ptrBowler) {
             .bowlerType = a_ptrBowler->getPlayerDataModel()->getBowlStyle(),
             .rawRuns = m_over.m_iRawRuns,
             .rawWickets = getWicketsFallen() - m_over.m_iWicketsAtLastReport,
-            .whosBatting = describeBattingSide(m_bUserBatting, m_ptrMatch->getProgress().m_eLastPlayMode),
+            .whosBatting = describeBattingSide(m_bUserBatting, *m_ptrMatch),
             .matchNumber = user->getPoolMatchesPlayed() + 1,
             .overNumber = overs,
             .numSixes = m_over.m_iSixes,

@@ -129,8 +129,26 @@ void MOXDivisionController::updateSeasonHomeModel() {
     home.setNextOpponent(touppercc(m_ptrTeam2->getFullName()));
     home.setPoolMatchesPlayed(m_ptrUser->getUserDataModel()->getPoolMatchesPlayed());
     home.setTotalPoolMatches(totalPoolMatchesPerTeam());
-    home.setKnockouts(getTeamsAndColorsPlayingSemiFinal1(), getTeamsAndColorsPlayingSemiFinal2(),
-                      getTeamsAndColorsPlayingFinal(), getTeamsAndColorsPlayingRelegation());
+    const auto semiFinal1 = getTeamsAndColorsPlayingSemiFinal1();
+    home.setTeam1SemiFinal1(semiFinal1.name1);
+    home.setTeam2SemiFinal1(semiFinal1.name2);
+    home.setTeam1SemiFinal1Color(semiFinal1.colour1);
+    home.setTeam2SemiFinal1Color(semiFinal1.colour2);
+    const auto semiFinal2 = getTeamsAndColorsPlayingSemiFinal2();
+    home.setTeam1SemiFinal2(semiFinal2.name1);
+    home.setTeam2SemiFinal2(semiFinal2.name2);
+    home.setTeam1SemiFinal2Color(semiFinal2.colour1);
+    home.setTeam2SemiFinal2Color(semiFinal2.colour2);
+    const auto finalMatch = getTeamsAndColorsPlayingFinal();
+    home.setTeam1Final(finalMatch.name1);
+    home.setTeam2Final(finalMatch.name2);
+    home.setTeam1FinalColor(finalMatch.colour1);
+    home.setTeam2FinalColor(finalMatch.colour2);
+    const auto relegation = getTeamsAndColorsPlayingRelegation();
+    home.setTeam1Relegation(relegation.name1);
+    home.setTeam2Relegation(relegation.name2);
+    home.setTeam1RelegationColor(relegation.colour1);
+    home.setTeam2RelegationColor(relegation.colour2);
 }
 
 MOXSeasonHomePresentationModel::Pairing MOXDivisionController::pairingOf(const Fixture& a_match,

@@ -17,6 +17,10 @@ float storedAverage(const char* a_strKey) {
     return static_cast<float>(settings().number(a_strKey, MatchPredictionManager::kUnknownRate));
 }
 
+void setFloatForKey(const char* a_strKey, float a_fValue) {
+    settings().setNumber(a_strKey, a_fValue);
+}
+
 } // namespace
 
 MatchPredictionManager::MatchPredictionManager(int a_iOvers)
@@ -80,8 +84,8 @@ void MatchPredictionManager::onSimulationMatchEnded(MatchEndData* a_ptrResult) {
 }
 
 void MatchPredictionManager::saveRunratesToUserDefaults() const {
-    settings().setNumber(SettingKey::kUserTeamAvgRunRate, m_fUserAverage);
-    settings().setNumber(SettingKey::kOppositionTeamAvgRunRate, m_fOppositionAverage);
+    setFloatForKey(SettingKey::kUserTeamAvgRunRate, m_fUserAverage);
+    setFloatForKey(SettingKey::kOppositionTeamAvgRunRate, m_fOppositionAverage);
     settings().flush();
 }
 

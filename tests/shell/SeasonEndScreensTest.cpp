@@ -4,6 +4,7 @@
 #include "data/models/MOXSeasonRankingsData.h"
 #include "framework/EventNames.h"
 #include "framework/support/TextUtils.h"
+#include "shell/screens/home/RankingType.h"
 #include "shell/screens/season_end/MOXDivisionChangeLayer.h"
 #include "shell/screens/season_end/MOXPostSeasonSummaryLayer.h"
 #include "support/GameData.h"
@@ -139,6 +140,24 @@ TEST_F(SeasonEnd, TheAwardsShowTheLeadersHairAsItIsEverywhereElse) {
     ASSERT_TRUE(portrait);
     EXPECT_EQ(portrait->child<Sprite>("avatar_hair")->imageName(), "avatar_hair_4_clr.png");
     EXPECT_EQ(portrait->child<Sprite>("avatar_hair_render")->imageName(), "avatar_hair_4_render.png");
+}
+
+TEST_F(SeasonEnd, EachLeaderPanelOpensItsOwnBoard) {
+    saveCareer();
+    open();
+    const PlayerList players{data().captain()};
+    MOXSeasonRankingsData rankings(&players, data().captain());
+    rankings.updateData();
+    std::vector<std::pair<e_ScreenName, int>> opened;
+    const NavigationCallback navigation = [&](UIOverlay*, e_ScreenName a_eTarget, Object* a_ptrPayload) {
+        opened.emplace_back(a_eTarget, unbox<int>(a_ptrPayload, -1));
+    };
+    auto* screen = MOXPostSeasonSummaryLayer::create(navigation, nullptr, &rankings);
+    for (const char* panel : {"PANEL_most_wickets", "PANEL_player_of_the_season", "PANEL_most_sixes"})
+        screen->findElement(panel)->child<MenuItem>("menuitem")->activate();
+    EXPECT_THAT(opened, ElementsAre(std::pair{Rankings, static_cast<int>(RankingType::MostWickets)},
+                                    std::pair{Rankings, static_cast<int>(RankingType::PlayerOfTheSeason)},
+                                    std::pair{Rankings, static_cast<int>(RankingType::MostSixes)}));
 }
 
 TEST_F(SeasonEnd, NobodyLeadsABoardOnWhichNothingIsScored) {

@@ -70,10 +70,24 @@ TEST_F(SeasonHome, ListsTheTeamsInOrderMarksThePlayersAndLeadsToTheMatchOnce) {
 
 TEST_F(SeasonHome, ShowsTheKnockOutsThatConcernThePlayer) {
     const auto shownNames = [this](DivisionState stage, const std::string& relegationRival) {
-        const auto pairing = [](std::string first, std::string second) {
-            return MOXSeasonHomePresentationModel::Pairing{first, second, "ff0000", "00ff00"};
-        };
-        model->setKnockouts(pairing("A", "B"), pairing("C", "D"), pairing("E", "F"), pairing("G", relegationRival));
+        model->setTeam1SemiFinal1("A");
+        model->setTeam2SemiFinal1("B");
+        model->setTeam1SemiFinal2("C");
+        model->setTeam2SemiFinal2("D");
+        model->setTeam1Final("E");
+        model->setTeam2Final("F");
+        model->setTeam1Relegation("G");
+        model->setTeam2Relegation(relegationRival);
+        for (const auto setColour : {&MOXSeasonHomePresentationModel::setTeam1SemiFinal1Color,
+                                     &MOXSeasonHomePresentationModel::setTeam1SemiFinal2Color,
+                                     &MOXSeasonHomePresentationModel::setTeam1FinalColor,
+                                     &MOXSeasonHomePresentationModel::setTeam1RelegationColor})
+            (model->*setColour)("ff0000");
+        for (const auto setColour : {&MOXSeasonHomePresentationModel::setTeam2SemiFinal1Color,
+                                     &MOXSeasonHomePresentationModel::setTeam2SemiFinal2Color,
+                                     &MOXSeasonHomePresentationModel::setTeam2FinalColor,
+                                     &MOXSeasonHomePresentationModel::setTeam2RelegationColor})
+            (model->*setColour)("00ff00");
         open(createHome(stage));
         EXPECT_EQ(shown("PANEL_next_match_info"), stage != DivisionState::Finals);
         std::string names;
@@ -211,7 +225,9 @@ TEST_F(PreMatch, TheFirstRunKeepsItsFreeButtonAndHasOnePage) {
 TEST_F(PreMatch, StarsBeyondTheTilesAreCounted) {
     for (int place = 0; place < 8; ++place) rival()->getAllPlayers()[place] = makeStar(std::to_string(place));
     open(MOXDetailPreMatchScreen::create(navigation(), hud(), game.userTeam(), rival()));
-    EXPECT_EQ(textOf("opponent_allstar_player6_label"), "+ 3 MORE");
+    const auto* sixthTile = cast<Label>(find("opponent_allstar_player6")->findDescendant("player_tile_label"));
+    ASSERT_NE(sixthTile, nullptr);
+    EXPECT_EQ(sixthTile->text(), "+ 3 MORE");
     EXPECT_TRUE(shown("opponent_allstar_player5"));
     EXPECT_FALSE(shown("user_allstar_player1"));
 }

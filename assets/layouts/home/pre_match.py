@@ -130,7 +130,6 @@ def team(side, number):
                if side == "user" else None,
                art=NO_STARS, anchor="top"),
         [sprite(f"{side}_allstar_player{row + 1}", pt(x, STARS_TOP + row * STAR_PITCH),
-                label(None, (0.2, 0.5), "", "title4", "000000", anchor="left"),
                 image="PANEL_star_player_tile", art=STAR_TILE) for row in range(6)]]
 
 

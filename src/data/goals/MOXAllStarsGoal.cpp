@@ -48,20 +48,21 @@ bool MOXAllStarsGoal::init(const Dictionary* a_ptrDefinition) {
     return MOXGoalModel::init(a_ptrDefinition);
 }
 
-Dictionary* MOXAllStarsGoal::getProgressData() const {
-    FieldWriter fields(MOXGoalModel::getProgressData());
+void MOXAllStarsGoal::saveDataInProgressDictionary() {
+    MOXGoalModel::saveDataInProgressDictionary();
+    FieldWriter fields(m_ptrProgressData);
     bindProgress(*this, fields);
-    return fields.dictionary();
 }
 
 void MOXAllStarsGoal::initializeGoalFromActiveData(const Dictionary* a_ptrEntry) {
-    MOXGoalModel::initializeGoalFromActiveData(a_ptrEntry);
     FieldReader fields(a_ptrEntry);
     bindProgress(*this, fields);
+    MOXGoalModel::initializeGoalFromActiveData(a_ptrEntry);
 }
 
 void MOXAllStarsGoal::resetDataInProgressDictionary() {
     m_iUserScore = m_iOpponentScore = 0;
+    saveDataInProgressDictionary();
 }
 
 void MOXAllStarsGoal::trackGoalProgress(Object* a_ptrEventData) {

@@ -21,7 +21,6 @@ public:
     MOXAllStarsGoal();
     static MOXAllStarsGoal* create(const engine::Dictionary* a_ptrDefinition);
     bool init(const engine::Dictionary* a_ptrDefinition) override;
-    engine::Dictionary* getProgressData() const override;
     void initializeGoalFromActiveData(const engine::Dictionary* a_ptrEntry) override;
 
     const std::string& getGoalPlayerType() const { return m_strPlayerType; }
@@ -40,6 +39,7 @@ public:
 
 private:
     static void bindProgress(auto& a_self, auto& a_fields);
+    void saveDataInProgressDictionary() override;
     void trackGoalProgress(engine::Object* a_ptrEventData) override;
     void addDataToGoalTarget(bool a_bForUser, int a_iValue);
     float percentageOfTarget(int a_iScore) const;

@@ -25,9 +25,11 @@ bool MOXGoalModel::init(const Dictionary* a_ptrDefinition) {
     fields.field("reward", m_strReward);
     if (!fields.isComplete()) {
         engine::log("ERROR: Invalid input argument passed to MOXGoalModel::initialize");
+        saveDataInProgressDictionary();
         return false;
     }
     addListnerForEvents();
+    saveDataInProgressDictionary();
     return true;
 }
 
@@ -38,12 +40,18 @@ void MOXGoalModel::addListnerForEvents() {
     m_listener = events().listen(m_strEventName, hear, kGoalEventPriority);
 }
 
-Dictionary* MOXGoalModel::getProgressData() const {
-    return FieldWriter().field(kIdKey, m_strId).field(kStateKey, getGoalState()).dictionary();
+Dictionary* MOXGoalModel::getProgressData() {
+    saveDataInProgressDictionary();
+    return m_ptrProgressData;
+}
+
+void MOXGoalModel::saveDataInProgressDictionary() {
+    setProgressData(FieldWriter().field(kIdKey, m_strId).field(kStateKey, getGoalState()).dictionary());
 }
 
 void MOXGoalModel::initializeGoalFromActiveData(const Dictionary* a_ptrEntry) {
     m_eState = getGoalEnumState(FieldReader(a_ptrEntry).text(kStateKey));
+    saveDataInProgressDictionary();
 }
 
 std::string MOXGoalModel::getGoalState() const {

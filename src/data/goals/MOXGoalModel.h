@@ -21,8 +21,10 @@ public:
 
     /// Reads the goal's definition and starts to listen.
     virtual bool init(const engine::Dictionary* a_ptrDefinition);
-    /// The goal's entry in the progress file, and the way back.
-    virtual engine::Dictionary* getProgressData() const;
+    /// The goal's entry in the progress file, built afresh from the goal's current values each time it is read, and
+    /// the way back.
+    virtual engine::Dictionary* getProgressData();
+    virtual void setProgressData(engine::Dictionary* a_ptrEntry) { m_ptrProgressData = a_ptrEntry; }
     virtual void initializeGoalFromActiveData(const engine::Dictionary* a_ptrEntry);
 
     const std::string& getGoalID() const { return m_strId; }
@@ -46,6 +48,10 @@ protected:
     virtual void trackGoalProgress(engine::Object* a_ptrEventData);
     void complete(bool a_bAchieved);
     static void announceProgress();
+    /// Builds the goal's progress entry from its current values and keeps it as its progress data.
+    virtual void saveDataInProgressDictionary();
+
+    engine::Ref<engine::Dictionary> m_ptrProgressData;
 
 private:
     GoalType m_eType;

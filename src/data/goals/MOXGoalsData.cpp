@@ -48,7 +48,7 @@ Dictionary* MOXGoalsData::getProgressData() const {
     FieldWriter fields;
     for (const GoalType type : kGoalTypes) {
         auto* entries = Array::create();
-        for (const MOXGoalModel* goal : getGoals(type)) entries->add(goal->getProgressData());
+        for (MOXGoalModel* goal : getGoals(type)) entries->add(goal->getProgressData());
         fields.field(keyOf(type), entries);
     }
     return fields.field(kVersionKey, m_iVersion).dictionary();

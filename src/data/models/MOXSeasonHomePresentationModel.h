@@ -37,32 +37,41 @@ public:
     int getPoolMatchesPlayed() const { return m_iPoolMatchesPlayed; }
     void setPoolMatchesPlayed(int a_iMatches) { m_iPoolMatchesPlayed = a_iMatches; }
 
-    void setKnockouts(Pairing a_semiFinal1, Pairing a_semiFinal2, Pairing a_final, Pairing a_relegation) {
-        m_semiFinal1 = std::move(a_semiFinal1);
-        m_semiFinal2 = std::move(a_semiFinal2);
-        m_final = std::move(a_final);
-        m_relegation = std::move(a_relegation);
-    }
-
     const std::string& getTeam1SemiFinal1() const { return m_semiFinal1.name1; }
+    void setTeam1SemiFinal1(const std::string& a_strValue) { m_semiFinal1.name1 = a_strValue; }
     const std::string& getTeam1SemiFinal1Color() const { return m_semiFinal1.colour1; }
+    void setTeam1SemiFinal1Color(const std::string& a_strValue) { m_semiFinal1.colour1 = a_strValue; }
     const std::string& getTeam2SemiFinal1() const { return m_semiFinal1.name2; }
+    void setTeam2SemiFinal1(const std::string& a_strValue) { m_semiFinal1.name2 = a_strValue; }
     const std::string& getTeam2SemiFinal1Color() const { return m_semiFinal1.colour2; }
+    void setTeam2SemiFinal1Color(const std::string& a_strValue) { m_semiFinal1.colour2 = a_strValue; }
 
     const std::string& getTeam1SemiFinal2() const { return m_semiFinal2.name1; }
+    void setTeam1SemiFinal2(const std::string& a_strValue) { m_semiFinal2.name1 = a_strValue; }
     const std::string& getTeam1SemiFinal2Color() const { return m_semiFinal2.colour1; }
+    void setTeam1SemiFinal2Color(const std::string& a_strValue) { m_semiFinal2.colour1 = a_strValue; }
     const std::string& getTeam2SemiFinal2() const { return m_semiFinal2.name2; }
+    void setTeam2SemiFinal2(const std::string& a_strValue) { m_semiFinal2.name2 = a_strValue; }
     const std::string& getTeam2SemiFinal2Color() const { return m_semiFinal2.colour2; }
+    void setTeam2SemiFinal2Color(const std::string& a_strValue) { m_semiFinal2.colour2 = a_strValue; }
 
     const std::string& getTeam1Final() const { return m_final.name1; }
+    void setTeam1Final(const std::string& a_strValue) { m_final.name1 = a_strValue; }
     const std::string& getTeam1FinalColor() const { return m_final.colour1; }
+    void setTeam1FinalColor(const std::string& a_strValue) { m_final.colour1 = a_strValue; }
     const std::string& getTeam2Final() const { return m_final.name2; }
+    void setTeam2Final(const std::string& a_strValue) { m_final.name2 = a_strValue; }
     const std::string& getTeam2FinalColor() const { return m_final.colour2; }
+    void setTeam2FinalColor(const std::string& a_strValue) { m_final.colour2 = a_strValue; }
 
     const std::string& getTeam1Relegation() const { return m_relegation.name1; }
+    void setTeam1Relegation(const std::string& a_strValue) { m_relegation.name1 = a_strValue; }
     const std::string& getTeam1RelegationColor() const { return m_relegation.colour1; }
+    void setTeam1RelegationColor(const std::string& a_strValue) { m_relegation.colour1 = a_strValue; }
     const std::string& getTeam2Relegation() const { return m_relegation.name2; }
+    void setTeam2Relegation(const std::string& a_strValue) { m_relegation.name2 = a_strValue; }
     const std::string& getTeam2RelegationColor() const { return m_relegation.colour2; }
+    void setTeam2RelegationColor(const std::string& a_strValue) { m_relegation.colour2 = a_strValue; }
 
 private:
     std::string m_strDivisionImage;

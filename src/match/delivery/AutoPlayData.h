@@ -9,7 +9,10 @@ public:
 
     /// Skills beyond the table count as its nearest. kInvalidShotResult when it still has no results for the pair.
     int getShotResult(int a_iBatting, int a_iBowling) const;
-    const SkillChance& getFielding() const { return m_fielding; }
+    /// The chance that the fielders save a run.
+    float getFieldingMultiplier() const { return m_fielding.m_fMultiplier; }
+    float getFieldingCeiling() const { return m_fielding.m_fCeiling; }
+    float getFieldingFloor() const { return m_fielding.m_fFloor; }
 
 private:
     struct Skills {

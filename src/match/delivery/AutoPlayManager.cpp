@@ -25,6 +25,7 @@ int AutoPlayManager::getShotResult(int a_iBatting, int a_iBowling) const {
         result = 0;
     }
     announceRawResult(result);
-    return m_data->getFielding().strikes(m_conditions.m_fAverageFieldingSkill) ? modifyShotResultForFielding(result)
-                                                                               : result;
+    const SkillChance fielding{m_data->getFieldingMultiplier(), m_data->getFieldingCeiling(),
+                               m_data->getFieldingFloor()};
+    return fielding.strikes(m_conditions.m_fAverageFieldingSkill) ? modifyShotResultForFielding(result) : result;
 }

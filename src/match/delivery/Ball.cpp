@@ -67,6 +67,7 @@ void Ball::readAhead(const std::string& a_strColour) {
 bool Ball::init(const std::string& a_strColour) {
     setName("ball");
     m_ptrOutput = make<BallOutput>();
+    m_eBallColor = a_strColour == "red" ? e_BallColor::Red : e_BallColor::White;
     for (std::size_t i = 0; i < m_animations.size(); ++i) {
         const std::string file = flightFile(i, a_strColour);
         auto* flight = VectorAnimation::create(file);

@@ -9,6 +9,8 @@ namespace engine {
 class VectorAnimation;
 }
 
+enum class e_BallColor { White = 0, Red = 1 };
+
 /// A hit button as the batsman sees it: for a left-hander the screen's two are the other way round.
 enum class HitButton { Left = 0, Right = 1 };
 
@@ -80,6 +82,7 @@ private:
     int m_iCurrentFrame = 0;
     int m_iSequenceStart = 0;
     int m_iSequenceEnd = 0;
+    e_BallColor m_eBallColor = e_BallColor::White;
     engine::Ref<BallData> m_ptrData;
     engine::Ref<BallOutput> m_ptrOutput;
     BallInput m_input;

@@ -49,6 +49,20 @@ public:
 
     MatchProgress& getProgress() { return m_progress; }
     const MatchProgress& getProgress() const { return m_progress; }
+    match_phase getMatchPhase() const { return m_progress.m_ePhase; }
+    /// The mode in which the user's side was last seen playing; none of them before its first completed over.
+    bool getUserPlayedManually() const { return m_progress.m_eLastPlayMode == innings_type::Manual; }
+    bool getUserPlayedAutoPlay() const { return m_progress.m_eLastPlayMode == innings_type::AutoPlay; }
+    bool getUserPlayedFastTrack() const { return m_progress.m_eLastPlayMode == innings_type::Simulated; }
+    /// The overs that the user's side has played in each mode.
+    int getBattingPlayOvers() const { return m_progress.m_overs.m_iBattingPlay; }
+    void setBattingPlayOvers(int a_iOvers) { m_progress.m_overs.m_iBattingPlay = a_iOvers; }
+    int getBattingFastTrackOvers() const { return m_progress.m_overs.m_iBattingFastTrack; }
+    void setBattingFastTrackOvers(int a_iOvers) { m_progress.m_overs.m_iBattingFastTrack = a_iOvers; }
+    int getBowlingAutoPlayOvers() const { return m_progress.m_overs.m_iBowlingAutoPlay; }
+    void setBowlingAutoPlayOvers(int a_iOvers) { m_progress.m_overs.m_iBowlingAutoPlay = a_iOvers; }
+    int getBowlingFastTrackOvers() const { return m_progress.m_overs.m_iBowlingFastTrack; }
+    void setBowlingFastTrackOvers(int a_iOvers) { m_progress.m_overs.m_iBowlingFastTrack = a_iOvers; }
 
     const std::string& getBallColour() const { return m_stadium.m_strBallColour; }
     const std::string& getStadiumPitchAsset() const { return m_stadium.m_strPitchAsset; }

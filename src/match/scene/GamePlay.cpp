@@ -79,7 +79,9 @@ void GamePlay::listenToMatch() {
         m_ptrGameType->batsmanCompletedAnimation(*this);
     });
 
-    listen(MatchEvent::kScoreAnimationCompleted, [this] { ballScoreAnimationCompleted(); });
+    // The animation's cue to update the HUD goes unheard: the HUD is updated once, when the ball's states are, and a
+    // second update would change ends twice after a 1 or a 3.
+    listen(MatchEvent::kScoreAnimationCompleted, [this](Object* a_ptrData) { hudSpineDispatchedEvent(a_ptrData); });
     listen(MatchEvent::kPerfectOverCompleted, [this] {
         m_bPerfectOver = true;
         playSkyFireworks();

@@ -68,6 +68,8 @@ public:
     void displayInningsEndScoreCard();
     void playMatchEndAnimation();
     void stopFastTrackEffect();
+    /// The delayed second cheer of fast track runs as the scene's timer of this name.
+    std::string_view getFastTrackEffectAction() const;
 
 protected:
     void onEnter() override;
@@ -149,8 +151,10 @@ private:
     void bowlCompleted();
     void playBallScoreAnimation();
     void showHatrick();
+    void hudSpineDispatchedEvent(engine::Object* a_ptrAnimation);
     void ballScoreAnimationCompleted();
     void batsmanShotCompleted();
+    void updateHud();
     void updateStatesOnBowlCompletion();
     void updateGameStateForFastTrack(int a_iBallNumber);
     void updateGameStateForAutoPlay(int a_iBallNumber);

@@ -102,6 +102,10 @@ void GamePlay::showHatrick() {
 
 // A ball is over when both its score animation and the batsman's stroke are, whichever ends last.
 
+void GamePlay::hudSpineDispatchedEvent(Object* /*a_ptrAnimation*/) {
+    ballScoreAnimationCompleted();
+}
+
 void GamePlay::ballScoreAnimationCompleted() {
     if (m_bMatchEnded)
         playMatchEndAnimation();
@@ -117,9 +121,14 @@ void GamePlay::batsmanShotCompleted() {
     if (std::exchange(m_bScoreShownDuringShot, false)) updateStatesOnBowlCompletion();
 }
 
+/// The one update of the HUD for a ball, which also changes the ends after an odd number of runs.
+void GamePlay::updateHud() {
+    people().updateHUD(m_iBallResult);
+}
+
 void GamePlay::updateStatesOnBowlCompletion() {
     m_bBallInProgress = false;
-    people().updateHUD(m_iBallResult);
+    updateHud();
     m_ptrGameType->updateStatesOnBowlCompletion(*this);
     if (m_bInningsCompleted) {
         setInGamePauseMenuEnabled(false);

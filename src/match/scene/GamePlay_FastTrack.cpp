@@ -29,7 +29,7 @@ void GamePlay::removePaginationMenuForFastTrack(PaginationMenuType a_eType) {
 
     sounds().pauseBgMusic();
     playFastTrackCheer();
-    timers().once(Timer::kFastTrackEffect, kSecondCheerSeconds, playFastTrackCheer);
+    timers().once(getFastTrackEffectAction(), kSecondCheerSeconds, playFastTrackCheer);
 
     m_ptrFastTrackGraph = MOXFastTrackWormGraphLayer::create(controller().getCurrentMatchPhase());
     m_ptrFastTrackGraph->setName("fastTrackUI");
@@ -79,8 +79,12 @@ void GamePlay::closeFastTrackedInnings() {
     events().dispatch(MatchEvent::kInningsEndScorecardDisplayed);
 }
 
+std::string_view GamePlay::getFastTrackEffectAction() const {
+    return Timer::kFastTrackEffect;
+}
+
 void GamePlay::stopFastTrackEffect() {
-    timers().cancel(Timer::kFastTrackEffect);
+    timers().cancel(getFastTrackEffectAction());
 }
 
 void GamePlay::leaveFastTrack() {

@@ -114,7 +114,7 @@ void MOXFastTrackWormGraphLayer::setButtonsVisiblity() {
     auto* scene = cast<GamePlay>(parent());
     const bool over = scene && (scene->getMatchEndedStatus() || scene->getInningsCompleted());
     if (over) {
-        scene->stopFastTrackEffect();
+        scene->timers().cancel(scene->getFastTrackEffectAction());
         animateFastTrackHeader(false);
     }
     m_ptrNextButton->setVisible(over);

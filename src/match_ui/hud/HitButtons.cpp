@@ -40,13 +40,12 @@ Sprite* createLook(const std::string& a_strImage, bool a_bMirrored) {
 } // namespace
 
 HitButtons* HitButtons::create(const std::string& a_strLevelButton, const MenuCallback& a_callback) {
-    auto* menu = make<HitButtons>();
+    auto* left = make<MenuItem>();
+    auto* right = make<MenuItem>();
+    auto* menu = createWithItems<HitButtons>(left, right);
+    menu->m_buttons = {left, right};
     menu->m_strImageBase = "IngameTapButtons/" + a_strLevelButton;
-    for (MenuItem*& button : menu->m_buttons) {
-        button = make<MenuItem>();
-        button->setCallback(a_callback);
-        menu->addChild(button);
-    }
+    for (MenuItem* button : menu->m_buttons) button->setCallback(a_callback);
     menu->getLeft()->setName(kLeftName);
     menu->getRight()->setName(kRightName);
     menu->applyControlScheme(0);

@@ -3,6 +3,7 @@
 #include "data/records/CPlayerData.h"
 #include "data/records/CTeamData.h"
 #include "framework/EventNames.h"
+#include "framework/support/Labels.h"
 #include "framework/support/TextUtils.h"
 
 using namespace engine;
@@ -29,6 +30,8 @@ constexpr std::size_t kStarTiles = 6;
 constexpr int kStarNameLength = 16;
 constexpr float kTeamNameWidth = 320;
 constexpr float kStarNameWidth = 360;
+/// Each star tile's own label.
+constexpr const char* kStarNameLabel = "player_tile_label";
 
 } // namespace
 
@@ -96,12 +99,22 @@ void MOXDetailPreMatchScreen::populateAllStarData(const std::string& a_strSide, 
     std::vector<std::string> names;
     for (const auto& player : a_team.getAllPlayersList())
         if (player->getIsAllStarPlayer()) names.push_back(player->getFullPlayerNameUptoSize(kStarNameLength));
-    if (names.size() > kStarTiles) names[kStarTiles - 1] = format("+ %zu more", names.size() - (kStarTiles - 1));
+    if (names.size() > kStarTiles)
+        names[kStarTiles - 1] = format("+ %d more", static_cast<int>(names.size() - (kStarTiles - 1)));
 
     setElementVisible(a_strSide + "_no_stars", names.empty());
     for (std::size_t index = 0; index < kStarTiles; ++index) {
         const std::string tile = a_strSide + format("_allstar_player%zu", index + 1);
         setElementVisible(tile, index < names.size());
-        if (index < names.size()) setText(tile + "_label", touppercc(names[index]), kStarNameWidth);
+        // Made again on every refresh, after an upgrade too.
+        Node* tileNode = nodeNamed(tile);
+        if (Node* shown = tileNode->child(kStarNameLabel)) shown->removeFromParent();
+        if (index >= names.size()) continue;
+        Label* label = createLabel(touppercc(names[index]), FontSize::Title5, FontStyle::Plain, kBlack);
+        label->setName(kStarNameLabel);
+        label->setAnchor(anchor::kLeft);
+        label->setPosition(tileNode->size().at(0.2f, 0.5f));
+        setLabelSizeToFitWidth(label, kStarNameWidth);
+        tileNode->addChild(label);
     }
 }

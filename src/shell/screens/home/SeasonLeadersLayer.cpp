@@ -32,13 +32,19 @@ constexpr float kNameWidth = 380;
 void SeasonLeadersLayer::buildLeadersScreen(const std::string& a_strLayout,
                                             const MOXSeasonRankingsData* a_ptrRankings) {
     m_ptrRankings = a_ptrRankings;
-    for (const LeaderPanel& panel : kPanels) {
-        bindButton(panel.button, [this, type = panel.type](MenuItem* a_ptrSender) {
-            changeScreenButtonCallback(a_ptrSender, make<Integer>(static_cast<int>(type)));
-        });
-    }
+    for (const LeaderPanel& panel : kPanels)
+        bindButton(panel.button, [this](MenuItem* a_ptrSender) { viewBtnCallback(a_ptrSender); });
     buildScreen(a_strLayout);
     loadScreenData();
+}
+
+/// The panel that holds the pressed button names the board to open.
+void SeasonLeadersLayer::viewBtnCallback(MenuItem* a_ptrSender) {
+    const Node* panel = a_ptrSender ? a_ptrSender->parent() : nullptr;
+    if (!panel) return;
+    const auto* found = std::ranges::find(kPanels, std::string_view(panel->name()), &LeaderPanel::button);
+    if (found == std::end(kPanels)) return;
+    changeScreenButtonCallback(a_ptrSender, make<Integer>(static_cast<int>(found->type)));
 }
 
 void SeasonLeadersLayer::loadScreenData() {

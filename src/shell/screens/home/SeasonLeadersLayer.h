@@ -10,6 +10,7 @@ protected:
     /// `buildScreen`, with the panels bound and filled.
     void buildLeadersScreen(const std::string& a_strLayout, const MOXSeasonRankingsData* a_ptrRankings);
     void loadScreenData();
+    void viewBtnCallback(engine::MenuItem* a_ptrSender);
 
     const MOXSeasonRankingsData* m_ptrRankings = nullptr;
 };

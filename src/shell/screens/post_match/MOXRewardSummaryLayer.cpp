@@ -8,6 +8,7 @@
 #include "framework/FileNames.h"
 #include "framework/KZCommonController.h"
 #include "framework/hud/MOXHelpHUD.h"
+#include "framework/screens/KZLayoutManager.h"
 #include "framework/support/GoalEvents.h"
 #include "framework/support/JsonFiles.h"
 #include "framework/support/SaveTransaction.h"
@@ -69,6 +70,15 @@ int iconsFor(RewardPanelType a_ePanel, int a_iAmount) {
 
 } // namespace
 
+RewardPanelType convertStrToPanelType(std::string_view a_strName) {
+    const auto* found = std::ranges::find(kRewards, a_strName, &Reward::panel);
+    return static_cast<RewardPanelType>(found - std::begin(kRewards));
+}
+
+bool getIsRewardPanelAsset(std::string_view a_strName) {
+    return convertStrToPanelType(a_strName) != RewardPanelType::None;
+}
+
 MOXRewardSummaryLayer* MOXRewardSummaryLayer::create(NavigationCallback a_navigation, HUDCallback a_hud,
                                                      CollectCurrencyCallback a_fnCollect, const Model* a_ptrModel) {
     return createScreen<MOXRewardSummaryLayer>("MOXRewardSummaryLayer", std::move(a_navigation), std::move(a_hud),
@@ -83,13 +93,20 @@ bool MOXRewardSummaryLayer::initializeRewardSummaryLayer(NavigationCallback a_na
     const auto collect = [this](MenuItem* a_ptrSender) { collectBtnCallback(a_ptrSender); };
     bindButton(kCollectButton, collect);
     bindButton(kNextButton, collect, ZOrder::kAboveSiblings);
-    for (std::size_t index = 0; index < m_amounts.size(); ++index)
-        bindButton(kRewards[index].panel,
-                   [this, index] { panelHelpPressedCallback(static_cast<RewardPanelType>(index)); });
     buildScreen(kLayout);
     loadScreenAssets(a_ptrModel);
     setElementVisible(hasRewards() ? kNextButton : kCollectButton, false);
     return true;
+}
+
+/// Each reward's panel is a button that explains the reward.
+void MOXRewardSummaryLayer::addElement(Dictionary* a_ptrEntry, Node* a_ptrParent) {
+    const std::string name = a_ptrEntry->text("name");
+    if (getIsRewardPanelAsset(name)) {
+        const RewardPanelType panel = convertStrToPanelType(name);
+        bindButton(name, [this, panel] { panelHelpPressedCallback(panel); });
+    }
+    MOXBaseLayer::addElement(a_ptrEntry, a_ptrParent);
 }
 
 void MOXRewardSummaryLayer::loadScreenAssets(const Model* a_ptrModel) {
@@ -101,12 +118,29 @@ void MOXRewardSummaryLayer::loadScreenAssets(const Model* a_ptrModel) {
             if (!icon.empty()) setImage(reward.icon, icon);
         }
         setText(reward.label, formatNumberByAddingCommas(m_amounts[index]));
-        Node* label = nodeNamed(reward.label);
-        label->setPosition(sizeOf(reward.panel).at(reward.place.x, reward.place.y));
-        nodeNamed(reward.icon)->setPosition(label->boundingBox().minX() - kIconGap, label->position().y);
+        Node* amount = getCurrencyLabelAndRewardNode(nodeNamed(reward.icon), nodeNamed(reward.label));
+        amount->setAnchor(anchor::kRight);
+        amount->setPosition(sizeOf(reward.panel).at(reward.place.x, reward.place.y));
+        KZLayoutManager::placedNode(nodeNamed(reward.panel))->addChild(amount);
     }
     if (const MOXStaffModel* agent = a_ptrModel ? a_ptrModel->getCurrentAgentModel() : nullptr)
         setImage("agent_avatar_sp", agent->getSmallImage());
+}
+
+Node* MOXRewardSummaryLayer::getCurrencyLabelAndRewardNode(Node* a_ptrIcon, Node* a_ptrLabel) const {
+    const Size icon = a_ptrIcon->boundingBox().size;
+    const Size label = a_ptrLabel->boundingBox().size;
+    auto* node = make<Node>();
+    node->setSize({icon.width + kIconGap + label.width, std::max(icon.height, label.height)});
+    for (Node* part : {a_ptrIcon, a_ptrLabel}) {
+        const Ref<Node> kept(part);
+        part->removeFromParent();
+        part->setAnchor(anchor::kRight);
+        node->addChild(part);
+    }
+    a_ptrLabel->setPosition(node->size().at(1, 0.5));
+    a_ptrIcon->setPosition({node->size().width - label.width - kIconGap, node->size().height / 2});
+    return node;
 }
 
 bool MOXRewardSummaryLayer::hasRewards() const {

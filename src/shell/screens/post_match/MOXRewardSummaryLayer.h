@@ -8,6 +8,10 @@ class MOXMatchRewardsPresentationModel;
 /// The rewards of a match, in the order in which they are paid.
 enum class RewardPanelType { MatchFee, WinBonus, SixesBonus, CenturiesBonus, None };
 
+/// The reward whose panel has this element name; None for any other element.
+RewardPanelType convertStrToPanelType(std::string_view a_strName);
+bool getIsRewardPanelAsset(std::string_view a_strName);
+
 /// Pays the player for a match, one reward after another. Nothing is saved until the last has landed, so that a game
 /// stopped on the way offers all of them again.
 class MOXRewardSummaryLayer : public MOXBaseLayer {
@@ -35,10 +39,13 @@ public:
 
 private:
     void onEnter() override;
+    void addElement(engine::Dictionary* a_ptrEntry, engine::Node* a_ptrParent) override;
     void rewardAnimCompleted(const std::string& a_strKey) override;
     void setHelpHUDVisible(bool a_bOpen) override;
 
     void loadScreenAssets(const MOXMatchRewardsPresentationModel* a_ptrModel);
+    /// Puts a reward's amount and its currency icon side by side, in a node of their own, the amount on the right.
+    engine::Node* getCurrencyLabelAndRewardNode(engine::Node* a_ptrIcon, engine::Node* a_ptrLabel) const;
     bool hasRewards() const;
     void collectBtnCallback(engine::MenuItem* a_ptrSender);
     void payNextReward();
