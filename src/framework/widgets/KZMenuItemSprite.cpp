@@ -52,11 +52,20 @@ void KZMenuItemSprite::setShrunk(bool a_bShrunk) {
     for (const auto& part : children()) rescale(*part);
 }
 
+namespace {
+
+/// The item centres both images, so the pressed one shows shrunk on the normal one.
+void applyScaleOnPressedImg(Sprite* a_ptrPressed, float a_fScale) {
+    a_ptrPressed->setScale(a_fScale);
+}
+
+} // namespace
+
 MenuItem* createMenuItemSpriteWithScaling(const std::string& a_strNormalImage, const std::string& a_strPressedImage,
                                           float a_fScale) {
     Sprite* normal = Sprite::create(a_strNormalImage);
     Sprite* pressed = Sprite::create(a_strPressedImage);
     if (!normal || !pressed) return nullptr;
-    pressed->setScale(a_fScale);
+    applyScaleOnPressedImg(pressed, a_fScale);
     return MenuItem::create(nullptr, normal, pressed);
 }
