@@ -22,21 +22,28 @@ constexpr int kDimmedOpacity = 127;
 
 struct Balance {
     const char* label;
+    const char* tweenKey;
     const char* bar;
     int (MOXUserCurrencyData::*amount)() const;
     float countSeconds;
     float maxWidth;
 };
 constexpr Balance kBalances[] = {
-    {"Token_Summary", "HUD_token_summary_bar", &MOXUserCurrencyData::getAvailableZeltoTokens, kCountSeconds / 2, 115},
-    {"Cash_Summary", "HUD_cash_summary_bar", &MOXUserCurrencyData::getAvailableZeltoDollars, kCountSeconds, 250},
-    {"Energy_Summary", "HUD_energy_drinks_summary_bar", &MOXUserCurrencyData::getAvailableEnergyDrinks, kCountSeconds,
-     kAnyWidth},
+    {"Token_Summary", "actiontween_hard_currency", "HUD_token_summary_bar",
+     &MOXUserCurrencyData::getAvailableZeltoTokens, kCountSeconds / 2, 115},
+    {"Cash_Summary", "actiontween_soft_currency", "HUD_cash_summary_bar",
+     &MOXUserCurrencyData::getAvailableZeltoDollars, kCountSeconds, 250},
+    {"Energy_Summary", "actiontween_energy_drinks", "HUD_energy_drinks_summary_bar",
+     &MOXUserCurrencyData::getAvailableEnergyDrinks, kCountSeconds, kAnyWidth},
 };
 
 long long getValueFromFormattedString(std::string a_strText) {
     std::erase(a_strText, ',');
     return std::strtoll(a_strText.c_str(), nullptr, 10);
+}
+
+std::string getFormattedStringForLabel(long long a_lValue) {
+    return formatNumberByAddingCommas(a_lValue);
 }
 
 } // namespace
@@ -70,7 +77,7 @@ void MOXCurrencyHUDView::updateView(const MOXCurrencyHUDModel* a_ptrModel, bool 
         if (shown == amount) continue;
 
         const auto showValue = [this, &balance](double a_fValue) {
-            setText(balance.label, formatNumberByAddingCommas(static_cast<long long>(a_fValue)), balance.maxWidth);
+            updateTweenActionWithDoubleValue(a_fValue, balance.tweenKey);
         };
         if (!a_bAnimated) {
             run(act::tween(0, static_cast<double>(shown), amount, showValue));
@@ -80,6 +87,12 @@ void MOXCurrencyHUDView::updateView(const MOXCurrencyHUDModel* a_ptrModel, bool 
         run(act::sequence({act::tween(balance.countSeconds, static_cast<double>(shown), amount, showValue),
                            act::call([this] { --m_iCountsInProgress; })}));
     }
+}
+
+void MOXCurrencyHUDView::updateTweenActionWithDoubleValue(double a_fValue, std::string_view a_strKey) {
+    for (const Balance& balance : kBalances)
+        if (a_strKey == balance.tweenKey)
+            setText(balance.label, getFormattedStringForLabel(static_cast<long long>(a_fValue)), balance.maxWidth);
 }
 
 void MOXCurrencyHUDView::modifyForFirstRunProcess(FirstRunState a_eState) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "framework/screens/MOXBaseLayer.h"
 
 class MOXCurrencyHUDModel;
@@ -23,6 +25,8 @@ public:
     bool isStoreBtnEnabled() const;
 
 private:
+    /// One step of the count on the balance whose tween is `a_strKey`.
+    void updateTweenActionWithDoubleValue(double a_fValue, std::string_view a_strKey);
     void setAvailability(const char* a_strButton, bool a_bEnabled, bool a_bDimWhenDisabled);
 
     bool m_bFirstRunMode = false;
