@@ -22,19 +22,19 @@ void MOXSelectBowlerPanel::populatePanel(const Player* a_ptrBowler) {
     setSize(m_ptrCard->size());
     if (!a_ptrBowler) return;
     if (changeable)
-        populateBowlerForBowlingInnings(*a_ptrBowler);
+        populatePanelForBowlingInnings(*a_ptrBowler);
     else
-        populateBowlerForBattingInnings(*a_ptrBowler);
+        populatePanelForBattingInnings(*a_ptrBowler);
 }
 
-void MOXSelectBowlerPanel::populateBowlerForBattingInnings(const Player& a_bowler) {
+void MOXSelectBowlerPanel::populatePanelForBattingInnings(const Player& a_bowler) {
     if (isBetweenOvers()) m_iChosenIndex = TManager::getInstance()->getIndexForBowler(&a_bowler);
     const CPlayerData& record = *a_bowler.getPlayerDataModel();
     m_ptrCard->showPlayer(record, record.getBowlHand() != "right");
     m_ptrCard->showBowlingStyle(record.getBowlerAnimationName());
 }
 
-void MOXSelectBowlerPanel::populateBowlerForBowlingInnings(const Player& a_bowler) {
+void MOXSelectBowlerPanel::populatePanelForBowlingInnings(const Player& a_bowler) {
     const CPlayerData& record = *a_bowler.getPlayerDataModel();
     m_ptrCard->showPlayer(record);
     m_ptrCard->showSkill("BOWLING", "ICON_skill_bowling.png", 0.5F, record.getBowlingSkill());
@@ -54,13 +54,13 @@ void MOXSelectBowlerPanel::populateBowlerForBowlingInnings(const Player& a_bowle
 void MOXSelectBowlerPanel::playerSelected(const Player* a_ptrBowler) {
     if (!std::exchange(m_bBeingChanged, false)) return;
     if (a_ptrBowler)
-        populateBowlerForBowlingInnings(*a_ptrBowler);
+        populatePanelForBowlingInnings(*a_ptrBowler);
     else
         m_ptrCard->restoreChangeButton();
 }
 
 void MOXSelectBowlerPanel::moveOutOfScreen() {
-    m_ptrCard->setVisible(m_bBeingChanged);
+    m_ptrCard->setVisible(getIsBowlerBeingChanged());
     m_ptrCard->setCompact(true);
 }
 

@@ -22,13 +22,15 @@ public:
 
     /// An index of the bowling side's batting order; kInvalidPlayerIndex in mid-over.
     int getSelectedBowlerIndex() const { return m_iChosenIndex; }
+    /// Whether the user is choosing another bowler from the list.
+    bool getIsBowlerBeingChanged() const { return m_bBeingChanged; }
 
     /// Whether the bowler of the coming over is still to be chosen.
     static bool isBetweenOvers();
 
 private:
-    void populateBowlerForBattingInnings(const Player& a_bowler);
-    void populateBowlerForBowlingInnings(const Player& a_bowler);
+    void populatePanelForBattingInnings(const Player& a_bowler);
+    void populatePanelForBowlingInnings(const Player& a_bowler);
 
     std::function<void()> m_onChange;
     LineupCard* m_ptrCard = nullptr;
