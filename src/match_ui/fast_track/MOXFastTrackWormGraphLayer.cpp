@@ -17,6 +17,9 @@ constexpr float kWicketPopSeconds = 0.25F;
 constexpr float kHeaderBeatSeconds = 1.5F;
 constexpr float kUpright = 270;
 
+constexpr const char* kCancelButton = "CANCEL_BTN";
+constexpr const char* kNextButton = "NEXT_BTN";
+
 const MatchStartData& match() {
     return *MOXMatchController::getInstance()->getMatchStartData();
 }
@@ -36,9 +39,7 @@ MOXFastTrackWormGraphLayer::MOXFastTrackWormGraphLayer(match_phase a_ePhase)
     addFastTrackButtons();
 
     m_ptrGraph = place(this, make<RunsGraph>(match().getNumOversInInnings()), size().at(0.505F, 0.447F));
-    if (m_bChasing)
-        m_ptrGraph->drawFirstInningsGraph(RunsGraph::seriesFor(match().isUserBattingFirst()),
-                                          *match().getFirstInningsData(), m_ptrInnings->getTargetScore());
+    if (m_bChasing) addFirstInningsGraph();
     drawCurrentInningsGraph(0);
     if (!m_bChasing) m_ptrGraph->drawCurrentInningsGraphForPartialOver(m_series, *m_ptrInnings);
 }
@@ -90,12 +91,15 @@ void MOXFastTrackWormGraphLayer::animateFastTrackHeader(bool a_bOn) {
 void MOXFastTrackWormGraphLayer::addFastTrackButtons() {
     Menu* buttons = addMenu(this);
     buttons->setPosition(ScreenState::getInstance()->getSideMargin(), 0);
-    m_ptrPauseButton = addCornerButton(buttons, "CANCEL_BTN", "BTN_pause_fast_track.png", anchor::kBottomLeft, [this] {
-        playSoundEffect(kButtonSound);
-        if (auto* scene = cast<GamePlay>(parent())) scene->startGamePlayFromFastTrack();
-    });
-    m_ptrNextButton =
-        addCornerButton(buttons, "NEXT_BTN", "BTN_next.png", anchor::kBottomRight, [this] { nextPressed(); });
+    m_ptrPauseButton = addCornerButton(buttons, kCancelButton, "BTN_pause_fast_track.png", anchor::kBottomLeft,
+                                       [this] { btnPressCallback(kCancelButton); });
+    m_ptrNextButton = addCornerButton(buttons, kNextButton, "BTN_next.png", anchor::kBottomRight,
+                                      [this] { btnPressCallback(kNextButton); });
+}
+
+void MOXFastTrackWormGraphLayer::addFirstInningsGraph() {
+    m_ptrGraph->drawFirstInningsGraph(RunsGraph::seriesFor(match().isUserBattingFirst()),
+                                      *match().getFirstInningsData(), m_ptrInnings->getTargetScore());
 }
 
 void MOXFastTrackWormGraphLayer::drawCurrentInningsGraph(float a_fPopSeconds) {
@@ -121,11 +125,13 @@ void MOXFastTrackWormGraphLayer::setButtonsVisiblity() {
     m_ptrPauseButton->setVisible(!over && currentFirstRunState() >= FirstRunState::ThirdMatchPlayed);
 }
 
-void MOXFastTrackWormGraphLayer::nextPressed() {
+void MOXFastTrackWormGraphLayer::btnPressCallback(std::string_view a_strButton) {
     playSoundEffect(kButtonSound);
     auto* scene = cast<GamePlay>(parent());
     if (!scene) return;
-    if (scene->getMatchEndedStatus())
+    if (a_strButton == kCancelButton)
+        scene->startGamePlayFromFastTrack();
+    else if (scene->getMatchEndedStatus())
         scene->playMatchEndAnimation();
     else
         scene->displayInningsEndScoreCard();

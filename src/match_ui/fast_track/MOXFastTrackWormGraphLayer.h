@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/Engine.h"
 #include "match/MatchTypes.h"
 #include "match_ui/fast_track/RunsGraph.h"
@@ -22,9 +24,11 @@ private:
     void addGraphLabels(const engine::Node& a_overlay);
     void addFastTrackButtons();
     void animateFastTrackHeader(bool a_bOn);
+    void addFirstInningsGraph();
     void drawCurrentInningsGraph(float a_fPopSeconds);
     void updateGraph();
-    void nextPressed();
+    /// Back to manual play from the pause button; on to the score card or the match end from the next button.
+    void btnPressCallback(std::string_view a_strButton);
 
     bool m_bChasing;
     /// The innings being fast-tracked; the controller moves on as soon as that ends.
