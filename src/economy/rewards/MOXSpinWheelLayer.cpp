@@ -58,12 +58,16 @@ void MOXSpinWheelLayer::addWheel() {
     m_ptrPointer->setY(hub.y + kPointerHeight * base->height());
 }
 
+SpinWheelSegment* MOXSpinWheelLayer::getSpriteForSpinWheelRewardType(SpinWheelRewardType a_eReward) {
+    return make<SpinWheelSegment>(a_eReward);
+}
+
 void MOXSpinWheelLayer::updateSpinWheel(const std::vector<WheelSegment>& a_segments) {
     m_ptrDividers->removeAllChildren();
     m_segments.clear();
     m_weights.clear();
     for (const auto& [reward, weight] : a_segments) {
-        m_segments.emplace_back(make<SpinWheelSegment>(reward));
+        m_segments.emplace_back(getSpriteForSpinWheelRewardType(reward));
         m_weights.push_back(weight);
     }
     for (int i = 0; i < std::ssize(m_segments); ++i) {

@@ -24,6 +24,8 @@ public:
 
     /// The segment under the pointer of a stopped wheel.
     SpinWheelSegment* getSpriteForFinalAngle() const;
+    /// A segment's face: the reward's icon, and its prize hidden until the wheel stops on it.
+    static SpinWheelSegment* getSpriteForSpinWheelRewardType(SpinWheelRewardType a_eReward);
     /// Which mystery prize the last stop drew.
     int getMysteryRandomValue() const { return m_iMysteryIndex; }
 
