@@ -18,23 +18,35 @@ bool MOXSelectBowlerPanel::isBetweenOvers() {
 void MOXSelectBowlerPanel::populatePanel(const Player* a_ptrBowler) {
     const bool changeable = !MOXMatchController::getInstance()->isUserBatting() &&
                             currentFirstRunState() >= FirstRunState::ThirdMatchPlayed;
-    m_ptrCard = MatchMenus::place(this, LineupCard::create(changeable), {}, anchor::kBottomLeft);
-    setSize(m_ptrCard->size());
-    if (!a_ptrBowler) return;
     if (changeable)
-        populatePanelForBowlingInnings(*a_ptrBowler);
+        populatePanelForBowlingInnings(a_ptrBowler);
     else
-        populatePanelForBattingInnings(*a_ptrBowler);
+        populatePanelForBattingInnings(a_ptrBowler);
 }
 
-void MOXSelectBowlerPanel::populatePanelForBattingInnings(const Player& a_bowler) {
+void MOXSelectBowlerPanel::addCard(bool a_bChangeable) {
+    m_ptrCard = MatchMenus::place(this, LineupCard::create(a_bChangeable), {}, anchor::kBottomLeft);
+    setSize(m_ptrCard->size());
+}
+
+void MOXSelectBowlerPanel::populatePanelForBattingInnings(const Player* a_ptrBowler) {
+    addCard(false);
+    if (a_ptrBowler) populateBowlerForBattingInnings(*a_ptrBowler);
+}
+
+void MOXSelectBowlerPanel::populatePanelForBowlingInnings(const Player* a_ptrBowler) {
+    addCard(true);
+    if (a_ptrBowler) populateBowlerForBowlingInnings(*a_ptrBowler);
+}
+
+void MOXSelectBowlerPanel::populateBowlerForBattingInnings(const Player& a_bowler) {
     if (isBetweenOvers()) m_iChosenIndex = TManager::getInstance()->getIndexForBowler(&a_bowler);
     const CPlayerData& record = *a_bowler.getPlayerDataModel();
     m_ptrCard->showPlayer(record, record.getBowlHand() != "right");
     m_ptrCard->showBowlingStyle(record.getBowlerAnimationName());
 }
 
-void MOXSelectBowlerPanel::populatePanelForBowlingInnings(const Player& a_bowler) {
+void MOXSelectBowlerPanel::populateBowlerForBowlingInnings(const Player& a_bowler) {
     const CPlayerData& record = *a_bowler.getPlayerDataModel();
     m_ptrCard->showPlayer(record);
     m_ptrCard->showSkill("BOWLING", "ICON_skill_bowling.png", 0.5F, record.getBowlingSkill());
@@ -54,7 +66,7 @@ void MOXSelectBowlerPanel::populatePanelForBowlingInnings(const Player& a_bowler
 void MOXSelectBowlerPanel::playerSelected(const Player* a_ptrBowler) {
     if (!std::exchange(m_bBeingChanged, false)) return;
     if (a_ptrBowler)
-        populatePanelForBowlingInnings(*a_ptrBowler);
+        populateBowlerForBowlingInnings(*a_ptrBowler);
     else
         m_ptrCard->restoreChangeButton();
 }

@@ -29,8 +29,12 @@ public:
     static bool isBetweenOvers();
 
 private:
-    void populatePanelForBattingInnings(const Player& a_bowler);
-    void populatePanelForBowlingInnings(const Player& a_bowler);
+    void addCard(bool a_bChangeable);
+    /// The read-only card, and the one whose bowler the user may change.
+    void populatePanelForBattingInnings(const Player* a_ptrBowler);
+    void populatePanelForBowlingInnings(const Player* a_ptrBowler);
+    void populateBowlerForBattingInnings(const Player& a_bowler);
+    void populateBowlerForBowlingInnings(const Player& a_bowler);
 
     std::function<void()> m_onChange;
     LineupCard* m_ptrCard = nullptr;
