@@ -208,6 +208,11 @@ private:
     bool resetGameData();
     /// What a launch would do: finishes or undoes a change of season, loads the saves and opens where they stand.
     void reopenFromSaves();
+    void initDataBackupController();
+    void initFirstRunProcessController();
+    void initMOXGameDataUtility();
+    void loadSoundEffects();
+    void initBlockchainAccountController();
     void initializeHUDControllers();
     void listenToEvents();
     void loadProductBundleIdsForIAP() const;

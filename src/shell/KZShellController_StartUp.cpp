@@ -81,24 +81,44 @@ bool KZShellController::initializeShellController() {
     engine::log("time at launch: %ld", now);
     engine::log("time at launch: %s", state().launchKey.c_str());
 
-    state().backup.initializeDataBackupController([this] { displayRestoreDataPopup(); });
-    MOXMatchController::getInstance()->setStartRestoreDataFromEngineCallback(
-        [this] { return startRestoreDataRoutine(); });
-    data().firstRun = KZCommonController::getInstance()->getFirstRunProcessController();
+    initDataBackupController();
+    initFirstRunProcessController();
     recoverFromInconsistentState(*data().firstRun);
     ScreenState::getInstance()->setDefaultSettings();
     if (!loadGame()) return false;
 
-    state().remoteData = std::make_unique<MOXGameDataUtility>();
-    state().remoteData->initializeMOXGameDataUtility();
-    state().remoteData->scheduleGameDataUpdate();
-    KZSoundManager::sharedManager()->preloadAllSoundEffects();
-    state().appLoading = false;
+    initMOXGameDataUtility();
+    loadSoundEffects();
     loadProductBundleIdsForIAP();
-    BlockchainAccountController::getInstance()->initialize([this] { displayBlockchainUI(); });
+    initBlockchainAccountController();
     SocialManager::sharedHelper()->setLoaderScreenCallback(screens().loader);
     listenToEvents();
     return true;
+}
+
+void KZShellController::initDataBackupController() {
+    state().backup.initializeDataBackupController([this] { displayRestoreDataPopup(); });
+    MOXMatchController::getInstance()->setStartRestoreDataFromEngineCallback(
+        [this] { return startRestoreDataRoutine(); });
+}
+
+void KZShellController::initFirstRunProcessController() {
+    data().firstRun = KZCommonController::getInstance()->getFirstRunProcessController();
+}
+
+void KZShellController::initMOXGameDataUtility() {
+    state().remoteData = std::make_unique<MOXGameDataUtility>();
+    state().remoteData->initializeMOXGameDataUtility();
+    state().remoteData->scheduleGameDataUpdate();
+}
+
+void KZShellController::loadSoundEffects() {
+    KZSoundManager::sharedManager()->preloadAllSoundEffects();
+    state().appLoading = false;
+}
+
+void KZShellController::initBlockchainAccountController() {
+    BlockchainAccountController::getInstance()->initialize([this] { displayBlockchainUI(); });
 }
 
 /// Goes on with the most that can be kept: everything, or the career without its season, or nothing.

@@ -68,7 +68,7 @@ ShellGameData::~ShellGameData() = default;
 
 ShellGameData::LoadResult ShellGameData::initializeGameData(const std::string& a_strLaunchKey) {
     unload();
-    league = std::make_unique<MOXStaticGameDataController>();
+    initStaticGameDataController();
     initMOXCurrencyData();
     initSkillPointsData();
     if (isCareerFileMissing() || !initMOXUserData()) {
@@ -88,7 +88,7 @@ ShellGameData::LoadResult ShellGameData::initializeGameData(const std::string& a
     initializeEnergySystemController();
     initAllStarDataController();
     initBonusDataController();
-    appearance = std::make_unique<MOXAppearanceDataController>();
+    initMOXApperanceDataController();
     if (!initActiveGameDataController()) {
         uploadDamagedFiles(a_strLaunchKey, {FileName::kDivisionActive, FileName::kUserData, FileName::kUserTeam});
         engine::log("KZShellController: returning from initGameData After calling initActiveGameDataController");
@@ -183,6 +183,14 @@ void ShellGameData::unload() {
     stars.reset();
     user = nullptr;
     league.reset();
+}
+
+void ShellGameData::initStaticGameDataController() {
+    league = std::make_unique<MOXStaticGameDataController>();
+}
+
+void ShellGameData::initMOXApperanceDataController() {
+    appearance = std::make_unique<MOXAppearanceDataController>();
 }
 
 void ShellGameData::initMOXCurrencyData() {

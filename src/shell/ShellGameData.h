@@ -91,6 +91,8 @@ private:
     void replaceMissingSaves();
     bool rebuildDamagedLeague();
     void unload();
+    void initStaticGameDataController();
+    void initMOXApperanceDataController();
     void initMOXCurrencyData();
     void initSkillPointsData();
     bool initMOXUserData();

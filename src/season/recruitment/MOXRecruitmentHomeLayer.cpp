@@ -62,7 +62,8 @@ bool MOXRecruitmentHomeLayer::init(NavigationCallback a_navigation, HUDCallback 
     const auto makeRow = [this](int a_iRow) -> Node* {
         const Row& row = m_rows[a_iRow];
         if (row.star) return createPlayerRow(row);
-        return row.level != kNoLevel ? createHeader(row.level) : nullptr;
+        const int level = getAgentLevelForCellIdx(a_iRow);
+        return level != kNoLevel ? createHeader(level) : nullptr;
     };
     addTableView(m_headerSize.width, kScrollbarOffset,
                  {.rowCount = [this] { return static_cast<int>(m_rows.size()); },

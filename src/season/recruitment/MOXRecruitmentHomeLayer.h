@@ -31,6 +31,8 @@ private:
         AllStarPlayerData* star = nullptr;
     };
 
+    /// The level whose header is at the row, or no level for a player's row or the empty first row.
+    int getAgentLevelForCellIdx(int a_iRow) const { return m_rows[a_iRow].level; }
     void selectAgentLevel(int a_iLevel);
     void openOwnLevel();
     static int headerRowOf(int a_iLevel) { return MOXUserStaffData::kTopLevel + 1 - a_iLevel; }

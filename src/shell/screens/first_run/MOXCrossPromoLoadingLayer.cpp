@@ -30,7 +30,7 @@ bool MOXCrossPromoLoadingLayer::init(NavigationCallback a_navigation, HUDCallbac
     ScreenState::getInstance()->setIsCrossPromoAdDisplayed(true);
     m_bFirstRunIncomplete = a_bFirstRunIncomplete;
     setScreenName(e_ScreenName::CrossPromoLoading);
-    bindButton(kDismissButton, [this] { finish(); });
+    bindButton(kDismissButton, [this] { dismissBtnCallback(); });
     buildScreen("cross_promo_loading_layer");
     hideElements({kDismissButton});
     nodeNamed("loading_ball")->run(act::forever(act::rotateBy(kBallTurnSeconds, 360)));

@@ -19,6 +19,7 @@ private:
     void mopubInitEvent();
     /// Weighs the answers so far, once the least wait is over. A failure wins, even over an ad already shown.
     void decide();
+    void dismissBtnCallback() { finish(); }
     void finish();
     void onExit() override;
 

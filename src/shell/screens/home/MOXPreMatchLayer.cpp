@@ -46,7 +46,7 @@ bool MOXPreMatchLayer::initializeMainScreen(NavigationCallback a_navigation, HUD
 }
 
 void MOXPreMatchLayer::onNewUpsellPlayerSignedEvent() {
-    if (m_fnStartSimulation) m_fnStartSimulation();
+    if (const auto& start = getStartSimulationForMatchPredictionFunc()) start();
 }
 
 void MOXPreMatchLayer::addTeamAttributes(const CTeamData* a_ptrUserTeam, const CTeamData* a_ptrOpposition) {
@@ -70,14 +70,14 @@ void MOXPreMatchLayer::setupScreenForSimulation() {
 
 void MOXPreMatchLayer::startSimulationForMatchPredictor() {
     setupScreenForSimulation();
-    if (m_fnStartSimulation) m_fnStartSimulation();
+    if (const auto& start = getStartSimulationForMatchPredictionFunc()) start();
 }
 
 void MOXPreMatchLayer::onSimulationEndedEvent() {
     if (!m_funcGetBattingTeamWinningChances)
         return engine::log(
             "FATAL ERROR - m_funcGetBattingTeamWinningChances is NULL in MOXPreMatchLayer::onSimulationEndedEvent");
-    if (m_fnSimulationEnded) m_fnSimulationEnded();
+    if (const auto& ended = getOnSimulationEnded()) ended();
     setElementVisible(kDetailsButton, !m_bFirstRun);
     setElementVisible(kCalculating, false);
     const int chance = std::clamp(m_funcGetBattingTeamWinningChances(true, kNoRunRate, kNoRunRate), 0, kCertain);

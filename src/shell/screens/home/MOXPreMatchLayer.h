@@ -23,9 +23,11 @@ public:
     void setGetBattingTeamWinningChancesFunc(WinningChancesCallback a_callback) {
         m_funcGetBattingTeamWinningChances = std::move(a_callback);
     }
+    const std::function<void()>& getStartSimulationForMatchPredictionFunc() const { return m_fnStartSimulation; }
     void setStartSimulationForMatchPredictionFunc(std::function<void()> a_callback) {
         m_fnStartSimulation = std::move(a_callback);
     }
+    const std::function<void()>& getOnSimulationEnded() const { return m_fnSimulationEnded; }
     void setOnSimulationEnded(std::function<void()> a_callback) { m_fnSimulationEnded = std::move(a_callback); }
 
     /// Shows "CALCULATING..." until the simulation ends, which may be before this returns.

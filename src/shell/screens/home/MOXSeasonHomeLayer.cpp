@@ -22,18 +22,32 @@ constexpr float kOpponentWidth = 560;
 /// Between the logo's place and the bonus countdown: a promotion of the usual size takes its own scale there.
 constexpr Size kPromoRoom{720, 130};
 
+/// Puts the pad in front of the text until it is at least the given length.
+std::string formatStringToMinimumNumberOfDigits(std::string a_strText, std::size_t a_iMinimum,
+                                                const std::string& a_strPad) {
+    if (a_strPad.empty()) return a_strText;
+    while (a_strText.size() < a_iMinimum) a_strText.insert(0, a_strPad);
+    return a_strText;
+}
+
 } // namespace
 
 std::string convertSecondsToHMSFormatString(int a_iSeconds) {
-    return format("%02d:%02d:%02d", a_iSeconds / 3600, a_iSeconds / 60 % 60, a_iSeconds % 60);
+    const auto twoDigits = [](int a_iValue) {
+        return formatStringToMinimumNumberOfDigits(std::to_string(a_iValue), 2, "0");
+    };
+    return format("%s:%s:%s", twoDigits(a_iSeconds / 3600).c_str(), twoDigits(a_iSeconds / 60 % 60).c_str(),
+                  twoDigits(a_iSeconds % 60).c_str());
 }
 
 MOXSeasonHomeLayer* MOXSeasonHomeLayer::create(MOXBonusDataController* a_ptrBonus, NavigationCallback a_navigation,
                                                HUDCallback a_hud) {
-    return makeInitialised<MOXSeasonHomeLayer>(a_ptrBonus, std::move(a_navigation), std::move(a_hud));
+    auto* home = make<MOXSeasonHomeLayer>();
+    return home->initializeHomeScreen(a_ptrBonus, std::move(a_navigation), std::move(a_hud)) ? home : nullptr;
 }
 
-bool MOXSeasonHomeLayer::init(MOXBonusDataController* a_ptrBonus, NavigationCallback a_navigation, HUDCallback a_hud) {
+bool MOXSeasonHomeLayer::initializeHomeScreen(MOXBonusDataController* a_ptrBonus, NavigationCallback a_navigation,
+                                              HUDCallback a_hud) {
     if (!MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) {
         engine::log("MOXSeasonHomeLayer failed in init");
         return false;

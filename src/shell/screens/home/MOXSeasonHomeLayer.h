@@ -14,7 +14,7 @@ class MOXSeasonHomeLayer : public MOXBaseLayer {
 public:
     static MOXSeasonHomeLayer* create(MOXBonusDataController* a_ptrBonus, NavigationCallback a_navigation,
                                       HUDCallback a_hud);
-    bool init(MOXBonusDataController* a_ptrBonus, NavigationCallback a_navigation, HUDCallback a_hud);
+    bool initializeHomeScreen(MOXBonusDataController* a_ptrBonus, NavigationCallback a_navigation, HUDCallback a_hud);
 
     /// Call this before the screen is shown.
     void setPresentationModel(MOXSeasonHomePresentationModel* a_ptrModel);

@@ -65,8 +65,12 @@ bool MOXMatchSummaryLayer::init(NavigationCallback a_navigation, HUDCallback a_h
     useNextButton(kNextButton);
     setElementVisible(kLogo, false);
     listen(
-        EventName::kLayerShared, [this] { timers().once("shared", kSharedDelay, [this] { sharedCallback(); }); }, 1);
+        EventName::kLayerShared, [this] { layerSharedEvent(); }, 1);
     return true;
+}
+
+void MOXMatchSummaryLayer::layerSharedEvent() {
+    timers().once("shared", kSharedDelay, [this] { sharedCallback(); });
 }
 
 void MOXMatchSummaryLayer::loadScreenAssets(const MOXPostMatchScreensModel& a_model) {

@@ -35,6 +35,7 @@ private:
     void showManOfTheMatch(const CPlayerData& a_player);
     void useNextButton(const char* a_strName);
     void shareBtnCallback();
+    void layerSharedEvent();
     void sharedCallback();
 
     ShareCallback m_fnShare;
