@@ -56,6 +56,7 @@ MOXPauseMenu::MOXPauseMenu() {
     setX(ScreenState::getInstance()->getSideMargin());
     addLayerColorWithOpacity(this);
     Sprite* panel = addSprite(this, "CommonAssets/PANEL_confirmation.png", inBox(0.5F, kPanelHeight));
+    m_ptrPanel = panel;
     place(panel, createLabel("PAUSED", FontSize::Title1, FontStyle::Plain, kWhite), panel->size().at(0.5F, 0.85F));
 
     Menu* buttons = addMenu(this);
@@ -103,10 +104,17 @@ void MOXPauseMenu::addSwitches(Menu* a_ptrMenu) {
         });
 }
 
+void MOXPauseMenu::setPauseMenuBgVisible() {
+    if (m_ptrPanel) m_ptrPanel->setVisible(true);
+}
+
 void MOXPauseMenu::askToForfeit() {
     const auto forfeit = [this] {
         if (GamePlay* scene = matchScene()) scene->forfeitPressed();
     };
-    showQuitMenu(make<MOXQuitMenu>(inBox(0.5F, kPanelHeight), forfeit, [this] { removeQuitMenu(); }));
+    showQuitMenu(make<MOXQuitMenu>(inBox(0.5F, kPanelHeight), forfeit, [this] {
+        removeQuitMenu();
+        setPauseMenuBgVisible();
+    }));
     playSoundEffect(kButtonSound);
 }

@@ -11,6 +11,9 @@ public:
     ~MOXPauseMenu() override;
     static MOXPauseMenu* create() { return engine::make<MOXPauseMenu>(); }
 
+    /// Shows the menu's panel again once the question over it has gone.
+    void setPauseMenuBgVisible();
+
 protected:
     void onEnter() override;
 
@@ -19,4 +22,6 @@ private:
     void addForfeitButton(engine::Menu* a_ptrMenu);
     void addSwitches(engine::Menu* a_ptrMenu);
     void askToForfeit();
+
+    engine::Sprite* m_ptrPanel = nullptr;
 };
