@@ -21,32 +21,36 @@ constexpr float kButtonsHeight = 0.55F;
 
 constexpr int kDisabledOpacity = 127;
 
+// The buttons' tags, which tell `buttonCallback` which was pressed.
+constexpr int kResumeTag = 0;
+constexpr int kForfeitTag = 1;
+constexpr int kSoundTag = 3;
+constexpr int kMusicTag = 5;
+constexpr int kControlsTag = 7;
+
 void addToggle(Menu* a_ptrMenu, const char* a_strName, float a_fX, const std::vector<std::string>& a_images,
-               int a_iSelected, std::function<void(int)> a_onChange) {
+               int a_iSelected, int a_iTag, MenuCallback a_callback) {
     std::vector<MenuItem*> choices;
     for (const std::string& image : a_images)
         if (MenuItem* choice = createMenuItemSpriteWithScaling(image, image)) choices.push_back(choice);
-    ToggleItem* toggle = ToggleItem::create(
-        [onChange = std::move(a_onChange)](MenuItem* a_ptrSender) {
-            onChange(cast<ToggleItem>(a_ptrSender)->selectedIndex());
-            playSoundEffect("button_toggle");
-        },
-        choices);
+    ToggleItem* toggle = ToggleItem::create(std::move(a_callback), choices);
     if (!toggle) return;
     toggle->setName(a_strName);
+    toggle->setTag(a_iTag);
     toggle->setSelectedIndex(a_iSelected);
     place(a_ptrMenu, toggle, inBox(a_fX, kButtonsHeight));
 }
 
-/// `a_images` are those for on and for off. Off only turns the volume down.
-void addVolumeSwitch(Menu* a_ptrMenu, const char* a_strName, float a_fX, const std::vector<std::string>& a_images,
-                     const char* a_strSetting, void (Audio::*a_setVolume)(float)) {
-    addToggle(a_ptrMenu, a_strName, a_fX, a_images, settings().flag(a_strSetting, true) ? 0 : 1, [=](int a_iChoice) {
-        const bool on = a_iChoice == 0;
-        settings().setFlag(a_strSetting, on);
-        settings().flush();
-        (audio().*a_setVolume)(on ? 1 : KZSoundManager::kMutedVolume);
-    });
+/// Off only turns the volume down.
+void setVolume(const char* a_strSetting, bool a_bOn, void (Audio::*a_setVolume)(float)) {
+    settings().setFlag(a_strSetting, a_bOn);
+    settings().flush();
+    (audio().*a_setVolume)(a_bOn ? 1 : KZSoundManager::kMutedVolume);
+}
+
+int selectedIndexOf(MenuItem* a_ptrSender) {
+    const auto* toggle = cast<ToggleItem>(a_ptrSender);
+    return toggle ? toggle->selectedIndex() : 0;
 }
 
 } // namespace
@@ -60,10 +64,9 @@ MOXPauseMenu::MOXPauseMenu() {
     place(panel, createLabel("PAUSED", FontSize::Title1, FontStyle::Plain, kWhite), panel->size().at(0.5F, 0.85F));
 
     Menu* buttons = addMenu(this);
-    m_ptrResumeButton = addCornerButton(buttons, "resume", "PauseMenu/BTN_next.png", anchor::kBottomRight, [this] {
-        if (GamePlay* scene = matchScene()) scene->resumeMatchAndDismissPauseMenu();
-        playCloseSound();
-    });
+    m_ptrResumeButton = addCornerButton(buttons, "resume", "PauseMenu/BTN_next.png", anchor::kBottomRight,
+                                        [this](MenuItem* a_ptrSender) { buttonCallback(a_ptrSender); });
+    if (m_ptrResumeButton) m_ptrResumeButton->setTag(kResumeTag);
     addForfeitButton(buttons);
     addSwitches(buttons);
     engine::log("CONSTRUCTOR FINISH: MOXPauseMenu");
@@ -83,7 +86,9 @@ GamePlay* MOXPauseMenu::matchScene() const {
 
 void MOXPauseMenu::addForfeitButton(Menu* a_ptrMenu) {
     MenuItem* forfeit = addButton(a_ptrMenu, "forfeit", "PauseMenu/BTN_forfeit.png", inBox(0.17F, kButtonsHeight),
-                                  anchor::kCentre, [this] { askToForfeit(); });
+                                  anchor::kCentre, [this](MenuItem* a_ptrSender) { buttonCallback(a_ptrSender); });
+    if (!forfeit) return;
+    forfeit->setTag(kForfeitTag);
     if (isFirstRunOver()) return;
     forfeit->setEnabled(false);
     forfeit->setCascadesOpacity(true);
@@ -91,17 +96,40 @@ void MOXPauseMenu::addForfeitButton(Menu* a_ptrMenu) {
 }
 
 void MOXPauseMenu::addSwitches(Menu* a_ptrMenu) {
-    addVolumeSwitch(a_ptrMenu, "sound", 0.39F, {"PauseMenu/BTN_MOX2_sound_on.png", "PauseMenu/BTN_MOX2_sound_off.png"},
-                    SettingKey::kIsSound, &Audio::setEffectsVolume);
-    addVolumeSwitch(a_ptrMenu, "music", 0.61F, {"PauseMenu/BTN_music_on.png", "PauseMenu/BTN_music_off.png"},
-                    SettingKey::kIsMusic, &Audio::setMusicVolume);
+    const auto handler = [this](MenuItem* a_ptrSender) { buttonCallback(a_ptrSender); };
+    addToggle(a_ptrMenu, "sound", 0.39F, {"PauseMenu/BTN_MOX2_sound_on.png", "PauseMenu/BTN_MOX2_sound_off.png"},
+              settings().flag(SettingKey::kIsSound, true) ? 0 : 1, kSoundTag, handler);
+    addToggle(a_ptrMenu, "music", 0.61F, {"PauseMenu/BTN_music_on.png", "PauseMenu/BTN_music_off.png"},
+              settings().flag(SettingKey::kIsMusic, true) ? 0 : 1, kMusicTag, handler);
     addToggle(
         a_ptrMenu, "controls", 0.83F,
         {"PauseMenu/BTN_controls_centre.png", "PauseMenu/BTN_controls_left.png", "PauseMenu/BTN_controls_right.png"},
-        static_cast<int>(ScreenState::getInstance()->getControlsType()), [this](int a_iChoice) {
-            ScreenState::getInstance()->setGameControlsType(static_cast<controlsType>(a_iChoice));
+        static_cast<int>(ScreenState::getInstance()->getControlsType()), kControlsTag, handler);
+}
+
+void MOXPauseMenu::buttonCallback(MenuItem* a_ptrSender) {
+    switch (a_ptrSender ? a_ptrSender->tag() : -1) {
+        case kResumeTag:
+            if (GamePlay* scene = matchScene()) scene->resumeMatchAndDismissPauseMenu();
+            playCloseSound();
+            break;
+        case kForfeitTag: askToForfeit(); break;
+        case kSoundTag:
+            // A toggle has moved on before it calls: its first choice is on.
+            setVolume(SettingKey::kIsSound, selectedIndexOf(a_ptrSender) == 0, &Audio::setEffectsVolume);
+            playSoundEffect("button_toggle");
+            break;
+        case kMusicTag:
+            setVolume(SettingKey::kIsMusic, selectedIndexOf(a_ptrSender) == 0, &Audio::setMusicVolume);
+            playSoundEffect("button_toggle");
+            break;
+        case kControlsTag:
+            ScreenState::getInstance()->setGameControlsType(static_cast<controlsType>(selectedIndexOf(a_ptrSender)));
             if (GamePlay* scene = matchScene()) scene->repositionTapButtons();
-        });
+            playSoundEffect("button_toggle");
+            break;
+        default: break;
+    }
 }
 
 void MOXPauseMenu::setPauseMenuBgVisible() {

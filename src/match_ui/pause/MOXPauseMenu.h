@@ -13,6 +13,8 @@ public:
 
     /// Shows the menu's panel again once the question over it has gone.
     void setPauseMenuBgVisible();
+    /// The handler of all five buttons, by the pressed one's tag.
+    void buttonCallback(engine::MenuItem* a_ptrSender);
 
 protected:
     void onEnter() override;
