@@ -129,26 +129,23 @@ void MOXDivisionController::updateSeasonHomeModel() {
     home.setNextOpponent(touppercc(m_ptrTeam2->getFullName()));
     home.setPoolMatchesPlayed(m_ptrUser->getUserDataModel()->getPoolMatchesPlayed());
     home.setTotalPoolMatches(totalPoolMatchesPerTeam());
-    const auto semiFinal1 = getTeamsAndColorsPlayingSemiFinal1();
-    home.setTeam1SemiFinal1(semiFinal1.name1);
-    home.setTeam2SemiFinal1(semiFinal1.name2);
-    home.setTeam1SemiFinal1Color(semiFinal1.colour1);
-    home.setTeam2SemiFinal1Color(semiFinal1.colour2);
-    const auto semiFinal2 = getTeamsAndColorsPlayingSemiFinal2();
-    home.setTeam1SemiFinal2(semiFinal2.name1);
-    home.setTeam2SemiFinal2(semiFinal2.name2);
-    home.setTeam1SemiFinal2Color(semiFinal2.colour1);
-    home.setTeam2SemiFinal2Color(semiFinal2.colour2);
-    const auto finalMatch = getTeamsAndColorsPlayingFinal();
-    home.setTeam1Final(finalMatch.name1);
-    home.setTeam2Final(finalMatch.name2);
-    home.setTeam1FinalColor(finalMatch.colour1);
-    home.setTeam2FinalColor(finalMatch.colour2);
-    const auto relegation = getTeamsAndColorsPlayingRelegation();
-    home.setTeam1Relegation(relegation.name1);
-    home.setTeam2Relegation(relegation.name2);
-    home.setTeam1RelegationColor(relegation.colour1);
-    home.setTeam2RelegationColor(relegation.colour2);
+    using Model = MOXSeasonHomePresentationModel;
+    using Setter = void (Model::*)(const std::string&);
+    const auto setPairing = [&home](const auto& a_pairing, Setter a_name1, Setter a_name2, Setter a_colour1,
+                                    Setter a_colour2) {
+        (home.*a_name1)(a_pairing.name1);
+        (home.*a_name2)(a_pairing.name2);
+        (home.*a_colour1)(a_pairing.colour1);
+        (home.*a_colour2)(a_pairing.colour2);
+    };
+    setPairing(getTeamsAndColorsPlayingSemiFinal1(), &Model::setTeam1SemiFinal1, &Model::setTeam2SemiFinal1,
+               &Model::setTeam1SemiFinal1Color, &Model::setTeam2SemiFinal1Color);
+    setPairing(getTeamsAndColorsPlayingSemiFinal2(), &Model::setTeam1SemiFinal2, &Model::setTeam2SemiFinal2,
+               &Model::setTeam1SemiFinal2Color, &Model::setTeam2SemiFinal2Color);
+    setPairing(getTeamsAndColorsPlayingFinal(), &Model::setTeam1Final, &Model::setTeam2Final,
+               &Model::setTeam1FinalColor, &Model::setTeam2FinalColor);
+    setPairing(getTeamsAndColorsPlayingRelegation(), &Model::setTeam1Relegation, &Model::setTeam2Relegation,
+               &Model::setTeam1RelegationColor, &Model::setTeam2RelegationColor);
 }
 
 MOXSeasonHomePresentationModel::Pairing MOXDivisionController::pairingOf(const Fixture& a_match,

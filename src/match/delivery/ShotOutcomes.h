@@ -9,6 +9,22 @@ struct PlayConditions {
     float m_fAverageFieldingSkill = 0.0f;
 };
 
+/// What both outcome tables are told of an innings' conditions, one setter each.
+class PlayConditionsHolder {
+public:
+    void setBattingCoachLevel(int a_iLevel) { m_conditions.m_iBattingCoachLevel = a_iLevel; }
+    void setBowlingCoachLevel(int a_iLevel) { m_conditions.m_iBowlingCoachLevel = a_iLevel; }
+    void setAverageFieldingSkill(float a_fSkill) { m_conditions.m_fAverageFieldingSkill = a_fSkill; }
+    void setConditions(const PlayConditions& a_conditions) {
+        setBattingCoachLevel(a_conditions.m_iBattingCoachLevel);
+        setBowlingCoachLevel(a_conditions.m_iBowlingCoachLevel);
+        setAverageFieldingSkill(a_conditions.m_fAverageFieldingSkill);
+    }
+
+protected:
+    PlayConditions m_conditions;
+};
+
 /// The chance, in percent, that some points of skill change a ball's result.
 struct SkillChance {
     float m_fMultiplier = -1.0f;
