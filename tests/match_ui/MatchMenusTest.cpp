@@ -346,20 +346,78 @@ TEST(PoorOver, IsAWholeOverOfFewRunsOrTwoWickets) {
 
 } // namespace
 
+namespace {
+
+/// The fast-track graph's draw nodes, each with its grid picture first and then its wicket marks.
+std::vector<const DrawNode*> plotsOf(const Node& layer) {
+    std::vector<const DrawNode*> plots;
+    for (const Node* child : layer.children())
+        if (const auto* plot = cast<DrawNode>(child)) plots.push_back(plot);
+    return plots;
+}
+
+Rect gridOf(const DrawNode& plot) {
+    return plot.children().front()->boundingBox();
+}
+
+std::vector<Vec2> wicketMarksOf(const DrawNode& plot) {
+    std::vector<Vec2> marks;
+    for (const Node* child : plot.children())
+        if (child->name() == "wicket_mark") marks.push_back(child->position());
+    return marks;
+}
+
+} // namespace
+
+TEST_F(MatchMenus, TheChaseIsDrawnFromTheAxisOverTheFirstInningsWithItsOwnPlotAndTotals) {
+    start(coin_toss_result::UserBatsFirst, 2);
+    playInnings({6, W, 6, 6});
+    controller().switchInnings();
+    bowl({W, 4, 1, W});
+    const Ref<MOXFastTrackWormGraphLayer> layer = MOXFastTrackWormGraphLayer::create(match_phase::SecondInnings);
+    const auto plots = plotsOf(*layer);
+    ASSERT_EQ(plots.size(), 2U) << "the first innings's and the chase's";
+    const Rect grid = gridOf(*plots[1]);
+    EXPECT_EQ(grid, gridOf(*plots[0]));
+    EXPECT_TRUE(plots[0]->children().front()->isVisible());
+    EXPECT_FALSE(plots[1]->children().front()->isVisible()) << "the grid is drawn once, under the first worm";
+    EXPECT_EQ(wicketMarksOf(*plots[0]).size(), 1U);
+
+    // The chase starts again from the foot of the plot, one ball a step, and its wickets add no runs.
+    const float ball = grid.size.width * 0.95F / (2 * kBallsPerOver);
+    ASSERT_EQ(match->getSecondInningsData()->getTargetScore(), 19);
+    const float run = grid.size.height / 19;
+    const auto marks = wicketMarksOf(*plots[1]);
+    ASSERT_EQ(marks.size(), 2U);
+    EXPECT_NEAR(marks[0].x, grid.minX() + ball, 0.01);
+    EXPECT_NEAR(marks[0].y, grid.minY(), 0.01);
+    EXPECT_NEAR(marks[1].x, grid.minX() + 4 * ball, 0.01);
+    EXPECT_NEAR(marks[1].y, grid.minY() + 5 * run, 0.01);
+
+    // Each update draws the next ball once, and nothing more until another is bowled.
+    layer->updateBallGraph();
+    EXPECT_EQ(wicketMarksOf(*plots[1]).size(), 2U);
+    bowl({W});
+    layer->updateBallGraph();
+    layer->updateBallGraph();
+    ASSERT_EQ(wicketMarksOf(*plots[1]).size(), 3U);
+    EXPECT_NEAR(wicketMarksOf(*plots[1])[2].x, grid.minX() + 5 * ball, 0.01);
+}
+
 TEST_F(MatchMenus, AChaseThatPassesASmallTargetStaysInsideItsPlot) {
     start();
     playInnings({4});
     controller().switchInnings();
     bowl({0, 0, 1, 6});
     const Ref<MOXFastTrackWormGraphLayer> layer = MOXFastTrackWormGraphLayer::create(match_phase::SecondInnings);
-    const Node& plot = **std::ranges::find_if(layer->children(), [](Node* child) { return cast<RunsGraph>(child); });
+    const Rect plot = gridOf(*plotsOf(*layer).back());
 
     // The strip between the plot and the panel's title.
-    const Rect above{plot.boundingBox().minX(), plot.boundingBox().maxY(), plot.width(), 30};
+    const Rect above{plot.minX(), plot.maxY(), plot.size.width, 30};
     const auto file = saveFolder.path() / "above.png";
     ASSERT_TRUE(captureToPng(*layer, above, file));
     const Image strip = Image::decode(readSave("above.png")).value();
-    const Color chase = RunsGraph::seriesFor(false).m_colour;
+    const Color chase{255, 0, 255};
     const int wormPixels = static_cast<int>(std::ranges::count_if(strip.pixels, [&](Color pixel) {
         return std::abs(pixel.r - chase.r) + std::abs(pixel.g - chase.g) + std::abs(pixel.b - chase.b) < 60;
     }));
