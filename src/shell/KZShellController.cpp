@@ -132,7 +132,7 @@ MOXPostMatchScreensModel* KZShellController::getPostMatchScreensDataModel() cons
 }
 
 UIOverlaysManager* KZShellController::getUIOverlaysManager() const {
-    return screens().stack();
+    return state().overlays;
 }
 
 HttpManagerWrapper* KZShellController::getHttpManagerWrapperObject() const {

@@ -210,6 +210,7 @@ private:
     void reopenFromSaves();
     void initDataBackupController();
     void initFirstRunProcessController();
+    void initUIOverlaysManager();
     void initMOXGameDataUtility();
     void loadSoundEffects();
     void initBlockchainAccountController();

@@ -84,6 +84,7 @@ bool KZShellController::initializeShellController() {
     initDataBackupController();
     initFirstRunProcessController();
     recoverFromInconsistentState(*data().firstRun);
+    initUIOverlaysManager();
     ScreenState::getInstance()->setDefaultSettings();
     if (!loadGame()) return false;
 
@@ -104,6 +105,10 @@ void KZShellController::initDataBackupController() {
 
 void KZShellController::initFirstRunProcessController() {
     data().firstRun = KZCommonController::getInstance()->getFirstRunProcessController();
+}
+
+void KZShellController::initUIOverlaysManager() {
+    state().overlays = UIOverlaysManager::create();
 }
 
 void KZShellController::initMOXGameDataUtility() {

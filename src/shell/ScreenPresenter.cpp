@@ -13,7 +13,8 @@
 
 using namespace engine;
 
-ScreenPresenter::ScreenPresenter(KZShellController& a_shell, const ShellGameData& a_data)
+ScreenPresenter::ScreenPresenter(KZShellController& a_shell, const ShellGameData& a_data,
+                                 const Ref<UIOverlaysManager>& a_stack)
     : nav(std::bind_front(&KZShellController::UIButtonPressedCallback, &a_shell)),
       hud(std::bind_front(&KZShellController::handleHUDsVisibility, &a_shell)),
       loader(std::bind_front(&KZShellController::setLoaderScreenVisibility, &a_shell)),
@@ -33,16 +34,16 @@ ScreenPresenter::ScreenPresenter(KZShellController& a_shell, const ShellGameData
       }),
       share(std::bind_front(&KZShellController::shareSocialLayerCallback, &a_shell)),
       m_data(a_data),
-      m_ptrStack(UIOverlaysManager::create()) {}
+      m_stack(a_stack) {}
 
 UIOverlay* ScreenPresenter::top() const {
-    const auto& overlays = m_ptrStack->getOverLayArray();
+    const auto& overlays = m_stack->getOverLayArray();
     return overlays.empty() ? nullptr : overlays.back().get();
 }
 
 void ScreenPresenter::show(MOXBaseLayer* a_ptrScreen, Display a_eDisplay) const {
     if (a_ptrScreen)
-        m_ptrStack->overlayNeedsDisplay(a_ptrScreen, a_eDisplay == Display::Replace, a_eDisplay != Display::Popup);
+        m_stack->overlayNeedsDisplay(a_ptrScreen, a_eDisplay == Display::Replace, a_eDisplay != Display::Popup);
 }
 
 void ScreenPresenter::adaptToFirstRun(MOXBaseLayer* a_ptrScreen) const {
@@ -66,7 +67,7 @@ void ScreenPresenter::interrupt(MOXBaseLayer* a_ptrScreen) const {
 }
 
 void ScreenPresenter::showRecruitmentBackground(bool a_bRecruitment) const {
-    if (!m_ptrStack->parent()) director().replaceScene(MOXShellBGScene::createScene(e_ScreenName::None));
-    if (auto* background = cast<MOXShellBGScene>(m_ptrStack->parent()))
+    if (!m_stack->parent()) director().replaceScene(MOXShellBGScene::createScene(e_ScreenName::None));
+    if (auto* background = cast<MOXShellBGScene>(m_stack->parent()))
         background->enableRecruitmentSpineAnimation(a_bRecruitment);
 }

@@ -13,13 +13,14 @@ enum class Display {
     Popup,   ///< They stay in view.
 };
 
-/// Puts screens on the overlay stack, and holds the callbacks that they are given. Every operation ignores a null
-/// screen, which is what a failed `create` gives.
+/// Puts screens on the shell's overlay stack, and holds the callbacks that they are given. Every operation ignores a
+/// null screen, which is what a failed `create` gives. The stack is made by the start-up, after this.
 class ScreenPresenter {
 public:
-    ScreenPresenter(KZShellController& a_shell, const ShellGameData& a_data);
+    ScreenPresenter(KZShellController& a_shell, const ShellGameData& a_data,
+                    const engine::Ref<UIOverlaysManager>& a_stack);
 
-    UIOverlaysManager* stack() const { return m_ptrStack; }
+    UIOverlaysManager* stack() const { return m_stack; }
     /// Null while nothing is open.
     UIOverlay* top() const;
 
@@ -50,5 +51,5 @@ public:
 
 private:
     const ShellGameData& m_data;
-    engine::Ref<UIOverlaysManager> m_ptrStack;
+    const engine::Ref<UIOverlaysManager>& m_stack;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ScreenName.h"
+#include "framework/screens/UIOverlaysManager.h"
 #include "match/MatchTypes.h"
 #include "services/backup/MOXDataBackupController.h"
 #include "services/promotions/CrossPromoManager.h"
@@ -16,7 +17,7 @@ class MOXPostMatchScreensModel;
 
 /// The members of `KZShellController`, kept out of a header that the whole game includes.
 struct ShellState {
-    explicit ShellState(KZShellController& a_shell) : data(a_shell), screens(a_shell, data) {}
+    explicit ShellState(KZShellController& a_shell) : data(a_shell), screens(a_shell, data, overlays) {}
 
     /// Adds the promotion that the makers have for this screen, once the first run is over.
     template <class Screen>
@@ -28,6 +29,8 @@ struct ShellState {
     }
 
     ShellGameData data;
+    /// Made by the start-up once the saves have been made consistent, and kept from then on.
+    engine::Ref<UIOverlaysManager> overlays;
     ScreenPresenter screens;
     engine::Ref<MOXBottomHUD> bottomHUD;
     engine::Ref<MOXCurrencyHUDController> currencyHUD;
