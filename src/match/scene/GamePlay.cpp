@@ -3,6 +3,8 @@
 #include "match/scene/ScreenShakeAction.h"
 #include "match_ui/between_overs/PaginationMenu.h"
 #include "match_ui/hud/MOXTutorialOverlayLayer.h"
+#include "skeleton/SkeletonData.h"
+#include "vector_animation/SequenceData.h"
 
 using namespace engine;
 using namespace MatchScene;
@@ -46,7 +48,16 @@ GamePlay::~GamePlay() {
 void GamePlay::onEnter() {
     showLoader();
     setKeysEnabled(true);
-    timers().after(kLoaderSeconds, [this] { setupGameplayScene(); });
+    timers().after(kLoaderSeconds, [this] { setupOnceReady(); });
+}
+
+// The loader stays up for its second and for as long as the workers still prepare what it asked for, so that building
+// the field never waits on them in a frame. At the game's own pace they are done within the second.
+void GamePlay::setupOnceReady() {
+    if (textures().isReadingAhead() || SkeletonData::isReadingAhead() || SequenceData::isReadingAhead())
+        timers().once(Timer::kLoaderWait, 0, [this] { setupOnceReady(); });
+    else
+        setupGameplayScene();
 }
 
 void GamePlay::onExit() {

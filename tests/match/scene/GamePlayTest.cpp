@@ -1,4 +1,8 @@
+#include <future>
+#include <thread>
+
 #include "data/records/MOXUserData.h"
+#include "engine/base/BackgroundWork.h"
 #include "framework/ScreenState.h"
 #include "match/MatchAnalytics.h"
 #include "match/delivery/Ball.h"
@@ -27,6 +31,31 @@ TEST_F(OnScreen, TapsScoreAndTheHUDFollows) {
     EXPECT_THAT(textsOf("hud_overs"), Contains("1.0 (5)"));
     EXPECT_NE(savedMatch(), nullptr);
     EXPECT_THAT(takeProblems(), testing::IsEmpty());
+}
+
+TEST_F(OnScreen, TheLoaderStaysUpUntilWhatItReadAheadIsReady) {
+    Graphics* const before = graphics();
+    ASSERT_TRUE(graphicsForCapture());
+    // More jobs than there are workers hold every worker, so that nothing read ahead is done.
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    for (int job = 0; job < 64; ++job) runInBackground([released] { released.wait(); });
+
+    start(UserBatsFirst);
+    runSeconds(2);
+    EXPECT_NE(game().findDescendant("match_loader"), nullptr);
+    EXPECT_EQ(game().findDescendant("hud_score"), nullptr) << "the field is not built yet";
+
+    release.set_value();
+    // The workers need time of their own.
+    for (int frame = 0; !menuIsUp() && frame < kPatienceFrames; ++frame) {
+        runFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(menuIsUp());
+    EXPECT_EQ(game().findDescendant("match_loader"), nullptr);
+    EXPECT_FALSE(textures().isReadingAhead());
+    setGraphics(before);
 }
 
 TEST_F(OnScreen, ATapIsJudgedAgainstTheFrameBeingDrawn) {
