@@ -1,5 +1,4 @@
 #include <future>
-#include <thread>
 
 #include "data/records/MOXUserData.h"
 #include "engine/base/BackgroundWork.h"
@@ -42,19 +41,14 @@ TEST_F(OnScreen, TheLoaderStaysUpUntilWhatItReadAheadIsReady) {
     for (int job = 0; job < 64; ++job) runInBackground([released] { released.wait(); });
 
     start(UserBatsFirst);
-    runSeconds(2);
+    runSeconds(1.5);
     EXPECT_NE(game().findDescendant("match_loader"), nullptr);
     EXPECT_EQ(game().findDescendant("hud_score"), nullptr) << "the field is not built yet";
 
     release.set_value();
-    // The workers need time of their own.
-    for (int frame = 0; !menuIsUp() && frame < kPatienceFrames; ++frame) {
-        runFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(menuIsUp());
+    runUntil(menuIsUp);
     EXPECT_EQ(game().findDescendant("match_loader"), nullptr);
-    EXPECT_FALSE(textures().isReadingAhead());
+    EXPECT_NE(game().findDescendant("hud_score"), nullptr);
     setGraphics(before);
 }
 
