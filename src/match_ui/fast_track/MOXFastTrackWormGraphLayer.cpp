@@ -19,6 +19,14 @@ constexpr float kUpright = 270;
 
 constexpr const char* kCancelButton = "CANCEL_BTN";
 constexpr const char* kNextButton = "NEXT_BTN";
+constexpr const char* kFirstInningsBase = "PANEL_worm_base_first_innings.png";
+constexpr const char* kSecondInningsBase = "PANEL_worm_base_second_innings.png";
+constexpr const char* kOverlay = "PANEL_worm_overlay.png";
+constexpr const char* kHeader = "PANEL_fast_track_base.png";
+constexpr const char* kHeaderArrows = "PANEL_fast_track_arrows.png";
+constexpr const char* kHeaderText = "PANEL_fast_track_text.png";
+constexpr const char* kCancelImage = "BTN_pause_fast_track.png";
+constexpr const char* kNextImage = "BTN_next.png";
 
 const MatchStartData& match() {
     return *MOXMatchController::getInstance()->getMatchStartData();
@@ -28,6 +36,18 @@ const MatchStartData& match() {
 
 MOXFastTrackWormGraphLayer* MOXFastTrackWormGraphLayer::create(match_phase a_ePhase) {
     return make<MOXFastTrackWormGraphLayer>(a_ePhase);
+}
+
+std::vector<std::string> MOXFastTrackWormGraphLayer::picturesDrawn(match_phase a_ePhase) {
+    std::vector<std::string> pictures{a_ePhase == match_phase::SecondInnings ? kSecondInningsBase : kFirstInningsBase,
+                                      kOverlay,
+                                      kHeader,
+                                      kHeaderArrows,
+                                      kHeaderText,
+                                      kCancelImage,
+                                      kNextImage};
+    for (const std::string& picture : RunsGraph::picturesDrawn()) pictures.push_back(picture);
+    return pictures;
 }
 
 MOXFastTrackWormGraphLayer::MOXFastTrackWormGraphLayer(match_phase a_ePhase)
@@ -48,13 +68,13 @@ MOXFastTrackWormGraphLayer::~MOXFastTrackWormGraphLayer() = default;
 
 void MOXFastTrackWormGraphLayer::addGraphUI() {
     const Vec2 centre = size().at(0.5F, 0.42F);
-    addSprite(this, m_bChasing ? "PANEL_worm_base_second_innings.png" : "PANEL_worm_base_first_innings.png", centre);
-    addGraphLabels(*addSprite(this, "PANEL_worm_overlay.png", centre));
+    addSprite(this, m_bChasing ? kSecondInningsBase : kFirstInningsBase, centre);
+    addGraphLabels(*addSprite(this, kOverlay, centre));
 
-    Sprite* header = addSprite(this, "PANEL_fast_track_base.png", {centre.x, inBox(0, 0.78F).y});
+    Sprite* header = addSprite(this, kHeader, {centre.x, inBox(0, 0.78F).y});
     header->setClipsChildren(true);
-    m_ptrHeaderArrows = addSprite(header, "PANEL_fast_track_arrows.png", header->size().at(0, 0.5F), anchor::kRight);
-    m_ptrHeaderText = addSprite(header, "PANEL_fast_track_text.png", header->size().centre());
+    m_ptrHeaderArrows = addSprite(header, kHeaderArrows, header->size().at(0, 0.5F), anchor::kRight);
+    m_ptrHeaderText = addSprite(header, kHeaderText, header->size().centre());
     animateFastTrackHeader(true);
 }
 
@@ -91,9 +111,9 @@ void MOXFastTrackWormGraphLayer::animateFastTrackHeader(bool a_bOn) {
 void MOXFastTrackWormGraphLayer::addFastTrackButtons() {
     Menu* buttons = addMenu(this);
     buttons->setPosition(ScreenState::getInstance()->getSideMargin(), 0);
-    m_ptrPauseButton = addCornerButton(buttons, kCancelButton, "BTN_pause_fast_track.png", anchor::kBottomLeft,
+    m_ptrPauseButton = addCornerButton(buttons, kCancelButton, kCancelImage, anchor::kBottomLeft,
                                        [this] { btnPressCallback(kCancelButton); });
-    m_ptrNextButton = addCornerButton(buttons, kNextButton, "BTN_next.png", anchor::kBottomRight,
+    m_ptrNextButton = addCornerButton(buttons, kNextButton, kNextImage, anchor::kBottomRight,
                                       [this] { btnPressCallback(kNextButton); });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "match/MatchTypes.h"
@@ -13,6 +15,8 @@ public:
     explicit MOXFastTrackWormGraphLayer(match_phase a_ePhase);
     ~MOXFastTrackWormGraphLayer() override;
     static MOXFastTrackWormGraphLayer* create(match_phase a_ePhase);
+    /// Every picture that the graph of an innings in `a_ePhase` shows.
+    static std::vector<std::string> picturesDrawn(match_phase a_ePhase);
 
     void updateNextOver() { updateGraph(); }
     void updateBallGraph() { updateGraph(); }

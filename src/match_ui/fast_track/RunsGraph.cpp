@@ -17,6 +17,7 @@ constexpr float kWicketOvershoot = 1.2F;
 // How much of the grid is used
 constexpr double kBarsHeight = 0.97;
 constexpr double kWormWidth = 0.95;
+constexpr const char* kGrid = "graphArea.png";
 
 } // namespace
 
@@ -24,8 +25,12 @@ RunsGraph::Series RunsGraph::seriesFor(bool a_bUsersSide) {
     return a_bUsersSide ? Series{{171, 255, 0}, "worm_wicket.png"} : Series{{255, 0, 255}, "worm_wicket_opponent.png"};
 }
 
+std::vector<std::string> RunsGraph::picturesDrawn() {
+    return {kGrid, seriesFor(true).m_strWicketImage, seriesFor(false).m_strWicketImage};
+}
+
 RunsGraph::RunsGraph(int a_iOvers) : m_iOvers(std::max(a_iOvers, 1)) {
-    Sprite* grid = addSprite(this, "graphArea.png", {}, anchor::kBottomLeft);
+    Sprite* grid = addSprite(this, kGrid, {}, anchor::kBottomLeft);
     grid->setZOrder(-1);
     setSize(grid->size());
 }

@@ -20,6 +20,8 @@ public:
         int m_iRuns = 0;
     };
     static Series seriesFor(bool a_bUsersSide);
+    /// The grid and both sides' wicket marks.
+    static std::vector<std::string> picturesDrawn();
 
     explicit RunsGraph(int a_iOvers);
 
