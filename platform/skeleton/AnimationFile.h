@@ -2,6 +2,7 @@
 
 #include <json/value.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -104,6 +105,13 @@ void readAhead(const std::string& file, const std::string& variant, const std::s
     detail::readingAhead<Data>().try_emplace(
         path, detail::Ahead<Data>{variant, sheetFile, how.givePictures, BackgroundWork<std::shared_ptr<Data>>(read)});
     textures().readSheetAhead(sheetFile);
+}
+
+/// Whether a worker is still reading a file asked for ahead. Its sheet's picture is the texture cache's to say.
+template <class Data>
+bool isReadingAhead() {
+    return std::ranges::any_of(detail::readingAhead<Data>(),
+                               [](const auto& entry) { return !entry.second.reading.isDone(); });
 }
 
 /// What `read` makes of the resource `file`, read only once for each `variant`, or what a worker read of it ahead.

@@ -115,6 +115,10 @@ void SkeletonData::readAhead(const std::string& dataFile, const std::string& atl
                                             {readSkeleton, givePictures});
 }
 
+bool SkeletonData::isReadingAhead() {
+    return animation_file::isReadingAhead<SkeletonData>();
+}
+
 std::optional<std::size_t> SkeletonData::findBone(const std::string& name) const {
     return indexNamed(bones, name);
 }

@@ -67,6 +67,8 @@ struct SkeletonData {
     /// Has a worker read the pair of files, so that loading them later holds up no frame. See
     /// `animation_file::readAhead`.
     static void readAhead(const std::string& dataFile, const std::string& atlasFile);
+    /// Whether a worker is still reading a pair asked for ahead.
+    static bool isReadingAhead();
 
     std::optional<std::size_t> findBone(const std::string& name) const;
     std::optional<std::size_t> findSlot(const std::string& name) const;

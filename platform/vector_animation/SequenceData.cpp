@@ -48,4 +48,8 @@ void SequenceData::readAhead(const std::string& file) {
     animation_file::readAhead<SequenceData>(file, {}, sheetFile, {read, givePictures});
 }
 
+bool SequenceData::isReadingAhead() {
+    return animation_file::isReadingAhead<SequenceData>();
+}
+
 } // namespace engine

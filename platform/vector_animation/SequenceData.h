@@ -31,6 +31,8 @@ struct SequenceData {
     /// Has a worker read the file, whose sheet must be named like it, so that loading it later holds up no frame. See
     /// `animation_file::readAhead`.
     static void readAhead(const std::string& file);
+    /// Whether a worker is still reading a file asked for ahead.
+    static bool isReadingAhead();
 
     /// Never empty.
     std::vector<Sequence> sequences;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "host/Config.h"
 
@@ -63,7 +64,11 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::runFrames(int frames) {
-    while (frames-- > 0) director().step();
+    while (frames-- > 0) {
+        // As in play, the workers have a frame's time for each frame that waits on them.
+        if (isWaitingForWorkers()) std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / kFramesPerSecond));
+        director().step();
+    }
 }
 
 void EngineTest::runSeconds(double seconds) {

@@ -129,6 +129,8 @@ bool timeLeg(const Leg& leg, const fs::path& folder, const Options& options) {
     Stopwatch stopwatch(options);
     std::string screen;
     int framesTimed = 0;
+    // Frames come as fast as they can, the loader's included.
+    sitting.driver.pacesWaitsForWorkers = false;
     sitting.driver.frame = [&] {
         // Touches come between frames, and open screens there.
         const double touches = stopwatch.lap();
@@ -207,6 +209,7 @@ bool playSeasons(const Options& options) {
     Sitting sitting(saves.path(), "", kWindow);
     // Each screen is drawn once, which is all that its memory depends on.
     std::string screen;
+    sitting.driver.pacesWaitsForWorkers = false;
     sitting.driver.frame = [&] {
         director().step();
         if (director().frameCount() % kFramesPerSecond != 0) return;

@@ -4,6 +4,7 @@
 #include <ranges>
 #include <thread>
 
+#include "engine/base/BackgroundWork.h"
 #include "engine/scene/ScenePainter.h"
 #include "framework/screens/UIOverlaysManager.h"
 
@@ -93,6 +94,8 @@ void Driver::runFrames(int frames) {
     while (frames-- > 0) {
         // A real server answers in real time.
         if (http().busy()) std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
+        if (pacesWaitsForWorkers && isWaitingForWorkers())
+            std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
         if (!director().isAnimating()) engine::clock().advance(kFrameSeconds);
         frame();
     }

@@ -42,6 +42,9 @@ public:
     /// The visible nodes in the window that have a name, a text or a picture, in drawing order.
     std::vector<SeenNode> look() const;
 
+    /// While the game waits on its worker threads, frames come at the game's own rate, as in play, so that the wait
+    /// ends at the same moment of the game's time in every run.
+    bool pacesWaitsForWorkers = true;
     /// Runs one frame. The default only steps; a benchmark also draws and times it.
     std::function<void()> frame = [] { engine::director().step(); };
 };

@@ -41,7 +41,17 @@ private:
     std::queue<std::function<void()>> jobs_;
 };
 
+bool waitingForWorkers = false;
+
 } // namespace
+
+void setWaitingForWorkers(bool waiting) {
+    waitingForWorkers = waiting;
+}
+
+bool isWaitingForWorkers() {
+    return waitingForWorkers;
+}
 
 void runInBackground(std::function<void()> job) {
     // Never ended: the threads wait on it for as long as the process lives.

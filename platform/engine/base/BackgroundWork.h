@@ -11,6 +11,11 @@ namespace engine {
 /// Has a worker thread run `job` soon. It must touch nothing that the main thread uses.
 void runInBackground(std::function<void()> job);
 
+/// Set while the game shows a wait whose end depends on work on the worker threads, so that a driver that runs frames
+/// faster than real time can give them the time that they would have in play.
+void setWaitingForWorkers(bool waiting);
+bool isWaitingForWorkers();
+
 /// A value that a worker thread starts on at once. Dropping it before its turn saves the work.
 template <class T>
 class BackgroundWork {

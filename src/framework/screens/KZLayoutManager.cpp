@@ -162,8 +162,11 @@ Node* KZLayoutManager::createSkillBar(Dictionary* a_ptrEntry) const {
 
 Node* KZLayoutManager::createPlayerCard(Dictionary* a_ptrEntry) const {
     if (!a_ptrEntry) return nullptr;
-    const PlayerCardType type = lookUp(kCardTypes, a_ptrEntry->text("player_card_type"), PlayerCardType::Large);
-    return withEntry(MOXPlayerCardNode::create(type), a_ptrEntry);
+    return withEntry(MOXPlayerCardNode::create(playerCardType(*a_ptrEntry)), a_ptrEntry);
+}
+
+PlayerCardType KZLayoutManager::playerCardType(const Dictionary& a_entry) {
+    return lookUp(kCardTypes, a_entry.text("player_card_type"), PlayerCardType::Large);
 }
 
 Node* KZLayoutManager::createPlayerAvatar(Dictionary* a_ptrEntry) const {

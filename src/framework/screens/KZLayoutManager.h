@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "framework/support/Labels.h"
+#include "framework/widgets/MOXPlayerCardNode.h"
 
 /// Makes the node for a layout entry, and slides nodes in and out. Each node keeps its entry as its user object; one
 /// without an entry is never moved. The makers give null for a null entry.
@@ -24,6 +25,8 @@ public:
     engine::Node* createLayerColor(engine::Dictionary* a_ptrEntry) const;
     engine::Node* createSkillBar(engine::Dictionary* a_ptrEntry) const;
     engine::Node* createPlayerCard(engine::Dictionary* a_ptrEntry) const;
+    /// The type of card that a layout's entry asks for.
+    static PlayerCardType playerCardType(const engine::Dictionary& a_entry);
     engine::Node* createPlayerAvatar(engine::Dictionary* a_ptrEntry) const;
     engine::Node* createPlaceHolderNode(engine::Dictionary* a_ptrEntry) const;
     engine::Node* createStaffMenuPanel(engine::Dictionary* a_ptrEntry, bool a_bAssistant) const;

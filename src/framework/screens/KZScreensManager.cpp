@@ -5,7 +5,9 @@
 
 #include "framework/FileNames.h"
 #include "framework/KZSoundManager.h"
+#include "framework/screens/KZLayoutManager.h"
 #include "framework/support/JsonFiles.h"
+#include "framework/widgets/MOXPlayerCardNode.h"
 
 using namespace engine;
 
@@ -13,6 +15,7 @@ namespace {
 
 constexpr const char* kTargetKey = "button_response_screen";
 constexpr const char* kPreviousScreen = "close_screen";
+constexpr const char* kPlayerCard = "player_card_panel";
 
 /// The layouts that a screen builds into its own, by the name of the layout that buttons lead to.
 const std::map<std::string, std::vector<std::string>, std::less<>> kInnerLayouts{
@@ -81,6 +84,9 @@ void KZScreensManager::readPicturesAhead(const std::string& a_strLayout,
         const std::string stem = entry->text("asset_image", entry->text("name"));
         for (std::string_view suffix : pictureSuffixes(entry->text("type")))
             textures().readAhead(stem + std::string(suffix) + ".png", a_keeper);
+        if (entry->text("type") == kPlayerCard)
+            for (const std::string& picture : MOXPlayerCardNode::picturesDrawn(KZLayoutManager::playerCardType(*entry)))
+                textures().readAhead(picture, a_keeper);
     }
     if (const auto inner = kInnerLayouts.find(a_strLayout); inner != kInnerLayouts.end())
         for (const std::string& layout : inner->second) readPicturesAhead(layout, a_keeper);

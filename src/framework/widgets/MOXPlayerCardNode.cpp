@@ -40,6 +40,8 @@ constexpr Color kEndOfOverStyleColor = Color::fromRgb(0xA0DCFF);
 constexpr const char* kBattingIcon = "ICON_skill_batting.png";
 constexpr const char* kBowlingIcon = "ICON_skill_bowling.png";
 constexpr const char* kFieldingIcon = "ICON_skill_fielding.png";
+constexpr const char* kStarIcon = "ICON_star_player_black.png";
+constexpr const char* kCaptainBadge = "IMAGE_captain.png";
 /// Icons are placed clear of the widest value.
 constexpr const char* kWidestSkill = "10";
 
@@ -52,6 +54,10 @@ void showIfPresent(Label* a_ptrLabel, const std::string& a_strText) {
 }
 
 } // namespace
+
+std::vector<std::string> MOXPlayerCardNode::picturesDrawn(PlayerCardType a_eType) {
+    return {styleOf(a_eType).panel, kBattingIcon, kBowlingIcon, kFieldingIcon, kStarIcon, kCaptainBadge};
+}
 
 MOXPlayerCardNode* MOXPlayerCardNode::create(PlayerCardType a_eType) {
     return makeInitialised<MOXPlayerCardNode>(a_eType);
@@ -90,7 +96,7 @@ void MOXPlayerCardNode::buildHeader() {
 
     m_ptrName = addLabel("", isLarge ? FontSize::Title3 : FontSize::Body4, FontStyle::Plain, kBlack, anchor::kCentre,
                          {style.nameX, kHeaderY});
-    m_ptrStar = addIcon("ICON_star_player_black.png", isLarge ? 1 : 0.5F, m_ptrName->position());
+    m_ptrStar = addIcon(kStarIcon, isLarge ? 1 : 0.5F, m_ptrName->position());
     m_ptrStar->setVisible(false);
 
     if (m_eType >= PlayerCardType::SmallTeam) {
@@ -100,7 +106,7 @@ void MOXPlayerCardNode::buildHeader() {
 }
 
 void MOXPlayerCardNode::buildLargeCard() {
-    m_ptrCaptainBadge = addIcon("IMAGE_captain.png", 1, size().at(0.15F, 0.25F));
+    m_ptrCaptainBadge = addIcon(kCaptainBadge, 1, size().at(0.15F, 0.25F));
     m_ptrCaptainBadge->setAnchor(anchor::kBottomLeft);
     m_ptrCaptainBadge->setVisible(false);
 

@@ -3,6 +3,8 @@
 #include "match/scene/ScreenShakeAction.h"
 #include "match_ui/between_overs/PaginationMenu.h"
 #include "match_ui/hud/MOXTutorialOverlayLayer.h"
+#include "skeleton/SkeletonData.h"
+#include "vector_animation/SequenceData.h"
 
 using namespace engine;
 using namespace MatchScene;
@@ -40,16 +42,34 @@ GamePlay::GamePlay(std::unique_ptr<GameType> a_ptrGameType)
 }
 
 GamePlay::~GamePlay() {
+    setWaitingForWorkers(false);
     engine::log("GAMEPLAY Distructor Called");
 }
 
 void GamePlay::onEnter() {
     showLoader();
     setKeysEnabled(true);
-    timers().after(kLoaderSeconds, [this] { setupGameplayScene(); });
+    setWaitingForWorkers(isPreparing());
+    timers().after(kLoaderSeconds, [this] { setupOnceReady(); });
+}
+
+bool GamePlay::isPreparing() {
+    return textures().isReadingAhead() || SkeletonData::isReadingAhead() || SequenceData::isReadingAhead();
+}
+
+// The loader stays up for its second and for as long as the workers still prepare what it asked for, so that building
+// the field never waits on them in a frame. At the game's own pace they are done within the second.
+void GamePlay::setupOnceReady() {
+    if (isPreparing()) {
+        timers().once(Timer::kLoaderWait, 0, [this] { setupOnceReady(); });
+        return;
+    }
+    setWaitingForWorkers(false);
+    setupGameplayScene();
 }
 
 void GamePlay::onExit() {
+    setWaitingForWorkers(false);
     stopListening();
     people().destroyHUD();
 }

@@ -82,6 +82,8 @@ private:
 
     // GamePlay.cpp: the scene's life, its loop and the breaks in play
     void listenToMatch();
+    static bool isPreparing();
+    void setupOnceReady();
     void setupGameplayScene();
     void startStandardLoop();
     void gameLoopStandard();

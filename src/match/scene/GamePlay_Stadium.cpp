@@ -50,8 +50,36 @@ constexpr const char* kFootworkIndicator = "Stadium/GRAPHIC_Footwork_Indicator.p
 constexpr const char* kTutorialPictures[] = {"TITLE_wait_for_it.png", "TITLE_hit_left_now.png",
                                              "TITLE_hit_right_now.png"};
 /// The between-overs menu, which opens the innings, draws these besides its players' portraits.
-constexpr const char* kMenuPictures[] = {"IMAGE_scorecard_wicket.png", "PANEL_player_card_end_over.png",
-                                         "PANEL_player_card_end_over_2.png"};
+constexpr const char* kMenuPictures[] = {"IMAGE_scorecard_wicket.png",
+                                         "PANEL_player_card_end_over.png",
+                                         "PANEL_player_card_end_over_2.png",
+                                         "PANEL_hud_shade.png",
+                                         "TITLE_batting_scorecard.png",
+                                         "TITLE_bowling_scorecard.png",
+                                         "PANEL_scorecard_header.png",
+                                         "PANEL_scorecard_bar.png",
+                                         "BTN_scorecard_left.png",
+                                         "BTN_scorecard_right.png",
+                                         "BTN_change.png",
+                                         "IMAGE_ball_in_flight.png",
+                                         "ICON_versus_divider.png",
+                                         "TITLE_current_batsmen.png",
+                                         "TITLE_current_bowler.png",
+                                         "TITLE_pick_player.png",
+                                         "playing_eleven_layer_PANEL_team_middle.png",
+                                         "playing_eleven_layer_heading.png",
+                                         "PANEL_player_default_small.png",
+                                         "PANEL_player_team_end_over_small.png",
+                                         "BTN_fast_track.png",
+                                         "BTN_play.png",
+                                         "BTN_auto_play.png"};
+/// The HUD's plates and the buttons over the field.
+constexpr const char* kControlsPictures[] = {
+    "HUD/HUD_standard_batting.png", "HUD/HUD_standard_bowling.png", "btn_PAUSE.png",
+    "BTN_auto_play_speed_x2.png",   "BTN_auto_play_speed_x4.png",   "BTN_auto_play_speed_x8.png"};
+/// The panels of the pause menu and of its forfeit question, which may open at any ball.
+constexpr const char* kPausePictures[] = {"CommonAssets/PANEL_confirmation.png", "PANEL_confirmation.png",
+                                          "TITLE_forfeit.png"};
 
 template <class T>
 T* addAtCentre(Node* a_ptrParent, T* a_ptrNode, Vec2 a_offset = {}, int a_iZ = 0) {
@@ -78,6 +106,8 @@ void GamePlay::showLoader() {
         textures().readAhead(picture, m_ptrLoaderPictures);
     for (const char* picture : kTutorialPictures) textures().readAhead(picture, m_ptrLoaderPictures);
     for (const char* picture : kMenuPictures) textures().readAhead(picture, m_ptrLoaderPictures);
+    for (const char* picture : kPausePictures) textures().readAhead(picture, m_ptrLoaderPictures);
+    for (const char* picture : kControlsPictures) textures().readAhead(picture, m_ptrLoaderPictures);
     for (const Team* team : {people().getBattingTeam(), people().getBowlingTeam()}) {
         if (!team) continue;
         for (const auto& player : team->getBatsmenList())

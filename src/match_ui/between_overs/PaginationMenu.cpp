@@ -93,6 +93,8 @@ void PaginationMenu::addPlayButtons() {
     m_ptrPlayMenu->setName("pm_autoFast_btn_menu");
     m_ptrFastTrackButton = addCornerButton(m_ptrPlayMenu, "FAST_TRACK", "BTN_fast_track.png", anchor::kBottomLeft,
                                            [this] { openFastTrack(); });
+    for (const char* picture : MOXFastTrackLayer::picturesDrawn())
+        textures().readAhead(picture, m_ptrFastTrackPictures);
     m_ptrNextOverButton = controller().isUserBatting()
                               ? addCornerButton(m_ptrPlayMenu, "PLAY", "BTN_play.png", anchor::kBottomRight,
                                                 [this] { removePaginationMenu(); })

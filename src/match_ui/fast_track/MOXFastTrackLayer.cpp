@@ -6,6 +6,7 @@
 #include "match_ui/MatchMenus.h"
 #include "match_ui/WinningChances.h"
 #include "match_ui/between_overs/PaginationMenu.h"
+#include "match_ui/fast_track/MOXFastTrackWormGraphLayer.h"
 #include "services/analytics/KZEventLogger.h"
 
 using namespace engine;
@@ -38,6 +39,11 @@ constexpr Side kOppositionSide{"ICON_team2_base_clr.png",
                                0.92F,
                                anchor::kRight};
 constexpr float kMeterGap = 20;
+constexpr const char* kTitle = "TITLE_fast_track.png";
+constexpr const char* kExplanation = "PANEL_fast_track_explanation.png";
+constexpr const char* kStartImage = "BTN_start.png";
+constexpr const char* kBackImage = "BTN_back.png";
+constexpr const char* kTeamsPanel = "PANEL_prematch_teams.png";
 
 void addPredictorLabel(Node* a_ptrPanel, const std::string& a_strText, float a_fX) {
     place(a_ptrPanel, createLabel(a_strText, FontSize::Title2, FontStyle::Italic, kWhite),
@@ -63,24 +69,35 @@ void addSide(Node* a_ptrPanel, const Side& a_side, const CTeamData& a_team, int 
 
 } // namespace
 
+std::vector<const char*> MOXFastTrackLayer::picturesDrawn() {
+    std::vector<const char*> pictures{kTitle, kExplanation, kStartImage, kBackImage, kTeamsPanel};
+    for (const Side& side : {kUserSide, kOppositionSide})
+        pictures.insert(pictures.end(), {side.m_strHelmet, side.m_strOutline, side.m_strMeter});
+    return pictures;
+}
+
 MOXFastTrackLayer::MOXFastTrackLayer() {
     setName("fast_track_screen");
     setKeysEnabled(true);
     blockTouches();
 
-    addSprite(this, "TITLE_fast_track.png", inBox(0.5F, 1), anchor::kTop);
+    addSprite(this, kTitle, inBox(0.5F, 1), anchor::kTop);
     addTeamAttributes();
-    addSprite(this, "PANEL_fast_track_explanation.png", inBox(0.5F, 0.42F));
+    addSprite(this, kExplanation, inBox(0.5F, 0.42F));
     place(this, createLabel(copyText("fast_track_explanation"), FontSize::Body3, FontStyle::Plain, kWhite),
           inBox(0.5F, 0.42F))
         ->setAlignment(HAlign::Centre);
 
     Menu* buttons = addMenu(this);
-    addButton(buttons, "go_btn_free", "BTN_start.png", inBox(0.5F, 0.37F), anchor::kTop, [this] { btnCallback(true); });
-    addCornerButton(buttons, "BACK_BTN", "BTN_back.png", anchor::kBottomLeft, [this] { btnCallback(false); });
+    addButton(buttons, "go_btn_free", kStartImage, inBox(0.5F, 0.37F), anchor::kTop, [this] { btnCallback(true); });
+    addCornerButton(buttons, "BACK_BTN", kBackImage, anchor::kBottomLeft, [this] { btnCallback(false); });
 
     m_ptrHelp = createMatchHelp("fast_track_screen");
     addChild(m_ptrHelp);
+
+    for (const std::string& picture :
+         MOXFastTrackWormGraphLayer::picturesDrawn(MOXMatchController::getInstance()->getCurrentMatchPhase()))
+        textures().readAhead(picture, m_ptrGraphPictures);
 }
 
 void MOXFastTrackLayer::addTeamAttributes() {
@@ -89,7 +106,7 @@ void MOXFastTrackLayer::addTeamAttributes() {
     const WinningChances chances =
         getWinningChances(match, *controller.getCurrentInningsData(), controller.isUserBatting());
 
-    Sprite* panel = addSprite(this, "PANEL_prematch_teams.png", inBox(0.5F, 0.74F));
+    Sprite* panel = addSprite(this, kTeamsPanel, inBox(0.5F, 0.74F));
     addPredictorLabel(panel, "WIN PREDICTOR", 0.5F);
     addSide(panel, kUserSide, *match.getUserTeam()->getTeamDataModel(), chances.m_iUser);
     addSide(panel, kOppositionSide, *match.getOppositionTeam()->getTeamDataModel(), chances.m_iOpposition);

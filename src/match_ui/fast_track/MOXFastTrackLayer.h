@@ -10,6 +10,8 @@ class MOXFastTrackLayer : public engine::Layer {
 public:
     MOXFastTrackLayer();
     static MOXFastTrackLayer* create() { return engine::make<MOXFastTrackLayer>(); }
+    /// Every picture that the screen shows.
+    static std::vector<const char*> picturesDrawn();
 
 protected:
     void onKeyReleased(engine::Key a_eKey) override;
@@ -20,4 +22,6 @@ private:
     void close();
 
     MOXHelpHUD* m_ptrHelp = nullptr;
+    /// The fast-track graph's, decoded while this screen asks; the graph holds them once it opens.
+    std::shared_ptr<engine::PictureKeeper> m_ptrGraphPictures = std::make_shared<engine::PictureKeeper>();
 };

@@ -38,6 +38,15 @@ constexpr float kWormWidth = 0.95F;
 
 constexpr const char* kCancelButton = "CANCEL_BTN";
 constexpr const char* kNextButton = "NEXT_BTN";
+constexpr const char* kFirstInningsBase = "PANEL_worm_base_first_innings.png";
+constexpr const char* kSecondInningsBase = "PANEL_worm_base_second_innings.png";
+constexpr const char* kOverlay = "PANEL_worm_overlay.png";
+constexpr const char* kHeader = "PANEL_fast_track_base.png";
+constexpr const char* kHeaderArrows = "PANEL_fast_track_arrows.png";
+constexpr const char* kHeaderText = "PANEL_fast_track_text.png";
+constexpr const char* kCancelImage = "BTN_pause_fast_track.png";
+constexpr const char* kNextImage = "BTN_next.png";
+constexpr const char* kGrid = "graphArea.png";
 
 const MatchStartData& match() {
     return *MOXMatchController::getInstance()->getMatchStartData();
@@ -47,6 +56,19 @@ const MatchStartData& match() {
 
 MOXFastTrackWormGraphLayer* MOXFastTrackWormGraphLayer::create(match_phase a_ePhase) {
     return makeInitialised<MOXFastTrackWormGraphLayer>(a_ePhase);
+}
+
+std::vector<std::string> MOXFastTrackWormGraphLayer::picturesDrawn(match_phase a_ePhase) {
+    return {a_ePhase == match_phase::SecondInnings ? kSecondInningsBase : kFirstInningsBase,
+            kOverlay,
+            kHeader,
+            kHeaderArrows,
+            kHeaderText,
+            kCancelImage,
+            kNextImage,
+            kGrid,
+            kUsersWicket,
+            kOppositionWicket};
 }
 
 bool MOXFastTrackWormGraphLayer::init(match_phase a_ePhase) {
@@ -97,7 +119,7 @@ void MOXFastTrackWormGraphLayer::setDefaultValuesForGraph() {
     const bool gridShown = m_ptrDrawNode == nullptr;
     m_ptrDrawNode = DrawNode::create();
     addChild(m_ptrDrawNode, ZOrder::kAboveSiblings);
-    m_ptrGraphArea = addSprite(m_ptrDrawNode, "graphArea.png", size().at(0.505F, 0.447F));
+    m_ptrGraphArea = addSprite(m_ptrDrawNode, kGrid, size().at(0.505F, 0.447F));
     m_ptrGraphArea->setZOrder(-1);
     m_ptrGraphArea->setVisible(gridShown);
 
@@ -118,15 +140,15 @@ void MOXFastTrackWormGraphLayer::setDefaultValuesForGraph() {
 
 void MOXFastTrackWormGraphLayer::addGraphUI() {
     const Vec2 centre{width() * 0.5F, m_fPanelY};
-    addSprite(this, isChasing() ? "PANEL_worm_base_second_innings.png" : "PANEL_worm_base_first_innings.png", centre);
-    m_ptrOverlay = addSprite(this, "PANEL_worm_overlay.png", centre);
+    addSprite(this, isChasing() ? kSecondInningsBase : kFirstInningsBase, centre);
+    m_ptrOverlay = addSprite(this, kOverlay, centre);
 
-    Sprite* header = addSprite(this, "PANEL_fast_track_base.png", {centre.x, inBox(0, 0.78F).y});
+    Sprite* header = addSprite(this, kHeader, {centre.x, inBox(0, 0.78F).y});
     header->setTag(123);
     header->setClipsChildren(true);
-    m_ptrHeaderArrows = addSprite(header, "PANEL_fast_track_arrows.png", header->size().at(0, 0.5F), anchor::kRight);
+    m_ptrHeaderArrows = addSprite(header, kHeaderArrows, header->size().at(0, 0.5F), anchor::kRight);
     m_ptrHeaderArrows->setTag(125);
-    m_ptrHeaderText = addSprite(header, "PANEL_fast_track_text.png", header->size().centre());
+    m_ptrHeaderText = addSprite(header, kHeaderText, header->size().centre());
     m_ptrHeaderText->setTag(124);
     animateFastTrackHeader(true);
 }
@@ -166,9 +188,9 @@ void MOXFastTrackWormGraphLayer::animateFastTrackHeader(bool a_bOn) {
 void MOXFastTrackWormGraphLayer::addFastTrackButtons() {
     Menu* buttons = addMenu(this);
     buttons->setPosition(ScreenState::getInstance()->getSideMargin(), 0);
-    m_ptrPauseButton = addCornerButton(buttons, kCancelButton, "BTN_pause_fast_track.png", anchor::kBottomLeft,
+    m_ptrPauseButton = addCornerButton(buttons, kCancelButton, kCancelImage, anchor::kBottomLeft,
                                        [this] { btnPressCallback(kCancelButton); });
-    m_ptrNextButton = addCornerButton(buttons, kNextButton, "BTN_next.png", anchor::kBottomRight,
+    m_ptrNextButton = addCornerButton(buttons, kNextButton, kNextImage, anchor::kBottomRight,
                                       [this] { btnPressCallback(kNextButton); });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "match/MatchTypes.h"
@@ -15,6 +17,8 @@ public:
     ~MOXFastTrackWormGraphLayer() override;
     static MOXFastTrackWormGraphLayer* create(match_phase a_ePhase);
     bool init(match_phase a_ePhase);
+    /// Every picture that the graph of an innings in `a_ePhase` shows.
+    static std::vector<std::string> picturesDrawn(match_phase a_ePhase);
 
     /// Each draws the next over, or the next ball, once it has been played.
     void updateNextOver();

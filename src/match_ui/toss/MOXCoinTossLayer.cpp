@@ -11,6 +11,7 @@
 #include "services/analytics/Analytics.h"
 #include "services/analytics/KZEventLogger.h"
 #include "services/host/Helper.h"
+#include "skeleton/SkeletonData.h"
 #include "team/avatar/MOXPlayerNode.h"
 
 using namespace engine;
@@ -23,6 +24,11 @@ constexpr float kCallSeconds = 0.5F;
 constexpr float kThinkingSeconds = 2;
 constexpr float kFadeSeconds = 0.5F;
 constexpr const char* kNextStepTimer = "nextStep";
+constexpr const char* kHeading = "LOGO_cointoss.png";
+constexpr const char* kHeadsImage = "BTN_choice_heads.png";
+constexpr const char* kTailsImage = "BTN_choice_tails.png";
+constexpr const char* kCoinFile = "coin.json";
+constexpr const char* kCoinSheet = "coin.atlas";
 constexpr const char* kNoVideoHelp = "not_enough_energy_drinks_no_ads";
 constexpr const char* kTryAgainButton = "BTN_try_again";
 
@@ -63,6 +69,10 @@ MOXCoinTossLayer::~MOXCoinTossLayer() {
     engine::log("DESTRUCTOR finished MOXCoinTossLayer");
 }
 
+std::vector<std::string> MOXCoinTossLayer::picturesDrawn() {
+    return {kHeading, kHeadsImage, kTailsImage};
+}
+
 MOXCoinTossLayer* MOXCoinTossLayer::create(NavigationCallback a_navigation, HUDCallback a_hud,
                                            CPlayerData* a_ptrOppositionCaptain, const std::string& a_strSavedStep) {
     return createScreen<MOXCoinTossLayer>("MOXCoinTossLayer", std::move(a_navigation), std::move(a_hud),
@@ -76,7 +86,9 @@ bool MOXCoinTossLayer::init(NavigationCallback a_navigation, HUDCallback a_hud, 
     setScreenName(e_ScreenName::CoinToss);
     buildScreen("coin_toss_screen");
     m_ptrOppositionCaptain = a_ptrOppositionCaptain;
-    addHeading("LOGO_cointoss.png");
+    addHeading(kHeading);
+    // The coin is tossed a second or more after the screen opens.
+    SkeletonData::readAhead(kCoinFile, kCoinSheet);
     listenToRewardedVideo();
     resumeAt(a_strSavedStep);
     return true;
@@ -120,10 +132,10 @@ MenuItem* MOXCoinTossLayer::addChoice(const char* a_strName, const std::string& 
 
 void MOXCoinTossLayer::addCoinTossScreen() {
     resetAllUIElements();
-    addHeading("LOGO_cointoss.png");
-    addChoice("head", "BTN_choice_heads.png", anchor::kBottomLeft,
+    addHeading(kHeading);
+    addChoice("head", kHeadsImage, anchor::kBottomLeft,
               [this](MenuItem* a_ptrSender) { coinForTossSelected(a_ptrSender, true); });
-    addChoice("tail", "BTN_choice_tails.png", anchor::kBottomRight,
+    addChoice("tail", kTailsImage, anchor::kBottomRight,
               [this](MenuItem* a_ptrSender) { coinForTossSelected(a_ptrSender, false); });
     switchHelp("coin_toss_screen_head_tails");
 }
@@ -142,7 +154,7 @@ void MOXCoinTossLayer::startCoinAnimation(bool a_bHeadsChosen) {
     const bool won = heads == a_bHeadsChosen;
     if (!won && !rewardedVideos().isRewardedVideoAdLoaded()) rewardedVideos().loadRewardedVideoAd();
 
-    auto* coin = place(getContentNode(), MOXSkeletonAnimation::create("coin.json", "coin.atlas"), inBox(0.5F, 0.5F));
+    auto* coin = place(getContentNode(), MOXSkeletonAnimation::create(kCoinFile, kCoinSheet), inBox(0.5F, 0.5F));
     if (!coin) return coinLanded(won);
     coin->setName("coin");
     coin->setSkin("default");

@@ -65,9 +65,16 @@ MOXPlayerNode* MOXPlayerNode::create(const CPlayerData* a_ptrPlayerData, bool a_
 }
 
 void MOXPlayerNode::readPicturesAhead(const CPlayerData& a_player, bool a_bExtended, bool a_bHighResolution) {
+    for (const std::string& picture : picturesDrawn(a_player, a_bExtended, a_bHighResolution))
+        textures().readAhead(picture);
+}
+
+std::vector<std::string> MOXPlayerNode::picturesDrawn(const CPlayerData& a_player, bool a_bExtended,
+                                                      bool a_bHighResolution) {
     const std::string folder = a_bHighResolution ? kHighResolutionFolder : "";
-    textures().readAhead("avatar_base.png");
-    for (const PortraitLayer& layer : layersOf(a_player, a_bExtended)) textures().readAhead(folder + layer.image);
+    std::vector<std::string> pictures{"avatar_base.png"};
+    for (const PortraitLayer& layer : layersOf(a_player, a_bExtended)) pictures.push_back(folder + layer.image);
+    return pictures;
 }
 
 bool MOXPlayerNode::init(const CPlayerData* a_ptrPlayerData, bool a_bExtended, bool a_bHighResolution) {

@@ -25,7 +25,7 @@ bool MOXCaptainHomeLayer::init(NavigationCallback a_navigation, HUDCallback a_hu
     addAvatar();
     showCaptainName("skill_captain_name", "StarIcon");
     blockTouchesToLowerLayers(true);
-    // Its share button opens a popup of large portraits.
-    MOXShareProfilePopup::readPicturesAhead(*a_ptrCaptain);
+    // Its share button opens a popup of large portraits, which this screen holds while it is open.
+    readPicturesAhead(MOXShareProfilePopup::picturesDrawn(*a_ptrCaptain));
     return true;
 }

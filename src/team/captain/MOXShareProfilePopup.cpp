@@ -52,9 +52,10 @@ bool MOXShareProfilePopup::init(NavigationCallback a_navigation, CPlayerData* a_
     return true;
 }
 
-void MOXShareProfilePopup::readPicturesAhead(const CPlayerData& a_captain) {
-    textures().readAhead(kBackground);
-    MOXPlayerNode::readPicturesAhead(a_captain, false, true);
+std::vector<std::string> MOXShareProfilePopup::picturesDrawn(const CPlayerData& a_captain) {
+    std::vector<std::string> pictures = MOXPlayerNode::picturesDrawn(a_captain, false, true);
+    pictures.emplace_back(kBackground);
+    return pictures;
 }
 
 Node* MOXShareProfilePopup::createPlayerAvatarForSharing() const {

@@ -1,4 +1,7 @@
+#include <future>
+
 #include "data/records/MOXUserData.h"
+#include "engine/base/BackgroundWork.h"
 #include "framework/ScreenState.h"
 #include "match/MatchAnalytics.h"
 #include "match/delivery/Ball.h"
@@ -27,6 +30,26 @@ TEST_F(OnScreen, TapsScoreAndTheHUDFollows) {
     EXPECT_THAT(textsOf("hud_overs"), Contains("1.0 (5)"));
     EXPECT_NE(savedMatch(), nullptr);
     EXPECT_THAT(takeProblems(), testing::IsEmpty());
+}
+
+TEST_F(OnScreen, TheLoaderStaysUpUntilWhatItReadAheadIsReady) {
+    Graphics* const before = graphics();
+    ASSERT_TRUE(graphicsForCapture());
+    // More jobs than there are workers hold every worker, so that nothing read ahead is done.
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    for (int job = 0; job < 64; ++job) runInBackground([released] { released.wait(); });
+
+    start(UserBatsFirst);
+    runSeconds(1.5);
+    EXPECT_NE(game().findDescendant("match_loader"), nullptr);
+    EXPECT_EQ(game().findDescendant("hud_score"), nullptr) << "the field is not built yet";
+
+    release.set_value();
+    runUntil(menuIsUp);
+    EXPECT_EQ(game().findDescendant("match_loader"), nullptr);
+    EXPECT_NE(game().findDescendant("hud_score"), nullptr);
+    setGraphics(before);
 }
 
 TEST_F(OnScreen, ATapIsJudgedAgainstTheFrameBeingDrawn) {

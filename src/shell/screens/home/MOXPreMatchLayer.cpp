@@ -3,6 +3,7 @@
 #include "data/records/CTeamData.h"
 #include "framework/EventNames.h"
 #include "framework/support/TextUtils.h"
+#include "match_ui/toss/MOXCoinTossLayer.h"
 #include "team/avatar/MOXPlayerNode.h"
 
 using namespace engine;
@@ -36,6 +37,7 @@ bool MOXPreMatchLayer::initializeMainScreen(NavigationCallback a_navigation, HUD
     bindButton(
         kDetailsButton, [this] { moreDetailsButtonCallback(); }, ZOrder::kAboveSiblings);
     buildScreen("pre_match");
+    readPicturesAhead(MOXCoinTossLayer::picturesDrawn());
     blockTouchesToLowerLayers(false);
     setScreenName(e_ScreenName::PreMatch);
     addTeamAttributes(a_ptrUserTeam, a_ptrOpposition);
