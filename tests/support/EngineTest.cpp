@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/base/Writer.h"
 #include "host/Config.h"
 
 using namespace engine;
@@ -51,6 +52,7 @@ EngineTest::EngineTest() {
 }
 
 EngineTest::~EngineTest() {
+    writer().finish();
     files().setStepHook(nullptr);
     http().cancelAll();
     director().clear();
@@ -100,9 +102,12 @@ bool EngineTest::logged(const std::string& text) const {
 }
 
 void EngineTest::writeSave(const std::string& name, const std::string& text) const {
+    writer().finish();
     std::ofstream(saveFolder.path() / name, std::ios::binary) << text;
 }
 
 std::string EngineTest::readSave(const std::string& name) const {
+    // What the game has written, once its writer is done.
+    writer().finish();
     return files().read(saveFolder.path() / name).value_or("");
 }

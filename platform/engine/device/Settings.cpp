@@ -3,6 +3,7 @@
 #include "engine/base/Containers.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/Writer.h"
 #include "engine/device/Files.h"
 
 namespace engine {
@@ -25,11 +26,17 @@ void Settings::open(std::filesystem::path file) {
 bool Settings::flush() {
     changedSinceFlush_ = false;
     if (!unsaved_ || file_.empty()) return true;
-    Json::Value root(Json::objectValue);
-    for (const auto& [key, value] : values_) root[key] = value;
-    unsaved_ = !files().replace(file_, toJson(root, true));
+    writer().finish();
+    unsaved_ = !files().replace(file_, textWith({}));
     if (unsaved_) log("ERROR: the settings store could not be written");
     return !unsaved_;
+}
+
+std::string Settings::textWith(const std::map<std::string, std::string>& changes) const {
+    Json::Value root(Json::objectValue);
+    for (const auto& [key, value] : values_) root[key] = value;
+    for (const auto& [key, value] : changes) root[key] = value;
+    return toJson(root, true);
 }
 
 void Settings::flushChanges() {

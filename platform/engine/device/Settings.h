@@ -12,7 +12,13 @@ class Settings {
 public:
     /// Loads the store. A damaged one is kept under another name, and the defaults apply.
     void open(std::filesystem::path file);
+    /// Waits for the writer first, since a save may be writing the store.
     bool flush();
+    const std::filesystem::path& file() const { return file_; }
+    /// The store's text with these values changed, as `flush` would write it.
+    std::string textWith(const std::map<std::string, std::string>& changes) const;
+    /// A value that has reached the store's file by another way.
+    void adopt(std::string_view key, std::string_view value) { values_[std::string(key)] = value; }
 
     bool contains(std::string_view key) const { return values_.contains(key); }
     std::string text(std::string_view key, std::string_view fallback = {}) const;

@@ -38,6 +38,7 @@ protected:
     }
 
     std::string onDisk() const {
+        finishSaving();
         return readSave("a.json") + " " + readSave("b.json") + " " + readSave("gone.json") + " " +
                settings().text("state");
     }
