@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/base/Writer.h"
+
 namespace engine {
 namespace {
 
@@ -122,6 +124,11 @@ bool Files::remove(const Path& file) {
 bool Files::replace(const Path& file, std::string_view bytes) {
     const Path temporary = file.string() + ".tmp";
     return write(temporary, bytes) && rename(temporary, file);
+}
+
+void Files::setStepHook(StepHook hook) {
+    writer().finish();
+    stepHook_ = std::move(hook);
 }
 
 bool Files::allowed(FileStep step, const Path& file) const {

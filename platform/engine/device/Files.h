@@ -46,7 +46,8 @@ public:
     /// `write` to the name plus ".tmp", then `rename`: the file is always whole, old or new.
     bool replace(const Path& file, std::string_view bytes);
 
-    void setStepHook(StepHook hook) { stepHook_ = std::move(hook); }
+    /// The writer takes most steps: it is done before the hook changes, and the hook may run on its thread.
+    void setStepHook(StepHook hook);
     /// Off, changes still survive a killed process but not a power cut: for tests and simulated play.
     void setSyncing(bool syncing) { syncing_ = syncing; }
     /// How many files have been read or decoded so far.
