@@ -71,6 +71,5 @@ int main(int argc, char** argv) {
         flushLog();
         std::cout << toJson(answer) << '\n' << std::flush;
     }
-    writer().finish();
     return EXIT_SUCCESS;
 }
