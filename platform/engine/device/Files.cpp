@@ -67,6 +67,8 @@ std::optional<std::string> Files::readResource(const std::string& name) const {
 }
 
 bool Files::setWritableFolder(const Path& folder) {
+    // The saves already made go to the folder they were made for.
+    writer().finish();
     std::error_code error;
     writableFolder_ = std::filesystem::absolute(folder, error);
     std::filesystem::create_directories(writableFolder_, error);

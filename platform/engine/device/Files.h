@@ -30,7 +30,7 @@ public:
     Path findResource(const std::string& name) const;
     std::optional<std::string> readResource(const std::string& name) const;
 
-    /// Creates the folder; false when that fails.
+    /// Creates the folder, once the writer is done; false when that fails.
     bool setWritableFolder(const Path& folder);
     const Path& writableFolder() const { return writableFolder_; }
     Path writablePath(std::string_view name) const { return writableFolder_ / name; }

@@ -9,7 +9,9 @@
 namespace engine {
 
 void Settings::open(std::filesystem::path file) {
+    auto keptWriter = std::move(writer_);
     *this = Settings();
+    writer_ = std::move(keptWriter);
     file_ = std::move(file);
     if (!files().exists(file_)) return;
     const auto root = parseJson(files().read(file_).value_or(""));
@@ -26,6 +28,11 @@ void Settings::open(std::filesystem::path file) {
 bool Settings::flush() {
     changedSinceFlush_ = false;
     if (!unsaved_ || file_.empty()) return true;
+    if (writer_) {
+        unsaved_ = false;
+        writer_();
+        return true;
+    }
     writer().finish();
     unsaved_ = !files().replace(file_, textWith({}));
     if (unsaved_) log("ERROR: the settings store could not be written");

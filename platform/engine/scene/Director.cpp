@@ -61,9 +61,9 @@ void Director::enterBackground() {
     if (std::exchange(inBackground_, true)) return;
     input().cancelTouches();
     if (application_) application_->enterBackground();
+    settings().flushChanges();
     // What the game has saved is on the disk before the device may end the process.
     writer().finish();
-    settings().flushChanges();
     flushLog();
     returnFreedMemory();
 }

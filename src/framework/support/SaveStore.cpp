@@ -131,6 +131,8 @@ struct SaveStore::Disk {
         /// The whole settings store with every setting not yet written in it, as the main thread had it.
         std::string settingsText;
         std::filesystem::path settingsFile;
+        /// Whether the store is written whole even with no setting of a transaction: a flush of the store.
+        bool storesSettings = false;
     };
 
     /// Changes that failed, which later ones must not reach the disk without.
@@ -146,14 +148,22 @@ struct SaveStore::Disk {
             for (const auto& [key, value] : a_values) (*store)[key] = value;
             return files().replace(waiting.settingsFile, toJson(*store, true));
         };
-        const bool isAlone = a_bAlone && waiting.files.empty() && waiting.settings.empty();
+        const auto storeWhole = [this] {
+            return waiting.settingsFile.empty() || files().replace(waiting.settingsFile, waiting.settingsText);
+        };
+        const bool isAlone = a_bAlone && waiting.files.empty() && waiting.settings.empty() && !waiting.storesSettings;
+        waiting.storesSettings |= a_batch.storesSettings;
         for (auto& [name, text] : a_batch.files) waiting.files[name] = std::move(text);
         for (auto& [key, value] : a_batch.settings) waiting.settings[key] = std::move(value);
         waiting.settingsText = std::move(a_batch.settingsText);
         waiting.settingsFile = std::move(a_batch.settingsFile);
-        if (waiting.files.empty() && waiting.settings.empty()) return true;
-
         bool written = false;
+        if (waiting.files.empty() && waiting.settings.empty()) {
+            written = !waiting.storesSettings || (finishMarkedChanges(toStore, a_report) && storeWhole());
+            if (written) waiting = Batch();
+            return written;
+        }
+
         if (isAlone) {
             const auto& [name, text] = *waiting.files.begin();
             written = finishMarkedChanges(toStore, a_report) &&
@@ -161,6 +171,7 @@ struct SaveStore::Disk {
         } else {
             written = commit(toStore, a_report);
         }
+        written = written && (!waiting.storesSettings || storeWhole());
         if (written) waiting = Batch();
         return written;
     }
@@ -200,6 +211,8 @@ SaveStore& SaveStore::instance() {
     static SaveStore* store = nullptr;
     if (!store) {
         store = new SaveStore;
+        // The settings store is written in its turn among the saves, whose settings it holds.
+        settings().setWriter([] { store->hand({}, {}, false, true); });
         // What one test left unwritten is not the next test's.
         endOnReset([] {
             writer().finish();
@@ -259,14 +272,15 @@ void SaveStore::finishWriting() {
     writer().finish();
 }
 
-void SaveStore::hand(FileChanges a_files, SettingChanges a_settings, bool a_bAlone) {
+void SaveStore::hand(FileChanges a_files, SettingChanges a_settings, bool a_bAlone, bool a_bStoresSettings) {
     const long batch = ++m_lLastBatch;
     for (const auto& [name, text] : a_files) m_queuedFiles[name] = {batch, text};
     for (const auto& [key, value] : a_settings) m_queuedSettings[key] = {batch, value};
 
     SettingChanges unwritten;
     for (const auto& [key, queued] : m_queuedSettings) unwritten[key] = queued.value;
-    Disk::Batch changes{std::move(a_files), std::move(a_settings), settings().textWith(unwritten), settings().file()};
+    Disk::Batch changes{std::move(a_files), std::move(a_settings), settings().textWith(unwritten), settings().file(),
+                        a_bStoresSettings};
     writer().add([this, batch, a_bAlone, changes = std::move(changes)]() mutable -> Writer::Reply {
         auto report = std::make_shared<Report>();
         const bool written = m_disk->write(std::move(changes), a_bAlone, *report);
@@ -302,9 +316,12 @@ bool SaveStore::recover() {
     forgetAll();
     Report report;
     const bool finished = finishMarkedChanges(
-        [](const std::map<std::string, std::string>& a_values) {
+        [this](const std::map<std::string, std::string>& a_values) {
             for (const auto& [key, value] : a_values) settings().setText(key, value);
-            return settings().flush();
+            // On the disk before the mark goes.
+            settings().flush();
+            finishWriting();
+            return !m_bFailing;
         },
         report);
     report.tell();

@@ -48,7 +48,7 @@ private:
 
     SaveStore();
     bool isHeld() const { return m_iOpenTransactions > 0; }
-    void hand(FileChanges a_files, SettingChanges a_settings, bool a_bAlone);
+    void hand(FileChanges a_files, SettingChanges a_settings, bool a_bAlone, bool a_bStoresSettings = false);
     void written(long a_lBatch);
     void forgetAll();
 
