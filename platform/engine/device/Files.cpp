@@ -128,6 +128,11 @@ bool Files::replace(const Path& file, std::string_view bytes) {
     return write(temporary, bytes) && rename(temporary, file);
 }
 
+void Files::setSyncing(bool syncing) {
+    writer().finish();
+    syncing_ = syncing;
+}
+
 void Files::setStepHook(StepHook hook) {
     writer().finish();
     stepHook_ = std::move(hook);

@@ -49,7 +49,7 @@ public:
     /// The writer takes most steps: it is done before the hook changes, and the hook may run on its thread.
     void setStepHook(StepHook hook);
     /// Off, changes still survive a killed process but not a power cut: for tests and simulated play.
-    void setSyncing(bool syncing) { syncing_ = syncing; }
+    void setSyncing(bool syncing);
     /// How many files have been read or decoded so far.
     int readCount() const { return readCount_; }
     void countRead() const { ++readCount_; }
