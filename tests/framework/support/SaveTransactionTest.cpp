@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include "engine/base/Json.h"
 #include "engine/base/Writer.h"
 #include "framework/FrameworkTest.h"
 
@@ -181,4 +182,29 @@ TEST_F(SaveTransactions, AKillWhileTheWriterIsBehindLeavesEveryTransactionWholeO
     }
     // Every transaction was found whole at some kill, and the old files at others.
     EXPECT_EQ(outcomes.size(), kTransactions + 1U);
+}
+
+TEST_F(SaveTransactions, TheSettingsStoreNeverReachesTheDiskAheadOfTheTransactionWhoseSettingsItHolds) {
+    const auto storedState = [] {
+        finishSaving();
+        return parseJson(files().read(files().writablePath("settings.json")).value_or(""))
+            .value_or(Json::Value())["state"];
+    };
+    files().setStepHook([](FileStep, const auto& file) { return !file.filename().string().starts_with("a.json"); });
+    {
+        SaveTransaction transaction;
+        writeDataToJSONFile("new", "a.json");
+        saveSetting("state", "new");
+    }
+    settings().setText("other", "flushed");
+    settings().flush();
+    EXPECT_EQ(storedState(), "old");
+    EXPECT_EQ(savedSetting("state"), "new");
+
+    files().setStepHook(nullptr);
+    writeDataToJSONFile("newer", "b.json");
+    EXPECT_EQ(storedState(), "new");
+    relaunch();
+    EXPECT_EQ(onDisk(), "new newer old new");
+    EXPECT_EQ(settings().text("other"), "flushed");
 }
