@@ -114,7 +114,7 @@ void MOXDivisionController::updateDivisionAfterMatchEnd() {
     }
     SaveTransaction round;
     if (!recordResult(*result) || !divisionLoop()) return;
-    round.commit();
+    round.end();
     m_fnPostMatchUI(std::exchange(m_ptrPostMatchModel, nullptr));
 }
 
@@ -179,7 +179,7 @@ void MOXDivisionController::matchForfeitedEventListener(MatchEndData* a_ptrResul
     deleteFileAtWritablePath(FileName::kMatchRewards, true);
     recordForfeit(*a_ptrResult);
     if (!divisionLoop()) return;
-    round.commit();
+    round.end();
     m_fnPostMatchUI(nullptr);
 }
 

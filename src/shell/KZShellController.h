@@ -106,6 +106,7 @@ public:
     // Matches.
     void startMatch(coin_toss_result a_eToss, bool a_bResume);
     void updateStatesOnMatchEnd();
+    /// Hands the season's saves to the writer; false when one of them could not be made.
     bool saveActiveData(bool a_bSaveUserData);
     void deductEnergyForMatch();
     void showMatchEndAnimation(animation_type a_eType);

@@ -122,7 +122,8 @@ bool KZShellController::saveActiveData(bool a_bSaveUserData) {
     }
     const bool saved = !data().stars->getIsRecruitmentInProgress() || data().stars->saveAllStarPlayersData();
     if (a_bSaveUserData) events().dispatch(EventName::kSaveUserData);
-    return transaction.commit() && saved;
+    transaction.end();
+    return saved;
 }
 
 void KZShellController::deductEnergyForMatch() {

@@ -1,6 +1,7 @@
 #include "data/goals/GoalIds.h"
 #include "data/models/MOXSeasonHomePresentationModel.h"
 #include "data/records/MOXPostDivisionData.h"
+#include "engine/base/Writer.h"
 #include "season/MatchPredictionManager.h"
 #include "support/DamagedSaves.h"
 #include "support/EngineTest.h"
@@ -253,18 +254,27 @@ TEST_F(Season, TheWholeRoundIsSavedBeforeThePostMatchScreens) {
     launch();
     writeSave(FileName::kPartialMatchData, "{}");
     game->endMatch(true);
-    std::string firstWrite;
+    finishSaving();
+    // The writer's steps, which only it touches until it is done.
+    std::vector<std::string> touched;
     files().setStepHook([&](FileStep, const auto& file) {
-        // By the first touch of the disk, the computer matches have been played too.
-        if (firstWrite.empty() && file.filename() != "settings.json.tmp") {
-            firstWrite = file;
-            EXPECT_GT(pointsInTable(), 3) << file;
-        }
-        EXPECT_TRUE(game->postMatchScreens.empty());
+        touched.push_back(file.filename());
         return true;
     });
+    writer().hold(true);
     game->division.updateDivisionAfterMatchEnd();
+    // The post-match screens open with the whole round, computer matches and all, handed to the writer as one.
+    EXPECT_FALSE(game->postMatchScreens.empty());
+    EXPECT_TRUE(writer().isBehind());
+    finishSaving();
     files().setStepHook(nullptr);
+    ASSERT_FALSE(touched.empty());
+    EXPECT_TRUE(touched.front().ends_with(".pending")) << touched.front();
+    // One mark for all of it: the season, the teams and the profile.
+    const auto mark = std::ranges::find(touched, "saveInProgress.json.tmp");
+    for (const char* save : {"activeTeamsData.json.pending", "divisionActive.json.pending", "userData.json.pending"})
+        EXPECT_NE(std::find(touched.begin(), mark, save), mark) << save;
+    EXPECT_FALSE(std::any_of(mark, touched.end(), [](const std::string& file) { return file.ends_with(".pending"); }));
 
     const int points = pointsInTable();
     launch();

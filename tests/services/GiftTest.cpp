@@ -2,7 +2,9 @@
 
 #include <csignal>
 
+#include "framework/FileNames.h"
 #include "framework/KZCommonController.h"
+#include "framework/support/SaveTransaction.h"
 #include "services/LoadedGameTest.h"
 #include "services/cloud/Firebase.h"
 
@@ -103,6 +105,26 @@ TEST_F(Gifts, ACreditThatCouldNotBeSavedSpendsTheCodeOnceALaterSaveReachesTheDis
     EXPECT_EQ(savedTokens(), before + 10);
     EXPECT_TRUE(anythingClaimed());
     EXPECT_THAT(follow("TEN"), HasSubstr("Gift Already Collected"));
+}
+
+TEST_F(Gifts, TheCodeIsSpentOnlyOnceTheWritersAnswerIsThatTheWalletIsOnTheDisk) {
+    loadGame();
+    finishSaving();
+    // Only the profile fails, on the writer, so that the claim itself could be recorded.
+    engine::files().setStepHook([](engine::FileStep, const std::filesystem::path& file) {
+        return !file.filename().string().starts_with(FileName::kUserData);
+    });
+    const std::string told = follow("TEN");
+    EXPECT_THAT(told, HasSubstr("Gift Collected"));
+    EXPECT_THAT(told, HasSubstr("could not be saved"));
+    runSeconds(11);
+    EXPECT_FALSE(anythingClaimed());
+
+    finishSaving();
+    engine::files().setStepHook(nullptr);
+    runSeconds(11);
+    EXPECT_TRUE(anythingClaimed());
+    EXPECT_EQ(savedTokens(), before + 10);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/base/Writer.h"
 #include "host/Config.h"
 
 using namespace engine;
@@ -52,6 +53,7 @@ EngineTest::EngineTest() {
 }
 
 EngineTest::~EngineTest() {
+    writer().finish();
     files().setStepHook(nullptr);
     http().cancelAll();
     director().clear();
@@ -105,9 +107,12 @@ bool EngineTest::logged(const std::string& text) const {
 }
 
 void EngineTest::writeSave(const std::string& name, const std::string& text) const {
+    writer().finish();
     std::ofstream(saveFolder.path() / name, std::ios::binary) << text;
 }
 
 std::string EngineTest::readSave(const std::string& name) const {
+    // What the game has written, once its writer is done.
+    writer().finish();
     return files().read(saveFolder.path() / name).value_or("");
 }

@@ -6,6 +6,7 @@
 #include "data/controllers/MOXFirstRunProcessController.h"
 #include "data/economy/MOXUserCurrencyData.h"
 #include "data/records/MOXUserData.h"
+#include "engine/base/Writer.h"
 #include "framework/FileNames.h"
 #include "framework/KZCommonController.h"
 #include "framework/screens/UIOverlaysManager.h"
@@ -83,6 +84,8 @@ int ShellTest::inProcessOfItsOwn(const std::function<void()>& work) {
     if (child == 0) {
         settings().open(files().writablePath("settings.json"));
         work();
+        // The process ends as the game's would, once its writer is done.
+        writer().finish();
         std::fflush(nullptr);
         _exit(HasFailure() ? 1 : 0);
     }

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "engine/base/Writer.h"
 #include "support/HeadlessSeason.h"
 
 using namespace engine;
@@ -25,6 +26,8 @@ public:
         openLog(files().writablePath("game.log"), false);
     }
     ~FreshSaves() {
+        // The saves' writer is done before the folder goes; until then it works beside the timed frames.
+        writer().finish();
         drainReleasePool();
         fs::remove_all(folder_);
     }

@@ -1,5 +1,7 @@
 #include "gallery/Sitting.h"
 
+#include "engine/base/Writer.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +30,7 @@ constexpr int kMatchesIntoSecondSeason = 2;
     bool succeeded = false;
     try {
         succeeded = job();
+        writer().finish();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
     }

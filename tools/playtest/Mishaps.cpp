@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "engine/base/Json.h"
+#include "engine/base/Writer.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
 
@@ -34,6 +35,9 @@ void arrangeKill(Driver& driver, long atFrame, long atFileStep) {
     driver.frame = [&driver, runFrame = driver.frame, framesLeft = atFrame]() mutable {
         if (--framesLeft == 0) die();
         runFrame();
+        // The progress told is what the disk holds: at the game's own pace the writer keeps up with the frames, which
+        // here come far faster. A kill at a file step comes on the writer, while this frame waits.
+        writer().finish();
         lastProgress = Progress::current(driver);
     };
     files().setStepHook([stepsLeft = atFileStep](FileStep, const Files::Path&) mutable {

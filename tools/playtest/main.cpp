@@ -5,6 +5,7 @@
 #include "Installation.h"
 #include "app/MOXApplication.h"
 #include "engine/base/Json.h"
+#include "engine/base/Writer.h"
 #include "playtest/Commands.h"
 #include "playtest/Mishaps.h"
 
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
     for (std::string line; std::getline(std::cin, line);) {
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         const Json::Value answer = commands.run(line);
+        // Between two commands the game has stood long enough for its writer to be done.
+        writer().finish();
         flushLog();
         std::cout << toJson(answer) << '\n' << std::flush;
     }

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/base/Writer.h"
+
 namespace engine {
 namespace {
 
@@ -65,6 +67,8 @@ std::optional<std::string> Files::readResource(const std::string& name) const {
 }
 
 bool Files::setWritableFolder(const Path& folder) {
+    // The saves already made go to the folder they were made for.
+    writer().finish();
     std::error_code error;
     writableFolder_ = std::filesystem::absolute(folder, error);
     std::filesystem::create_directories(writableFolder_, error);
@@ -122,6 +126,16 @@ bool Files::remove(const Path& file) {
 bool Files::replace(const Path& file, std::string_view bytes) {
     const Path temporary = file.string() + ".tmp";
     return write(temporary, bytes) && rename(temporary, file);
+}
+
+void Files::setSyncing(bool syncing) {
+    writer().finish();
+    syncing_ = syncing;
+}
+
+void Files::setStepHook(StepHook hook) {
+    writer().finish();
+    stepHook_ = std::move(hook);
 }
 
 bool Files::allowed(FileStep step, const Path& file) const {

@@ -30,7 +30,7 @@ public:
     Path findResource(const std::string& name) const;
     std::optional<std::string> readResource(const std::string& name) const;
 
-    /// Creates the folder; false when that fails.
+    /// Creates the folder, once the writer is done; false when that fails.
     bool setWritableFolder(const Path& folder);
     const Path& writableFolder() const { return writableFolder_; }
     Path writablePath(std::string_view name) const { return writableFolder_ / name; }
@@ -46,9 +46,10 @@ public:
     /// `write` to the name plus ".tmp", then `rename`: the file is always whole, old or new.
     bool replace(const Path& file, std::string_view bytes);
 
-    void setStepHook(StepHook hook) { stepHook_ = std::move(hook); }
+    /// The writer takes most steps: it is done before the hook changes, and the hook may run on its thread.
+    void setStepHook(StepHook hook);
     /// Off, changes still survive a killed process but not a power cut: for tests and simulated play.
-    void setSyncing(bool syncing) { syncing_ = syncing; }
+    void setSyncing(bool syncing);
     /// How many files have been read or decoded so far.
     int readCount() const { return readCount_; }
     void countRead() const { ++readCount_; }

@@ -3,12 +3,15 @@
 #include "engine/base/Containers.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/Writer.h"
 #include "engine/device/Files.h"
 
 namespace engine {
 
 void Settings::open(std::filesystem::path file) {
+    auto keptWriter = std::move(writer_);
     *this = Settings();
+    writer_ = std::move(keptWriter);
     file_ = std::move(file);
     if (!files().exists(file_)) return;
     const auto root = parseJson(files().read(file_).value_or(""));
@@ -25,11 +28,22 @@ void Settings::open(std::filesystem::path file) {
 bool Settings::flush() {
     changedSinceFlush_ = false;
     if (!unsaved_ || file_.empty()) return true;
-    Json::Value root(Json::objectValue);
-    for (const auto& [key, value] : values_) root[key] = value;
-    unsaved_ = !files().replace(file_, toJson(root, true));
+    if (writer_) {
+        unsaved_ = false;
+        writer_();
+        return true;
+    }
+    writer().finish();
+    unsaved_ = !files().replace(file_, textWith({}));
     if (unsaved_) log("ERROR: the settings store could not be written");
     return !unsaved_;
+}
+
+std::string Settings::textWith(const std::map<std::string, std::string>& changes) const {
+    Json::Value root(Json::objectValue);
+    for (const auto& [key, value] : values_) root[key] = value;
+    for (const auto& [key, value] : changes) root[key] = value;
+    return toJson(root, true);
 }
 
 void Settings::flushChanges() {

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Memory.h"
 #include "engine/base/Scheduler.h"
+#include "engine/base/Writer.h"
 #include "engine/device/Application.h"
 #include "engine/device/Settings.h"
 #include "engine/render/TextureCache.h"
@@ -61,6 +62,8 @@ void Director::enterBackground() {
     input().cancelTouches();
     if (application_) application_->enterBackground();
     settings().flushChanges();
+    // What the game has saved is on the disk before the device may end the process.
+    writer().finish();
     flushLog();
     returnFreedMemory();
 }
@@ -73,6 +76,7 @@ void Director::step() {
     if (!animating_) return;
     ++frameCount_;
     engine::clock().advance(1.0 / kFramesPerSecond);
+    writer().deliver();
     if (nextScene_) {
         switchScene();
         memoryReturnFrame_ = frameCount_ + kMemoryReturnDelay;

@@ -1,9 +1,11 @@
 #include "framework/support/SaveStore.h"
 
 #include <cerrno>
+#include <vector>
 
 #include "engine/Engine.h"
-#include "framework/support/JsonFiles.h"
+#include "engine/base/Json.h"
+#include "engine/base/Writer.h"
 #include "services/analytics/Analytics.h"
 
 using namespace engine;
@@ -36,59 +38,80 @@ void tellPlayerOfFailedSave() {
     });
 }
 
-bool writeBeside(const std::string& a_strName, const char* a_strSuffix, const std::string& a_strText) {
+/// What a step on the disk has to say, kept for the main thread: only it logs and reports.
+struct Report {
+    std::vector<std::string> lines;
+    std::vector<std::pair<std::string, std::string>> errors;
+
+    void log(std::string a_strLine) { lines.push_back(std::move(a_strLine)); }
+    void error(const std::string& a_strName, const char* a_strReason) { errors.emplace_back(a_strName, a_strReason); }
+    void tell() const {
+        for (const std::string& line : lines) engine::log("%s", line.c_str());
+        for (const auto& [name, reason] : errors) reportSaveError(name, reason);
+    }
+};
+
+/// How the settings of a mark reach the settings store.
+using SettingsStep = std::function<bool(const std::map<std::string, std::string>&)>;
+
+bool writeBeside(const std::string& a_strName, const char* a_strSuffix, const std::string& a_strText,
+                 Report& a_report) {
     if (!files().write(pathOf(a_strName + a_strSuffix), a_strText)) {
-        engine::log("ERROR: writeDataToJSONFile failed to write to \"%s\".\nError number: %d\n", a_strName.c_str(),
-                    errno);
-        reportSaveError(a_strName, "File write error");
+        a_report.log(format("ERROR: writeDataToJSONFile failed to write to \"%s\".\nError number: %d\n",
+                            a_strName.c_str(), errno));
+        a_report.error(a_strName, "File write error");
         return false;
     }
-    engine::log("writeDataToJSONFile: Successful write to \"%s\".", a_strName.c_str());
+    a_report.log(format("writeDataToJSONFile: Successful write to \"%s\".", a_strName.c_str()));
     return true;
 }
 
-bool moveIntoPlace(const std::string& a_strName, const char* a_strSuffix) {
+bool moveIntoPlace(const std::string& a_strName, const char* a_strSuffix, Report& a_report) {
     if (!files().rename(pathOf(a_strName + a_strSuffix), pathOf(a_strName))) {
-        engine::log("writeDataToJSONFile: Error renaming file \"%s\".", a_strName.c_str());
-        reportSaveError(a_strName, "Error renaming file");
+        a_report.log(format("writeDataToJSONFile: Error renaming file \"%s\".", a_strName.c_str()));
+        a_report.error(a_strName, "Error renaming file");
         return false;
     }
-    engine::log("writeDataToJSONFile: Successfully renamed \"%s\".", a_strName.c_str());
+    a_report.log(format("writeDataToJSONFile: Successfully renamed \"%s\".", a_strName.c_str()));
     return true;
 }
 
-bool replaceFile(const std::string& a_strName, const std::string& a_strText) {
-    return writeBeside(a_strName, kTemporarySuffix, a_strText) && moveIntoPlace(a_strName, kTemporarySuffix);
+bool replaceFile(const std::string& a_strName, const std::string& a_strText, Report& a_report) {
+    return writeBeside(a_strName, kTemporarySuffix, a_strText, a_report) &&
+           moveIntoPlace(a_strName, kTemporarySuffix, a_report);
 }
 
-std::vector<std::string> fileNamesIn(const Array* a_ptrList) {
+std::vector<std::string> fileNamesIn(const Json::Value& a_list) {
     std::vector<std::string> names;
-    if (!a_ptrList) return names;
-    for (const auto& name : *a_ptrList) names.push_back(Files::Path(textOf(name)).filename());
+    if (!a_list.isArray()) return names;
+    for (const Json::Value& name : a_list)
+        if (name.isString()) names.push_back(Files::Path(name.asString()).filename());
     return names;
 }
 
-bool carryOut(const Dictionary& a_mark) {
-    for (const std::string& name : fileNamesIn(a_mark.array(kWrittenKey))) {
+bool carryOut(const Json::Value& a_mark, const SettingsStep& a_settings, Report& a_report) {
+    for (const std::string& name : fileNamesIn(a_mark[kWrittenKey])) {
         const bool isWaiting = files().exists(pathOf(name + kPendingSuffix));
-        if (isWaiting && !moveIntoPlace(name, kPendingSuffix)) return false;
+        if (isWaiting && !moveIntoPlace(name, kPendingSuffix, a_report)) return false;
     }
-    for (const std::string& name : fileNamesIn(a_mark.array(kDeletedKey))) {
+    for (const std::string& name : fileNamesIn(a_mark[kDeletedKey])) {
         if (!files().remove(pathOf(name))) return false;
     }
-    const Dictionary* values = a_mark.dictionary(kSettingsKey);
-    if (!values) return true;
-    for (const auto& [key, value] : *values) settings().setText(key, textOf(value));
-    return settings().flush();
+    const Json::Value& values = a_mark[kSettingsKey];
+    if (!values.isObject() || values.empty()) return true;
+    std::map<std::string, std::string> settings;
+    for (auto value = values.begin(); value != values.end(); ++value)
+        if (value->isString()) settings[value.name()] = value->asString();
+    return a_settings(settings);
 }
 
 /// True when no mark is left.
-bool finishMarkedChanges() {
+bool finishMarkedChanges(const SettingsStep& a_settings, Report& a_report) {
     if (!files().exists(pathOf(kMarkFile))) return true;
     const auto text = files().read(pathOf(kMarkFile));
     if (!text) return false;
-    const Dictionary* mark = convertJsonStringToDictionary(*text);
-    return (!mark || carryOut(*mark)) && files().remove(pathOf(kMarkFile));
+    const auto mark = parseJson(*text);
+    return (!mark || !mark->isObject() || carryOut(*mark, a_settings, a_report)) && files().remove(pathOf(kMarkFile));
 }
 
 void discardUnmarkedChanges() {
@@ -100,94 +123,214 @@ void discardUnmarkedChanges() {
 
 } // namespace
 
+/// The changes that the writer has yet to get onto the disk.
+struct SaveStore::Disk {
+    struct Batch {
+        FileChanges files;
+        SettingChanges settings;
+        /// The whole settings store with every setting not yet written in it, as the main thread had it.
+        std::string settingsText;
+        std::filesystem::path settingsFile;
+        /// Whether the store is written whole even with no setting of a transaction: a flush of the store.
+        bool storesSettings = false;
+    };
+
+    /// Changes that failed, which later ones must not reach the disk without.
+    Batch waiting;
+
+    /// Runs on the writer.
+    bool write(Batch a_batch, bool a_bAlone, Report& a_report) {
+        // The store is written whole, from the main thread's latest copy with the mark's values in it.
+        const SettingsStep toStore = [this](const std::map<std::string, std::string>& a_values) {
+            if (waiting.settingsFile.empty()) return true;
+            auto store = parseJson(waiting.settingsText);
+            if (!store || !store->isObject()) return false;
+            for (const auto& [key, value] : a_values) (*store)[key] = value;
+            return files().replace(waiting.settingsFile, toJson(*store, true));
+        };
+        const auto storeWhole = [this] {
+            return waiting.settingsFile.empty() || files().replace(waiting.settingsFile, waiting.settingsText);
+        };
+        const bool isAlone = a_bAlone && waiting.files.empty() && waiting.settings.empty() && !waiting.storesSettings;
+        waiting.storesSettings |= a_batch.storesSettings;
+        for (auto& [name, text] : a_batch.files) waiting.files[name] = std::move(text);
+        for (auto& [key, value] : a_batch.settings) waiting.settings[key] = std::move(value);
+        waiting.settingsText = std::move(a_batch.settingsText);
+        waiting.settingsFile = std::move(a_batch.settingsFile);
+        bool written = false;
+        if (waiting.files.empty() && waiting.settings.empty()) {
+            written = !waiting.storesSettings || (finishMarkedChanges(toStore, a_report) && storeWhole());
+            if (written) waiting = Batch();
+            return written;
+        }
+
+        if (isAlone) {
+            const auto& [name, text] = *waiting.files.begin();
+            written = finishMarkedChanges(toStore, a_report) &&
+                      (text ? replaceFile(name, *text, a_report) : files().remove(pathOf(name)));
+        } else {
+            written = commit(toStore, a_report);
+        }
+        written = written && (!waiting.storesSettings || storeWhole());
+        if (written) waiting = Batch();
+        return written;
+    }
+
+    /// Clears the pending changes. The writer must be done.
+    void forget() { waiting = Batch(); }
+
+private:
+    bool commit(const SettingsStep& a_toStore, Report& a_report) {
+        // An earlier mark goes first: while it stands, a launch would take a half-written pending file for one of its
+        // own.
+        if (!finishMarkedChanges(a_toStore, a_report)) return false;
+        for (const auto& [name, text] : waiting.files) {
+            if (text && !writeBeside(name, kPendingSuffix, *text, a_report)) return false;
+        }
+        return writeMark(a_report) && finishMarkedChanges(a_toStore, a_report);
+    }
+
+    bool writeMark(Report& a_report) const {
+        Json::Value mark(Json::objectValue);
+        mark[kWrittenKey] = Json::Value(Json::arrayValue);
+        mark[kDeletedKey] = Json::Value(Json::arrayValue);
+        mark[kSettingsKey] = Json::Value(Json::objectValue);
+        for (const auto& [name, text] : waiting.files) mark[text ? kWrittenKey : kDeletedKey].append(name);
+        for (const auto& [key, value] : waiting.settings) mark[kSettingsKey][key] = value;
+        return replaceFile(kMarkFile, toJson(mark, true), a_report);
+    }
+};
+
 void reportSaveError(const std::string& a_strName, const std::string& a_strReason) {
     KZ::Analytics::getInstance()->logFileSaveErrorEvent(a_strName, a_strReason);
 }
 
+SaveStore::SaveStore() : m_disk(std::make_unique<Disk>()) {}
+
 SaveStore& SaveStore::instance() {
-    static SaveStore& store = *new SaveStore;
-    return store;
+    static SaveStore* store = nullptr;
+    if (!store) {
+        store = new SaveStore;
+        // The settings store is written in its turn among the saves, whose settings it holds.
+        settings().setWriter([] { store->hand({}, {}, false, true); });
+        // What one test left unwritten is not the next test's.
+        endOnReset([] {
+            writer().finish();
+            store->forgetAll();
+        });
+    }
+    return *store;
 }
 
 bool SaveStore::exists(const std::string& a_strName) const {
-    const auto pending = m_files.find(a_strName);
-    return pending != m_files.end() ? pending->second.has_value() : files().exists(pathOf(a_strName));
+    if (const auto held = m_files.find(a_strName); held != m_files.end()) return held->second.has_value();
+    if (const auto queued = m_queuedFiles.find(a_strName); queued != m_queuedFiles.end())
+        return queued->second.value.has_value();
+    return files().exists(pathOf(a_strName));
 }
 
 std::optional<std::string> SaveStore::read(const std::string& a_strName) const {
-    const auto pending = m_files.find(a_strName);
-    return pending != m_files.end() ? pending->second : files().read(pathOf(a_strName));
+    if (const auto held = m_files.find(a_strName); held != m_files.end()) return held->second;
+    if (const auto queued = m_queuedFiles.find(a_strName); queued != m_queuedFiles.end()) return queued->second.value;
+    return files().read(pathOf(a_strName));
 }
 
 std::string SaveStore::setting(const std::string& a_strKey, const std::string& a_strFallback) const {
-    const auto pending = m_settings.find(a_strKey);
-    return pending != m_settings.end() ? pending->second : settings().text(a_strKey, a_strFallback);
+    if (const auto held = m_settings.find(a_strKey); held != m_settings.end()) return held->second;
+    if (const auto queued = m_queuedSettings.find(a_strKey); queued != m_queuedSettings.end())
+        return queued->second.value;
+    return settings().text(a_strKey, a_strFallback);
 }
 
 bool SaveStore::change(const std::string& a_strName, std::optional<std::string> a_text) {
-    const bool isAlone = m_iOpenTransactions == 0 && !hasPendingChanges();
-    if (isAlone && finishMarkedChanges() &&
-        (a_text ? replaceFile(a_strName, *a_text) : files().remove(pathOf(a_strName))))
+    if (isHeld()) {
+        m_files[a_strName] = std::move(a_text);
         return true;
-
-    // A change that failed waits too: later ones must not reach the disk without it.
-    m_files[a_strName] = std::move(a_text);
-    if (!isAlone) return commitUnlessHeld();
-    tellPlayerOfFailedSave();
-    return false;
+    }
+    hand({{a_strName, std::move(a_text)}}, {}, true);
+    return true;
 }
 
 void SaveStore::changeSetting(const std::string& a_strKey, const std::string& a_strValue) {
-    m_settings[a_strKey] = a_strValue;
-    commitUnlessHeld();
+    if (isHeld()) {
+        m_settings[a_strKey] = a_strValue;
+        return;
+    }
+    hand({}, {{a_strKey, a_strValue}}, false);
 }
 
-bool SaveStore::endTransaction() {
-    --m_iOpenTransactions;
-    return commitUnlessHeld();
+bool SaveStore::endTransaction(bool a_bWait) {
+    if (--m_iOpenTransactions > 0) return true;
+    if (!m_files.empty() || !m_settings.empty() || m_bFailing)
+        hand(std::exchange(m_files, {}), std::exchange(m_settings, {}), false);
+    if (!a_bWait) return true;
+    finishWriting();
+    return !m_bFailing;
+}
+
+void SaveStore::finishWriting() {
+    writer().finish();
+}
+
+void SaveStore::hand(FileChanges a_files, SettingChanges a_settings, bool a_bAlone, bool a_bStoresSettings) {
+    const long batch = ++m_lLastBatch;
+    for (const auto& [name, text] : a_files) m_queuedFiles[name] = {batch, text};
+    for (const auto& [key, value] : a_settings) m_queuedSettings[key] = {batch, value};
+
+    SettingChanges unwritten;
+    for (const auto& [key, queued] : m_queuedSettings) unwritten[key] = queued.value;
+    Disk::Batch changes{std::move(a_files), std::move(a_settings), settings().textWith(unwritten), settings().file(),
+                        a_bStoresSettings};
+    writer().add([this, batch, a_bAlone, changes = std::move(changes)]() mutable -> Writer::Reply {
+        auto report = std::make_shared<Report>();
+        const bool written = m_disk->write(std::move(changes), a_bAlone, *report);
+        return [this, batch, written, report] {
+            report->tell();
+            m_bFailing = !written;
+            if (written) return SaveStore::written(batch);
+            tellPlayerOfFailedSave();
+        };
+    });
+}
+
+void SaveStore::written(long a_lBatch) {
+    std::erase_if(m_queuedFiles, [&](const auto& entry) { return entry.second.batch <= a_lBatch; });
+    std::erase_if(m_queuedSettings, [&](const auto& entry) {
+        if (entry.second.batch > a_lBatch) return false;
+        settings().adopt(entry.first, entry.second.value);
+        return true;
+    });
+}
+
+void SaveStore::forgetAll() {
+    m_files.clear();
+    m_settings.clear();
+    m_queuedFiles.clear();
+    m_queuedSettings.clear();
+    m_bFailing = false;
+    m_disk->forget();
 }
 
 bool SaveStore::recover() {
-    m_files.clear();
-    m_settings.clear();
-    if (!finishMarkedChanges()) return false;
+    finishWriting();
+    forgetAll();
+    Report report;
+    const bool finished = finishMarkedChanges(
+        [this](const std::map<std::string, std::string>& a_values) {
+            for (const auto& [key, value] : a_values) settings().setText(key, value);
+            // On the disk before the mark goes.
+            settings().flush();
+            finishWriting();
+            return !m_bFailing;
+        },
+        report);
+    report.tell();
+    if (!finished) return false;
     discardUnmarkedChanges();
     return true;
 }
 
 bool SaveStore::discardUnlessMarked() {
+    finishWriting();
     return !files().exists(pathOf(kMarkFile)) && recover();
-}
-
-bool SaveStore::commitUnlessHeld() {
-    if (m_iOpenTransactions > 0 || !hasPendingChanges() || commit()) return true;
-    tellPlayerOfFailedSave();
-    return false;
-}
-
-bool SaveStore::commit() {
-    // An earlier mark goes first: while it stands, a launch would take a half-written pending file for one of its own.
-    if (!finishMarkedChanges()) return false;
-    for (const auto& [name, text] : m_files) {
-        if (text && !writeBeside(name, kPendingSuffix, *text)) return false;
-    }
-    if (!writeMark() || !finishMarkedChanges()) return false;
-
-    m_files.clear();
-    m_settings.clear();
-    return true;
-}
-
-bool SaveStore::writeMark() const {
-    Array* written = Array::create();
-    Array* deleted = Array::create();
-    for (const auto& [name, text] : m_files) (text ? written : deleted)->addText(name);
-    Dictionary* values = Dictionary::create();
-    for (const auto& [key, value] : m_settings) values->setText(key, value);
-
-    Dictionary* mark = Dictionary::create();
-    mark->set(kWrittenKey, written);
-    mark->set(kDeletedKey, deleted);
-    mark->set(kSettingsKey, values);
-    return replaceFile(kMarkFile, getStyledJsonStringForData(mark));
 }

@@ -8,8 +8,12 @@ SaveTransaction::SaveTransaction() {
     SaveStore::instance().beginTransaction();
 }
 
+void SaveTransaction::end() {
+    if (std::exchange(m_bOpen, false)) SaveStore::instance().endTransaction(false);
+}
+
 bool SaveTransaction::commit() {
-    return !std::exchange(m_bOpen, false) || SaveStore::instance().endTransaction();
+    return !std::exchange(m_bOpen, false) || SaveStore::instance().endTransaction(true);
 }
 
 bool SaveTransaction::commitOrDiscard() {
@@ -27,6 +31,10 @@ void saveSetting(const std::string& a_strKey, const std::string& a_strValue) {
 
 std::string savedSetting(const std::string& a_strKey, const std::string& a_strFallback) {
     return SaveStore::instance().setting(a_strKey, a_strFallback);
+}
+
+void finishSaving() {
+    SaveStore::instance().finishWriting();
 }
 
 bool finishInterruptedSave() {

@@ -1,6 +1,7 @@
 #include "data/controllers/MOXUserDataController.h"
 #include "data/economy/CurrencyType.h"
 #include "framework/KZCommonController.h"
+#include "framework/support/SaveTransaction.h"
 #include "services/LoadedGame.h"
 #include "services/cloud/CloudAccess.h"
 #include "services/cloud/Firebase.h"
@@ -14,6 +15,12 @@ namespace {
 constexpr float kClaimRetrySeconds = 0.5F;
 constexpr float kSaveRetrySeconds = 10;
 constexpr const char* kSaveRetryName = "save_gifts";
+
+/// A save alone only goes to the writer: the transaction's commit waits for the disk's answer.
+bool isWalletOnDisk() {
+    SaveTransaction saving;
+    return loadedUserDataController()->saveUserData() && saving.commit();
+}
 
 void sayAlreadyCollected() {
     showMessageBox("You have already collected this gift. Leave some for your friends!", "Gift Already Collected");
@@ -103,16 +110,14 @@ void Firebase::claimPromo(const PromoCodeData& a_gift, const std::string& a_strC
     if (!user->collectCurrencyReward(currency, amount, "promo_code")) return;
     m_claimsMade.insert(a_strClaimPath);
     showMessageBox("Your gift has been successfully added to your account.", "Gift Collected");
-    if (user->saveUserData()) return setPromoCodeClaimed(a_gift.code, a_strClaimPath);
+    if (isWalletOnDisk()) return setPromoCodeClaimed(a_gift.code, a_strClaimPath);
     // The credit waits in memory, and goes with a later save; the code is spent only then, or it could pay again.
     m_giftsAwaitingSave.emplace_back(a_gift.code, a_strClaimPath);
     m_timers.every(kSaveRetryName, kSaveRetrySeconds, [this] { claimGiftsOnceSaved(); });
 }
 
 void Firebase::claimGiftsOnceSaved() {
-    if (!loadedUserData() || KZCommonController::getInstance()->getDoNotSaveUserDataFlag() ||
-        !loadedUserDataController()->saveUserData())
-        return;
+    if (!loadedUserData() || KZCommonController::getInstance()->getDoNotSaveUserDataFlag() || !isWalletOnDisk()) return;
     m_timers.cancel(kSaveRetryName);
     for (const auto& [code, claimPath] : std::exchange(m_giftsAwaitingSave, {})) setPromoCodeClaimed(code, claimPath);
 }

@@ -11,6 +11,7 @@
 #include "data/staff/MOXStaffDataController.h"
 #include "framework/FileNames.h"
 #include "framework/support/JsonFiles.h"
+#include "framework/support/SaveTransaction.h"
 #include "host/Host.h"
 #include "season/MOXAllStarDataController.h"
 #include "support/DamagedSaves.h"
@@ -207,11 +208,13 @@ TEST_P(DamagedEconomy, IsSurvived) {
 
     int setAside = 0;
     forEachDamagedForm(sound, [&](const std::string& damaged) {
+        finishSaving();
         for (const auto& save : std::filesystem::directory_iterator(saveFolder.path())) files().remove(save);
         kind == Kind::Table ? writeTable(file, damaged) : writeSave(file, damaged);
         logLines.clear();
         use(*club);
 
+        finishSaving();
         const auto kept = files().read(files().writablePath(file + std::string(".damaged")));
         const bool parses = convertJsonStringToDictionary(damaged) || convertJsonStringToArray(damaged);
         if (kind != Kind::ReplaceableSave || (parses && !kept)) return;

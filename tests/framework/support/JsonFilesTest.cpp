@@ -1,6 +1,7 @@
 #include "framework/support/JsonFiles.h"
 
 #include "framework/FrameworkTest.h"
+#include "framework/support/SaveTransaction.h"
 
 using namespace engine;
 using JsonFiles = FrameworkTest;
@@ -53,7 +54,9 @@ TEST_F(JsonFiles, AFailedSaveSaysSoAndLeavesTheOldFileWhole) {
     EXPECT_FALSE(writeDataToJSONFile("", "save.json"));
     for (FileStep failing : {FileStep::Open, FileStep::Write, FileStep::Flush, FileStep::Rename}) {
         files().setStepHook([=](FileStep step, const auto&) { return step != failing; });
-        EXPECT_FALSE(writeDataToJSONFile("new", "save.json"));
+        // A save alone is only handed to the writer; a commit waits for the disk's answer.
+        EXPECT_TRUE(writeDataToJSONFile("new", "save.json"));
+        EXPECT_FALSE(SaveTransaction().commit());
         EXPECT_EQ(readSave("save.json"), "old");
         EXPECT_EQ(getDataFromJson("", "save.json", false), "new") << "it waits for the next save";
     }

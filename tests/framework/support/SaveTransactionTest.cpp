@@ -1,5 +1,12 @@
 #include "framework/support/SaveTransaction.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/base/Json.h"
+#include "engine/base/Writer.h"
 #include "framework/FrameworkTest.h"
 
 using namespace engine;
@@ -38,6 +45,7 @@ protected:
     }
 
     std::string onDisk() const {
+        finishSaving();
         return readSave("a.json") + " " + readSave("b.json") + " " + readSave("gone.json") + " " +
                settings().text("state");
     }
@@ -90,4 +98,113 @@ TEST_F(SaveTransactions, ChangesThatFailedGoWithTheNextSaveAndNeverUndoIt) {
         relaunch();
         EXPECT_EQ(onDisk(), "newer new  new") << steps;
     }
+}
+
+TEST_F(SaveTransactions, ReadsSeeWhatWasLastWrittenWhileTheWriterIsBehind) {
+    const auto fileOnDisk = [](const char* name) { return files().read(files().writablePath(name)).value_or(""); };
+    writer().hold(true);
+    writeDataToJSONFile("first", "a.json");
+    writeDataToJSONFile("second", "a.json");
+    deleteFileAtWritablePath("gone.json", false);
+    saveSetting("state", "alone");
+    {
+        SaveTransaction transaction;
+        writeDataToJSONFile("held", "b.json");
+    }
+    EXPECT_EQ(getDataFromJson("", "a.json", false), "second");
+    EXPECT_EQ(getDataFromJson("", "b.json", false), "held");
+    EXPECT_FALSE(doesFileExist("gone.json", true, false));
+    EXPECT_EQ(savedSetting("state"), "alone");
+    EXPECT_EQ(fileOnDisk("a.json") + fileOnDisk("b.json") + fileOnDisk("gone.json"), "oldoldold");
+    EXPECT_TRUE(writer().isBehind());
+
+    // A commit waits for the disk, held or not.
+    SaveTransaction waited;
+    writeDataToJSONFile("waited", "b.json");
+    EXPECT_TRUE(waited.commit());
+    EXPECT_EQ(fileOnDisk("a.json") + fileOnDisk("b.json") + fileOnDisk("gone.json"), "secondwaited");
+    writer().hold(false);
+    relaunch();
+    EXPECT_EQ(onDisk(), "second waited  alone");
+}
+
+TEST_F(SaveTransactions, GoingToTheBackgroundWaitsForTheWriter) {
+    writer().hold(true);
+    writeDataToJSONFile("new", "a.json");
+    director().enterBackground();
+    EXPECT_EQ(files().read(files().writablePath("a.json")), "new");
+    EXPECT_FALSE(writer().isBehind());
+    director().enterForeground();
+    writer().hold(false);
+}
+
+/// A game killed while its writer is several saves behind, at every file step the writer takes.
+TEST_F(SaveTransactions, AKillWhileTheWriterIsBehindLeavesEveryTransactionWholeOrAbsent) {
+    constexpr int kTransactions = 4;
+    std::set<std::string> outcomes;
+    bool killed = true;
+    for (int step = 1; killed; ++step) {
+        startWithOldFiles();
+        finishSaving();
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            files().setStepHook([step, taken = 0](FileStep, const auto&) mutable {
+                if (++taken == step) kill(getpid(), SIGKILL);
+                return true;
+            });
+            writer().hold(true);
+            for (int save = 1; save <= kTransactions; ++save) {
+                SaveTransaction transaction;
+                const std::string text = std::to_string(save);
+                writeDataToJSONFile(text, "a.json");
+                writeDataToJSONFile(text, "b.json");
+                deleteFileAtWritablePath("gone.json", false);
+                saveSetting("state", text);
+            }
+            // Behind by every one of them when it starts.
+            writer().hold(false);
+            writer().finish();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        killed = WIFSIGNALED(status);
+        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << step;
+
+        relaunch();
+        const std::string found = onDisk();
+        outcomes.insert(found);
+        const std::string value = readSave("a.json");
+        EXPECT_TRUE(found == kOld || found == value + " " + value + "  " + value) << "killed at step " << step;
+        EXPECT_EQ(readSave("a.json.pending"), "") << step;
+        EXPECT_FALSE(doesFileExist("saveInProgress.json", true, false)) << step;
+    }
+    // Every transaction was found whole at some kill, and the old files at others.
+    EXPECT_EQ(outcomes.size(), kTransactions + 1U);
+}
+
+TEST_F(SaveTransactions, TheSettingsStoreNeverReachesTheDiskAheadOfTheTransactionWhoseSettingsItHolds) {
+    const auto storedState = [] {
+        finishSaving();
+        return parseJson(files().read(files().writablePath("settings.json")).value_or(""))
+            .value_or(Json::Value())["state"];
+    };
+    files().setStepHook([](FileStep, const auto& file) { return !file.filename().string().starts_with("a.json"); });
+    {
+        SaveTransaction transaction;
+        writeDataToJSONFile("new", "a.json");
+        saveSetting("state", "new");
+    }
+    settings().setText("other", "flushed");
+    settings().flush();
+    EXPECT_EQ(storedState(), "old");
+    EXPECT_EQ(savedSetting("state"), "new");
+
+    files().setStepHook(nullptr);
+    writeDataToJSONFile("newer", "b.json");
+    EXPECT_EQ(storedState(), "new");
+    relaunch();
+    EXPECT_EQ(onDisk(), "new newer old new");
+    EXPECT_EQ(settings().text("other"), "flushed");
 }

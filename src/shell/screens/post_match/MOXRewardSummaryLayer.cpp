@@ -198,7 +198,7 @@ void MOXRewardSummaryLayer::goToNextScreen() {
     KZCommonController::getInstance()->setDoNotSaveUserDataFlag(false);
     events().dispatch(EventName::kCurrencyUpdated);
     if (doesFileExist(FileName::kMatchRewards, true, true)) deleteFileAtWritablePath(FileName::kMatchRewards, true);
-    transaction.commit();
+    transaction.end();
     changeScreenButtonCallback(m_ptrPressedButton);
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+/// One thread that carries out jobs one at a time, in the order they were given: the saves, so that the disk sees them
+/// in the order the game made them while the frames go on. As with `BackgroundWork`, a job touches nothing that the
+/// main thread uses. What it learns it hands back as a reply, which the main thread runs in the same order: at the
+/// start of a frame, or in `finish`.
+class Writer {
+public:
+    using Reply = std::function<void()>;
+    using Job = std::function<Reply()>;
+
+    /// Runs `job` after every job given before it.
+    void add(Job job);
+    /// Runs the replies of the jobs done so far. The director calls it every frame. Main thread only.
+    void deliver();
+    /// Waits until every job given so far is done, then runs their replies. Main thread only.
+    void finish();
+    /// Whether a job has been given whose reply has not yet run.
+    bool isBehind() const;
+
+    /// While held, the writer starts no job: for tests that need it behind.
+    void hold(bool held);
+
+private:
+    struct State;
+    State& state() const;
+
+    static State* current_;
+};
+
+Writer& writer();
+
+} // namespace engine
