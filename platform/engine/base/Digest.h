@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The SHA-1 digest of `bytes`, as forty lower-case hex digits: what the web service signs its requests with.
+std::string sha1Hex(std::string_view bytes);
+
+} // namespace engine
