@@ -42,5 +42,10 @@ void logCrashHandledEvent(const std::string& a_strLocation, const std::string& a
 }
 
 std::string getXSignatureString(const std::string& a_strKey, const std::string& a_strBody) {
-    return "X-Signature: " + sha1Hex(a_strKey + a_strBody);
+    const std::string digest = sha1Hex(a_strKey + a_strBody);
+    if (digest.empty()) {
+        showMessageBox("Oops! Something went wrong. It probably wasn't your fault.", "Error 1001");
+        return "";
+    }
+    return "X-Signature: " + digest;
 }
