@@ -7,6 +7,33 @@ namespace {
 
 using Device = EngineTest;
 
+TEST_F(Device, AResourceIsTheFirstFolderThatHoldsItThenTheRoot) {
+    const TemporaryFolder root;
+    for (const char* file : {"a/both.png", "b/both.png", "b/second.png", "b/deeper/inside.png", "top.png"}) {
+        std::filesystem::create_directories((root.path() / file).parent_path());
+        ASSERT_TRUE(files().write(root.path() / file, "x"));
+    }
+    std::filesystem::create_directories(root.path() / "a" / "folder.png");
+    const std::vector<std::string> kFolders{"a", "b"};
+    files().setResourceRoot(root.path());
+    files().setSearchPaths(kFolders);
+    const std::pair<const char*, std::filesystem::path> kCases[]{
+        {"both.png", root.path() / "a/both.png"},
+        {"second.png", root.path() / "b/second.png"},
+        {"top.png", root.path() / "top.png"},
+        {"deeper/inside.png", root.path() / "b/deeper/inside.png"},
+        {"folder.png", ""},
+        {"missing.png", ""},
+        {"../b/second.png", ""},
+        {"inside.png", ""},
+    };
+    for (const auto& [name, path] : kCases) EXPECT_EQ(files().findResource(name), path) << name;
+
+    // One written after the folders were read is found all the same.
+    ASSERT_TRUE(files().write(root.path() / "b" / "later.png", "x"));
+    EXPECT_EQ(files().findResource("later.png"), root.path() / "b/later.png");
+}
+
 TEST_F(Device, TheSettingsStoreIsWholeWhicheverStepFails) {
     const auto store = files().writablePath("settings.json");
     settings().setInteger("best", 87);

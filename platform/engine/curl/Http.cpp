@@ -1,10 +1,12 @@
 #include "engine/device/Http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <chrono>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "engine/base/Scheduler.h"
@@ -14,6 +16,42 @@ namespace {
 
 constexpr std::size_t kLargestBody = 32 << 20;
 constexpr long kMostRedirects = 5;
+
+/// The HTTP library, opened on the first transfer's thread rather than with the program: it brings some thirty
+/// libraries with it, whose loading would otherwise delay every start.
+struct Curl {
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_easy_init) init = nullptr;
+    decltype(&curl_easy_setopt) setopt = nullptr;
+    decltype(&curl_easy_perform) perform = nullptr;
+    decltype(&curl_easy_getinfo) getinfo = nullptr;
+    decltype(&curl_easy_strerror) strerror = nullptr;
+    decltype(&curl_easy_cleanup) cleanup = nullptr;
+    decltype(&curl_slist_append) slistAppend = nullptr;
+    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+};
+
+/// Null when the library or one of its functions is missing, or it will not start.
+const Curl* curlLibrary() {
+    static const Curl* opened = nullptr;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return;
+        static Curl curl;
+        const auto find = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            return function != nullptr;
+        };
+        if (find(curl.globalInit, "curl_global_init") && find(curl.init, "curl_easy_init") &&
+            find(curl.setopt, "curl_easy_setopt") && find(curl.perform, "curl_easy_perform") &&
+            find(curl.getinfo, "curl_easy_getinfo") && find(curl.strerror, "curl_easy_strerror") &&
+            find(curl.cleanup, "curl_easy_cleanup") && find(curl.slistAppend, "curl_slist_append") &&
+            find(curl.slistFreeAll, "curl_slist_free_all") && curl.globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK)
+            opened = &curl;
+    });
+    return opened;
+}
 
 struct Transfer {
     Http::Completion completion;
@@ -53,7 +91,7 @@ int abortWhenStoppedOrStalled(void* data, curl_off_t, curl_off_t received, curl_
     const auto now = std::chrono::steady_clock::now();
     // Until the connection stands, the connect time-out rules.
     curl_off_t connected = 0;
-    curl_easy_getinfo(watch.curl, CURLINFO_CONNECT_TIME_T, &connected);
+    curlLibrary()->getinfo(watch.curl, CURLINFO_CONNECT_TIME_T, &connected);
     if (connected == 0 || received + sent != watch.moved) {
         watch.moved = received + sent;
         watch.lastMoved = now;
@@ -65,44 +103,47 @@ int abortWhenStoppedOrStalled(void* data, curl_off_t, curl_off_t received, curl_
 }
 
 HttpResponse perform(const HttpRequest& request, std::stop_token stop) {
+    const Curl* library = curlLibrary();
+    if (!library) return {.error = "the HTTP library could not start"};
+    const Curl& lib = *library;
     HttpResponse response;
-    const std::unique_ptr<CURL, void (*)(CURL*)> handle(curl_easy_init(), curl_easy_cleanup);
+    const std::unique_ptr<CURL, void (*)(CURL*)> handle(lib.init(), lib.cleanup);
     CURL* curl = handle.get();
     if (!curl) return {.error = "the HTTP library could not start"};
 
     curl_slist* headers = nullptr;
-    for (const std::string& header : request.headers) headers = curl_slist_append(headers, header.c_str());
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https") ? "https" : "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeoutSeconds * 1000));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, request.keepsBody ? append : discard);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, append);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response.headers);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    for (const std::string& header : request.headers) headers = lib.slistAppend(headers, header.c_str());
+    lib.setopt(curl, CURLOPT_URL, request.url.c_str());
+    lib.setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https") ? "https" : "http,https");
+    lib.setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib.setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
+    lib.setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    lib.setopt(curl, CURLOPT_HTTPHEADER, headers);
+    lib.setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib.setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeoutSeconds * 1000));
+    lib.setopt(curl, CURLOPT_WRITEFUNCTION, request.keepsBody ? append : discard);
+    lib.setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    lib.setopt(curl, CURLOPT_HEADERFUNCTION, append);
+    lib.setopt(curl, CURLOPT_HEADERDATA, &response.headers);
+    lib.setopt(curl, CURLOPT_NOPROGRESS, 0L);
     Watch watch{.curl = curl,
                 .stop = std::move(stop),
                 .readTimeout = std::chrono::duration<double>(request.readTimeoutSeconds)};
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStoppedOrStalled);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &watch);
+    lib.setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStoppedOrStalled);
+    lib.setopt(curl, CURLOPT_XFERINFODATA, &watch);
     if (request.method != "GET") {
-        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+        lib.setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        lib.setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+        lib.setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
     }
 
-    const CURLcode result = curl_easy_perform(curl);
-    curl_slist_free_all(headers);
+    const CURLcode result = lib.perform(curl);
+    lib.slistFreeAll(headers);
     if (watch.timedOut) return {.error = "no answer within the read time-out"};
-    if (result != CURLE_OK) return {.error = curl_easy_strerror(result)};
+    if (result != CURLE_OK) return {.error = lib.strerror(result)};
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    lib.getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
     return response;
 }
@@ -125,7 +166,6 @@ void Http::send(HttpRequest request, Completion completion) {
         finish(id, {.error = "not a web address", .tag = request.tag});
         return;
     }
-    [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     transfer.worker = std::jthread([id, request = std::move(request)](std::stop_token stop) {
         HttpResponse response = perform(request, std::move(stop));
         response.tag = request.tag;

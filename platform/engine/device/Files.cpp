@@ -37,6 +37,7 @@ private:
 void Files::setResourceRoot(Path root) {
     resourceRoot_ = std::move(root);
     found_.clear();
+    listing_.reset();
 }
 
 void Files::setSearchPaths(std::vector<std::string> folders) {
@@ -45,6 +46,7 @@ void Files::setSearchPaths(std::vector<std::string> folders) {
                   [&](const auto& name) { return !std::filesystem::is_directory(resourceRoot_ / name, ignored); });
     searchPaths_ = std::move(folders);
     found_.clear();
+    listing_.reset();
 }
 
 Files::Path Files::findResource(const std::string& name) const {
@@ -55,11 +57,34 @@ Files::Path Files::findResource(const std::string& name) const {
     if (name.find("../") != std::string::npos) return {};
     const auto [entry, isNew] = found_.try_emplace(name);
     if (isNew) {
-        for (const std::string& folder : searchPaths_)
-            if (Path path = resourceRoot_ / folder / name; exists(path)) return entry->second = std::move(path);
-        if (exists(resourceRoot_ / name)) entry->second = resourceRoot_ / name;
+        // The folders' listing finds most names with no look-up on the disk. A name that it lacks is looked for there
+        // all the same, for the listing may be older than the file; so is a name with a folder in it.
+        const auto pathIn = [&](std::size_t folder) {
+            return folder < searchPaths_.size() ? resourceRoot_ / searchPaths_[folder] / name : resourceRoot_ / name;
+        };
+        if (name.find('/') == std::string::npos)
+            for (std::size_t folder = 0; folder <= searchPaths_.size(); ++folder)
+                if (listing()[folder].contains(name)) return entry->second = pathIn(folder);
+        for (std::size_t folder = 0; folder <= searchPaths_.size(); ++folder)
+            if (Path path = pathIn(folder); exists(path)) return entry->second = std::move(path);
     }
     return entry->second;
+}
+
+const std::vector<std::unordered_set<std::string>>& Files::listing() const {
+    if (!listing_) {
+        listing_.emplace();
+        const auto list = [&](const Path& folder) {
+            std::unordered_set<std::string>& names = listing_->emplace_back();
+            std::error_code error;
+            for (auto entry = std::filesystem::directory_iterator(folder, error);
+                 !error && entry != std::filesystem::directory_iterator(); entry.increment(error))
+                if (std::error_code unknown; entry->is_regular_file(unknown)) names.insert(entry->path().filename());
+        };
+        for (const std::string& folder : searchPaths_) list(resourceRoot_ / folder);
+        list(resourceRoot_);
+    }
+    return *listing_;
 }
 
 std::optional<std::string> Files::readResource(const std::string& name) const {

@@ -1,10 +1,7 @@
 #include "framework/support/ErrorReport.h"
 
-#include <openssl/evp.h>
-
-#include <array>
-
 #include "engine/Engine.h"
+#include "engine/base/Digest.h"
 #include "framework/support/JsonFiles.h"
 #include "services/ServiceSettings.h"
 #include "services/analytics/Analytics.h"
@@ -16,17 +13,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kReportPath = "/api/mox2/exception/handled/";
-
-/// Empty when the digest cannot be made.
-std::string sha1AsHex(const std::string& a_strText) {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned length = 0;
-    if (!EVP_Digest(a_strText.data(), a_strText.size(), digest.data(), &length, EVP_sha1(), nullptr)) return "";
-
-    std::string hex;
-    for (unsigned i = 0; i < length; ++i) hex += engine::format("%02x", digest[i]);
-    return hex;
-}
 
 std::string reportBody(const std::string& a_strLocation, const std::string& a_strCause, const std::string& a_strExtra) {
     Dictionary* params = Dictionary::create();
@@ -56,7 +42,7 @@ void logCrashHandledEvent(const std::string& a_strLocation, const std::string& a
 }
 
 std::string getXSignatureString(const std::string& a_strKey, const std::string& a_strBody) {
-    const std::string digest = sha1AsHex(a_strKey + a_strBody);
+    const std::string digest = sha1Hex(a_strKey + a_strBody);
     if (digest.empty()) {
         showMessageBox("Oops! Something went wrong. It probably wasn't your fault.", "Error 1001");
         return "";
