@@ -77,13 +77,16 @@ void Director::step() {
     ++frameCount_;
     engine::clock().advance(1.0 / kFramesPerSecond);
     writer().deliver();
-    if (nextScene_) {
+    const bool switching = nextScene_ != nullptr;
+    if (switching) {
         switchScene();
         memoryReturnFrame_ = frameCount_ + kMemoryReturnDelay;
     }
     input().deliverMoves();
     scheduler().step();
-    drainReleasePool();
+    // A frame that switches scenes already opens the new one: the old scene, and whatever the touch that asked for
+    // the switch left behind, are freed in the next frame instead.
+    if (!switching) drainReleasePool();
     textures().settle();
     textures().trim();
     settings().flushChanges();
