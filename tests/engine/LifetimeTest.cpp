@@ -42,6 +42,22 @@ TEST_F(Lifetime, ASceneIsReplacedOnTheNextFrameAndExitComesOnlyAfterEnter) {
     EXPECT_THAT(shown, ElementsAre("enter", "exit", "destroyed"));
 }
 
+// The frame that opens a scene carries its setup; freeing the old one waits a frame.
+TEST_F(Lifetime, AReplacedSceneAndTheSwitchingFramesLeftoversAreFreedInTheNextFrame) {
+    std::vector<std::string> old;
+    std::vector<std::string> leftover;
+    director().replaceScene(make<Witness>(old));
+    runFrames(1);
+    director().replaceScene(Node::create());
+    make<Witness>(leftover);
+    runFrames(1);
+    EXPECT_THAT(old, ElementsAre("enter", "exit"));
+    EXPECT_TRUE(leftover.empty());
+    runFrames(1);
+    EXPECT_THAT(old, ElementsAre("enter", "exit", "destroyed"));
+    EXPECT_THAT(leftover, ElementsAre("destroyed"));
+}
+
 TEST_F(Lifetime, ListenersMayComeAndGoInMidDispatch) {
     std::string heard;
     Subscription late;
