@@ -2,6 +2,7 @@
 
 #include "app/MOXApplication.h"
 #include "framework/screens/KZScreensManager.h"
+#include "shell/screens/home/MOXLeagueTableLayer.h"
 
 using namespace engine;
 
@@ -20,6 +21,7 @@ void preloadMenuSheets() {
     for (const char* layout : {"season_home_layer", "during_finals_layer", "currency_hud", "bottom_hud", "help_hud",
                                "help_hud_flipped", "cross_promo_loading_layer", "game_intro_screen"})
         screens.readPicturesAhead(layout);
+    for (const std::string& picture : MOXLeagueTableLayer::picturesDrawn()) textures().readAhead(picture);
     for (const char* layout : {"upsell_layer", "daily_bonus_layer", "missed_bonus_layer", "welcome_back_layer",
                                "rating_prompt_layer", "confirmation_layer"})
         screens.readPicturesAhead(layout, kPopups);

@@ -12,6 +12,10 @@ using namespace engine;
 namespace {
 
 constexpr const char* kBoard = "PANEL_league_table";
+constexpr const char* kRowImage = "PANEL_division_position_home.png";
+constexpr const char* kRowShade = "PANEL_league_row.png";
+constexpr const char* kUserRowShade = "PANEL_league_row_user.png";
+constexpr const char* kBoardImage = "PANEL_league_table.png";
 constexpr const char* kFixture = "next_fixture";
 /// The first that fits fills the room below a short table.
 constexpr std::array kFillers{"ground_view", "semi_finals_note"};
@@ -32,11 +36,11 @@ Label* addCell(Node* a_ptrRow, const std::string& a_strText, float a_fX, Vec2 a_
 }
 
 Sprite* createRow(const CTeamData& a_team, int a_iPlace, bool a_bUser) {
-    Sprite* row = Sprite::create("PANEL_division_position_home.png");
+    Sprite* row = Sprite::create(kRowImage);
     if (!row) return nullptr;
     row->setName("league_table_row");
     if (a_bUser) row->setColor(kUserRow);
-    placeIn(row, spriteOf(a_bUser ? "PANEL_league_row_user.png" : "PANEL_league_row.png"), {0.5, 0.5});
+    placeIn(row, spriteOf(a_bUser ? kUserRowShade : kRowShade), {0.5, 0.5});
     addCell(row, std::to_string(a_iPlace), 0.11F, anchor::kCentre);
     setLabelSizeToFitWidth(addCell(row, a_team.getDisplayName(), 0.17F, anchor::kLeft), kNameWidth * row->width());
     addCell(row, std::to_string(a_team.getDivisionPoints()), 0.83F, anchor::kRight);
@@ -58,6 +62,10 @@ const CTeamData* findTeamByName(const TeamList& a_teams, const std::string& a_st
 
 MOXLeagueTableLayer* MOXLeagueTableLayer::create(NavigationCallback a_navigation, HUDCallback a_hud) {
     return makeInitialised<MOXLeagueTableLayer>(std::move(a_navigation), std::move(a_hud));
+}
+
+std::vector<std::string> MOXLeagueTableLayer::picturesDrawn() {
+    return {kRowImage, kRowShade, kUserRowShade, kBoardImage};
 }
 
 bool MOXLeagueTableLayer::init(NavigationCallback a_navigation, HUDCallback a_hud) {
@@ -87,7 +95,7 @@ void MOXLeagueTableLayer::updateLeagueTable(const TeamList& a_teams, const std::
     }
 
     const Vec2 top{header->position().x, header->boundingBox().maxY()};
-    if (Node* board = NineSlice::create("PANEL_league_table.png", {header->width(), top.y - bottom + kBoardPadding})) {
+    if (Node* board = NineSlice::create(kBoardImage, {header->width(), top.y - bottom + kBoardPadding})) {
         board->setAnchor(anchor::kTop);
         board->setPosition(top);
         keepElement(kBoard, board, getContentNode(), 0);

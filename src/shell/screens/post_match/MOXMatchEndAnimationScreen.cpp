@@ -9,6 +9,7 @@
 #include "framework/EventNames.h"
 #include "framework/KZCommonController.h"
 #include "framework/KZSoundManager.h"
+#include "framework/screens/KZScreensManager.h"
 #include "framework/screens/MOXBaseLayer.h"
 #include "framework/support/SaveTransaction.h"
 #include "framework/support/TextUtils.h"
@@ -18,6 +19,7 @@ using namespace engine;
 
 namespace {
 
+constexpr const char* kLayout = "match_end_animation_screen";
 constexpr const char* kRematchButton = "BTN_rematch";
 constexpr const char* kFreeRematchButton = "BTN_rematch_free";
 constexpr const char* kTokenBar = "HUD_token_summary_bar";
@@ -57,7 +59,11 @@ bool MOXMatchEndAnimationScreen::init(NavigationCallback a_navigation, HUDCallba
     bindButton(kFreeRematchButton, [this](MenuItem* a_ptrSender) { rematchFreeBtnPressed(a_ptrSender); });
     bindButton("BTN_store", [this](MenuItem* a_ptrSender) { storeBtnPressed(a_ptrSender); });
     bindButton(kRematchButton, [this](MenuItem* a_ptrSender) { rematchBtnPressed(a_ptrSender); });
-    buildScreen("match_end_animation_screen");
+    // After the match its pictures are ready; opened straight after a launch they are not, and they decode side by
+    // side rather than one after another as the layout is built.
+    KZScreensManager::sharedManager()->readPicturesAhead(kLayout);
+    textures().settle();
+    buildScreen(kLayout);
 
     const int mood = static_cast<int>(a_eType);
     setText("result_headline", touppercc(copyText(format("match_end_headline_%d", mood))));

@@ -13,6 +13,7 @@
 #include "framework/support/JsonFiles.h"
 #include "framework/support/SaveTransaction.h"
 #include "framework/support/TextUtils.h"
+#include "shell/screens/home/MOXLeagueTableLayer.h"
 
 using namespace engine;
 
@@ -94,6 +95,8 @@ bool MOXRewardSummaryLayer::initializeRewardSummaryLayer(NavigationCallback a_na
     bindButton(kCollectButton, collect);
     bindButton(kNextButton, collect, ZOrder::kAboveSiblings);
     buildScreen(kLayout);
+    // The season home comes next, and its table draws rows of its own.
+    readPicturesAhead(MOXLeagueTableLayer::picturesDrawn());
     loadScreenAssets(a_ptrModel);
     setElementVisible(hasRewards() ? kNextButton : kCollectButton, false);
     return true;
