@@ -207,9 +207,9 @@ bool playSeasons(const Options& options) {
     const TemporaryFolder saves;
     Window& window = openDevice(options);
     Sitting sitting(saves.path(), "", kWindow);
-    // Each screen is drawn once, which is all that its memory depends on.
+    // Each screen is drawn once, which is all that its memory depends on. The loader's frames come at the game's rate
+    // while it waits on the workers, as in play, or the bot would take the waiting match for one that stopped.
     std::string screen;
-    sitting.driver.pacesWaitsForWorkers = false;
     sitting.driver.frame = [&] {
         director().step();
         if (director().frameCount() % kFramesPerSecond != 0) return;
