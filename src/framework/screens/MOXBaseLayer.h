@@ -105,6 +105,8 @@ protected:
     /// Has pictures that the next screen draws from code decoded ahead, and kept while this screen lives. Those of
     /// its layout are read ahead already.
     void readPicturesAhead(const std::vector<std::string>& a_pictures);
+    /// Likewise for the pictures of a layout that a screen opened by code, not by a button's target, is built from.
+    void readLayoutAhead(const std::string& a_strLayout);
     /// Says what a button or toggle of the layout does. Only buttons bound before the screen is built are made, and
     /// "BTN_back", which leads to `backButtonPressed`.
     void bindButton(const std::string& a_strName, engine::MenuCallback a_callback, int a_iZ = ZOrder::kElement);

@@ -79,6 +79,10 @@ void MOXBaseLayer::readPicturesAhead(const std::vector<std::string>& a_pictures)
     for (const std::string& picture : a_pictures) textures().readAhead(picture, m_ptrTargetPictures);
 }
 
+void MOXBaseLayer::readLayoutAhead(const std::string& a_strLayout) {
+    KZScreensManager::sharedManager()->readPicturesAhead(a_strLayout, m_ptrTargetPictures);
+}
+
 bool MOXBaseLayer::applyFlag(const std::string& a_strType) {
     if (a_strType == "disable_layer_offset")
         removeLayerOffset();

@@ -8,6 +8,7 @@
 #include "framework/widgets/KZMenuItemSprite.h"
 #include "season/recruitment/MOXPlayerRecruitmentBar.h"
 #include "services/analytics/KZEventLogger.h"
+#include "team/avatar/MOXPlayerNode.h"
 #include "team/staff/StaffRoles.h"
 
 using namespace engine;
@@ -56,6 +57,10 @@ bool MOXRecruitmentHomeLayer::init(NavigationCallback a_navigation, HUDCallback 
     bindButton(
         kNextButton, [this] { nextBtnCallback(); }, ZOrder::kAboveSiblings);
     buildScreen("recruit_home_layer");
+    // The rows of the agent's own level open once the screen is in, beneath the agent's offer when it shows.
+    for (const auto& star : m_stars)
+        if (star->getPlayerAgentLevel() == a_ptrStaff->getTeamAgentLevel() && !hasWalkedOff(*star))
+            readPicturesAhead(MOXPlayerNode::picturesDrawn(*star, false, false));
 
     m_headerSize = spriteOf(kHeaderImage)->size();
     m_playerRowSize = MOXPlayerRecruitmentBar::rowSize();

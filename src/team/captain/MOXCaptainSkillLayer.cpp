@@ -61,7 +61,11 @@ bool MOXCaptainSkillLayer::init(NavigationCallback a_navigation, HUDCallback a_h
 void MOXCaptainSkillLayer::setupIfSpinWheelRewardCollection(bool a_bFromSpinWheel, PlayerSkillType a_eSkill) {
     setElementVisible(kNextButton, false);
     setElementVisible(kBackButton, !a_bFromSpinWheel);
-    if (a_bFromSpinWheel) m_eWheelSkill = a_eSkill;
+    if (!a_bFromSpinWheel) return;
+    m_eWheelSkill = a_eSkill;
+    // "BTN_next" leads on to the star market, which opens with the agent's offer over it.
+    readLayoutAhead("recruit_home_layer");
+    readLayoutAhead("recruitment_upsell_layer");
 }
 
 void MOXCaptainSkillLayer::show() {
