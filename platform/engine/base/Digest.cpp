@@ -1,12 +1,12 @@
 #include "engine/base/Digest.h"
 
-#include <dlfcn.h>
 #include <openssl/evp.h>
 
 #include <array>
 #include <mutex>
 
 #include "engine/base/Log.h"
+#include "engine/base/OpenedLibrary.h"
 
 namespace engine {
 namespace {
@@ -23,12 +23,11 @@ const Crypto* cryptoLibrary() {
     static const Crypto* opened = nullptr;
     static std::once_flag once;
     std::call_once(once, [] {
-        void* library = dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL);
+        void* library = openLibrary("libcrypto.so.3");
         if (!library) return;
         static Crypto crypto;
-        crypto.digest = reinterpret_cast<decltype(crypto.digest)>(dlsym(library, "EVP_Digest"));
-        crypto.sha1 = reinterpret_cast<decltype(crypto.sha1)>(dlsym(library, "EVP_sha1"));
-        if (crypto.digest && crypto.sha1) opened = &crypto;
+        if (findFunction(library, crypto.digest, "EVP_Digest") && findFunction(library, crypto.sha1, "EVP_sha1"))
+            opened = &crypto;
     });
     return opened;
 }

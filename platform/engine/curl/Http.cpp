@@ -1,7 +1,6 @@
 #include "engine/device/Http.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <chrono>
 #include <map>
@@ -9,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/base/OpenedLibrary.h"
 #include "engine/base/Scheduler.h"
 
 namespace engine {
@@ -36,12 +36,11 @@ const Curl* curlLibrary() {
     static const Curl* opened = nullptr;
     static std::once_flag once;
     std::call_once(once, [] {
-        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        void* library = engine::openLibrary("libcurl.so.4");
         if (!library) return;
         static Curl curl;
-        const auto find = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-            return function != nullptr;
+        const auto find = [library](auto& function, const char* name) {
+            return engine::findFunction(library, function, name);
         };
         if (find(curl.globalInit, "curl_global_init") && find(curl.init, "curl_easy_init") &&
             find(curl.setopt, "curl_easy_setopt") && find(curl.perform, "curl_easy_perform") &&
