@@ -69,6 +69,8 @@ void EngineTest::runFrames(int frames) {
     while (frames-- > 0) {
         // As in play, the workers have a frame's time for each frame that waits on them.
         if (isWaitingForWorkers()) std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / kFramesPerSecond));
+        // In play the writer is done within a frame.
+        if (writer().isAwaited()) writer().finish();
         director().step();
     }
 }

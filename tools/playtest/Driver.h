@@ -43,7 +43,8 @@ public:
     std::vector<SeenNode> look() const;
 
     /// While the game waits on its worker threads, frames come at the game's own rate, as in play, so that the wait
-    /// ends at the same moment of the game's time in every run.
+    /// ends at the same moment of the game's time in every run; and while it waits on the writer, which in play is done
+    /// within a frame, the next frame waits for it.
     bool pacesWaitsForWorkers = true;
     /// Runs one frame. The default only steps; a benchmark also draws and times it.
     std::function<void()> frame = [] { engine::director().step(); };

@@ -10,12 +10,22 @@
 namespace engine {
 
 struct Writer::State {
+    struct Given {
+        Job job;
+        bool awaited;
+    };
+    struct Done {
+        Reply reply;
+        bool awaited;
+    };
+
     std::mutex mutex;
     std::condition_variable changed;
-    std::deque<Job> jobs;
-    std::deque<Reply> replies;
-    /// Given and not yet replied to.
+    std::deque<Given> jobs;
+    std::deque<Done> replies;
+    /// Given and not yet replied to, and how many of them are awaited.
     int behind = 0;
+    int awaited = 0;
     bool working = false;
     bool held = false;
     bool started = false;
@@ -24,14 +34,14 @@ struct Writer::State {
         std::unique_lock lock(mutex);
         while (true) {
             changed.wait(lock, [this] { return !jobs.empty() && !held; });
-            Job job = std::move(jobs.front());
+            Given given = std::move(jobs.front());
             jobs.pop_front();
             working = true;
             lock.unlock();
-            Reply reply = job();
+            Reply reply = given.job();
             lock.lock();
             working = false;
-            replies.push_back(reply ? std::move(reply) : [] {});
+            replies.push_back({reply ? std::move(reply) : [] {}, given.awaited});
             changed.notify_all();
         }
     }
@@ -49,15 +59,16 @@ Writer::State& Writer::state() const {
     return *current_;
 }
 
-void Writer::add(Job job) {
+void Writer::add(Job job, bool awaited) {
     State& writer = state();
     const std::lock_guard lock(writer.mutex);
     if (!std::exchange(writer.started, true)) {
         // Never ended: it waits for jobs for as long as the process lives.
         std::thread([&writer] { writer.run(); }).detach();
     }
-    writer.jobs.push_back(std::move(job));
+    writer.jobs.push_back({std::move(job), awaited});
     ++writer.behind;
+    writer.awaited += awaited ? 1 : 0;
     writer.changed.notify_all();
 }
 
@@ -68,7 +79,8 @@ void Writer::deliver() {
         {
             const std::lock_guard lock(writer.mutex);
             if (writer.replies.empty()) return;
-            reply = std::move(writer.replies.front());
+            reply = std::move(writer.replies.front().reply);
+            writer.awaited -= writer.replies.front().awaited ? 1 : 0;
             writer.replies.pop_front();
             --writer.behind;
         }
@@ -96,6 +108,12 @@ bool Writer::isBehind() const {
     State& writer = state();
     const std::lock_guard lock(writer.mutex);
     return writer.behind > 0;
+}
+
+bool Writer::isAwaited() const {
+    State& writer = state();
+    const std::lock_guard lock(writer.mutex);
+    return writer.awaited > 0;
 }
 
 void Writer::hold(bool held) {

@@ -13,14 +13,18 @@ public:
     using Reply = std::function<void()>;
     using Job = std::function<Reply()>;
 
-    /// Runs `job` after every job given before it.
-    void add(Job job);
+    /// Runs `job` after every job given before it. The game goes on waiting for the reply of an awaited job over the
+    /// frames, as it waits for its workers: play that runs faster than the clock waits for the writer there (see
+    /// `isAwaited`), so that the reply comes at the same frame in every run.
+    void add(Job job, bool awaited = false);
     /// Runs the replies of the jobs done so far. The director calls it every frame. Main thread only.
     void deliver();
     /// Waits until every job given so far is done, then runs their replies. Main thread only.
     void finish();
     /// Whether a job has been given whose reply has not yet run.
     bool isBehind() const;
+    /// Whether that is so of an awaited job.
+    bool isAwaited() const;
 
     /// While held, the writer starts no job: for tests that need it behind.
     void hold(bool held);

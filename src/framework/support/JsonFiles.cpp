@@ -124,6 +124,17 @@ void deleteFileAtWritablePath(const std::string& a_strName, bool a_bAlsoUploadCo
     if (!a_strName.empty() && saves().exists(a_strName)) saves().change(a_strName, std::nullopt);
 }
 
+void moveToUploadCopies(const std::vector<std::string>& a_names, std::function<void(const UploadCopies&)> a_answer) {
+    SaveStore::Renames renames;
+    for (const std::string& name : a_names) renames.emplace_back(name, uploadCopyName(name));
+    saves().rename(renames, [renames, answer = std::move(a_answer)](const SaveStore::Renamed& a_renamed) {
+        UploadCopies copies{a_renamed.earlierWritten, a_renamed.renamed, a_renamed.failed, {}};
+        for (const auto& [name, copy] : renames)
+            if (a_renamed.present.contains(copy)) copies.copied.insert(name);
+        answer(copies);
+    });
+}
+
 bool setDamagedSaveAside(const std::string& a_strName) {
     SaveTransaction transaction;
     for (const std::string& name : {a_strName, uploadCopyName(a_strName)}) {

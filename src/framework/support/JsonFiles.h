@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 
@@ -14,6 +17,20 @@ std::string uploadCopyName(const std::string& a_strName);
 /// Looks in the writable folder or among the resources; only the former has upload copies.
 bool doesFileExist(const std::string& a_strName, bool a_bWritable, bool a_bAlsoUploadCopy);
 void deleteFileAtWritablePath(const std::string& a_strName, bool a_bAlsoUploadCopy);
+/// What became of saves moved to their upload copies.
+struct UploadCopies {
+    /// False when an earlier save could not be written, so that no copy would hold what the game holds: then none
+    /// was moved.
+    bool earlierSavesWritten = true;
+    /// The saves moved, in order, and the one that could not be, after which none was.
+    std::vector<std::string> moved;
+    std::string failed;
+    /// The saves that have an upload copy now, made now or before.
+    std::set<std::string> copied;
+};
+/// Moves each of the saves that exists to its upload copy, in its turn among the saves: the copies hold every save
+/// made so far and none made later. Reads find the copies at once, and the answer comes on a later frame.
+void moveToUploadCopies(const std::vector<std::string>& a_names, std::function<void(const UploadCopies&)> a_answer);
 /// Moves a save that cannot be read, and its upload copy, out of the game's way to a name ending in ".damaged".
 bool setDamagedSaveAside(const std::string& a_strName);
 /// Tells the player what a damaged save has cost him.

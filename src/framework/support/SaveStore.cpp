@@ -178,6 +178,8 @@ struct SaveStore::Disk {
 
     /// Clears the pending changes. The writer must be done.
     void forget() { waiting = Batch(); }
+    /// Runs on the writer: whether every change so far is on the disk.
+    bool isWritten() const { return waiting.files.empty() && waiting.settings.empty() && !waiting.storesSettings; }
 
 private:
     bool commit(const SettingsStep& a_toStore, Report& a_report) {
@@ -225,13 +227,24 @@ SaveStore& SaveStore::instance() {
 bool SaveStore::exists(const std::string& a_strName) const {
     if (const auto held = m_files.find(a_strName); held != m_files.end()) return held->second.has_value();
     if (const auto queued = m_queuedFiles.find(a_strName); queued != m_queuedFiles.end())
-        return queued->second.value.has_value();
+        return queued->second.text || queued->second.isRenamed;
     return files().exists(pathOf(a_strName));
 }
 
 std::optional<std::string> SaveStore::read(const std::string& a_strName) const {
     if (const auto held = m_files.find(a_strName); held != m_files.end()) return held->second;
-    if (const auto queued = m_queuedFiles.find(a_strName); queued != m_queuedFiles.end()) return queued->second.value;
+    if (const auto queued = m_queuedFiles.find(a_strName); queued != m_queuedFiles.end())
+        return queued->second.isRenamed ? readRenamed(a_strName, queued->second) : queued->second.text;
+    return files().read(pathOf(a_strName));
+}
+
+std::optional<std::string> SaveStore::readRenamed(const std::string& a_strName, const QueuedFile& a_file) {
+    if (!*a_file.isRenamed) {
+        // Read before the writer renamed it, the old name still held this text and nothing later: the writer marks
+        // the rename done before it goes on to the next job.
+        auto text = files().read(pathOf(a_file.renamedFrom));
+        if (text && !*a_file.isRenamed) return text;
+    }
     return files().read(pathOf(a_strName));
 }
 
@@ -274,7 +287,7 @@ void SaveStore::finishWriting() {
 
 void SaveStore::hand(FileChanges a_files, SettingChanges a_settings, bool a_bAlone, bool a_bStoresSettings) {
     const long batch = ++m_lLastBatch;
-    for (const auto& [name, text] : a_files) m_queuedFiles[name] = {batch, text};
+    for (const auto& [name, text] : a_files) m_queuedFiles[name] = {batch, text, "", nullptr};
     for (const auto& [key, value] : a_settings) m_queuedSettings[key] = {batch, value};
 
     SettingChanges unwritten;
@@ -291,6 +304,64 @@ void SaveStore::hand(FileChanges a_files, SettingChanges a_settings, bool a_bAlo
             tellPlayerOfFailedSave();
         };
     });
+}
+
+void SaveStore::rename(Renames a_renames, std::function<void(const Renamed&)> a_answer) {
+    // Changes that failed are tried again first, as at a commit: without them the disk is not as the game has it.
+    if (m_bFailing) hand({}, {}, false);
+    const long batch = ++m_lLastBatch;
+    // What these changes hide from reads, to be seen again should the writer rename nothing.
+    const auto hidden = std::make_shared<std::map<std::string, QueuedFile>>();
+    const auto queue = [&](const std::string& a_strName, QueuedFile a_file) {
+        if (const auto queued = m_queuedFiles.find(a_strName); queued != m_queuedFiles.end()) {
+            hidden->insert_or_assign(a_strName, std::move(queued->second));
+            queued->second = std::move(a_file);
+        } else {
+            m_queuedFiles.emplace(a_strName, std::move(a_file));
+        }
+    };
+    std::vector<std::shared_ptr<std::atomic<bool>>> marks;
+    for (const auto& [from, to] : a_renames) {
+        auto& mark = marks.emplace_back();
+        if (const auto queued = m_queuedFiles.find(from); queued != m_queuedFiles.end()) {
+            // Written before the rename, this text is what the new name gets.
+            if (!queued->second.text) continue;
+            queue(to, {batch, queued->second.text, "", nullptr});
+        } else {
+            if (!files().exists(pathOf(from))) continue;
+            mark = std::make_shared<std::atomic<bool>>(false);
+            queue(to, {batch, std::nullopt, from, mark});
+        }
+        queue(from, {batch, std::nullopt, "", nullptr});
+    }
+
+    writer().add(
+        [this, batch, renames = std::move(a_renames), marks = std::move(marks), hidden,
+         answer = std::move(a_answer)]() -> Writer::Reply {
+            auto renamed = std::make_shared<Renamed>();
+            renamed->earlierWritten = m_disk->isWritten();
+            for (size_t index = 0; index < renames.size() && renamed->earlierWritten; ++index) {
+                const auto& [from, to] = renames[index];
+                if (!files().exists(pathOf(from))) continue;
+                if (!files().rename(pathOf(from), pathOf(to))) {
+                    renamed->failed = from;
+                    break;
+                }
+                renamed->renamed.push_back(from);
+                if (marks[index]) *marks[index] = true;
+            }
+            for (const auto& [from, to] : renames)
+                if (files().exists(pathOf(to))) renamed->present.insert(to);
+            return [this, batch, renamed, hidden, answer] {
+                // The disk is as the game has it now, but for later changes, or for earlier ones that failed.
+                std::erase_if(m_queuedFiles, [&](const auto& entry) { return entry.second.batch == batch; });
+                if (!renamed->earlierWritten) {
+                    for (auto& [name, file] : *hidden) m_queuedFiles.try_emplace(name, std::move(file));
+                }
+                answer(*renamed);
+            };
+        },
+        true);
 }
 
 void SaveStore::written(long a_lBatch) {

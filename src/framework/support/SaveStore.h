@@ -1,9 +1,14 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 /// The writable folder with the changes that have not reached it yet. The game reaches it through JsonFiles.h and
 /// SaveTransaction.h.
@@ -25,6 +30,23 @@ public:
     bool change(const std::string& a_strName, std::optional<std::string> a_text);
     void changeSetting(const std::string& a_strKey, const std::string& a_strValue);
 
+    /// What a `rename` did on the disk.
+    struct Renamed {
+        /// False when a change before it could not be written: then nothing was renamed.
+        bool earlierWritten = true;
+        /// The old names of the files renamed, in order, and of the one whose rename failed, after which none was.
+        std::vector<std::string> renamed;
+        std::string failed;
+        /// The new names that name files once it is done, renamed now or before.
+        std::set<std::string> present;
+    };
+    using Renames = std::vector<std::pair<std::string, std::string>>;
+    /// Renames each file that exists to its new name, replacing what had that name: on the writer, after every change
+    /// handed to it so far and before any that follow, so that the files renamed hold those changes and nothing
+    /// later. Reads see it done at once, and the changes of an open transaction still come after it. The answer runs
+    /// on the main thread once the writer is done with it. An old name is never the new name of a rename under way.
+    void rename(Renames a_renames, std::function<void(const Renamed&)> a_answer);
+
     void beginTransaction() { ++m_iOpenTransactions; }
     /// With `a_bWait`, the outermost one waits for the writer and says whether every change so far is on the disk;
     /// without, it is true.
@@ -45,11 +67,21 @@ private:
         long batch;
         T value;
     };
+    struct QueuedFile {
+        long batch;
+        std::optional<std::string> text;
+        /// For a file that the writer is to rename to this name from one on the disk: the old name, and whether the
+        /// writer has renamed it yet.
+        std::string renamedFrom;
+        std::shared_ptr<const std::atomic<bool>> isRenamed;
+    };
 
     SaveStore();
     bool isHeld() const { return m_iOpenTransactions > 0; }
     void hand(FileChanges a_files, SettingChanges a_settings, bool a_bAlone, bool a_bStoresSettings = false);
     void written(long a_lBatch);
+    /// The text of a file that the writer is renaming, from under whichever name it has on the disk.
+    static std::optional<std::string> readRenamed(const std::string& a_strName, const QueuedFile& a_file);
     void forgetAll();
 
     /// The open transaction's changes.
@@ -58,7 +90,7 @@ private:
     int m_iOpenTransactions = 0;
 
     /// Handed to the writer, and not known to be on the disk.
-    std::map<std::string, Queued<std::optional<std::string>>> m_queuedFiles;
+    std::map<std::string, QueuedFile> m_queuedFiles;
     std::map<std::string, Queued<std::string>> m_queuedSettings;
     long m_lLastBatch = 0;
     /// Whether the writer holds changes that it could not write.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <thread>
 
 #include "engine/base/Json.h"
 #include "engine/base/Writer.h"
@@ -182,6 +183,90 @@ TEST_F(SaveTransactions, AKillWhileTheWriterIsBehindLeavesEveryTransactionWholeO
     }
     // Every transaction was found whole at some kill, and the old files at others.
     EXPECT_EQ(outcomes.size(), kTransactions + 1U);
+}
+
+TEST_F(SaveTransactions, SavesMovedToTheirUploadCopiesAreFoundThereAtOnceAndHoldNothingLater) {
+    const auto onDisk = [](const char* name) { return files().read(files().writablePath(name)).value_or("-"); };
+    const auto seen = [] {
+        return getDataFromJson("", "a.json", true) + " " + getDataFromJson("", "a_upload.json", false) + " " +
+               getDataFromJson("", "b.json", true) + " " + getDataFromJson("", "b_upload.json", false);
+    };
+    std::vector<UploadCopies> answers;
+    writer().hold(true);
+    writeDataToJSONFile("queued", "a.json");
+    moveToUploadCopies({"a.json", "b.json", "missing.json"},
+                       [&](const UploadCopies& copies) { answers.push_back(copies); });
+    writeDataToJSONFile("later", "b.json");
+    EXPECT_FALSE(doesFileExist("a.json", true, false));
+    EXPECT_TRUE(doesFileExist("a.json", true, true));
+    EXPECT_FALSE(doesFileExist("missing.json", true, true));
+    EXPECT_EQ(seen(), "queued queued later old");
+
+    // The writer has moved them, and has yet to answer.
+    writer().hold(false);
+    while (onDisk("b.json") != "later") std::this_thread::yield();
+    EXPECT_EQ(seen(), "queued queued later old");
+    EXPECT_TRUE(answers.empty());
+
+    runFrames(1);
+    ASSERT_EQ(answers.size(), 1U);
+    EXPECT_TRUE(answers[0].earlierSavesWritten);
+    EXPECT_THAT(answers[0].moved, testing::ElementsAre("a.json", "b.json"));
+    EXPECT_THAT(answers[0].copied, testing::ElementsAre("a.json", "b.json"));
+    EXPECT_EQ(seen(), "queued queued later old");
+    EXPECT_EQ(onDisk("a.json") + onDisk("a_upload.json") + onDisk("b.json") + onDisk("b_upload.json"),
+              "-queuedlaterold");
+}
+
+/// A game killed while its writer moves saves to their upload copies, behind transactions and ahead of others.
+TEST_F(SaveTransactions, AKillWhileSavesMoveToTheirUploadCopiesLosesNoSaveAndLeavesEveryTransactionWholeOrAbsent) {
+    constexpr int kTransactions = 4;
+    const auto found = [](const char* name) { return getDataFromJson("", name, true); };
+    std::set<std::string> outcomes;
+    bool movedOneOfTwo = false;
+    bool killed = true;
+    for (int step = 1; killed; ++step) {
+        for (const char* copy : {"a_upload.json", "b_upload.json"}) files().remove(files().writablePath(copy));
+        startWithOldFiles();
+        finishSaving();
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            files().setStepHook([step, taken = 0](FileStep, const auto&) mutable {
+                if (++taken == step) kill(getpid(), SIGKILL);
+                return true;
+            });
+            writer().hold(true);
+            for (int save = 1; save <= kTransactions; ++save) {
+                SaveTransaction transaction;
+                const std::string text = std::to_string(save);
+                writeDataToJSONFile(text, "a.json");
+                writeDataToJSONFile(text, "b.json");
+                deleteFileAtWritablePath("gone.json", false);
+                saveSetting("state", text);
+                transaction.end();
+                if (save == 2) moveToUploadCopies({"a.json", "b.json"}, [](const UploadCopies&) {});
+            }
+            writer().hold(false);
+            writer().finish();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        killed = WIFSIGNALED(status);
+        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << step;
+
+        relaunch();
+        const std::string value = found("a.json");
+        const std::string all =
+            value + " " + found("b.json") + " " + readSave("gone.json") + " " + settings().text("state");
+        outcomes.insert(all);
+        EXPECT_TRUE(all == kOld || all == value + " " + value + "  " + value) << "killed at step " << step;
+        movedOneOfTwo |= readSave("a.json").empty() && !readSave("b.json").empty();
+    }
+    EXPECT_EQ(outcomes.size(), kTransactions + 1U);
+    // Some kill came between the two renames.
+    EXPECT_TRUE(movedOneOfTwo);
 }
 
 TEST_F(SaveTransactions, TheSettingsStoreNeverReachesTheDiskAheadOfTheTransactionWhoseSettingsItHolds) {
