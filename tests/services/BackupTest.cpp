@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/Writer.h"
 #include "framework/ScreenName.h"
 #include "framework/SettingKeys.h"
 #include "framework/support/JsonFiles.h"
@@ -107,6 +108,57 @@ TEST_F(Backup, AnotherDeviceIsOfferedTheCareerAsItWasWhenTheBackupBegan) {
     EXPECT_EQ(saves(), career);
     EXPECT_FALSE(doesFileExist(FileName::kPartialMatchData, true, true));
     EXPECT_FALSE(doesFileExist(downloadedCopyName(FileName::kUserData), true, false));
+}
+
+TEST_F(Backup, ItsStartLeavesTheSavesToTheWriterAndUploadsOnlyWhatItCopied) {
+    play("first");
+    writer().hold(true);
+    const Saves career = play("second");
+    ASSERT_TRUE(backup->startBackupRoutine());
+    // Nothing waited for the disk: the saves are still on their way to it, and nothing is copied yet.
+    EXPECT_TRUE(writer().isBehind());
+    EXPECT_FALSE(files().exists(files().writablePath(uploadCopyName(FileName::kUserData))));
+    const Saves later = play("played on");
+    for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) director().step();
+    EXPECT_FALSE(logged("uploadNextFile called"));
+    EXPECT_FALSE(backup->startBackupRoutine() || backup->startRestoreRoutine());
+    EXPECT_EQ(saves(), later);
+
+    // Going to the background waits for the writer, and with it for the copies.
+    director().enterBackground();
+    EXPECT_TRUE(logged("File userData.json duplicated for upload successfully"));
+    EXPECT_TRUE(settings().flag(SettingKey::kBackupInProgress));
+    EXPECT_FALSE(writer().isBehind());
+    director().enterForeground();
+    writer().hold(false);
+    ASSERT_TRUE(completes());
+    EXPECT_EQ(stableBackup(), career);
+    EXPECT_EQ(saves(), later);
+}
+
+TEST_F(Backup, ASaveThatCannotBeCopiedOrWrittenKeepsItFromStarting) {
+    play("first");
+    ASSERT_TRUE(backUp());
+    for (const auto& [failing, file] : {std::pair{FileStep::Rename, std::string("teamData_upload.json")},
+                                        {FileStep::Write, std::string("userData.json.pending")}}) {
+        files().setStepHook(
+            [&](FileStep step, const Files::Path& path) { return step != failing || path.filename() != file; });
+        const Saves local = play(file);
+        const Saves backedUp = stableBackup();
+        logLines.clear();
+        EXPECT_TRUE(backup->startBackupRoutine());
+        EXPECT_FALSE(completes()) << file;
+        EXPECT_EQ(logged("Could not duplicate file teamData.json"), failing == FileStep::Rename) << file;
+        EXPECT_FALSE(logged("uploadNextFile called")) << file;
+        EXPECT_FALSE(settings().flag(SettingKey::kBackupInProgress)) << file;
+        EXPECT_EQ(stableBackup(), backedUp) << file;
+        EXPECT_EQ(saves(), local) << file;
+
+        files().setStepHook(nullptr);
+        ASSERT_TRUE(backUp()) << file;
+        EXPECT_EQ(stableBackup(), local) << file;
+        EXPECT_EQ(saves(), local) << file;
+    }
 }
 
 TEST_F(Backup, TheOfferReturnsAndBarsBackupsUntilItIsDeclinedOrTheRestoreSucceeds) {

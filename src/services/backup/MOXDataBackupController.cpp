@@ -3,7 +3,6 @@
 #include "framework/EventNames.h"
 #include "framework/SettingKeys.h"
 #include "framework/support/JsonFiles.h"
-#include "framework/support/SaveTransaction.h"
 #include "services/analytics/KZEventLogger.h"
 #include "services/backup/RestoredSaves.h"
 #include "services/cloud/Firebase.h"
@@ -28,10 +27,6 @@ void setFlag(const char* a_strKey, bool a_bValue) {
     settings().flush();
 }
 
-bool hasUploadCopy(const std::string& a_strName) {
-    return files().exists(files().writablePath(uploadCopyName(a_strName)));
-}
-
 } // namespace
 
 void MOXDataBackupController::initializeDataBackupController(std::function<void()> a_restorePromptCallback) {
@@ -52,6 +47,7 @@ void MOXDataBackupController::onAuthCallback(const std::string& a_strUserId, boo
         endTransfer();
     }
     m_pendingAnswers.cancelPending();
+    m_bMovingSaves = false;
     m_stableVersion.reset();
     m_nextVersion.reset();
     m_bOfferStands = false;
@@ -149,7 +145,7 @@ bool MOXDataBackupController::startBackupRoutine() {
         engine::log("FATAL ERROR : startBackupRoutine called when user ID was empty string.");
         return false;
     }
-    if (m_progress.getStorageOperation() != StorageOperation::None) {
+    if (isBusy()) {
         engine::log("FATAL ERROR : startBackupRoutine called when another download or upload is in progress.");
         return false;
     }
@@ -158,31 +154,30 @@ bool MOXDataBackupController::startBackupRoutine() {
         return false;
     }
     m_iTransferVersion = *m_nextVersion;
-    if (!moveSavesToUploadCopies()) return false;
+    // The copies keep this moment's state while the game goes on saving under the usual names. They are made in turn
+    // among the saves, behind those still waiting for the disk, so that the frames go on meanwhile.
+    m_bMovingSaves = true;
+    const auto& names = MOXBackupStorageProgressData::kFiles;
+    moveToUploadCopies({std::begin(names), std::end(names)}, whilePending(&MOXDataBackupController::onSavesMoved));
+    return true;
+}
 
+void MOXDataBackupController::onSavesMoved(const UploadCopies& a_copies) {
+    m_bMovingSaves = false;
+    for (const std::string& name : a_copies.moved)
+        engine::log("File %s duplicated for upload successfully", name.c_str());
+    if (!a_copies.failed.empty()) engine::log("Could not duplicate file %s", a_copies.failed.c_str());
+    // A save that failed would be missing from the backup, and the copies would not be one moment's state.
+    if (!a_copies.failed.empty() || !a_copies.earlierSavesWritten) {
+        m_progress.setStorageProgressState(StorageProgressState::Failed);
+        return;
+    }
+
+    m_filesToUpload = a_copies.copied;
     m_strFailedFile.clear();
     beginTransfer(StorageOperation::Upload);
     setFlag(SettingKey::kBackupInProgress, true);
     eventLogger().logBackupStartedEvent(m_strUserId);
-    return true;
-}
-
-// The copies keep this moment's state while the game goes on saving under the usual names.
-bool MOXDataBackupController::moveSavesToUploadCopies() {
-    // Changes that are still waiting for the disk know the saves by their present names.
-    if (!SaveTransaction().commit()) return false;
-    m_filesToUpload.clear();
-    for (const char* name : MOXBackupStorageProgressData::kFiles) {
-        if (const auto save = files().writablePath(name); files().exists(save)) {
-            if (!files().rename(save, files().writablePath(uploadCopyName(name)))) {
-                engine::log("Could not duplicate file %s", name);
-                return false;
-            }
-            engine::log("File %s duplicated for upload successfully", name);
-        }
-        if (hasUploadCopy(name)) m_filesToUpload.insert(name);
-    }
-    return true;
 }
 
 void MOXDataBackupController::uploadNextFile(const std::string& a_strName) {
@@ -232,7 +227,7 @@ bool MOXDataBackupController::startRestoreRoutine() {
         engine::log("FATAL ERROR : startRestoreRoutine called when user ID was empty string or stableVersion is null");
         return false;
     }
-    if (m_progress.getStorageOperation() != StorageOperation::None) {
+    if (isBusy()) {
         engine::log("FATAL ERROR : startRestoreRoutine called when another download or upload is in progress.");
         return false;
     }

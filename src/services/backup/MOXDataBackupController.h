@@ -10,6 +10,7 @@
 #include "services/backup/MOXBackupStorageProgressData.h"
 
 enum class TransferResult;
+struct UploadCopies;
 
 /// Backs the save files up to the cloud and restores them. Each user has two slots: a backup fills the spare one and
 /// only then names it the stable one, so the last good backup survives any failure.
@@ -24,6 +25,8 @@ public:
     /// No backup starts while the account's own is on offer: it would replace a career that the player may yet want.
     /// The offer stands, from launch to launch, until it is declined or the restore succeeds.
     /// False, with nothing touched, when it cannot start now. Progress is announced by `EventName::kUpdateFilesLoader`.
+    /// A backup first copies the saves, in turn among them, and only then begins to upload, on a later frame: should
+    /// a save fail to be copied or written, it goes no further, and its progress model tells of the failure.
     bool startBackupRoutine();
     bool startRestoreRoutine();
     void restoreDataCancelled() { withdrawOffer(); }
@@ -47,7 +50,8 @@ private:
     void continueTransfer(void (MOXDataBackupController::*a_onLastFile)());
     void endTransfer();
 
-    bool moveSavesToUploadCopies();
+    bool isBusy() const { return m_bMovingSaves || m_progress.getStorageOperation() != StorageOperation::None; }
+    void onSavesMoved(const UploadCopies& a_copies);
     void uploadNextFile(const std::string& a_strName);
     void onFileUploadedCallback(const std::string& a_strName, TransferResult a_eResult);
     void onAllFilesUploadedCallback();
@@ -63,6 +67,8 @@ private:
     /// The slot that the transfer under way writes or reads.
     int m_iTransferVersion = 0;
     bool m_bOfferStands = false;
+    /// A backup's start, waiting for its copies of the saves.
+    bool m_bMovingSaves = false;
     std::function<void()> m_restorePromptCallback;
     MOXBackupStorageProgressData m_progress;
     std::set<std::string> m_filesToUpload;
