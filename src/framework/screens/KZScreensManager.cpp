@@ -20,7 +20,7 @@ constexpr const char* kPlayerCard = "player_card_panel";
 /// The layouts that a screen builds into its own, by the name of the layout that buttons lead to.
 const std::map<std::string, std::vector<std::string>, std::less<>> kInnerLayouts{
     {"pre_match", {"scrollable_pre_match", "detailed_pre_match"}},
-    {"season_home_layer", {"league_table_layer"}},
+    {"season_home_layer", {"league_table_layer", "during_finals_layer"}},
     {"staff_layer",
      {"staff_batting_coach_layer", "staff_bowling_coach_layer", "staff_fielding_coach_layer", "staff_agent_layer",
       "staff_assistant_layer"}},
@@ -28,7 +28,7 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kInnerLayouts
 
 /// The screens that the game opens over a screen by itself, or from elements built in code, by the layout of the
 /// screen beneath: offers, bonuses, and what a purchase that falls short leads to. The season home follows the reward
-/// summary by itself too.
+/// summary and the star market by themselves too.
 const std::map<std::string, std::vector<std::string>, std::less<>> kOpenedOver{
     {"manage_team", {"staff_member_simplified_layer", "manage_team_player_popup"}},
     {"more_players_layer", {"staff_member_simplified_layer"}},
@@ -38,6 +38,7 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kOpenedOver{
     {"scrollable_pre_match", {"not_enough_energy_drinks_popup", "upsell_layer"}},
     {"match_summary", {"upsell_layer"}},
     {"reward_summary", {"upsell_layer", "level_up_reward_layer", "season_summary_layer", "season_home_layer"}},
+    {"recruit_home_layer", {"season_home_layer"}},
 };
 
 /// The variants of an element's picture that its kind of element may show.
