@@ -93,11 +93,12 @@ void readAhead(const std::string& file, const std::string& variant, const std::s
     const Files::Path path = files().findResource(file);
     if (path.empty() || detail::loaded<Data>().contains({path, variant}) || detail::readingAhead<Data>().contains(path))
         return;
-    auto read = [text = files().read(path).value_or(""), index = files().readResource(sheetFile).value_or(""),
+    // The files are found here, where the look-ups are cached, and read on the worker: the largest are megabytes.
+    auto read = [path, indexPath = files().findResource(sheetFile),
                  reader = std::move(how.read)]() -> std::shared_ptr<Data> {
         try {
-            const SpriteSheet frames = framesWithoutPicture(index);
-            return std::make_shared<Data>(reader(readObject(text), frames));
+            const SpriteSheet frames = framesWithoutPicture(files().read(indexPath).value_or(""));
+            return std::make_shared<Data>(reader(readObject(files().read(path).value_or("")), frames));
         } catch (const std::exception&) {
             return nullptr;
         }

@@ -1,5 +1,8 @@
 #include "skeleton/SkeletonNode.h"
 
+#include <future>
+#include <thread>
+
 #include "support/AnimationTest.h"
 
 using namespace engine;
@@ -155,6 +158,8 @@ TEST_F(Skeleton, AFileReadAheadIsNotReadAgainAndDrawsAsIfReadOnTheSpot) {
     ASSERT_TRUE(graphicsForCapture());
     writeSave("ahead.json", kPuppet);
     SkeletonData::readAhead("ahead.json", "colours.atlas");
+    // The worker reads the file; the node then reads it no more.
+    while (SkeletonData::isReadingAhead()) std::this_thread::yield();
     const int reads = files().readCount();
     auto* node = SkeletonNode::create("ahead.json", "colours.atlas");
     ASSERT_NE(node, nullptr);
@@ -168,6 +173,27 @@ TEST_F(Skeleton, AFileReadAheadIsNotReadAgainAndDrawsAsIfReadOnTheSpot) {
     EXPECT_EQ(colourAt(*node, {173, 0}), kBlue);
     node->setSkin("away");
     EXPECT_EQ(colourAt(*node, {173, 0}), kRed);
+}
+
+TEST_F(Skeleton, TheFrameThatAsksForAFileAheadReadsNoneOfIt) {
+    ASSERT_TRUE(graphicsForCapture());
+    writeSave("held.json", kPuppet);
+    // More jobs than there are workers hold every worker, so that anything read is read by the frame's thread.
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    for (int job = 0; job < 64; ++job) runInBackground([released] { released.wait(); });
+    const int reads = files().readCount();
+    SkeletonData::readAhead("held.json", "colours.atlas");
+    EXPECT_EQ(files().readCount(), reads) << "neither the animation nor its sheet's index";
+    EXPECT_TRUE(SkeletonData::isReadingAhead());
+
+    release.set_value();
+    auto* node = SkeletonNode::create("held.json", "colours.atlas");
+    ASSERT_NE(node, nullptr);
+    EXPECT_FALSE(SkeletonData::isReadingAhead());
+    scene()->addChild(node);
+    EXPECT_EQ(colourAt(*node, {50, 0}), kRed);
+    EXPECT_EQ(colourAt(*node, {100, 0}), kBlue);
 }
 
 TEST_F(Skeleton, AnUnknownAnimationIsAProblemAndChangesNothing) {

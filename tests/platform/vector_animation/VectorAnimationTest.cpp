@@ -1,6 +1,7 @@
 #include "vector_animation/VectorAnimation.h"
 
 #include <numeric>
+#include <thread>
 
 #include "support/AnimationTest.h"
 #include "vector_animation/SequenceData.h"
@@ -92,6 +93,8 @@ TEST_F(Sequences, AFileReadAheadIsNotReadAgainAndDrawsAsIfReadOnTheSpot) {
     for (const std::string file : {"colours.gaf", "elsewhere.gaf"}) {
         writeSave(file, kFlights);
         SequenceData::readAhead(file);
+        // The worker reads the file; the flight then reads it no more.
+        while (SequenceData::isReadingAhead()) std::this_thread::yield();
         const int reads = files().readCount();
         auto* flight = VectorAnimation::create(file);
         ASSERT_NE(flight, nullptr) << file;

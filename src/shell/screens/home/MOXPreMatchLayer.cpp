@@ -1,5 +1,6 @@
 #include "shell/screens/home/MOXPreMatchLayer.h"
 
+#include "data/records/CPlayerData.h"
 #include "data/records/CTeamData.h"
 #include "framework/EventNames.h"
 #include "framework/support/TextUtils.h"
@@ -29,6 +30,14 @@ MOXPreMatchLayer* MOXPreMatchLayer::create(NavigationCallback a_navigation, HUDC
                                            CTeamData* a_ptrOpposition) {
     return createScreen<MOXPreMatchLayer>("MOXPreMatchLayer", std::move(a_navigation), std::move(a_hud), a_ptrUserTeam,
                                           a_ptrOpposition);
+}
+
+std::vector<std::string> MOXPreMatchLayer::picturesDrawn(const CTeamData& a_userTeam, const CTeamData& a_opposition) {
+    std::vector<std::string> pictures;
+    for (const CTeamData* team : {&a_userTeam, &a_opposition})
+        if (const CPlayerData* captain = team->getTeamCaptain())
+            std::ranges::copy(MOXPlayerNode::picturesDrawn(*captain, false, false), std::back_inserter(pictures));
+    return pictures;
 }
 
 bool MOXPreMatchLayer::initializeMainScreen(NavigationCallback a_navigation, HUDCallback a_hud,

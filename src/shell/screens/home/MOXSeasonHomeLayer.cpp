@@ -9,6 +9,7 @@
 #include "services/promotions/PromoTile.h"
 #include "shell/screens/home/MOXDuringFinalsLayer.h"
 #include "shell/screens/home/MOXLeagueTableLayer.h"
+#include "shell/screens/home/MOXPreMatchLayer.h"
 
 using namespace engine;
 
@@ -73,6 +74,10 @@ void MOXSeasonHomeLayer::setPresentationModel(MOXSeasonHomePresentationModel* a_
     if (stage == DivisionState::SemiFinals || stage == DivisionState::Finals) addFinalsPanel(*a_ptrModel);
     setElementVisible(kNextMatchPanel, stage != DivisionState::Finals);
     setText("next_vs_team_label", a_ptrModel->getNextOpponent(), kOpponentWidth);
+}
+
+void MOXSeasonHomeLayer::readNextMatchAhead(const CTeamData& a_userTeam, const CTeamData& a_opposition) {
+    readPicturesAhead(MOXPreMatchLayer::picturesDrawn(a_userTeam, a_opposition));
 }
 
 void MOXSeasonHomeLayer::addLeagueTable(const MOXSeasonHomePresentationModel& a_model) {

@@ -2,6 +2,7 @@
 
 #include "framework/screens/MOXBaseLayer.h"
 
+class CTeamData;
 class MOXBonusDataController;
 class MOXConfirmationLayer;
 class MOXSeasonHomePresentationModel;
@@ -18,6 +19,8 @@ public:
 
     /// Call this before the screen is shown.
     void setPresentationModel(MOXSeasonHomePresentationModel* a_ptrModel);
+    /// Has what the pre-match screen of the next match draws from code decoded while this screen shows.
+    void readNextMatchAhead(const CTeamData& a_userTeam, const CTeamData& a_opposition);
     /// Both popup callbacks tell whether they opened one. An upsell is offered only when no reward was.
     void setShowRewardPopUpCallback(std::function<bool()> a_callback) { m_fnShowReward = std::move(a_callback); }
     void setShowUpsellCallback(std::function<bool()> a_callback);
