@@ -28,7 +28,7 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kInnerLayouts
 
 /// The screens that the game opens over a screen by itself, or from elements built in code, by the layout of the
 /// screen beneath: offers, bonuses, and what a purchase that falls short leads to. The season home follows the reward
-/// summary by itself too.
+/// summary and the star market by itself too.
 const std::map<std::string, std::vector<std::string>, std::less<>> kOpenedOver{
     {"manage_team", {"staff_member_simplified_layer", "manage_team_player_popup"}},
     {"more_players_layer", {"staff_member_simplified_layer"}},
@@ -37,6 +37,7 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kOpenedOver{
     {"skill_upgrade_layer", {"not_enough_currency_screen"}},
     {"scrollable_pre_match", {"not_enough_energy_drinks_popup", "upsell_layer"}},
     {"match_summary", {"upsell_layer"}},
+    {"recruit_home_layer", {"season_home_layer"}},
     {"reward_summary", {"upsell_layer", "level_up_reward_layer", "season_summary_layer", "season_home_layer"}},
 };
 
