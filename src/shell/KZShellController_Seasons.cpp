@@ -138,7 +138,8 @@ void KZShellController::divisionChangeUIFlowCallback() {
 }
 
 bool KZShellController::savePostDivisionData(MOXPostDivisionData* a_ptrData) {
-    return a_ptrData && saveAsJson(a_ptrData->toDictionary(), FileName::kPostDivisionData);
+    // A new tree, so the writer can make the text.
+    return a_ptrData && saveNewTreeAsJson(a_ptrData->toDictionary(), FileName::kPostDivisionData);
 }
 
 void KZShellController::deletePostDivisionData() {
