@@ -74,7 +74,8 @@ bool MOXAllStarDataController::saveAllStarPlayersData() const {
     market.field(kRecruitingKey, m_bRecruitmentInProgress)
         .field(kPlayersKey, players)
         .field(kSpecialPlayersKey, toDictionaries(m_specials));
-    if (saveAsJson(market.dictionary(), FileName::kStarPlayerData)) return true;
+    // A new tree, so the writer can make the text.
+    if (saveNewTreeAsJson(market.dictionary(), FileName::kStarPlayerData)) return true;
     engine::log(
         "ERROR: MOXAllStarDataController::saveAllStarPlayersData failed to save the starPlayer data to the json file.");
     return false;

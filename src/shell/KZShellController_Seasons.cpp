@@ -105,6 +105,8 @@ void KZShellController::initiatePreDivisionFlow() {
         storeRecoveryState(RecoveryState::Valid);
     }
     data().closeSeason();
+    // The star market starts again from its table as the screens after this one set the next season up.
+    readJsonAhead(FileName::kStarPlayerData);
 
     const auto ended = static_cast<long>(engine::clock().seconds());
     engine::log("Time at the end of initiatePreDivisionFlow : %ld", ended);
@@ -136,7 +138,8 @@ void KZShellController::divisionChangeUIFlowCallback() {
 }
 
 bool KZShellController::savePostDivisionData(MOXPostDivisionData* a_ptrData) {
-    return a_ptrData && saveAsJson(a_ptrData->toDictionary(), FileName::kPostDivisionData);
+    // A new tree, so the writer can make the text.
+    return a_ptrData && saveNewTreeAsJson(a_ptrData->toDictionary(), FileName::kPostDivisionData);
 }
 
 void KZShellController::deletePostDivisionData() {

@@ -7,6 +7,7 @@
 #include "economy/rewards/MOXDailyBonusLayer.h"
 #include "economy/rewards/MOXGoalsLayer.h"
 #include "economy/rewards/MOXMissedBonusLayer.h"
+#include "economy/rewards/MOXSpinWheelLayer.h"
 #include "economy/rewards/SpinWheelOdds.h"
 #include "framework/EventNames.h"
 #include "framework/screens/UIOverlaysManager.h"
@@ -96,6 +97,26 @@ TEST_F(RewardScreensTest, TheWheelSwapsAMasteredSkillForAMysteryAndKeepsItsOdds)
     std::array<int, 4> stops{};
     for (int spin = 0; spin < 10'000; ++spin) ++stops.at(findRandomNumberForSpin(weights));
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(stops[i], i == 3 ? 7000 : 1000, 150) << "segment " << i;
+}
+
+/// What is read ahead for the wheel is all that it shows before it stops, so that none of it is decoded as it opens.
+TEST_F(RewardScreensTest, TheWheelShowsOnlyThePicturesReadAheadForIt) {
+    using enum SpinWheelRewardType;
+    const Ref<MOXSpinWheelLayer> wheel =
+        MOXSpinWheelLayer::create({{BattingSkill, 1}, {BowlingSkill, 1}, {FieldingSkill, 1}, {Mystery, 1}});
+    const std::vector<std::string> ahead = MOXSpinWheelLayer::picturesDrawn();
+    std::vector<const Node*> nodes{wheel.get()};
+    int sprites = 0;
+    while (!nodes.empty()) {
+        const Node* node = nodes.back();
+        nodes.pop_back();
+        for (const auto& child : node->children()) nodes.push_back(child.get());
+        const auto* sprite = cast<Sprite>(node);
+        if (!sprite || sprite->imageName().empty()) continue;
+        ++sprites;
+        EXPECT_NE(std::ranges::find(ahead, sprite->imageName()), ahead.end()) << sprite->imageName();
+    }
+    EXPECT_GT(sprites, 12);
 }
 
 TEST_F(RewardScreensTest, AGoalForASkillPointIsFinishedForACaptainWhoHasThemAll) {

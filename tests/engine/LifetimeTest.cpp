@@ -1,3 +1,7 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/base/BackgroundWork.h"
 #include "engine/base/FramePacer.h"
 #include "support/EngineTest.h"
 
@@ -193,3 +197,27 @@ TEST(FramePacing, GivesSixtyStepsASecondOnAnyDisplayAndCapsCatchUp) {
 }
 
 } // namespace
+
+/// As the kill tests fork the game: the parent's workers are busy or just told of work when it forks, and a child that
+/// used their lock and signal could wait forever.
+TEST_F(Timing, AForkedChildHasBackgroundWorkersOfItsOwn) {
+    for (int fork = 0; fork < 20; ++fork) {
+        std::vector<BackgroundWork<int>> parents;
+        for (int job = 0; job < 8; ++job) parents.emplace_back([job] { return job; });
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // A hang ends the child, and the test with it.
+            alarm(10);
+            std::vector<BackgroundWork<int>> own;
+            for (int job = 0; job < 8; ++job) own.emplace_back([job] { return job * 2; });
+            int sum = 0;
+            for (auto& work : own) sum += work.take();
+            _exit(sum == 56 ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "fork " << fork;
+        for (auto& work : parents) work.take();
+    }
+}

@@ -1,5 +1,7 @@
 #include "engine/base/BackgroundWork.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <queue>
@@ -43,6 +45,8 @@ private:
 
 bool waitingForWorkers = false;
 
+Workers* workers = nullptr;
+
 } // namespace
 
 void setWaitingForWorkers(bool waiting) {
@@ -55,7 +59,13 @@ bool isWaitingForWorkers() {
 
 void runInBackground(std::function<void()> job) {
     // Never ended: the threads wait on it for as long as the process lives.
-    static auto* workers = new Workers;
+    if (!workers) {
+        workers = new Workers;
+        // A forked child has none of the threads, and its copy of their lock and signal may be mid-use: it starts
+        // workers of its own.
+        static const int registered = pthread_atfork(nullptr, nullptr, [] { workers = nullptr; });
+        (void)registered;
+    }
     workers->add(std::move(job));
 }
 

@@ -203,8 +203,9 @@ bool MOXActiveGameDataController::saveActiveTeamsData(const std::string& a_strUs
     if (a_strUserTeamId.empty())
         return fail("ERROR: Invalid input agrument passed to MOXActiveGameDataController::saveActiveTeamsData.");
     Array* teams = createActiveTeamsInfoList(m_teams.getTeamsList(), a_strUserTeamId);
-    if (teams &&
-        saveAsJson(FieldWriter().field(CTeamDataManager::kTeamsKey, teams).dictionary(), FileName::kActiveTeamsData))
+    // A new tree, so the writer can make the text.
+    if (teams && saveNewTreeAsJson(FieldWriter().field(CTeamDataManager::kTeamsKey, teams).dictionary(),
+                                   FileName::kActiveTeamsData))
         return true;
     return fail(
         "ERROR: MOXActiveGameDataController::saveActiveTeamsData failed to save the active divsion's info to the json "

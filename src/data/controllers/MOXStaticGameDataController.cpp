@@ -53,9 +53,9 @@ void logInvalidResult() {
         "WARNING: Invalid division result passed to MOXStaticGameDataController::updateDataBasedOnDivisionResult");
 }
 
-/// A null `a_ptrData` stands for a file that was not read whole.
+/// A null `a_ptrData` stands for a file that was not read whole. The tree is new, so the writer can make the text.
 bool saveLeagueFile(const Object* a_ptrData, const char* a_strFileName) {
-    if (a_ptrData && saveAsJson(a_ptrData, a_strFileName)) return true;
+    if (a_ptrData && saveNewTreeAsJson(a_ptrData, a_strFileName)) return true;
     engine::log(
         "ERROR: MOXStaticGameDataController::saveStaticDivisionData failed to save the divsion data to the json file.");
     return false;

@@ -1,5 +1,8 @@
 #include "economy/rewards/MOXSpinWheelLayer.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "economy/rewards/SpinWheelSegment.h"
 #include "framework/KZSoundManager.h"
 #include "framework/screens/KZLayoutManager.h"
@@ -39,7 +42,9 @@ MOXSpinWheelLayer* MOXSpinWheelLayer::create(const std::vector<WheelSegment>& a_
 }
 
 std::vector<std::string> MOXSpinWheelLayer::picturesDrawn() {
-    return {kBase, kDividers, kTint, kCentre, kPointer};
+    std::vector<std::string> pictures{kBase, kDividers, kTint, kCentre, kPointer};
+    std::ranges::copy(SpinWheelSegment::picturesDrawn(), std::back_inserter(pictures));
+    return pictures;
 }
 
 void MOXSpinWheelLayer::addWheel() {

@@ -28,6 +28,8 @@ constexpr float kRevealSeconds = 0.5F;
 constexpr float kRevealEase = 0.5F;
 constexpr float kAmountOutline = 5;
 constexpr const char* kInkHex = "101a3d";
+constexpr const char* kMysteryCurrency = "HUD_cash.png";
+constexpr const char* kSkillPrize = "MSG_1skillpoint_spinwheel.png";
 
 } // namespace
 
@@ -45,7 +47,7 @@ SpinWheelSegment::SpinWheelSegment(SpinWheelRewardType a_eReward) : m_eReward(a_
     addChild(name);
 
     if (a_eReward == SpinWheelRewardType::Mystery) {
-        m_ptrCurrency = Sprite::create("HUD_cash.png");
+        m_ptrCurrency = Sprite::create(kMysteryCurrency);
         m_ptrCurrency->setName("mystrey_currency_sp");
         m_ptrAmount = createLabel("00", FontSize::Title2, FontStyle::Plain, kWhite);
         m_ptrAmount->setName("reward_value_label");
@@ -56,10 +58,16 @@ SpinWheelSegment::SpinWheelSegment(SpinWheelRewardType a_eReward) : m_eReward(a_
         m_ptrPrize->addChild(m_ptrAmount);
         addOnFace(m_ptrPrize, "mystrey_reward_sp");
     } else {
-        m_ptrPrize = Sprite::create("MSG_1skillpoint_spinwheel.png");
+        m_ptrPrize = Sprite::create(kSkillPrize);
         addOnFace(m_ptrPrize, "reward_msg_icon");
     }
     conceal();
+}
+
+std::vector<std::string> SpinWheelSegment::picturesDrawn() {
+    std::vector<std::string> pictures{kMysteryCurrency, kSkillPrize};
+    for (const Look& look : kLooks) pictures.insert(pictures.end(), {look.segment, look.icon});
+    return pictures;
 }
 
 void SpinWheelSegment::addOnFace(Node* a_ptrNode, const char* a_strName) {

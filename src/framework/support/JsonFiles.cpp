@@ -264,6 +264,13 @@ std::string getStyledJsonStringForData(const Object* a_ptrData) {
     return styledJsonOf(a_ptrData);
 }
 
+bool saveNewTreeAsJson(const Object* a_ptrTree, const std::string& a_strFileName) {
+    // Anything else is refused as it always was.
+    if (a_strFileName.empty() || (!cast<Dictionary>(a_ptrTree) && !cast<Array>(a_ptrTree)))
+        return saveAsJson(a_ptrTree, a_strFileName);
+    return saves().changeToJsonOf(a_strFileName, a_ptrTree);
+}
+
 bool writeDataToJSONFile(const std::string& a_strText, const std::string& a_strFileName) {
     if (a_strFileName.empty()) {
         engine::log("ERROR: Invalid input argument(s) passed to writeDataToJSONFile");

@@ -72,3 +72,6 @@ bool writeDataToJSONFile(const std::string& a_strText, const std::string& a_strF
 inline bool saveAsJson(const engine::Object* a_ptrData, const std::string& a_strFileName) {
     return writeDataToJSONFile(getStyledJsonStringForData(a_ptrData), a_strFileName);
 }
+/// The same for a new dictionary or array that nothing else holds or changes, such as a record's `toDictionary()`:
+/// the save writer makes its text, so that a large save costs the frame only the tree.
+bool saveNewTreeAsJson(const engine::Object* a_ptrTree, const std::string& a_strFileName);

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Json.h"
 #include "engine/base/Writer.h"
+#include "framework/support/StyledJson.h"
 #include "services/analytics/Analytics.h"
 
 using namespace engine;
@@ -167,7 +168,7 @@ struct SaveStore::Disk {
         if (isAlone) {
             const auto& [name, text] = *waiting.files.begin();
             written = finishMarkedChanges(toStore, a_report) &&
-                      (text ? replaceFile(name, *text, a_report) : files().remove(pathOf(name)));
+                      (text ? replaceFile(name, text->text(), a_report) : files().remove(pathOf(name)));
         } else {
             written = commit(toStore, a_report);
         }
@@ -187,7 +188,7 @@ private:
         // own.
         if (!finishMarkedChanges(a_toStore, a_report)) return false;
         for (const auto& [name, text] : waiting.files) {
-            if (text && !writeBeside(name, kPendingSuffix, *text, a_report)) return false;
+            if (text && !writeBeside(name, kPendingSuffix, text->text(), a_report)) return false;
         }
         return writeMark(a_report) && finishMarkedChanges(a_toStore, a_report);
     }
@@ -205,6 +206,20 @@ private:
 
 void reportSaveError(const std::string& a_strName, const std::string& a_strReason) {
     KZ::Analytics::getInstance()->logFileSaveErrorEvent(a_strName, a_strReason);
+}
+
+SaveStore::Text::Text(std::string a_text) : m_shared(std::make_shared<Shared>()) {
+    m_shared->text = std::move(a_text);
+}
+
+SaveStore::Text::Text(const Object* a_ptrTree) : m_shared(std::make_shared<Shared>()) {
+    m_shared->tree = a_ptrTree;
+}
+
+const std::string& SaveStore::Text::text() const {
+    const std::lock_guard lock(m_shared->mutex);
+    if (const Object* tree = std::exchange(m_shared->tree, nullptr)) m_shared->text = styledJsonOf(tree);
+    return m_shared->text;
 }
 
 SaveStore::SaveStore() : m_disk(std::make_unique<Disk>()) {}
@@ -231,10 +246,17 @@ bool SaveStore::exists(const std::string& a_strName) const {
     return files().exists(pathOf(a_strName));
 }
 
+namespace {
+std::optional<std::string> textOf(const std::optional<SaveStore::Text>& a_text) {
+    if (!a_text) return std::nullopt;
+    return a_text->text();
+}
+} // namespace
+
 std::optional<std::string> SaveStore::read(const std::string& a_strName) const {
-    if (const auto held = m_files.find(a_strName); held != m_files.end()) return held->second;
+    if (const auto held = m_files.find(a_strName); held != m_files.end()) return textOf(held->second);
     if (const auto queued = m_queuedFiles.find(a_strName); queued != m_queuedFiles.end())
-        return queued->second.isRenamed ? readRenamed(a_strName, queued->second) : queued->second.text;
+        return queued->second.isRenamed ? readRenamed(a_strName, queued->second) : textOf(queued->second.text);
     return files().read(pathOf(a_strName));
 }
 
@@ -256,11 +278,24 @@ std::string SaveStore::setting(const std::string& a_strKey, const std::string& a
 }
 
 bool SaveStore::change(const std::string& a_strName, std::optional<std::string> a_text) {
+    std::optional<Text> text;
+    if (a_text) text.emplace(std::move(*a_text));
+    return change(a_strName, std::move(text), nullptr);
+}
+
+bool SaveStore::changeToJsonOf(const std::string& a_strName, const Object* a_ptrTree) {
+    return change(a_strName, Text(a_ptrTree), a_ptrTree);
+}
+
+bool SaveStore::change(const std::string& a_strName, std::optional<Text> a_text, const Object* a_ptrTree) {
     if (isHeld()) {
-        m_files[a_strName] = std::move(a_text);
+        m_files.insert_or_assign(a_strName, std::move(a_text));
+        if (a_ptrTree) m_heldTrees.emplace_back(a_ptrTree);
         return true;
     }
-    hand({{a_strName, std::move(a_text)}}, {}, true);
+    Trees trees;
+    if (a_ptrTree) trees.emplace_back(a_ptrTree);
+    hand({{a_strName, std::move(a_text)}}, {}, true, false, std::move(trees));
     return true;
 }
 
@@ -275,7 +310,7 @@ void SaveStore::changeSetting(const std::string& a_strKey, const std::string& a_
 bool SaveStore::endTransaction(bool a_bWait) {
     if (--m_iOpenTransactions > 0) return true;
     if (!m_files.empty() || !m_settings.empty() || m_bFailing)
-        hand(std::exchange(m_files, {}), std::exchange(m_settings, {}), false);
+        hand(std::exchange(m_files, {}), std::exchange(m_settings, {}), false, false, std::exchange(m_heldTrees, {}));
     if (!a_bWait) return true;
     finishWriting();
     return !m_bFailing;
@@ -285,8 +320,10 @@ void SaveStore::finishWriting() {
     writer().finish();
 }
 
-void SaveStore::hand(FileChanges a_files, SettingChanges a_settings, bool a_bAlone, bool a_bStoresSettings) {
+void SaveStore::hand(FileChanges a_files, SettingChanges a_settings, bool a_bAlone, bool a_bStoresSettings,
+                     Trees a_trees) {
     const long batch = ++m_lLastBatch;
+    if (!a_trees.empty()) m_trees.emplace(batch, std::move(a_trees));
     for (const auto& [name, text] : a_files) m_queuedFiles[name] = {batch, text, "", nullptr};
     for (const auto& [key, value] : a_settings) m_queuedSettings[key] = {batch, value};
 
@@ -295,9 +332,13 @@ void SaveStore::hand(FileChanges a_files, SettingChanges a_settings, bool a_bAlo
     Disk::Batch changes{std::move(a_files), std::move(a_settings), settings().textWith(unwritten), settings().file(),
                         a_bStoresSettings};
     writer().add([this, batch, a_bAlone, changes = std::move(changes)]() mutable -> Writer::Reply {
+        // Every text first, so that the batch needs its trees no more, whatever the disk says.
+        for (const auto& [name, text] : changes.files)
+            if (text) text->text();
         auto report = std::make_shared<Report>();
         const bool written = m_disk->write(std::move(changes), a_bAlone, *report);
         return [this, batch, written, report] {
+            m_trees.erase(batch);
             report->tell();
             m_bFailing = !written;
             if (written) return SaveStore::written(batch);
@@ -375,6 +416,8 @@ void SaveStore::written(long a_lBatch) {
 
 void SaveStore::forgetAll() {
     m_files.clear();
+    m_heldTrees.clear();
+    m_trees.clear();
     m_settings.clear();
     m_queuedFiles.clear();
     m_queuedSettings.clear();

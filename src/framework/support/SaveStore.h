@@ -4,11 +4,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/base/Object.h"
 
 /// The writable folder with the changes that have not reached it yet. The game reaches it through JsonFiles.h and
 /// SaveTransaction.h.
@@ -20,6 +23,25 @@
 /// could not be written waits, and goes with the next one.
 class SaveStore {
 public:
+    /// A file's new text, or the tree of a dictionary or array that it is made from as styled JSON when first asked
+    /// for: by the writer, or by a read that comes first. Copies share it.
+    class Text {
+    public:
+        explicit Text(std::string a_text);
+        /// The tree must be one that nothing else holds or changes; the store keeps it until the writer is done.
+        explicit Text(const engine::Object* a_ptrTree);
+        /// Any thread.
+        const std::string& text() const;
+
+    private:
+        struct Shared {
+            std::mutex mutex;
+            const engine::Object* tree = nullptr;
+            std::string text;
+        };
+        std::shared_ptr<Shared> m_shared;
+    };
+
     static SaveStore& instance();
 
     bool exists(const std::string& a_strName) const;
@@ -28,6 +50,9 @@ public:
 
     /// A file without a text is deleted. False only when the change was refused.
     bool change(const std::string& a_strName, std::optional<std::string> a_text);
+    /// The same with the styled JSON of a dictionary or array that nothing else holds or changes. Its text is made on
+    /// the writer, so that a large save costs the frame only its tree.
+    bool changeToJsonOf(const std::string& a_strName, const engine::Object* a_ptrTree);
     void changeSetting(const std::string& a_strKey, const std::string& a_strValue);
 
     /// What a `rename` did on the disk.
@@ -60,7 +85,8 @@ public:
     struct Disk;
 
 private:
-    using FileChanges = std::map<std::string, std::optional<std::string>>;
+    using FileChanges = std::map<std::string, std::optional<Text>>;
+    using Trees = std::vector<engine::Ref<const engine::Object>>;
     using SettingChanges = std::map<std::string, std::string>;
     template <class T>
     struct Queued {
@@ -69,7 +95,7 @@ private:
     };
     struct QueuedFile {
         long batch;
-        std::optional<std::string> text;
+        std::optional<Text> text;
         /// For a file that the writer is to rename to this name from one on the disk: the old name, and whether the
         /// writer has renamed it yet.
         std::string renamedFrom;
@@ -78,7 +104,9 @@ private:
 
     SaveStore();
     bool isHeld() const { return m_iOpenTransactions > 0; }
-    void hand(FileChanges a_files, SettingChanges a_settings, bool a_bAlone, bool a_bStoresSettings = false);
+    bool change(const std::string& a_strName, std::optional<Text> a_text, const engine::Object* a_ptrTree);
+    void hand(FileChanges a_files, SettingChanges a_settings, bool a_bAlone, bool a_bStoresSettings = false,
+              Trees a_trees = {});
     void written(long a_lBatch);
     /// The text of a file that the writer is renaming, from under whichever name it has on the disk.
     static std::optional<std::string> readRenamed(const std::string& a_strName, const QueuedFile& a_file);
@@ -86,11 +114,15 @@ private:
 
     /// The open transaction's changes.
     FileChanges m_files;
+    /// The trees whose texts the open transaction's changes are made from.
+    Trees m_heldTrees;
     SettingChanges m_settings;
     int m_iOpenTransactions = 0;
 
     /// Handed to the writer, and not known to be on the disk.
     std::map<std::string, QueuedFile> m_queuedFiles;
+    /// By batch, until the writer has made their texts: their counts are the main thread's to change.
+    std::map<long, Trees> m_trees;
     std::map<std::string, Queued<std::string>> m_queuedSettings;
     long m_lLastBatch = 0;
     /// Whether the writer holds changes that it could not write.

@@ -129,6 +129,38 @@ TEST_F(SaveTransactions, ReadsSeeWhatWasLastWrittenWhileTheWriterIsBehind) {
     EXPECT_EQ(onDisk(), "second waited  alone");
 }
 
+TEST_F(SaveTransactions, ATreeIsSavedAsItsStyledJsonMadeByTheWriterWhichTheStoreKeepsItFor) {
+    const auto fileOnDisk = [](const char* name) { return files().read(files().writablePath(name)).value_or(""); };
+    const Ref<Dictionary> tree = Dictionary::create();
+    tree->setText("name", "Caf\xc3\xa9 \"XI\"\n");
+    Array* ids = Array::create();
+    for (const char* id : {"007", "012"}) ids->addText(id);
+    tree->set("ids", ids);
+    const std::string styled = getStyledJsonStringForData(tree);
+
+    writer().hold(true);
+    EXPECT_TRUE(saveNewTreeAsJson(tree, "a.json"));
+    {
+        SaveTransaction transaction;
+        EXPECT_TRUE(saveNewTreeAsJson(tree, "b.json"));
+    }
+    drainReleasePool();
+    // Nothing has been written yet, but a read sees the text.
+    EXPECT_TRUE(tree->isShared());
+    EXPECT_EQ(fileOnDisk("a.json") + fileOnDisk("b.json"), "oldold");
+    EXPECT_EQ(getDataFromJson("", "b.json", false), styled);
+
+    writer().hold(false);
+    finishSaving();
+    EXPECT_FALSE(tree->isShared());
+    EXPECT_EQ(fileOnDisk("a.json"), styled);
+    EXPECT_EQ(fileOnDisk("b.json"), styled);
+    // What has no JSON of its own is refused, as by a text.
+    EXPECT_FALSE(saveNewTreeAsJson(nullptr, "a.json"));
+    EXPECT_FALSE(saveNewTreeAsJson(tree, ""));
+    EXPECT_EQ(fileOnDisk("a.json"), styled);
+}
+
 TEST_F(SaveTransactions, GoingToTheBackgroundWaitsForTheWriter) {
     writer().hold(true);
     writeDataToJSONFile("new", "a.json");
