@@ -1,3 +1,7 @@
+#include <cstring>
+#include <functional>
+#include <thread>
+
 #include "engine/sdl/Window.h"
 #include "support/EngineTest.h"
 
@@ -64,6 +68,63 @@ TEST_F(Device, ADamagedSoundIsOnlyLogged) {
     audio().playEffect(files().writablePath("noise.wav"));
     EXPECT_TRUE(logged("noise.wav is damaged"));
     audio().setBackend(nullptr);
+}
+
+/// Mono, 16 bits.
+std::string waveFile(int rate, const std::vector<std::int16_t>& frames) {
+    const auto word = [](std::uint32_t value, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i));
+        return out;
+    };
+    const auto dataBytes = static_cast<std::uint32_t>(2 * frames.size());
+    std::string file = "RIFF" + word(36 + dataBytes, 4) + "WAVEfmt " + word(16, 4) + word(1, 2) + word(1, 2) +
+                       word(rate, 4) + word(2 * rate, 4) + word(2, 2) + word(16, 2) + "data" + word(dataBytes, 4);
+    for (const std::int16_t frame : frames) file += word(static_cast<std::uint16_t>(frame), 2);
+    return file;
+}
+
+/// The left channel of what a card that writes to a file played in 300 ms after `play`; the right is the same.
+std::vector<std::int16_t> heard(const std::function<void()>& play) {
+    const std::string written = files().writablePath("card.raw");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", written.c_str(), 1);
+    openSoundCard();
+    play();
+    // The file fills at the pace of play.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    audio().setBackend(nullptr);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    const std::string bytes = files().read(written).value();
+    std::vector<std::int16_t> left;
+    for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4) {
+        std::int16_t frame[2];
+        std::memcpy(frame, bytes.data() + at, sizeof frame);
+        EXPECT_EQ(frame[0], frame[1]);
+        left.push_back(frame[0]);
+    }
+    return left;
+}
+
+TEST_F(Device, TheCardPlaysEachSoundAtItsOwnLengthWhateverItsRateAndMusicComesRound) {
+    std::vector<std::int16_t> ramp;
+    for (int frame = 1; frame <= 2000; ++frame) ramp.push_back(static_cast<std::int16_t>(frame * 16));
+    writeSave("ramp.wav", waveFile(44100, ramp));
+    const auto played = heard([] { audio().playEffect(files().writablePath("ramp.wav")); });
+    EXPECT_FALSE(std::ranges::search(played, ramp).empty());
+
+    writeSave("slow.wav", waveFile(22050, std::vector<std::int16_t>(1000, 1000)));
+    const auto slow = heard([] { audio().playEffect(files().writablePath("slow.wav")); });
+    EXPECT_NEAR(std::ranges::count_if(slow, [](std::int16_t frame) { return std::abs(frame - 1000) <= 2; }), 2000, 20);
+
+    // Twice over without a gap, within the converter's rounding.
+    const std::vector<std::int16_t> shortRamp(ramp.begin(), ramp.begin() + 1000);
+    writeSave("music.wav", waveFile(44100, shortRamp));
+    std::vector<std::int16_t> twice = shortRamp;
+    twice.insert(twice.end(), shortRamp.begin(), shortRamp.end());
+    const auto music = heard([] { audio().playMusic(files().writablePath("music.wav")); });
+    EXPECT_FALSE(std::ranges::search(music, twice, [](int a, int b) { return std::abs(a - b) <= 1; }).empty());
 }
 
 TEST_F(Device, TheLogIsCapped) {

@@ -206,6 +206,26 @@ TEST_F(Drawing, APictureClaimingAHugeSideIsRefusedBeforeItsPixelsAreAskedFor) {
     }
 }
 
+TEST_F(Drawing, APictureOfAnotherFormatIsDecodedToo) {
+    // Two pixels wide, one high, 24 bits: a red one and a blue one, each stored blue first, the row padded to 4 bytes.
+    const auto word = [](std::uint32_t value, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i));
+        return out;
+    };
+    const std::string pixels{"\x00\x00\xFF\xFF\x00\x00\x00\x00", 8};
+    const std::string bitmap = "BM" + word(54 + 8, 4) + word(0, 4) + word(54, 4) + word(40, 4) + word(2, 4) +
+                               word(1, 4) + word(1, 2) + word(24, 2) + word(0, 4) + word(8, 4) + word(2835, 4) +
+                               word(2835, 4) + word(0, 4) + word(0, 4) + pixels;
+    const std::optional<Image> image = Image::decode(bitmap);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->width, 2);
+    ASSERT_EQ(image->height, 1);
+    EXPECT_EQ(image->pixels[0], (Color{255, 0, 0, 255}));
+    EXPECT_EQ(image->pixels[1], (Color{0, 0, 255, 255}));
+    EXPECT_FALSE(Image::decode("BM not really"));
+}
+
 TEST_F(Drawing, MissingAndDamagedFilesGiveNull) {
     EXPECT_EQ(Sprite::tryCreate("no_such_pressed.png"), nullptr);
     EXPECT_TRUE(takeProblems().empty());

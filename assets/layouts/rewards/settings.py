@@ -81,8 +81,9 @@ Code, art, words and music by
 the Sweet Spot team
 
 LIBRARIES
-SDL2, SDL2_image, SDL2_ttf
-and SDL2_mixer (zlib licence)
+SDL2, SDL2_image
+and SDL2_ttf (zlib licence)
+libsndfile (LGPL 2.1)
 JsonCpp (MIT licence)
 OpenSSL (Apache License 2.0)
 libcurl (curl licence)

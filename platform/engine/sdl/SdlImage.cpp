@@ -3,7 +3,9 @@
 
 #include <csetjmp>
 #include <cstring>
+#include <mutex>
 
+#include "engine/base/OpenedLibrary.h"
 #include "engine/device/Files.h"
 #include "engine/render/Graphics.h"
 #include "engine/sdl/SdlHandle.h"
@@ -23,6 +25,31 @@ void premultiply(std::vector<Color>& pixels) {
         pixel.g = static_cast<std::uint8_t>(pixel.g * alpha / 255);
         pixel.b = static_cast<std::uint8_t>(pixel.b * alpha / 255);
     }
+}
+
+/// The other formats' decoders and the PNG encoder. Ours are all PNG, decoded below, so that the start needs none of
+/// them: the library and the decoders beneath it are opened on the first picture of another kind, or the first saved.
+struct ImageLibrary {
+    decltype(&IMG_Init) init = nullptr;
+    decltype(&IMG_Load_RW) load = nullptr;
+    decltype(&IMG_SavePNG_RW) savePng = nullptr;
+};
+
+/// Null when the library or one of its functions is missing. Once, since several threads decode.
+const ImageLibrary* imageLibrary() {
+    static const ImageLibrary* opened = nullptr;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        void* library = openLibrary("libSDL2_image-2.0.so.0");
+        static ImageLibrary image;
+        if (library && findFunction(library, image.init, "IMG_Init") &&
+            findFunction(library, image.load, "IMG_Load_RW") &&
+            findFunction(library, image.savePng, "IMG_SavePNG_RW")) {
+            image.init(IMG_INIT_PNG | IMG_INIT_JPG);
+            opened = &image;
+        }
+    });
+    return opened;
 }
 
 struct PngSource {
@@ -93,9 +120,9 @@ bool isPng(const std::string& bytes) {
 std::optional<Image> Image::decode(const std::string& bytes) {
     if (bytes.empty()) return std::nullopt;
     if (isPng(bytes)) return decodePng(bytes);
-    // Once, since several threads decode.
-    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    SdlSurface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    const ImageLibrary* library = imageLibrary();
+    if (!library) return std::nullopt;
+    SdlSurface surface(library->load(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     if (surface && (surface->format->palette || SDL_HasColorKey(surface.get())))
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return std::nullopt;
@@ -115,7 +142,8 @@ bool Image::savePng(const std::filesystem::path& file) const {
     // Encoded in memory, where it cannot outgrow its pixels by much, so that it is written like any other file.
     std::string encoded(sizeof(Color) * pixels.size() * 2 + 4096, '\0');
     const SdlHandle<SDL_RWops, SDL_RWclose> out(SDL_RWFromMem(encoded.data(), static_cast<int>(encoded.size())));
-    if (!surface || !out || IMG_SavePNG_RW(surface.get(), out.get(), 0) != 0) return false;
+    const ImageLibrary* library = imageLibrary();
+    if (!library || !surface || !out || library->savePng(surface.get(), out.get(), 0) != 0) return false;
     encoded.resize(static_cast<std::size_t>(SDL_RWtell(out.get())));
     return files().write(file, encoded);
 }

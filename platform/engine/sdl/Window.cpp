@@ -93,6 +93,8 @@ Window* Window::open(const Options& options, std::string& error) {
         return nullptr;
     }
 
+    // Everything is drawn in order, back to front: a depth buffer would only be kept up, and looked up as it draws.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const Size size = options.size.value_or(portraitSizeForScreen());
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(size.width), static_cast<int>(size.height),
