@@ -86,8 +86,7 @@ bool MOXApplication::launch() {
     listenToHostNotices();
     setResourceDirectoryPaths();
     // The splash's picture is decoded on a worker while the files are read.
-    textures().readAhead(MOXSplashScreen::kPicture);
-    textures().settle();
+    textures().readFirst(MOXSplashScreen::kPicture);
     readStartUpFilesAhead();
     eventLogger().startFlurrySession("Analytics");
     director().replaceScene(MOXSplashScreen::createScene());

@@ -172,6 +172,27 @@ TEST_F(Drawing, APictureReadAheadIsDecodedOffTheMainThreadOnlyWhileWanted) {
     EXPECT_EQ(sprite->size(), Sprite::create(dropped)->size());
 }
 
+TEST_F(Drawing, APictureReadFirstIsDecodedAtOnceAheadOfThoseAskedForEarlier) {
+    ASSERT_TRUE(graphicsForCapture());
+    std::vector<std::string> pictures;
+    for (const char* name : {"earlier.png", "later.png", "first.png"}) {
+        pictures.push_back(files().writablePath(name));
+        ASSERT_TRUE(Image(64, 32).savePng(pictures.back()));
+    }
+    const int reads = files().readCount();
+    textures().readAhead(pictures[0]);
+    textures().readAhead(pictures[1]);
+    textures().readFirst(pictures[2]);
+    // No frame runs: only the worker reads.
+    for (int waits = 0; files().readCount() == reads && waits < 2000; ++waits)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(files().readCount(), reads + 1);
+
+    EXPECT_NE(Sprite::create(pictures[2]), nullptr);
+    EXPECT_EQ(files().readCount(), reads + 1) << "the main thread takes what the worker decoded";
+    EXPECT_TRUE(textures().isReadingAhead()) << "the earlier ones still wait for their frames";
+}
+
 namespace {
 
 /// The checksum that guards each chunk of a PNG file.

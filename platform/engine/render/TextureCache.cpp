@@ -104,6 +104,15 @@ void TextureCache::readAhead(const std::string& name, const std::shared_ptr<Pict
     if (keeper) queued->keepers.emplace_back(keeper);
 }
 
+void TextureCache::readFirst(const std::string& name) {
+    readAhead(name);
+    const auto queued =
+        std::ranges::find_if(ahead_, [&](const Ahead& ahead) { return ahead.name == name && !ahead.isSheet; });
+    if (queued == ahead_.end()) return;
+    std::rotate(ahead_.begin(), queued, queued + 1);
+    if (!ahead_.front().decoding && !startDecoding(ahead_.front())) ahead_.pop_front();
+}
+
 void TextureCache::readSheetAhead(const std::string& name) {
     if (graphics() && !sheets_.contains(name) &&
         !std::ranges::any_of(ahead_, [&](const Ahead& ahead) { return ahead.name == name && ahead.isSheet; }))

@@ -44,6 +44,9 @@ public:
     /// decoded until drawn. A picture is held by `keeper` once ready; one whose keepers have all gone is not read.
     void readAhead(const std::string& name, const std::shared_ptr<PictureKeeper>& keeper = nullptr);
     void readSheetAhead(const std::string& name);
+    /// Like `readAhead`, but for the picture that the next frame shows: it goes before everything asked for earlier,
+    /// and a worker starts on it at once rather than when a frame's step comes to it.
+    void readFirst(const std::string& name);
     /// Whether anything asked for ahead is still being decoded or waits to be made ready.
     bool isReadingAhead() const { return !ahead_.empty(); }
     /// Takes a small step with what was asked for ahead: starts decoding it, and uploads what has been decoded.
