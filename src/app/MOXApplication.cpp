@@ -85,8 +85,10 @@ bool MOXApplication::launch() {
     social::network().init();
     listenToHostNotices();
     setResourceDirectoryPaths();
-    // The splash's picture is decoded on a worker while the files are read.
+    // The splash's picture is decoded on a worker while the files are read. What the start reads ahead for screens
+    // that may open later waits until the first screen is up.
     textures().readFirst(MOXSplashScreen::kPicture);
+    textures().setKeptWaiting(true);
     readStartUpFilesAhead();
     eventLogger().startFlurrySession("Analytics");
     director().replaceScene(MOXSplashScreen::createScene());
@@ -111,7 +113,7 @@ void MOXApplication::startMOXSequence() {
     MOXMatchController::getInstance();
     KZShellController* shell = KZShellController::getInstance();
     forgetJsonReadAhead();
-    if (!shell->isGameLoaded()) return;
+    if (!shell->isGameLoaded()) return textures().setKeptWaiting(false);
     MOXMatchController::getInstance()->setupGameplayTimer();
     readCaptainAhead(*shell);
 

@@ -193,6 +193,42 @@ TEST_F(Drawing, APictureReadFirstIsDecodedAtOnceAheadOfThoseAskedForEarlier) {
     EXPECT_TRUE(textures().isReadingAhead()) << "the earlier ones still wait for their frames";
 }
 
+TEST_F(Drawing, KeptPicturesWaitToBeMadeReadyUntilLoadedOrTheWaitEnds) {
+    ASSERT_TRUE(graphicsForCapture());
+    const auto path = [](const char* name) { return files().writablePath(name); };
+    for (const char* name : {"later.png", "first.png", "loaded.png", "sheet.png"})
+        ASSERT_TRUE(Image(64, 32).savePng(path(name)));
+    ASSERT_TRUE(files().write(path("sheet.json"), R"({"image": "sheet.png", "frames": {"a.png": [0, 0, 8, 8]}})"));
+
+    textures().setKeptWaiting(true);
+    const auto later = std::make_shared<PictureKeeper>();
+    const auto first = std::make_shared<PictureKeeper>(PictureKeeper{.mayShowFirst = true});
+    const int reads = files().readCount();
+    textures().readAhead(path("later.png"), later);
+    textures().readSheetAhead(path("sheet.json"), later);
+    textures().readAhead(path("first.png"), first);
+    textures().readAhead(path("loaded.png"), later);
+    for (int frames = 0; (first->pictures.empty() || files().readCount() < reads + 5) && frames < 1000; ++frames) {
+        runFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(first->pictures.size(), 1U);
+    runFrames(5);
+    EXPECT_TRUE(later->pictures.empty()) << "decoded, but waiting";
+    EXPECT_EQ(files().readCount(), reads + 5) << "each file read once, the sheet's index included";
+
+    const Sprite* loaded = Sprite::create(path("loaded.png"));
+    ASSERT_EQ(later->pictures.size(), 1U);
+    EXPECT_EQ(loaded->frame().texture, later->pictures.front());
+    EXPECT_EQ(files().readCount(), reads + 5) << "a waiting picture is taken as the worker left it";
+
+    textures().setKeptWaiting(false);
+    for (int frames = 0; later->pictures.size() < 3 && frames < 100; ++frames) runFrames(1);
+    ASSERT_EQ(later->pictures.size(), 3U);
+    EXPECT_EQ(textures().loadSheet(path("sheet.json"))->picture, later->pictures.back());
+    EXPECT_EQ(files().readCount(), reads + 5);
+}
+
 namespace {
 
 /// The checksum that guards each chunk of a PNG file.

@@ -83,6 +83,8 @@ SpriteSheet* TextureCache::loadSheet(const std::string& name) {
     if (auto ahead = takeAhead(name, true); ahead && ahead->decoding && ahead->index) {
         const Index index = std::move(*ahead->index);
         if (Texture* texture = finish(*ahead)) sheet = sheetOf(texture, index);
+        for (const auto& keeper : sheet ? ahead->keepers : std::vector<std::weak_ptr<PictureKeeper>>())
+            if (const auto alive = keeper.lock()) alive->pictures.emplace_back(sheet->picture);
     } else {
         const auto path = files().findResource(name);
         if (path.empty()) return nullptr;
@@ -113,27 +115,43 @@ void TextureCache::readFirst(const std::string& name) {
     if (!ahead_.front().decoding && !startDecoding(ahead_.front())) ahead_.pop_front();
 }
 
-void TextureCache::readSheetAhead(const std::string& name) {
-    if (graphics() && !sheets_.contains(name) &&
-        !std::ranges::any_of(ahead_, [&](const Ahead& ahead) { return ahead.name == name && ahead.isSheet; }))
-        ahead_.push_back({.name = name, .isSheet = true});
+void TextureCache::readSheetAhead(const std::string& name, const std::shared_ptr<PictureKeeper>& keeper) {
+    if (!graphics()) return;
+    if (const auto found = sheets_.find(name); found != sheets_.end()) {
+        if (keeper && found->second) keeper->pictures.emplace_back(found->second->picture);
+        return;
+    }
+    auto queued = std::ranges::find_if(ahead_, [&](const Ahead& ahead) { return ahead.name == name && ahead.isSheet; });
+    if (queued == ahead_.end()) queued = ahead_.insert(ahead_.end(), {.name = name, .isSheet = true});
+    if (keeper) queued->keepers.emplace_back(keeper);
 }
 
 void TextureCache::settle() {
     const auto start = std::chrono::steady_clock::now();
+    const auto waits = [&](const Ahead& ahead) {
+        return keptWaiting_ && ahead.decoding && !ahead.keepers.empty() &&
+               std::ranges::none_of(ahead.keepers, [](const auto& keeper) {
+                   const auto alive = keeper.lock();
+                   return alive && alive->mayShowFirst;
+               });
+    };
+    // What waits would have been on the display by now, and costs no more memory in the queue.
+    float pixelsWaiting = 0;
+    for (const Ahead& ahead : ahead_) pixelsWaiting += waits(ahead) ? ahead.pixels : 0;
     for (std::size_t next = 0; next < ahead_.size();) {
         Ahead& ahead = ahead_[next];
         const bool abandoned = !ahead.keepers.empty() &&
                                std::ranges::all_of(ahead.keepers, [](const auto& keeper) { return keeper.expired(); });
+        const float pixelsDecoding = pixelsAhead_ - pixelsWaiting;
         if (ahead.decoding) {
             // Loading it takes it out of the queue.
-            if (!ahead.decoding->isDone())
+            if (!ahead.decoding->isDone() || waits(ahead))
                 ++next;
             else if (ahead.isSheet)
                 loadSheet(std::string(ahead.name));
             else
                 tryLoad(std::string(ahead.name));
-        } else if (!abandoned && pixelsAhead_ > 0 && pixelsAhead_ >= scaledBudget(kAheadPixelBudget)) {
+        } else if (!abandoned && pixelsDecoding > 0 && pixelsDecoding >= scaledBudget(kAheadPixelBudget)) {
             break;
         } else if (!abandoned && startDecoding(ahead)) {
             ++next;

@@ -27,6 +27,8 @@ public:
 /// Holds the pictures read ahead for its owner, so that the cache keeps them while it lives.
 struct PictureKeeper {
     std::vector<Ref<Texture>> pictures;
+    /// For pictures that may show on the start's first screen: they never wait for the start to end.
+    bool mayShowFirst = false;
 };
 
 /// Pictures and sheets by resource name or absolute path. What nobody holds is dropped when memory grows.
@@ -43,10 +45,14 @@ public:
     /// loading it later costs nothing. Quietly nothing for a missing one, and with no display, where pictures are not
     /// decoded until drawn. A picture is held by `keeper` once ready; one whose keepers have all gone is not read.
     void readAhead(const std::string& name, const std::shared_ptr<PictureKeeper>& keeper = nullptr);
-    void readSheetAhead(const std::string& name);
+    void readSheetAhead(const std::string& name, const std::shared_ptr<PictureKeeper>& keeper = nullptr);
     /// Like `readAhead`, but for the picture that the next frame shows: it goes before everything asked for earlier,
     /// and a worker starts on it at once rather than when a frame's step comes to it.
     void readFirst(const std::string& name);
+    /// While set, a picture read ahead for keepers, for screens that may open later, is decoded but not made ready
+    /// until it is loaded or this is cleared, unless a keeper says that it may show first: the start's first screen
+    /// comes sooner, and what it does not show is made ready over the frames after it.
+    void setKeptWaiting(bool waiting) { keptWaiting_ = waiting; }
     /// Whether anything asked for ahead is still being decoded or waits to be made ready.
     bool isReadingAhead() const { return !ahead_.empty(); }
     /// Takes a small step with what was asked for ahead: starts decoding it, and uploads what has been decoded.
@@ -97,6 +103,7 @@ private:
     float pixelsAhead_ = 0;
     long uses_ = 0;
     bool grown_ = false;
+    bool keptWaiting_ = false;
 };
 
 TextureCache& textures();

@@ -104,4 +104,6 @@ void MOXCrossPromoLoadingLayer::onExit() {
     // A restored backup closes this screen from outside.
     if (m_bAdShowing && !m_bFinished) ScreenState::getInstance()->removeCrossPromoAd();
     ScreenState::getInstance()->setIsCrossPromoAdDisplayed(false);
+    // The start is over: what was read ahead for later screens is made ready over the next frames.
+    textures().setKeptWaiting(false);
 }
