@@ -6,6 +6,7 @@
 #include "shell/ShellCallbacks.h"
 #include "team/captain/AppearanceRules.h"
 #include "team/captain/ColorSwatches.h"
+#include "team/captain/MOXEditFeatureLayer.h"
 
 using namespace engine;
 
@@ -60,6 +61,9 @@ void MOXAppearanceHomeLayer::setAppearanceData(MOXAppearanceData* a_ptrAppearanc
     };
     m_ptrSkinTones = make<ColorSwatches>(a_ptrAppearance->getSkinTonesList(), kSkinToneColumns, onChosen);
     getContentNode()->addChild(m_ptrSkinTones, ZOrder::kElement);
+    // Its tiles open the editor from code, whose pages show every option at once.
+    readLayoutAhead("appearance_pagination_layer");
+    readPicturesAhead(MOXEditFeatureLayer::picturesDrawn(*a_ptrAppearance));
     refresh();
 }
 

@@ -25,12 +25,20 @@ constexpr float kTableHeightInCareerRows = 2.2F;
 constexpr float kScrollbarOffset = -10;
 constexpr float kReloadDelay = 0.1F;
 
+constexpr const char* kSignInImages[] = {"BTN_signin.png", "BTN_sign_GPGS.png"};
+
 Size sizeOfRow(int a_iRow) {
     const Sprite* picture = Sprite::create(kRowImages[std::min<int>(a_iRow, kFirstSeasonRow)]);
     return picture ? picture->size() : Size{};
 }
 
 } // namespace
+
+std::vector<std::string> MOXCaptainStatsLayer::picturesDrawn() {
+    std::vector<std::string> pictures(std::begin(kRowImages), std::end(kRowImages));
+    pictures.insert(pictures.end(), std::begin(kSignInImages), std::end(kSignInImages));
+    return pictures;
+}
 
 MOXCaptainStatsLayer* MOXCaptainStatsLayer::create(NavigationCallback a_navigation, HUDCallback a_hud,
                                                    const SeasonList& a_seasons, CPlayerData* a_ptrCaptain) {
@@ -74,11 +82,11 @@ Node* MOXCaptainStatsLayer::makeGameServicesRow() {
     const bool signedIn = KZ::GameServices::getInstance()->isSignedIn();
     MenuItem* button = signedIn ? KZMenuItemSprite::create([this] { achievementsPressed(); }, "BTN_achievements.png")
                                 : KZMenuItemSprite::create(
-                                      [] { KZ::GameServices::getInstance()->performManualLogin(); }, "BTN_signin.png");
+                                      [] { KZ::GameServices::getInstance()->performManualLogin(); }, kSignInImages[0]);
     if (!button) return nullptr;
     button->setName(signedIn ? "BTN_achievements" : "BTN_signin");
     button->setPosition(sizeOfRow(kCareerRow).width / 2, button->height() / 2);
-    if (Sprite* words = signedIn ? nullptr : Sprite::create("BTN_sign_GPGS.png")) {
+    if (Sprite* words = signedIn ? nullptr : Sprite::create(kSignInImages[1])) {
         words->setPosition(button->size().centre());
         button->addChild(words);
     }

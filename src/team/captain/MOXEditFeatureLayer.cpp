@@ -14,6 +14,19 @@ constexpr const char* kDefaultTileColor = "ffb366";
 
 } // namespace
 
+std::vector<std::string> MOXEditFeatureLayer::picturesDrawn(const MOXAppearanceData& a_appearance) {
+    std::vector<std::string> pictures;
+    for (FeatureType feature : kFeatures) {
+        for (const auto& option : getFeatureOptions(a_appearance, feature)) {
+            const int index = getOptionIndex(*option);
+            for (std::string picture :
+                 {getAssetImageForFeature(index, feature), getRenderImageForFeature(index, feature)})
+                if (!picture.empty()) pictures.push_back(std::move(picture));
+        }
+    }
+    return pictures;
+}
+
 MOXEditFeatureLayer* MOXEditFeatureLayer::create(ChoiceCallback a_onChoice, CPlayerData* a_ptrCaptain,
                                                  FeatureType a_eFeature) {
     auto* page = makeInitialised<MOXEditFeatureLayer>(std::move(a_onChoice), a_ptrCaptain, a_eFeature);

@@ -5,12 +5,16 @@
 #include "framework/screens/MOXBaseLayer.h"
 #include "team/captain/FeatureTile.h"
 
+class MOXAppearanceData;
+
 /// One page of the avatar editor: a feature's options and, for hair of any kind, its colours. A choice changes the
 /// captain at once.
 class MOXEditFeatureLayer : public MOXBaseLayer {
 public:
     using ChoiceCallback = std::function<void(FeatureType a_eFeature)>;
 
+    /// The pictures of every option of every feature, as the editor's pages show them.
+    static std::vector<std::string> picturesDrawn(const MOXAppearanceData& a_appearance);
     static MOXEditFeatureLayer* create(ChoiceCallback a_onChoice, CPlayerData* a_ptrCaptain, FeatureType a_eFeature);
     bool init(ChoiceCallback a_onChoice, CPlayerData* a_ptrCaptain, FeatureType a_eFeature);
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/appearance/MOXAppearanceDataController.h"
 #include "data/goals/GoalIds.h"
 #include "data/records/MOXUserData.h"
 #include "framework/EventNames.h"
@@ -9,6 +10,7 @@
 #include "support/GameData.h"
 #include "support/ShellTest.h"
 #include "team/captain/MOXCaptainStatsLayer.h"
+#include "team/captain/MOXEditFeatureLayer.h"
 #include "team/captain/MOXSeasonStatsCell.h"
 #include "team/captain/MOXShareProfilePopup.h"
 
@@ -128,6 +130,23 @@ TEST_F(CaptainScreens, TheEditorOpensAtTheChosenFeatureAndItsChangesAreSaved) {
     EXPECT_EQ(saved->getAvatarNose(), 5);
     EXPECT_EQ(saved->getAvatarBeard(), 4);
     EXPECT_THAT(goals, Contains(GoalId::kAppearanceChanged).Times(4));
+}
+
+TEST_F(CaptainScreens, TheEditorsOptionsAreAllReadAheadByTheAppearanceScreen) {
+    for (const char* step : {"BTN_edit_appearance", "feature_hair_style"}) touch(step);
+    const std::vector<std::string> ahead = MOXEditFeatureLayer::picturesDrawn(*data().appearance->getAppearanceData());
+    std::vector<const Node*> nodes{&top()};
+    int options = 0;
+    while (!nodes.empty()) {
+        const Node* node = nodes.back();
+        nodes.pop_back();
+        for (const auto& child : node->children()) nodes.push_back(child.get());
+        const auto* sprite = cast<Sprite>(node);
+        if (!sprite || !sprite->imageName().starts_with("IMAGE_avatar_feature")) continue;
+        ++options;
+        EXPECT_THAT(ahead, Contains(sprite->imageName()));
+    }
+    EXPECT_GT(options, 30);
 }
 
 TEST_F(CaptainScreens, ASkillPointIsBoughtOnceAndOnlyWithEnoughTokens) {
