@@ -1,7 +1,9 @@
 #include "engine/render/Texture.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
 
 #include "engine/base/Log.h"
 #include "engine/device/Files.h"
@@ -14,7 +16,12 @@ constexpr std::uint32_t kLongestSide = 16384;
 std::optional<Size> sizeInPngHeader(const std::filesystem::path& file) {
     constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
     char header[24];
-    if (!std::ifstream(file, std::ios::binary).read(header, sizeof header)) return std::nullopt;
+    // A stream costs more to open than the read, and what the start reads ahead has a header read for each picture.
+    const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return std::nullopt;
+    const ssize_t count = ::pread(in, header, sizeof header, 0);
+    ::close(in);
+    if (count != static_cast<ssize_t>(sizeof header)) return std::nullopt;
     if (std::string_view(header, kSignature.size()) != kSignature) return std::nullopt;
     const auto numberAt = [&](int offset) {
         std::uint32_t number = 0;
