@@ -14,6 +14,7 @@
 #include "framework/support/JsonFiles.h"
 #include "framework/support/SaveTransaction.h"
 #include "match/MOXMatchController.h"
+#include "match/delivery/HittingMatrix.h"
 #include "services/analytics/KZEventLogger.h"
 #include "services/cloud/Firebase.h"
 #include "services/host/Helper.h"
@@ -60,9 +61,8 @@ void cancelInactivityReminders() {
 void readStartUpFilesAhead() {
     for (const char* save : {FileName::kTeamData, FileName::kStarPlayerData, FileName::kActiveTeamsData})
         readJsonAhead(save, save);
-    for (const char* table : {FileName::kScreenLayouts, FileName::kAutoPlayData, FileName::kHittingMatrixLeft,
-                              FileName::kHittingMatrixRight, FileName::kHittingMatrix})
-        readJsonAhead(table);
+    for (const char* table : {FileName::kScreenLayouts, FileName::kAutoPlayData}) readJsonAhead(table);
+    HittingMatrix::readAhead();
 }
 
 /// The first screen's offers show him, once the wait screen has gone.

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+
+#include "engine/base/BackgroundWork.h"
 
 class KZEventLogger;
 class MOXFirstRunProcessController;
@@ -10,6 +13,8 @@ class MOXFirstRunProcessController;
 /// What the whole game shares without going through the shell: analytics, first-run progress and the display texts.
 class KZCommonController {
 public:
+    using Texts = std::unordered_map<std::string, std::string>;
+
     static KZCommonController* getInstance();
     ~KZCommonController();
 
@@ -27,7 +32,11 @@ private:
 
     std::unique_ptr<KZEventLogger> m_ptrEventLogger;
     std::unique_ptr<MOXFirstRunProcessController> m_ptrFirstRun;
-    std::unordered_map<std::string, std::string> m_texts;
+    /// Read on a worker thread from the file as it was when the controller was made, and taken at the first use.
+    const Texts& texts() const;
+
+    mutable engine::BackgroundWork<std::optional<Texts>> m_readingTexts;
+    mutable std::optional<Texts> m_texts;
     bool m_bDoNotSaveUserData = false;
 };
 

@@ -57,6 +57,20 @@ TEST_F(CopyTexts, ADownloadedTableWinsAndSoDoesTheFirstOfTwoEntries) {
     EXPECT_THAT(takeProblems(), ElementsAre("text: bye"));
 }
 
+TEST_F(CopyTexts, TheTableIsReadAsItWasWhenTheGameBegan) {
+    writeSave(FileName::kCopyData, R"([{"id": "hi", "text": "Then"}])");
+    KZCommonController::getInstance();
+    writeSave(FileName::kCopyData, R"([{"id": "hi", "text": "Later"}])");
+    runFrames(1);
+    EXPECT_EQ(copyText("hi"), "Then");
+}
+
+TEST_F(CopyTexts, ADamagedTableGivesNoTexts) {
+    writeSave(FileName::kCopyData, R"([{"id": "hi", "text": )");
+    EXPECT_EQ(copyText("hi"), "");
+    EXPECT_THAT(takeProblems(), ElementsAre("text: hi"));
+}
+
 TEST_F(Sounds, NamesArePlayedFromTheActiveTableAndStayMutedAcrossASwitch) {
     overrideResource(FileName::kShellSounds, R"({"ping": "tick.wav"})");
     overrideResource(FileName::kEngineSounds, R"({"ping": "whoosh.wav"})");

@@ -186,6 +186,10 @@ void forgetJsonReadAhead() {
     readAheads().clear();
 }
 
+Ref<Object> parseJsonQuietly(const std::string& a_strText) {
+    return parseQuietly(a_strText).value_or(nullptr);
+}
+
 Dictionary* parseJSONFileAsDict(const std::string& a_strResourceName, const std::string& a_strWritableName) {
     if (a_strResourceName.empty()) {
         reportDictionaryFailure("ERROR: Invalid input argument passed to parseJSONFileAsDict routine in support.h\n");

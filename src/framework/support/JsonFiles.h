@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/base/BackgroundWork.h"
 
 // Every table and save is read and written through these. Names are bare file names. A save's "upload copy" is the
 // duplicate that a cloud backup leaves beside it. Inside a `SaveTransaction` they all work on its pending state.
@@ -55,6 +57,21 @@ engine::Dictionary* parseEssentialResource(const std::string& a_strResourceName)
 void readJsonAhead(const std::string& a_strResourceName, const std::string& a_strWritableName = "");
 /// Drops what was read ahead and never asked for, as when a save changed in the meantime.
 void forgetJsonReadAhead();
+
+/// The tree of the text; null when it does not parse. Logs nothing and touches nothing but the objects that it makes,
+/// so that a worker thread may call it and use the tree, as long as no other thread ever sees the tree.
+engine::Ref<engine::Object> parseJsonQuietly(const std::string& a_strText);
+/// Parses the text on a worker thread and has `a_read` turn its tree into a plain value there, where the tree is also
+/// freed: `a_read` must touch nothing but the tree. Nothing when the text does not parse or `a_read` gives nothing.
+template <class T>
+engine::BackgroundWork<std::optional<T>> readJsonInBackground(
+    std::string a_strText, std::function<std::optional<T>(const engine::Object&)> a_read) {
+    return engine::BackgroundWork<std::optional<T>>(
+        [text = std::move(a_strText), read = std::move(a_read)]() -> std::optional<T> {
+            const engine::Ref<engine::Object> root = parseJsonQuietly(text);
+            return root ? read(*root) : std::nullopt;
+        });
+}
 
 engine::Dictionary* convertJsonStringToDictionary(const std::string& a_strText);
 engine::Array* convertJsonStringToArray(const std::string& a_strText);

@@ -17,11 +17,7 @@ bool alwaysHits(const BallData::Names& a_names) {
 
 } // namespace
 
-BallData* BallData::create(const Dictionary* a_ptrDefinition) {
-    if (!a_ptrDefinition) {
-        engine::log("ERROR: Invalid input argument passed to BallData::create.\n");
-        return nullptr;
-    }
+BallData::Reading BallData::read(const Dictionary& a_definition) {
     static constexpr std::pair<const char*, Names BallData::*> kRequiredLists[] = {
         {"LEFT_BUTTON", &BallData::m_leftButton}, {"RIGHT_BUTTON", &BallData::m_rightButton},
         {"NO_BUTTON", &BallData::m_noButton},     {"INCORRECT_BUTTON", &BallData::m_incorrectButton},
@@ -29,30 +25,47 @@ BallData* BallData::create(const Dictionary* a_ptrDefinition) {
         {"LOFTED", &BallData::m_lofted},          {"GROUND", &BallData::m_ground},
         {"TAIL_ENDER", &BallData::m_tailEnder},
     };
-    auto* ball = make<BallData>();
-    ball->m_iBallCode = a_ptrDefinition->integer("BALL_CODE");
+    Reading reading;
+    BallData& ball = reading.ball;
+    ball.m_iBallCode = a_definition.integer("BALL_CODE");
     for (const auto& [key, list] : kRequiredLists) {
-        ball->*list = readNames(*a_ptrDefinition, key);
-        if ((ball->*list).empty()) {
-            engine::log("ERROR: Delivery %d has no \"%s\" and is left out.", ball->m_iBallCode, key);
-            return nullptr;
+        ball.*list = readNames(a_definition, key);
+        if ((ball.*list).empty()) {
+            reading.missing = key;
+            return reading;
         }
     }
-    ball->m_loftedStylish = readNames(*a_ptrDefinition, "LOFTED_STYLISH");
-    ball->m_flair = readNames(*a_ptrDefinition, "FLAIR");
-    ball->m_defensive = readNames(*a_ptrDefinition, "DEFENSIVE");
+    ball.m_loftedStylish = readNames(a_definition, "LOFTED_STYLISH");
+    ball.m_flair = readNames(a_definition, "FLAIR");
+    ball.m_defensive = readNames(a_definition, "DEFENSIVE");
     static constexpr std::pair<const char*, std::string BallData::*> kWords[] = {
         {"STYLE", &BallData::m_strStyle}, {"PACE", &BallData::m_strPace},         {"LENGTH", &BallData::m_strLength},
         {"LINE", &BallData::m_strLine},   {"MOVEMENT", &BallData::m_strMovement},
     };
-    for (const auto& [key, words] : kWords) ball->*words = a_ptrDefinition->text(key);
-    ball->m_iBounce = a_ptrDefinition->integer("BALL_BOUNCE");
-    ball->m_iToStumps = a_ptrDefinition->integer("BALL_TO_STUMPS");
-    ball->m_iSweetSpot = a_ptrDefinition->integer("BALL_SIX");
-    ball->m_iWindowStart = a_ptrDefinition->integer("BALL_WINDOW");
-    ball->m_iWindowEnd = a_ptrDefinition->integer("BALL_TO_BAT");
-    ball->m_bHitsStumps = a_ptrDefinition->text("BALL_HIT_STUMPS") == "TRUE";
-    return ball;
+    for (const auto& [key, words] : kWords) ball.*words = a_definition.text(key);
+    ball.m_iBounce = a_definition.integer("BALL_BOUNCE");
+    ball.m_iToStumps = a_definition.integer("BALL_TO_STUMPS");
+    ball.m_iSweetSpot = a_definition.integer("BALL_SIX");
+    ball.m_iWindowStart = a_definition.integer("BALL_WINDOW");
+    ball.m_iWindowEnd = a_definition.integer("BALL_TO_BAT");
+    ball.m_bHitsStumps = a_definition.text("BALL_HIT_STUMPS") == "TRUE";
+    return reading;
+}
+
+BallData* BallData::create(Reading a_reading) {
+    if (a_reading.missing) {
+        engine::log("ERROR: Delivery %d has no \"%s\" and is left out.", a_reading.ball.m_iBallCode, a_reading.missing);
+        return nullptr;
+    }
+    return make<BallData>(std::move(a_reading.ball));
+}
+
+BallData* BallData::create(const Dictionary* a_ptrDefinition) {
+    if (!a_ptrDefinition) {
+        engine::log("ERROR: Invalid input argument passed to BallData::create.\n");
+        return nullptr;
+    }
+    return create(read(*a_ptrDefinition));
 }
 
 bool BallData::isHitByLeftButton() const {

@@ -17,7 +17,12 @@ public:
     /// In the wrong-button list: a blow on the body is not leg before wicket.
     static constexpr std::string_view kNotOut = "not_out";
 
-    /// Null when a list that play needs is missing or empty.
+    struct Reading;
+
+    /// Touches nothing but the definition, so that a worker thread may read a matrix.
+    static Reading read(const engine::Dictionary& a_definition);
+    /// Null, with a line in the log, when a list that play needs is missing or empty.
+    static BallData* create(Reading a_reading);
     static BallData* create(const engine::Dictionary* a_ptrDefinition);
 
     int getBallCode() const { return m_iBallCode; }
@@ -84,4 +89,11 @@ private:
     int m_iWindowStart = 0;
     int m_iWindowEnd = 0;
     bool m_bHitsStumps = false;
+};
+
+/// A delivery as its definition in a matrix gives it.
+struct BallData::Reading {
+    BallData ball;
+    /// The first list that play needs and the definition lacks or leaves empty, for which it is left out.
+    const char* missing = nullptr;
 };

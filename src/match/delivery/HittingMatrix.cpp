@@ -7,12 +7,55 @@ using namespace engine;
 
 namespace {
 
+using Readings = std::vector<BallData::Reading>;
+
+/// A matrix's file as it was when a worker began on it, and the worker's reading of it.
+struct ReadAhead {
+    std::string text;
+    BackgroundWork<std::optional<Readings>> reading;
+};
+
+std::map<std::string, ReadAhead>& readAheads() {
+    static std::map<std::string, ReadAhead> pending;
+    return pending;
+}
+
 Dictionary* readTable(const char* a_strFile) {
     Dictionary* table = parseJSONFileAsDict(a_strFile);
     return table ? table : Dictionary::create();
 }
 
+/// Touches nothing but the definitions.
+Readings readDefinitions(const Array& a_definitions) {
+    Readings readings;
+    for (const Dictionary* definition : a_definitions.all<Dictionary>())
+        readings.push_back(BallData::read(*definition));
+    return readings;
+}
+
+/// What a worker made of the file, if it holds what the worker read.
+std::optional<Readings> takeReadAhead(const char* a_strFile) {
+    const auto found = readAheads().find(a_strFile);
+    if (found == readAheads().end()) return std::nullopt;
+    std::optional<Readings> readings;
+    if (found->second.text == getDataFromJson(a_strFile)) readings = found->second.reading.take();
+    readAheads().erase(found);
+    return readings;
+}
+
 } // namespace
+
+void HittingMatrix::readAhead() {
+    for (const char* file : {FileName::kHittingMatrixLeft, FileName::kHittingMatrixRight, FileName::kHittingMatrix}) {
+        std::string text = getDataFromJson(file);
+        if (text.empty()) continue;
+        auto reading = readJsonInBackground<Readings>(text, [](const Object& a_root) -> std::optional<Readings> {
+            const auto* definitions = cast<Array>(&a_root);
+            return definitions ? std::optional(readDefinitions(*definitions)) : std::nullopt;
+        });
+        readAheads().insert_or_assign(file, ReadAhead{std::move(text), std::move(reading)});
+    }
+}
 
 HittingMatrix::HittingMatrix()
     : m_matrices{parseMatrix(FileName::kHittingMatrixLeft), parseMatrix(FileName::kHittingMatrixRight),
@@ -23,10 +66,14 @@ HittingMatrix::HittingMatrix()
       m_ptrBowlingHands(readTable(FileName::kBowlingHands)) {}
 
 HittingMatrix::Matrix HittingMatrix::parseMatrix(const char* a_strFile) {
+    std::optional<Readings> readings = takeReadAhead(a_strFile);
+    if (!readings) {
+        const Array* definitions = parseJSONFileAsArray(a_strFile);
+        readings = definitions ? readDefinitions(*definitions) : Readings();
+    }
     Matrix matrix;
-    if (const Array* definitions = parseJSONFileAsArray(a_strFile))
-        for (const Dictionary* definition : definitions->all<Dictionary>())
-            if (BallData* ball = BallData::create(definition)) matrix[ball->getBallCode()] = ball;
+    for (BallData::Reading& reading : *readings)
+        if (BallData* ball = BallData::create(std::move(reading))) matrix[ball->getBallCode()] = ball;
     return matrix;
 }
 

@@ -1,3 +1,4 @@
+#include "framework/FrameworkTest.h"
 #include "match/MatchTest.h"
 #include "match/delivery/Ball.h"
 #include "match/delivery/HittingMatrix.h"
@@ -215,4 +216,83 @@ TEST_F(Delivery, StylishStrokesAreDrawnFromTheListsCopiedAsAMatchIsSetUp) {
     fresh.setUnlockedShots();
     for (e_BatsmanStepped stepping : {e_BatsmanStepped::Left, e_BatsmanStepped::Right, e_BatsmanStepped::None})
         EXPECT_THAT(fresh.getLoftedStylishShotsForBallCode(code, stepping), testing::Not(testing::IsEmpty()));
+}
+
+/// Its fixed facts and one draw from each of its lists, which gives all of a list of one.
+std::string describe(const BallData* a_delivery) {
+    if (!a_delivery) return "none";
+    const BallData& ball = *a_delivery;
+    std::string words = format("%d %d %d %d %d %d %d ", ball.getBallCode(), ball.getBallBounce(),
+                               ball.getBallToStumps(), ball.getSweetSpot(), ball.getTimingWindowStart(),
+                               ball.getTimingWindowEnd(), ball.isBallGoingToHitStumps());
+    for (const std::string& word :
+         {ball.getBallStyle(), ball.getBallPace(), ball.getBallLength(), ball.getBallLine(), ball.getBallMovement(),
+          ball.getShotOnLeftButton(), ball.getShotOnRightButton(), ball.getBallAnimaitonOnNoButton(),
+          ball.getShotOnIncorrectButton(), ball.getShotOnBadTiming(), ball.getShotOnWrongButton(), ball.getLoftedShot(),
+          ball.getLoftedStylishShot(), ball.getGroundShot(), ball.getTailEnderShot(), ball.getFlairShot(),
+          ball.getDefensiveShot()})
+        words += word + ",";
+    return words;
+}
+
+using Matrices = FrameworkTest;
+
+TEST_F(Matrices, TheDeliveriesReadOnAWorkerAreThoseReadOnTheSpotFromTheFileAsItIsThen) {
+    const auto matrix = [](const char* a_strGround, int a_iCode) {
+        return format(R"([{"BALL_CODE": %d, "STYLE": "Seam", "LEFT_BUTTON": ["hit"], "RIGHT_BUTTON": ["miss"],
+            "NO_BUTTON": ["miss"], "INCORRECT_BUTTON": ["edge"], "BAD_TIMING": ["swish"], "WRONG_BUTTON": ["not_out"],
+            "LOFTED": ["loft"], "GROUND": %s, "TAIL_ENDER": ["slog"], "BALL_SIX": 18, "BALL_HIT_STUMPS": "TRUE"},
+            {"BALL_CODE": 9, "LEFT_BUTTON": ["hit"]}])",
+                      a_iCode, a_strGround);
+    };
+    struct Case {
+        std::string before;
+        /// Written between the read ahead and the matrix; empty for none.
+        std::string after;
+        /// The ground stroke of delivery 7; empty for none.
+        const char* ground;
+    };
+    for (const Case& test :
+         {Case{matrix(R"(["push"])", 7), "", "push"},
+          Case{matrix(R"(["push"])", 7), matrix(R"(["drive"])", 7), "drive"},
+          Case{matrix(R"(["push"])", 7), matrix(R"(["push"])", 8), ""}, Case{matrix("[]", 7), "", ""},
+          Case{"[{", "", ""}, Case{"[{", matrix(R"(["cut"])", 7), "cut"}, Case{matrix(R"(["push"])", 7), "{", ""}}) {
+        overrideResource(FileName::kHittingMatrix, test.before);
+        HittingMatrix::readAhead();
+        if (!test.after.empty()) overrideResource(FileName::kHittingMatrix, test.after);
+        const HittingMatrix ahead;
+        const HittingMatrix onTheSpot;
+        for (int code : {7, 8, 9}) {
+            EXPECT_EQ(describe(ahead.getBallDataObjectForBowlCode(code)),
+                      describe(onTheSpot.getBallDataObjectForBowlCode(code)))
+                << test.before << " then " << test.after;
+        }
+        const BallData* seven = ahead.getBallDataObjectForBowlCode(7);
+        EXPECT_EQ(seven ? seven->getGroundShot() : "", test.ground) << test.before << " then " << test.after;
+        EXPECT_FALSE(ahead.getBallDataObjectForBowlCode(9)) << "a delivery that lacks a list is left out";
+    }
+
+    // And the game's own, in all three matrices.
+    files().setSearchPaths({"json"});
+    HittingMatrix::readAhead();
+    HittingMatrix ahead;
+    HittingMatrix onTheSpot;
+    ahead.setUnlockedShots();
+    onTheSpot.setUnlockedShots();
+    const Array* definitions = parseJSONFileAsArray(FileName::kHittingMatrix);
+    ASSERT_TRUE(definitions);
+    int stylish = 0;
+    for (const Dictionary* definition : definitions->all<Dictionary>()) {
+        const int code = definition->integer("BALL_CODE");
+        engine::random().seed(code);
+        const std::string expected = describe(onTheSpot.getBallDataObjectForBowlCode(code));
+        engine::random().seed(code);
+        EXPECT_EQ(describe(ahead.getBallDataObjectForBowlCode(code)), expected);
+        for (e_BatsmanStepped stepping : {e_BatsmanStepped::Left, e_BatsmanStepped::Right, e_BatsmanStepped::None}) {
+            EXPECT_EQ(ahead.getLoftedStylishShotsForBallCode(code, stepping),
+                      onTheSpot.getLoftedStylishShotsForBallCode(code, stepping));
+            stylish += !ahead.getLoftedStylishShotsForBallCode(code, stepping).empty();
+        }
+    }
+    EXPECT_GT(stylish, 0);
 }
