@@ -86,9 +86,10 @@ bool MOXApplication::launch() {
     listenToHostNotices();
     setResourceDirectoryPaths();
     // The splash's picture is decoded on a worker while the files are read. What the start reads ahead for screens
-    // that may open later waits until the first screen is up.
+    // that may open later waits until the first screen is up, and so does the freeing of what it parses.
     textures().readFirst(MOXSplashScreen::kPicture);
     textures().setKeptWaiting(true);
+    setParsedTreesKept(true);
     readStartUpFilesAhead();
     eventLogger().startFlurrySession("Analytics");
     director().replaceScene(MOXSplashScreen::createScene());
@@ -113,7 +114,10 @@ void MOXApplication::startMOXSequence() {
     MOXMatchController::getInstance();
     KZShellController* shell = KZShellController::getInstance();
     forgetJsonReadAhead();
-    if (!shell->isGameLoaded()) return textures().setKeptWaiting(false);
+    if (!shell->isGameLoaded()) {
+        setParsedTreesKept(false);
+        return textures().setKeptWaiting(false);
+    }
     MOXMatchController::getInstance()->setupGameplayTimer();
     readCaptainAhead(*shell);
 

@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -59,15 +60,38 @@ std::optional<Ref<Object>> takeReadAhead(const std::string& a_strText) {
     return root;
 }
 
+struct KeptTrees {
+    bool keeping = false;
+    std::deque<Ref<Object>> trees;
+};
+
+KeptTrees& keptTrees() {
+    static KeptTrees* kept = nullptr;
+    return kept ? *kept : *endOnReset(kept = new KeptTrees);
+}
+
+/// One a frame, so that no frame pays for many.
+void freeKeptTreesInTurn() {
+    KeptTrees& kept = keptTrees();
+    if (kept.keeping || kept.trees.empty()) return;
+    kept.trees.pop_front();
+    if (!kept.trees.empty()) scheduler().post(freeKeptTreesInTurn);
+}
+
+Object* keptWhileAsked(Object* a_ptrRoot) {
+    if (keptTrees().keeping && a_ptrRoot) keptTrees().trees.emplace_back(a_ptrRoot);
+    return a_ptrRoot;
+}
+
 Parsed parse(const std::string& a_strText) {
     if (const auto root = takeReadAhead(a_strText)) {
         keepUntilFrameEnd(*root);
-        return {*root, ""};
+        return {keptWhileAsked(*root), ""};
     }
     try {
         Json::Reader reader;
         Json::Value root;
-        if (reader.parse(a_strText, root)) return {KZ::KZJson::ParseJsonObject(root), ""};
+        if (reader.parse(a_strText, root)) return {keptWhileAsked(KZ::KZJson::ParseJsonObject(root)), ""};
         return {nullptr, reader.getFormattedErrorMessages()};
     } catch (const Json::Exception& tooDeeplyNested) {
         return {nullptr, tooDeeplyNested.what()};
@@ -184,6 +208,11 @@ void readJsonAhead(const std::string& a_strResourceName, const std::string& a_st
 
 void forgetJsonReadAhead() {
     readAheads().clear();
+}
+
+void setParsedTreesKept(bool a_bKept) {
+    if (std::exchange(keptTrees().keeping, a_bKept) && !a_bKept && !keptTrees().trees.empty())
+        scheduler().post(freeKeptTreesInTurn);
 }
 
 Ref<Object> parseJsonQuietly(const std::string& a_strText) {

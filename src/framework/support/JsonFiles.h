@@ -58,6 +58,10 @@ void readJsonAhead(const std::string& a_strResourceName, const std::string& a_st
 /// Drops what was read ahead and never asked for, as when a save changed in the meantime.
 void forgetJsonReadAhead();
 
+/// While set, the trees that parsing makes outlive their frame; once it is cleared they are freed one a frame, from the
+/// next frame on. The start keeps them until its first screen is up, so that freeing them costs none of its frames.
+void setParsedTreesKept(bool a_bKept);
+
 /// The tree of the text; null when it does not parse. Logs nothing and touches nothing but the objects that it makes,
 /// so that a worker thread may call it and use the tree, as long as no other thread ever sees the tree.
 engine::Ref<engine::Object> parseJsonQuietly(const std::string& a_strText);

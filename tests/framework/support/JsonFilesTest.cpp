@@ -100,3 +100,25 @@ TEST_F(JsonFiles, AParseThatWasReadAheadStillReadsTheFileAsItIsThen) {
     EXPECT_EQ(parseJSONFileAsDict("ahead.json", "ahead.json")->text("n"), "4");
     EXPECT_EQ(parseJSONFileAsDict("ahead.json", "ahead.json")->text("n"), "4") << "each read ahead serves one parse";
 }
+
+TEST_F(JsonFiles, TreesKeptOutliveTheirFrameAndOnceLetGoAreFreedOneAFrameFromTheNext) {
+    writeSave("ahead.json", R"({"n": "1"})");
+    readJsonAhead("ahead.json", "ahead.json");
+    setParsedTreesKept(true);
+    const std::vector<Ref<Dictionary>> trees{parseJSONFileAsDict("ahead.json", "ahead.json"),
+                                             convertJsonStringToDictionary(R"({"n": "2"})"),
+                                             convertJsonStringToDictionary(R"({"n": "3"})")};
+    const auto kept = [&] {
+        return std::ranges::count_if(trees, [](const Ref<Dictionary>& tree) { return tree->isShared(); });
+    };
+    runFrames(3);
+    EXPECT_EQ(kept(), 3) << "the one read ahead too";
+
+    setParsedTreesKept(false);
+    EXPECT_EQ(kept(), 3);
+    for (int left : {2, 1, 0, 0}) {
+        runFrames(1);
+        EXPECT_EQ(kept(), left);
+    }
+    EXPECT_FALSE(convertJsonStringToDictionary("{}")->isShared()) << "kept no longer";
+}

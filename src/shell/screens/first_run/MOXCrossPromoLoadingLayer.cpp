@@ -3,6 +3,7 @@
 #include "framework/EventNames.h"
 #include "framework/ScreenState.h"
 #include "framework/screens/MOXBaseLayer.h"
+#include "framework/support/JsonFiles.h"
 #include "services/ads/Ads.h"
 #include "services/analytics/KZEventLogger.h"
 #include "services/host/Helper.h"
@@ -104,6 +105,8 @@ void MOXCrossPromoLoadingLayer::onExit() {
     // A restored backup closes this screen from outside.
     if (m_bAdShowing && !m_bFinished) ScreenState::getInstance()->removeCrossPromoAd();
     ScreenState::getInstance()->setIsCrossPromoAdDisplayed(false);
-    // The start is over: what was read ahead for later screens is made ready over the next frames.
+    // The start is over: what was read ahead for later screens is made ready over the next frames, and what the start
+    // parsed is freed over them.
     textures().setKeptWaiting(false);
+    setParsedTreesKept(false);
 }
