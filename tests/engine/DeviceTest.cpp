@@ -65,8 +65,12 @@ TEST_F(Device, ADamagedSoundIsOnlyLogged) {
     audio().playEffect("item_thud.aif");
     EXPECT_FALSE(logged("ERROR"));
     writeSave("noise.wav", "RIFF....");
+    writeSave("hiss.wav", "RIFF....");
+    audio().preloadEffect(files().writablePath("hiss.wav"));
     audio().playEffect(files().writablePath("noise.wav"));
     EXPECT_TRUE(logged("noise.wav is damaged"));
+    audio().playEffect(files().writablePath("hiss.wav"));
+    EXPECT_TRUE(logged("hiss.wav is damaged")) << "when first played, once preloaded";
     audio().setBackend(nullptr);
 }
 
@@ -113,6 +117,11 @@ TEST_F(Device, TheCardPlaysEachSoundAtItsOwnLengthWhateverItsRateAndMusicComesRo
     writeSave("ramp.wav", waveFile(44100, ramp));
     const auto played = heard([] { audio().playEffect(files().writablePath("ramp.wav")); });
     EXPECT_FALSE(std::ranges::search(played, ramp).empty());
+    const auto preloaded = heard([] {
+        audio().preloadEffect(files().writablePath("ramp.wav"));
+        audio().playEffect(files().writablePath("ramp.wav"));
+    });
+    EXPECT_FALSE(std::ranges::search(preloaded, ramp).empty()) << "decoded on a worker";
 
     writeSave("slow.wav", waveFile(22050, std::vector<std::int16_t>(1000, 1000)));
     const auto slow = heard([] { audio().playEffect(files().writablePath("slow.wav")); });

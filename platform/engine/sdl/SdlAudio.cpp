@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 
+#include "engine/base/BackgroundWork.h"
 #include "engine/base/Log.h"
 #include "engine/device/Audio.h"
 #include "engine/device/Files.h"
@@ -153,12 +154,16 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    void loadEffect(const std::filesystem::path& file) override { effect(file); }
+    /// Decoded on a worker thread, which the first play waits for if it must.
+    void loadEffect(const std::filesystem::path& file) override {
+        if (const auto [entry, isNew] = effects_.try_emplace(file); isNew)
+            entry->second.decoding.emplace([file] { return decodeWhole(file); });
+    }
 
     void unloadEffect(const std::filesystem::path& file) override {
         const auto found = effects_.find(file);
         if (found == effects_.end()) return;
-        if (found->second) locked([&] { mixer_.stopEffect(*found->second); });
+        if (found->second.samples) locked([&] { mixer_.stopEffect(*found->second.samples); });
         effects_.erase(found);
     }
 
@@ -210,16 +215,23 @@ private:
 
     std::shared_ptr<const Samples> effect(const std::filesystem::path& file) {
         const auto [entry, isNew] = effects_.try_emplace(file);
-        if (isNew) {
-            entry->second = decodeWhole(file);
-            if (!entry->second) logDamaged(file);
+        Effect& effect = entry->second;
+        if (isNew || effect.decoding) {
+            effect.samples = isNew ? decodeWhole(file) : std::exchange(effect.decoding, std::nullopt)->take();
+            if (!effect.samples) logDamaged(file);
         }
-        return entry->second;
+        return effect.samples;
     }
+
+    struct Effect {
+        std::optional<BackgroundWork<std::shared_ptr<const Samples>>> decoding;
+        /// Null for a damaged file.
+        std::shared_ptr<const Samples> samples;
+    };
 
     Mixer mixer_;
     SDL_AudioDeviceID device_ = 0;
-    std::map<std::filesystem::path, std::shared_ptr<const Samples>> effects_;
+    std::map<std::filesystem::path, Effect> effects_;
 };
 
 } // namespace
