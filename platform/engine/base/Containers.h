@@ -10,7 +10,7 @@
 namespace engine {
 
 /// A text, which is also how every parsed number and flag arrives.
-class String : public Object {
+class String final : public Object {
 public:
     explicit String(std::string text) : text_(std::move(text)) {}
     static String* create(std::string text) { return make<String>(std::move(text)); }
@@ -54,7 +54,7 @@ T unbox(const Object* object, T fallback = {}) {
 std::string textOf(const Object* object);
 
 /// A shared list of objects. Null is never stored.
-class Array : public Object {
+class Array final : public Object {
 public:
     static Array* create() { return make<Array>(); }
 
@@ -92,7 +92,7 @@ private:
 };
 
 /// A shared map in insertion order; a key set again moves last. An integer key is its decimal text.
-class Dictionary : public Object {
+class Dictionary final : public Object {
 public:
     using Entry = std::pair<std::string, Ref<Object>>;
 

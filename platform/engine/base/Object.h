@@ -1,6 +1,8 @@
 #pragma once
 
 #include <concepts>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 namespace engine {
@@ -91,14 +93,22 @@ T* makeInitialised(Args&&... args) {
     return object->init(std::forward<Args>(args)...) ? object : nullptr;
 }
 
-/// The checked cast for event data, payloads and children: null, or the wrong kind, reads as null.
+/// The checked cast for event data, payloads and children: null, or the wrong kind, reads as null. An object of a
+/// final class, such as a parsed file's texts, dictionaries and lists, is told by its type alone, which costs a small
+/// part of a search of its bases: reading the records of a career casts every leaf of its files.
 template <class T>
 T* cast(Object* object) {
-    return dynamic_cast<T*>(object);
+    if constexpr (std::is_final_v<T>)
+        return object && typeid(*object) == typeid(T) ? static_cast<T*>(object) : nullptr;
+    else
+        return dynamic_cast<T*>(object);
 }
 template <class T>
 const T* cast(const Object* object) {
-    return dynamic_cast<const T*>(object);
+    if constexpr (std::is_final_v<T>)
+        return object && typeid(*object) == typeid(T) ? static_cast<const T*>(object) : nullptr;
+    else
+        return dynamic_cast<const T*>(object);
 }
 template <class T, class U>
 T* cast(const Ref<U>& object) {
