@@ -41,8 +41,8 @@ GamePlay::GamePlay(std::unique_ptr<GameType> a_ptrGameType)
     listenInScene(EventName::kShowBlockchainPopupEngine, [this] { displayBlockchainUI(); });
 }
 
+// The wait was ended on leaving the scene: a match left for the next is freed only once the next one's loader waits.
 GamePlay::~GamePlay() {
-    setWaitingForWorkers(false);
     engine::log("GAMEPLAY Distructor Called");
 }
 
