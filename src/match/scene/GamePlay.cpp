@@ -54,7 +54,8 @@ void GamePlay::onEnter() {
 }
 
 bool GamePlay::isPreparing() {
-    return textures().isReadingAhead() || SkeletonData::isReadingAhead() || SequenceData::isReadingAhead();
+    return textures().isReadingAhead() || SkeletonData::isReadingAhead() || SequenceData::isReadingAhead() ||
+           controller().getSpineSlotAttachmentsModel()->isReadingAhead();
 }
 
 // The loader stays up for its second and for as long as the workers still prepare what it asked for, so that building
