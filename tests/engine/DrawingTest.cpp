@@ -231,6 +231,89 @@ TEST_F(Drawing, KeptPicturesWaitToBeMadeReadyUntilLoadedOrTheWaitEnds) {
 
 namespace {
 
+/// Passes everything on to the display while it lives, and counts the bytes of pixels that go up.
+class CountedUploads : public Graphics {
+public:
+    explicit CountedUploads(Graphics& display) : display_(display) { setGraphics(this); }
+    ~CountedUploads() override { setGraphics(&display_); }
+    CountedUploads(const CountedUploads&) = delete;
+    CountedUploads& operator=(const CountedUploads&) = delete;
+
+    std::unique_ptr<GpuTexture> create(int width, int height) override { return display_.create(width, height); }
+    void uploadRows(GpuTexture& texture, const Image& image, int first, int end) override {
+        bytes += static_cast<std::size_t>(end - first) * image.width * sizeof(Color);
+        display_.uploadRows(texture, image, first, end);
+    }
+    std::unique_ptr<GpuTexture> halve(GpuTexture& texture) override { return display_.halve(texture); }
+    void drawTriangles(GpuTexture* texture, bool blended, std::span<const Vertex> vertices,
+                       std::span<const int> indices) override {
+        display_.drawTriangles(texture, blended, vertices, indices);
+    }
+    void setClip(const std::optional<Rect>& pixels) override { display_.setClip(pixels); }
+    Image drawToImage(int width, int height, Color background, const std::function<void()>& draw) override {
+        return display_.drawToImage(width, height, background, draw);
+    }
+
+    std::size_t bytes = 0;
+
+private:
+    Graphics& display_;
+};
+
+} // namespace
+
+TEST_F(Drawing, PicturesReadAheadGoUpInBandsWithinEachFramesBudgetAndWholeBeforeTheyAreDrawn) {
+    ASSERT_TRUE(graphicsForCapture());
+    CountedUploads uploads(*graphics());
+    // Four megabytes each, two frames' worth: red above and green below.
+    constexpr int kSide = 1024;
+    constexpr std::size_t kBytes = std::size_t{kSide} * kSide * sizeof(Color);
+    static_assert(kBytes > TextureCache::kUploadBytesPerFrame);
+    Image halves(kSide, kSide);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) halves.at(x, y) = y < kSide / 2 ? kRed : kGreen;
+    std::vector<std::string> pictures;
+    for (const char* name : {"first.png", "second.png", "drawn.png"}) {
+        pictures.push_back(files().writablePath(name));
+        ASSERT_TRUE(halves.savePng(pictures.back()));
+    }
+
+    const auto keeper = std::make_shared<PictureKeeper>();
+    textures().readAhead(pictures[0], keeper);
+    textures().readAhead(pictures[1], keeper);
+    std::size_t most = 0;
+    for (int frames = 0; keeper->pictures.size() < 2 && frames < 2000; ++frames) {
+        const std::size_t before = uploads.bytes;
+        runFrames(1);
+        most = std::max(most, uploads.bytes - before);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(keeper->pictures.size(), 2U);
+    EXPECT_EQ(uploads.bytes, 2 * kBytes) << "each row goes up once";
+    EXPECT_LE(most, TextureCache::kUploadBytesPerFrame);
+
+    // Loaded with only its first band up, a picture goes up whole before anything draws it.
+    textures().readAhead(pictures[2]);
+    const std::size_t before = uploads.bytes;
+    for (int frames = 0; uploads.bytes == before && frames < 2000; ++frames) {
+        runFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_GT(uploads.bytes, before);
+    ASSERT_LT(uploads.bytes, before + kBytes);
+    auto* sprite = Sprite::create(pictures[2]);
+    EXPECT_EQ(uploads.bytes, before + kBytes);
+    EXPECT_FALSE(textures().isReadingAhead());
+    sprite->setPosition(director().frameSize().centre());
+    scene()->addChild(sprite);
+    const Vec2 quarter{0, sprite->height() / 4};
+    const Color above = seenAt(sprite->position() + quarter), below = seenAt(sprite->position() - quarter);
+    EXPECT_NE(above, below);
+    for (const Color seen : {above, below}) EXPECT_TRUE(seen == kRed || seen == kGreen);
+}
+
+namespace {
+
 /// The checksum that guards each chunk of a PNG file.
 std::uint32_t chunkCrc(std::string_view bytes) {
     std::uint32_t crc = 0xFFFFFFFF;

@@ -22,7 +22,10 @@ class Recorder : public Graphics {
 public:
     explicit Recorder(Graphics& display) : display_(display) {}
 
-    std::unique_ptr<GpuTexture> upload(const Image& image) override { return display_.upload(image); }
+    std::unique_ptr<GpuTexture> create(int width, int height) override { return display_.create(width, height); }
+    void uploadRows(GpuTexture& texture, const Image& image, int first, int end) override {
+        display_.uploadRows(texture, image, first, end);
+    }
     std::unique_ptr<GpuTexture> halve(GpuTexture& source) override { return display_.halve(source); }
     void setClip(const std::optional<Rect>&) override {}
     Image drawToImage(int, int, Color, const std::function<void()>&) override { return {}; }

@@ -10,6 +10,12 @@ Graphics* openDisplay = nullptr;
 
 } // namespace
 
+std::unique_ptr<GpuTexture> Graphics::upload(const Image& image) {
+    auto texture = create(image.width, image.height);
+    if (texture) uploadRows(*texture, image, 0, image.height);
+    return texture;
+}
+
 Graphics* graphics() {
     return openDisplay;
 }

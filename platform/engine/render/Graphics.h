@@ -46,7 +46,12 @@ class Graphics {
 public:
     virtual ~Graphics() = default;
 
-    virtual std::unique_ptr<GpuTexture> upload(const Image& image) = 0;
+    /// A texture of `width` x `height` whose pixels go up later, in bands, through `uploadRows`.
+    virtual std::unique_ptr<GpuTexture> create(int width, int height) = 0;
+    /// Puts the rows of `image` from `first` up to `end` on `texture`, which `create` made at the image's size.
+    virtual void uploadRows(GpuTexture& texture, const Image& image, int first, int end) = 0;
+    /// The whole of `image` on a new texture.
+    std::unique_ptr<GpuTexture> upload(const Image& image);
     /// A copy at half the width and height.
     virtual std::unique_ptr<GpuTexture> halve(GpuTexture& texture) = 0;
     /// A null texture draws plain colour.

@@ -112,7 +112,8 @@ Texture* Texture::fromImage(Image image, float pixelsPerPoint) {
     return fromDecoded(DecodedPicture(std::move(image)), pixelsPerPoint);
 }
 
-Texture* Texture::fromDecoded(DecodedPicture picture, float pixelsPerPoint, std::filesystem::path source) {
+Texture* Texture::fromDecoded(DecodedPicture picture, float pixelsPerPoint, std::filesystem::path source,
+                              bool putUpNow) {
     auto* texture = make<Texture>();
     texture->source_ = std::move(source);
     texture->pixelSize_ = {picture.image.width, picture.image.height};
@@ -120,8 +121,23 @@ Texture* Texture::fromDecoded(DecodedPicture picture, float pixelsPerPoint, std:
     texture->ink_ = picture.ink;
     texture->opaque_ = picture.opaque;
     texture->pending_ = std::move(picture.image);
-    if (graphics()) texture->uploaded(*graphics());
+    if (putUpNow && graphics()) texture->uploaded(*graphics());
     return texture;
+}
+
+std::size_t Texture::putUp(Graphics& graphics, std::size_t bytes) {
+    if (pending_.pixels.empty()) return 0;
+    const std::size_t rowBytes = static_cast<std::size_t>(pending_.width) * sizeof(Color);
+    const int rows = static_cast<int>(std::min(static_cast<std::size_t>(pending_.height - rowsUp_), bytes / rowBytes));
+    if (rows == 0) return 0;
+    if (!levels_[0]) levels_[0] = graphics.create(pending_.width, pending_.height);
+    if (levels_[0]) graphics.uploadRows(*levels_[0], pending_, rowsUp_, rowsUp_ + rows);
+    rowsUp_ += rows;
+    if (!levels_[0] || rowsUp_ == pending_.height) {
+        pending_ = {};
+        rowsUp_ = 0;
+    }
+    return rows * rowBytes;
 }
 
 GpuTexture* Texture::uploaded(Graphics& graphics, int level, bool wait) {
@@ -132,7 +148,7 @@ GpuTexture* Texture::uploaded(Graphics& graphics, int level, bool wait) {
             pending_ = std::move(picture->image);
         }
     }
-    if (!pending_.pixels.empty()) levels_[0] = graphics.upload(std::exchange(pending_, {}));
+    putUp(graphics, pending_.pixels.size() * sizeof(Color));
     if (level > 0 && levels_[0] && !levels_[level]) makeLevels(graphics, level, wait);
     while (level > 0 && !levels_[level]) --level;
     return levels_[level].get();

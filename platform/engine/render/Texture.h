@@ -32,8 +32,10 @@ public:
     /// Null, with a log line, for a damaged file. Most callers want `textures().load`.
     static Texture* fromFile(const std::filesystem::path& file, float pixelsPerPoint);
     static Texture* fromImage(Image image, float pixelsPerPoint);
-    /// Halved copies are made from `source`, when given, off the main thread.
-    static Texture* fromDecoded(DecodedPicture picture, float pixelsPerPoint, std::filesystem::path source = {});
+    /// Halved copies are made from `source`, when given, off the main thread. Unless `putUpNow`, the pixels go on the
+    /// display only as `putUp` sends them, or all at once when the picture is first drawn.
+    static Texture* fromDecoded(DecodedPicture picture, float pixelsPerPoint, std::filesystem::path source = {},
+                                bool putUpNow = true);
     /// A PNG file's size, from its first bytes; null for anything else.
     static std::optional<Size> sizeInHeader(const std::filesystem::path& file);
 
@@ -41,6 +43,12 @@ public:
     /// In points.
     Size size() const { return pixelSize_ * (1 / pixelsPerPoint_); }
     float pixelsPerPoint() const { return pixelsPerPoint_; }
+
+    /// Puts whole rows of the pixels that are not yet on the display there, at most `bytes` of them; gives the bytes
+    /// sent.
+    std::size_t putUp(Graphics& graphics, std::size_t bytes);
+    /// Whether every pixel is on the display, or was never to go there.
+    bool isUp() const { return pending_.pixels.empty(); }
 
 private:
     friend class Renderer;
@@ -57,6 +65,8 @@ private:
     std::filesystem::path source_;
     std::optional<BackgroundWork<std::vector<Image>>> halving_;
     Image pending_;
+    /// Of `pending_`, those above this row are on the display already.
+    int rowsUp_ = 0;
     Size pixelSize_;
     float pixelsPerPoint_ = 1;
     /// As in `DecodedPicture`.

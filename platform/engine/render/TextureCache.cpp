@@ -128,6 +128,7 @@ void TextureCache::readSheetAhead(const std::string& name, const std::shared_ptr
 
 void TextureCache::settle() {
     const auto start = std::chrono::steady_clock::now();
+    std::size_t bytesToPutUp = kUploadBytesPerFrame;
     const auto waits = [&](const Ahead& ahead) {
         return keptWaiting_ && ahead.decoding && !ahead.keepers.empty() &&
                std::ranges::none_of(ahead.keepers, [](const auto& keeper) {
@@ -145,7 +146,7 @@ void TextureCache::settle() {
         const float pixelsDecoding = pixelsAhead_ - pixelsWaiting;
         if (ahead.decoding) {
             // Loading it takes it out of the queue.
-            if (!ahead.decoding->isDone() || waits(ahead))
+            if (!ahead.decoding->isDone() || waits(ahead) || !putUpSome(ahead, bytesToPutUp))
                 ++next;
             else if (ahead.isSheet)
                 loadSheet(std::string(ahead.name));
@@ -180,11 +181,24 @@ bool TextureCache::startDecoding(Ahead& ahead) {
     return true;
 }
 
+bool TextureCache::putUpSome(Ahead& ahead, std::size_t& bytes) {
+    if (!ahead.putUp) {
+        if (bytes == 0) return false;
+        auto picture = ahead.decoding->take();
+        ahead.putUp =
+            picture ? Texture::fromDecoded(std::move(*picture), pixelsPerPoint(), ahead.file, false) : nullptr;
+    }
+    Texture* texture = *ahead.putUp;
+    if (texture && graphics()) bytes -= texture->putUp(*graphics(), bytes);
+    return !texture || !graphics() || texture->isUp();
+}
+
 Texture* TextureCache::finish(Ahead& ahead) {
     pixelsAhead_ -= ahead.pixels;
     if (!ahead.decoding) return nullptr;
-    auto picture = ahead.decoding->take();
-    return picture ? Texture::fromDecoded(std::move(*picture), pixelsPerPoint(), ahead.file) : nullptr;
+    std::size_t everything = SIZE_MAX;
+    putUpSome(ahead, everything);
+    return *ahead.putUp;
 }
 
 std::optional<TextureCache::Ahead> TextureCache::takeAhead(const std::string& name, bool isSheet) {

@@ -34,6 +34,10 @@ struct PictureKeeper {
 /// Pictures and sheets by resource name or absolute path. What nobody holds is dropped when memory grows.
 class TextureCache {
 public:
+    /// Of the pictures read ahead, what one frame puts on the display. A picture that is loaded before it is all up
+    /// goes up whole at once.
+    static constexpr std::size_t kUploadBytesPerFrame = 2 << 20;
+
     /// Null for a missing picture, which counts as a problem.
     Texture* load(const std::string& name);
     /// Null, quietly, for a missing picture: for variants that are found by trying.
@@ -55,7 +59,8 @@ public:
     void setKeptWaiting(bool waiting) { keptWaiting_ = waiting; }
     /// Whether anything asked for ahead is still being decoded or waits to be made ready.
     bool isReadingAhead() const { return !ahead_.empty(); }
-    /// Takes a small step with what was asked for ahead: starts decoding it, and uploads what has been decoded.
+    /// Takes a small step with what was asked for ahead: starts decoding it, and puts what has been decoded on the
+    /// display, at most `kUploadBytesPerFrame` of it, so that a large sheet goes up in bands over a few frames.
     void settle();
     /// Drops pictures that only the cache holds, least recently loaded first, while it is over its budget.
     void trim();
@@ -83,6 +88,8 @@ private:
         float pixels = 0;
         std::vector<std::weak_ptr<PictureKeeper>> keepers;
         std::optional<BackgroundWork<std::optional<DecodedPicture>>> decoding;
+        /// What was decoded, once it has begun to go up; null for a damaged file.
+        std::optional<Ref<Texture>> putUp;
     };
 
     Texture* newTexture(const std::filesystem::path& file);
@@ -92,7 +99,9 @@ private:
     static std::optional<Index> readIndex(const std::filesystem::path& file);
     /// Starts `ahead` decoding; false when it cannot or need not be.
     bool startDecoding(Ahead& ahead);
-    /// Takes the picture that `ahead` decoded, or waits for it.
+    /// Sends what `ahead` decoded towards the display, out of `bytes`; true when all of it is there.
+    bool putUpSome(Ahead& ahead, std::size_t& bytes);
+    /// Takes the picture that `ahead` decoded, all on the display, or waits for it.
     Texture* finish(Ahead& ahead);
     std::optional<Ahead> takeAhead(const std::string& name, bool isSheet);
 

@@ -43,14 +43,18 @@ void SdlGraphics::clear(Color color) {
     SDL_RenderClear(renderer_);
 }
 
-std::unique_ptr<GpuTexture> SdlGraphics::upload(const Image& image) {
-    auto texture = makeTexture(renderer_, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-    if (!texture) return nullptr;
+std::unique_ptr<GpuTexture> SdlGraphics::create(int width, int height) {
+    return makeTexture(renderer_, SDL_TEXTUREACCESS_STATIC, width, height);
+}
+
+void SdlGraphics::uploadRows(GpuTexture& texture, const Image& image, int first, int end) {
+    const std::span<const Color> rows(image.pixels.data() + static_cast<std::size_t>(first) * image.width,
+                                      static_cast<std::size_t>(end - first) * image.width);
     std::vector<Color> straight;
-    if (!premultiplied_) std::ranges::transform(image.pixels, std::back_inserter(straight), unpremultiplied);
-    SDL_UpdateTexture(texture->handle.get(), nullptr, (premultiplied_ ? image.pixels : straight).data(),
-                      image.width * kPixelBytes);
-    return texture;
+    if (!premultiplied_) std::ranges::transform(rows, std::back_inserter(straight), unpremultiplied);
+    const SDL_Rect band{0, first, image.width, end - first};
+    SDL_UpdateTexture(static_cast<SdlTexture&>(texture).handle.get(), &band,
+                      premultiplied_ ? rows.data() : straight.data(), image.width * kPixelBytes);
 }
 
 std::unique_ptr<GpuTexture> SdlGraphics::halve(GpuTexture& texture) {

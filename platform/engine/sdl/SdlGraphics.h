@@ -13,7 +13,8 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     void clear(Color color);
 
-    std::unique_ptr<GpuTexture> upload(const Image& image) override;
+    std::unique_ptr<GpuTexture> create(int width, int height) override;
+    void uploadRows(GpuTexture& texture, const Image& image, int first, int end) override;
     std::unique_ptr<GpuTexture> halve(GpuTexture& texture) override;
     void drawTriangles(GpuTexture* texture, bool blended, std::span<const Vertex> vertices,
                        std::span<const int> indices) override;

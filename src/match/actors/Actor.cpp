@@ -76,6 +76,10 @@ void Actor::equip(e_SpineType a_eType, const std::string& a_strItem, int a_iInde
                                                                                                 a_eType, m_ptrSkeleton);
 }
 
+void Actor::equip(e_SpineType a_eType, const Items& a_items) {
+    for (const auto& [item, index] : a_items) equip(a_eType, item, index);
+}
+
 const CTeamData* Actor::battingTeam() {
     return recordOf(TManager::getInstance()->getBattingTeam());
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "framework/widgets/MOXSkeletonAnimation.h"
@@ -13,6 +15,9 @@ class CTeamData;
 /// Someone or something on the field: a window-sized layer with one skeleton, which starts at the layer's centre.
 class Actor : public engine::Layer {
 public:
+    /// Numbered items by name, as `SpineSlotAttachments` puts them on.
+    using Items = std::vector<std::pair<std::string, int>>;
+
     MOXSkeletonAnimation* getSkeleton() const { return m_ptrSkeleton; }
     void setTimeScale(float a_fScale) { m_ptrSkeleton->setTimeScale(a_fScale); }
 
@@ -35,6 +40,7 @@ protected:
     void tintShirtAndTrousers(e_SkeletonType a_eType, const CTeamData& a_team);
     void tintSkinAndFacialHair(e_SkeletonType a_eType, const CPlayerData& a_player);
     void equip(e_SpineType a_eType, const std::string& a_strItem, int a_iIndex);
+    void equip(e_SpineType a_eType, const Items& a_items);
 
     /// Null between matches.
     static const CTeamData* battingTeam();

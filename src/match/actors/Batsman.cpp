@@ -67,28 +67,35 @@ bool Batsman::init(e_BatsmanType /*a_eType*/) {
     return true;
 }
 
-void Batsman::equipSelectedItems() {
+Actor::Items Batsman::selectedItems() {
     const MatchStartData* match = MOXMatchController::getInstance()->getMatchStartData();
-    if (!match) {
+    if (!match) return {};
+    return {{"Bat", match->getSelectedBatId()},
+            {"Gloves", match->getSelectedGlovesId()},
+            {"Shoes", match->getSelectedShoesId()},
+            {"Outfit", match->getSelectedKitOutfitId()}};
+}
+
+Actor::Items Batsman::itemsOf(const CPlayerData& a_player) {
+    return {{"Bat", a_player.getBatId()},
+            {"Gloves", a_player.getGlovesId()},
+            {"Shoes", a_player.getShoesId()},
+            {"Batsman_Beard", a_player.getAvatarBeard()},
+            {"Batsman_Moustache", a_player.getAvatarMoustache()},
+            {"Batsman_Hair", a_player.getAvatarHair() == kBaldHair ? 0 : 1}};
+}
+
+void Batsman::equipSelectedItems() {
+    if (!MOXMatchController::getInstance()->getMatchStartData())
         engine::log(
             "ERROR: Batsman::equipItemWithId failed get the MatchStartData object from the MatchController class.");
-        return;
-    }
-    equip(kItems, "Bat", match->getSelectedBatId());
-    equip(kItems, "Gloves", match->getSelectedGlovesId());
-    equip(kItems, "Shoes", match->getSelectedShoesId());
-    equip(kItems, "Outfit", match->getSelectedKitOutfitId());
+    equip(kItems, selectedItems());
 }
 
 void Batsman::updateBatsmanColorAndItems() {
     const CPlayerData* player = striker();
     if (!player) return;
-    equip(kItems, "Bat", player->getBatId());
-    equip(kItems, "Gloves", player->getGlovesId());
-    equip(kItems, "Shoes", player->getShoesId());
-    equip(kItems, "Batsman_Beard", player->getAvatarBeard());
-    equip(kItems, "Batsman_Moustache", player->getAvatarMoustache());
-    equip(kItems, "Batsman_Hair", player->getAvatarHair() == kBaldHair ? 0 : 1);
+    equip(kItems, itemsOf(*player));
     colorBatsman();
 }
 

@@ -29,6 +29,11 @@ public:
     void setBatsmanToDefaultPose();
     void resetBatsmanAnimation();
 
+    /// What `a_player` wears at the crease.
+    static Items itemsOf(const CPlayerData& a_player);
+    /// What the player chose for the match, which every batsman wears from the start; nothing between matches.
+    static Items selectedItems();
+
     void updateBatsmanColorAndItems();
     void colorBatsmanKit();
 

@@ -81,11 +81,15 @@ void Bowler::colorBowler() {
     getSkeleton()->setToSetupPose();
 }
 
+Actor::Items Bowler::itemsOf(const CPlayerData& a_player) {
+    return {{"Bowler_Beard", a_player.getAvatarBeard()},
+            {"Bowler_Moustache", a_player.getAvatarMoustache()},
+            {"Bowler_Hair", a_player.getAvatarHair()}};
+}
+
 void Bowler::colorBowlerSkin() {
     if (const CPlayerData* player = currentBowler()) {
-        equip(kItems, "Bowler_Beard", player->getAvatarBeard());
-        equip(kItems, "Bowler_Moustache", player->getAvatarMoustache());
-        equip(kItems, "Bowler_Hair", player->getAvatarHair());
+        equip(kItems, itemsOf(*player));
         tintSkinAndFacialHair(kColours, *player);
         tint(kColours, "hair", player->getPlayerHair());
     }

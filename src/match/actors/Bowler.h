@@ -19,6 +19,9 @@ public:
     /// Aside, and mirrored by the scene, he bowls with the other arm from the same place.
     void setBowlerPosition(bool a_bAside);
 
+    /// What `a_player` wears when he bowls.
+    static Items itemsOf(const CPlayerData& a_player);
+
     void colorBowler();
     void colorBowlerSkin();
 

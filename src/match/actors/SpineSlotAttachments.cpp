@@ -1,5 +1,7 @@
 #include "match/actors/SpineSlotAttachments.h"
 
+#include <algorithm>
+
 #include "engine/base/Json.h"
 #include "framework/FileNames.h"
 #include "match/actors/SlotTables.h"
@@ -75,36 +77,72 @@ private:
 
 SpineSlotAttachments::SpineSlotAttachments() : m_ptrTables(readSlotTables(FileName::kSpineSlotAttachments)) {}
 
-bool SpineSlotAttachments::setItemAttachmentInSpine(const std::string& a_strItem, int a_iIndex, e_SpineType a_eType,
-                                                    SkeletonNode* a_ptrSkeleton) const {
-    if (a_iIndex < 0) return false;
+std::optional<SpineSlotAttachments::Dressing> SpineSlotAttachments::dressingFor(const std::string& a_strItem,
+                                                                                int a_iIndex,
+                                                                                e_SpineType a_eType) const {
+    if (a_iIndex < 0) return std::nullopt;
     const char* folder = a_strItem == "Bat" ? "Bats" : a_strItem.c_str();
     const bool twoDigits = a_iIndex > 9;
     const std::string sheetName =
         engine::format(twoDigits ? "%s/spine_%s_%d" : "%s/spine_%s_0%d", folder, folder, a_iIndex);
-    const std::filesystem::path sheetFile = files().findResource(sheetName + ".plist");
-    if (sheetFile.empty()) return false;
-    Sheet sheet(sheetFile);
+    Dressing dressing{files().findResource(sheetName + ".plist"), {}};
+    if (dressing.m_sheetFile.empty()) return std::nullopt;
 
     const std::string indexText = engine::format(twoDigits ? "%d_" : "0%d_", a_iIndex);
     const Dictionary* tables = m_ptrTables->dictionary(a_eType == e_SpineType::Batsman ? "batsman" : "bowler");
     const Dictionary* slots = tables ? tables->dictionary("slots") : nullptr;
-    if (!slots) return true;
+    if (!slots) return dressing;
     for (const std::string& slot : slotsListed(tables->dictionary("items"), a_strItem)) {
         const Dictionary* patterns = slots->dictionary(slot);
         if (!patterns) continue;
-        for (const auto& [attachment, pattern] : *patterns) {
-            const std::string image = imageName(slot, attachment, textOf(pattern), indexText);
-            Texture* copy = renderedImage(image, sheet);
-            if (!copy || !a_ptrSkeleton->replaceAttachmentImage(slot, attachment, Frame(copy)))
-                reportProblem("image", image);
-        }
+        for (const auto& [attachment, pattern] : *patterns)
+            dressing.m_parts.push_back({slot, attachment, imageName(slot, attachment, textOf(pattern), indexText)});
+    }
+    return dressing;
+}
+
+void SpineSlotAttachments::readAhead(const std::string& a_strItem, int a_iIndex, e_SpineType a_eType) {
+    if (!graphics()) return;
+    const auto dressing = dressingFor(a_strItem, a_iIndex, a_eType);
+    if (!dressing || m_cutting.contains(dressing->m_sheetFile)) return;
+    std::vector<std::string> images;
+    for (const auto& [slot, attachment, image] : dressing->m_parts)
+        if (!m_rendered.contains(image) && !m_cut.contains(image)) images.push_back(image);
+    if (images.empty()) return;
+    m_cutting.try_emplace(dressing->m_sheetFile, [file = dressing->m_sheetFile, images] {
+        Sheet sheet(file);
+        Cuts cuts;
+        for (const std::string& image : images)
+            if (auto picture = sheet.picture(image)) cuts.emplace(image, DecodedPicture(std::move(*picture)));
+        return cuts;
+    });
+}
+
+bool SpineSlotAttachments::isReadingAhead() const {
+    return std::ranges::any_of(m_cutting, [](const auto& entry) { return !entry.second.isDone(); });
+}
+
+bool SpineSlotAttachments::setItemAttachmentInSpine(const std::string& a_strItem, int a_iIndex, e_SpineType a_eType,
+                                                    SkeletonNode* a_ptrSkeleton) const {
+    const auto dressing = dressingFor(a_strItem, a_iIndex, a_eType);
+    if (!dressing) return false;
+    if (const auto cutting = m_cutting.find(dressing->m_sheetFile); cutting != m_cutting.end()) {
+        m_cut.merge(cutting->second.take());
+        m_cutting.erase(cutting);
+    }
+    Sheet sheet(dressing->m_sheetFile);
+    for (const auto& [slot, attachment, image] : dressing->m_parts) {
+        Texture* copy = renderedImage(image, sheet);
+        if (!copy || !a_ptrSkeleton->replaceAttachmentImage(slot, attachment, Frame(copy)))
+            reportProblem("image", image);
     }
     return true;
 }
 
 Texture* SpineSlotAttachments::renderedImage(const std::string& a_strImage, Sheet& a_sheet) const {
     if (const auto found = m_rendered.find(a_strImage); found != m_rendered.end()) return found->second;
+    if (auto cut = m_cut.extract(a_strImage))
+        return m_rendered[a_strImage] = Texture::fromDecoded(std::move(cut.mapped()), director().contentScale());
     std::optional<Image> picture = a_sheet.picture(a_strImage);
     if (!picture) return nullptr;
     return m_rendered[a_strImage] = Texture::fromImage(std::move(*picture), director().contentScale());

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 
@@ -17,16 +21,35 @@ class SpineSlotAttachments {
 public:
     SpineSlotAttachments();
 
+    /// Has a worker cut an item's pictures out of its sheet, so that putting the item on later decodes nothing.
+    /// Quietly nothing for a number that has no sheet, for a sheet that is being cut already, and with no display,
+    /// where there are no frames to keep smooth.
+    void readAhead(const std::string& a_strItem, int a_iIndex, e_SpineType a_eType);
+    /// Whether a worker is still cutting a sheet asked for ahead.
+    bool isReadingAhead() const;
     /// False, leaving the skeleton as it is, when there is no sheet for that number.
     bool setItemAttachmentInSpine(const std::string& a_strItem, int a_iIndex, e_SpineType a_eType,
                                   engine::SkeletonNode* a_ptrSkeleton) const;
 
 private:
     class Sheet;
+    /// An item's sheet, and the slot, attachment and picture of each part that it replaces.
+    struct Dressing {
+        std::filesystem::path m_sheetFile;
+        std::vector<std::array<std::string, 3>> m_parts;
+    };
+    using Cuts = std::map<std::string, engine::DecodedPicture>;
+
+    /// Null when there is no sheet for that number.
+    std::optional<Dressing> dressingFor(const std::string& a_strItem, int a_iIndex, e_SpineType a_eType) const;
     /// Null when the sheet has no such picture.
     engine::Texture* renderedImage(const std::string& a_strImage, Sheet& a_sheet) const;
 
     engine::Ref<engine::Dictionary> m_ptrTables;
     /// By picture name, for as long as the match controller lives.
     mutable std::map<std::string, engine::Ref<engine::Texture>> m_rendered;
+    /// By sheet, what the workers are cutting; taken when an item of the sheet is first put on.
+    mutable std::map<std::filesystem::path, engine::BackgroundWork<Cuts>> m_cutting;
+    /// By picture name, what the workers cut and nothing has put on yet.
+    mutable Cuts m_cut;
 };

@@ -41,8 +41,8 @@ GamePlay::GamePlay(std::unique_ptr<GameType> a_ptrGameType)
     listenInScene(EventName::kShowBlockchainPopupEngine, [this] { displayBlockchainUI(); });
 }
 
+// The wait was ended on leaving the scene: a match left for the next is freed only once the next one's loader waits.
 GamePlay::~GamePlay() {
-    setWaitingForWorkers(false);
     engine::log("GAMEPLAY Distructor Called");
 }
 
@@ -54,7 +54,8 @@ void GamePlay::onEnter() {
 }
 
 bool GamePlay::isPreparing() {
-    return textures().isReadingAhead() || SkeletonData::isReadingAhead() || SequenceData::isReadingAhead();
+    return textures().isReadingAhead() || SkeletonData::isReadingAhead() || SequenceData::isReadingAhead() ||
+           controller().getSpineSlotAttachmentsModel()->isReadingAhead();
 }
 
 // The loader stays up for its second and for as long as the workers still prepare what it asked for, so that building

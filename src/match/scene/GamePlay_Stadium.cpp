@@ -108,11 +108,20 @@ void GamePlay::showLoader() {
     for (const char* picture : kMenuPictures) textures().readAhead(picture, m_ptrLoaderPictures);
     for (const char* picture : kPausePictures) textures().readAhead(picture, m_ptrLoaderPictures);
     for (const char* picture : kControlsPictures) textures().readAhead(picture, m_ptrLoaderPictures);
+    // Each man's items are cut out of their sheets too, for whenever he comes in to bat or on to bowl.
+    SpineSlotAttachments& items = *controller().getSpineSlotAttachmentsModel();
+    for (const auto& [item, index] : Batsman::selectedItems()) items.readAhead(item, index, e_SpineType::Batsman);
     for (const Team* team : {people().getBattingTeam(), people().getBowlingTeam()}) {
         if (!team) continue;
-        for (const auto& player : team->getBatsmenList())
-            if (const CPlayerData* record = player->getPlayerDataModel())
-                MOXPlayerNode::readPicturesAhead(*record, false, false);
+        for (const auto& player : team->getBatsmenList()) {
+            const CPlayerData* record = player->getPlayerDataModel();
+            if (!record) continue;
+            MOXPlayerNode::readPicturesAhead(*record, false, false);
+            for (const auto& [item, index] : Batsman::itemsOf(*record))
+                items.readAhead(item, index, e_SpineType::Batsman);
+            for (const auto& [item, index] : Bowler::itemsOf(*record))
+                items.readAhead(item, index, e_SpineType::Bowler);
+        }
     }
     KZScreensManager::sharedManager()->readPicturesAhead("match_end_animation_screen", m_ptrLoaderPictures);
     auto* loader = MOXSkeletonAnimation::create("ShellBackground.json", "ShellBackground.atlas");

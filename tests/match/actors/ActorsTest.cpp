@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "framework/KZSoundManager.h"
 #include "match/MatchTest.h"
 #include "match/actors/Batsman.h"
@@ -169,6 +171,28 @@ TEST_F(Actors, AnItemsPicturesAreCopiedOutOfItsSheetAndTheTorsoHasNamesOfItsOwn)
     EXPECT_EQ(face.pixels, Rect({}, face.texture->pixelSize())) << "a picture of its own, not a part of the sheet";
     EXPECT_THAT(takeProblems(), testing::UnorderedElementsAre(HasSubstr("item_outfit1003_torso_base_45_m.png"),
                                                               HasSubstr("item_outfit1003_torso_base_315_m.png")));
+}
+
+TEST_F(Actors, ItemsCutAheadArePutOnWithoutReadingTheirSheetsAndLookTheSame) {
+    ASSERT_TRUE(graphicsForCapture());
+    const Actor::Items worn{{"Bat", 1003}, {"Batsman_Beard", 4}, {"Batsman_Moustache", 2}};
+    const auto dressed = [&](bool cutAhead) {
+        SpineSlotAttachments items;
+        if (cutAhead) {
+            for (const auto& [item, index] : worn) items.readAhead(item, index, e_SpineType::Batsman);
+            while (items.isReadingAhead()) std::this_thread::yield();
+        }
+        Batsman* batsman = onStage(Batsman::create());
+        const int reads = files().readCount();
+        for (const auto& [item, index] : worn)
+            EXPECT_TRUE(items.setItemAttachmentInSpine(item, index, e_SpineType::Batsman, batsman->getSkeleton()));
+        EXPECT_EQ(files().readCount() == reads, cutAhead) << "only a sheet not cut ahead is read as he puts it on";
+        const Image shot = director().screenshot().value();
+        batsman->removeFromParent();
+        return shot.pixels;
+    };
+    const auto cutAhead = dressed(true);
+    EXPECT_TRUE(cutAhead == dressed(false));
 }
 
 TEST_F(Actors, TintingSkipsASlotThatTheSkeletonLacks) {

@@ -52,6 +52,26 @@ TEST_F(OnScreen, TheLoaderStaysUpUntilWhatItReadAheadIsReady) {
     setGraphics(before);
 }
 
+TEST_F(OnScreen, AMatchLeftForTheNextLeavesTheNextLoadersWaitAlone) {
+    Graphics* const before = graphics();
+    ASSERT_TRUE(graphicsForCapture());
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    for (int job = 0; job < 64; ++job) runInBackground([released] { released.wait(); });
+
+    start(UserBatsFirst);
+    runFrames(1);
+    start(UserBowlsFirst);
+    // The first frame enters the second match, and the next frees the first.
+    runFrames(2);
+    EXPECT_TRUE(isWaitingForWorkers()) << "the second loader still waits on the workers";
+
+    release.set_value();
+    runUntil(menuIsUp);
+    EXPECT_FALSE(isWaitingForWorkers());
+    setGraphics(before);
+}
+
 TEST_F(OnScreen, ATapIsJudgedAgainstTheFrameBeingDrawn) {
     int rawRuns = 0;
     listen(MatchEvent::kShotSelected, [&](Object* data) { rawRuns = cast<BallOutput>(data)->m_iRawRuns; });
