@@ -132,7 +132,7 @@ private:
 };
 
 /// How many nodes a frame takes off the trees that wait to be freed. A thousand of a league file's take about a tenth
-/// of a millisecond, a third at most on a busy machine, and its whole tree (some 45,000) is gone in under a second.
+/// of a millisecond, a third at most on a busy machine, and its whole tree (some 50,000) is gone in about a second.
 inline constexpr int kNodesFreedPerFrame = 1000;
 /// Lets go of a large tree of dictionaries and arrays over the coming frames instead of at once. A node that
 /// something else still holds is only let go of, and stays whole. Main thread only, as are the counts.
