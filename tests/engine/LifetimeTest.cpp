@@ -123,6 +123,55 @@ TEST(Containers, KeepOrderAndReadTextAsNumbersAndFlags) {
     for (const char* no : {"", "0", "false"}) EXPECT_FALSE(String(no).asBool()) << no;
 }
 
+/// Nodes of a save tree that count their frees.
+template <class Base>
+struct Counted : Base {
+    explicit Counted(int& freed) : freed(freed) {}
+    ~Counted() override { ++freed; }
+    int& freed;
+};
+
+TEST_F(Lifetime, ALargeTreeIsFreedOverFramesWithinTheBudgetAndLeavesWhatTheGameHoldsWhole) {
+    int freed = 0;
+    const Ref<Dictionary> live = Dictionary::create();
+    live->setText("name", "Kept");
+    live->set("scores", Array::create());
+    live->array("scores")->addText("12");
+    constexpr int kRows = 60;
+    constexpr int kCells = 100;
+    auto* tree = make<Counted<Dictionary>>(freed);
+    for (int row = 0; row < kRows; ++row) {
+        auto* cells = make<Counted<Array>>(freed);
+        for (int cell = 0; cell < kCells; ++cell) cells->add(make<Counted<Dictionary>>(freed));
+        tree->set(row, cells);
+    }
+    tree->set("live", live);
+    const int nodes = 1 + kRows * (1 + kCells);
+
+    freeOverFrames(tree);
+    int frames = 0;
+    for (int before = freed; isFreeingWaiting(); before = freed, ++frames) {
+        runFrames(1);
+        EXPECT_LE(freed - before, kNodesFreedPerFrame);
+    }
+    EXPECT_EQ(freed, nodes);
+    EXPECT_GE(frames, nodes / kNodesFreedPerFrame);
+    EXPECT_FALSE(live->isShared());
+    EXPECT_EQ(live->text("name"), "Kept");
+    ASSERT_NE(live->array("scores"), nullptr);
+    EXPECT_EQ(textOf(live->array("scores")->at(0)), "12");
+
+    // Going to the background, as quitting does, frees what is left at once.
+    int dropped = 0;
+    auto* other = make<Counted<Array>>(dropped);
+    for (int cell = 0; cell < 3 * kNodesFreedPerFrame; ++cell) other->add(make<Counted<Array>>(dropped));
+    freeOverFrames(other);
+    drainReleasePool();
+    director().enterBackground();
+    EXPECT_FALSE(isFreeingWaiting());
+    EXPECT_EQ(dropped, 1 + 3 * kNodesFreedPerFrame);
+}
+
 TEST_F(Timing, TimersCountWholeFrames) {
     Timers timers;
     std::vector<long> frames;

@@ -84,8 +84,30 @@ void SaveLeague(benchmark::State& state) {
     }
 }
 
+/// One frame's share of freeing the league's saved tree once the writer is done with it.
+void FreeSavedLeague(benchmark::State& state) {
+    const FreshSaves saves;
+    HeadlessSeason season(kTopDivision);
+    long nodes = 0;
+    int trees = 0;
+    for (auto _ : state) {
+        if (!isFreeingWaiting()) {
+            state.PauseTiming();
+            freeOverFrames(season.league.getStaticTeamDataController()->toDictionary());
+            drainReleasePool();
+            ++trees;
+            state.ResumeTiming();
+        }
+        nodes += freeSomeWaiting();
+    }
+    freeAllWaiting();
+    state.counters["nodes"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
+    state.counters["frames a tree"] = benchmark::Counter(static_cast<double>(state.iterations()) / trees);
+}
+
 BENCHMARK(RoundOfComputerMatches)->UseRealTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(WinPrediction)->UseRealTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveLeague)->UseRealTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(FreeSavedLeague)->UseRealTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -100,4 +100,48 @@ void Dictionary::remove(std::string_view key) {
     entries_.erase(found);
 }
 
+namespace {
+
+std::vector<Ref<const Object>>& waitingToBeFreed() {
+    static auto* waiting = new std::vector<Ref<const Object>>;
+    return *waiting;
+}
+
+/// Moves the children of a node that nothing else holds onto the stack, so that dropping it frees it alone.
+void takeApart(const Object& node, std::vector<Ref<const Object>>& stack) {
+    // Nothing else holds it, so it is the stack's to change.
+    if (auto* dictionary = const_cast<Dictionary*>(cast<Dictionary>(&node))) {
+        for (const auto& [key, value] : *dictionary) stack.emplace_back(value.get());
+        dictionary->clear();
+    } else if (auto* array = const_cast<Array*>(cast<Array>(&node))) {
+        for (const auto& item : *array) stack.emplace_back(item.get());
+        array->clear();
+    }
+}
+
+} // namespace
+
+void freeOverFrames(Ref<const Object> tree) {
+    if (tree) waitingToBeFreed().push_back(std::move(tree));
+}
+
+int freeSomeWaiting(int budget) {
+    auto& stack = waitingToBeFreed();
+    int taken = 0;
+    for (; taken < budget && !stack.empty(); ++taken) {
+        Ref<const Object> node = std::move(stack.back());
+        stack.pop_back();
+        if (!node->isShared()) takeApart(*node, stack);
+    }
+    return taken;
+}
+
+void freeAllWaiting() {
+    while (isFreeingWaiting()) freeSomeWaiting();
+}
+
+bool isFreeingWaiting() {
+    return !waitingToBeFreed().empty();
+}
+
 } // namespace engine

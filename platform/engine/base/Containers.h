@@ -131,4 +131,19 @@ private:
     std::vector<Entry> entries_;
 };
 
+/// How many nodes a frame takes off the trees that wait to be freed. A thousand of a league file's take about a tenth
+/// of a millisecond, a third at most on a busy machine, and its whole tree (some 50,000) is gone in about a second.
+inline constexpr int kNodesFreedPerFrame = 1000;
+/// Lets go of a large tree of dictionaries and arrays over the coming frames instead of at once. A node that
+/// something else still holds is only let go of, and stays whole. Main thread only, as are the counts.
+void freeOverFrames(Ref<const Object> tree);
+/// Takes up to `budget` nodes off the trees that wait: each one that nothing else holds is taken apart, its children
+/// left to wait in its place, so that no node frees a whole tree under it. How many it took. The director calls it
+/// every frame.
+int freeSomeWaiting(int budget = kNodesFreedPerFrame);
+/// Frees at once all that waits: on going to the background or quitting, and when the engine is cleared.
+void freeAllWaiting();
+/// Whether a tree waits to be freed.
+bool isFreeingWaiting();
+
 } // namespace engine

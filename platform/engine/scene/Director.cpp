@@ -4,6 +4,7 @@
 
 #include "engine/base/BackgroundWork.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Containers.h"
 #include "engine/base/Log.h"
 #include "engine/base/Memory.h"
 #include "engine/base/Scheduler.h"
@@ -64,6 +65,7 @@ void Director::enterBackground() {
     settings().flushChanges();
     // What the game has saved is on the disk before the device may end the process.
     writer().finish();
+    freeAllWaiting();
     flushLog();
     returnFreedMemory();
 }
@@ -86,7 +88,10 @@ void Director::step() {
     scheduler().step();
     // A frame that switches scenes already opens the new one: the old scene, and whatever the touch that asked for
     // the switch left behind, are freed in the next frame instead.
-    if (!switching) drainReleasePool();
+    if (!switching) {
+        drainReleasePool();
+        freeSomeWaiting();
+    }
     textures().settle();
     textures().trim();
     settings().flushChanges();
@@ -125,6 +130,7 @@ void Director::clear() {
     switchScene();
     topLayer_->removeAllChildren();
     drainReleasePool();
+    freeAllWaiting();
     application_ = nullptr;
     inBackground_ = quitRequested_ = false;
     animating_ = true;

@@ -338,7 +338,11 @@ void SaveStore::hand(FileChanges a_files, SettingChanges a_settings, bool a_bAlo
         auto report = std::make_shared<Report>();
         const bool written = m_disk->write(std::move(changes), a_bAlone, *report);
         return [this, batch, written, report] {
-            m_trees.erase(batch);
+            // Freed a few nodes a frame: one of these trees alone would cost a frame its time.
+            if (const auto trees = m_trees.find(batch); trees != m_trees.end()) {
+                for (auto& tree : trees->second) freeOverFrames(std::move(tree));
+                m_trees.erase(trees);
+            }
             report->tell();
             m_bFailing = !written;
             if (written) return SaveStore::written(batch);
@@ -418,6 +422,7 @@ void SaveStore::forgetAll() {
     m_files.clear();
     m_heldTrees.clear();
     m_trees.clear();
+    freeAllWaiting();
     m_settings.clear();
     m_queuedFiles.clear();
     m_queuedSettings.clear();

@@ -152,6 +152,9 @@ TEST_F(SaveTransactions, ATreeIsSavedAsItsStyledJsonMadeByTheWriterWhichTheStore
 
     writer().hold(false);
     finishSaving();
+    // The writer's answer lets go of it over the frames that follow, not in its own.
+    EXPECT_TRUE(tree->isShared());
+    runFrames(1);
     EXPECT_FALSE(tree->isShared());
     EXPECT_EQ(fileOnDisk("a.json"), styled);
     EXPECT_EQ(fileOnDisk("b.json"), styled);
