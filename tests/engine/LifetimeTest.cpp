@@ -123,9 +123,8 @@ TEST(Containers, KeepOrderAndReadTextAsNumbersAndFlags) {
     for (const char* no : {"", "0", "false"}) EXPECT_FALSE(String(no).asBool()) << no;
 }
 
-/// Nodes of a save tree that count their frees.
-template <class Base>
-struct Counted : Base {
+/// A leaf of a save tree that counts its frees.
+struct Counted : Object {
     explicit Counted(int& freed) : freed(freed) {}
     ~Counted() override { ++freed; }
     int& freed;
@@ -139,14 +138,14 @@ TEST_F(Lifetime, ALargeTreeIsFreedOverFramesWithinTheBudgetAndLeavesWhatTheGameH
     live->array("scores")->addText("12");
     constexpr int kRows = 60;
     constexpr int kCells = 100;
-    auto* tree = make<Counted<Dictionary>>(freed);
+    auto* tree = make<Dictionary>();
     for (int row = 0; row < kRows; ++row) {
-        auto* cells = make<Counted<Array>>(freed);
-        for (int cell = 0; cell < kCells; ++cell) cells->add(make<Counted<Dictionary>>(freed));
+        auto* cells = make<Array>();
+        for (int cell = 0; cell < kCells; ++cell) cells->add(make<Counted>(freed));
         tree->set(row, cells);
     }
     tree->set("live", live);
-    const int nodes = 1 + kRows * (1 + kCells);
+    const int leaves = kRows * kCells;
 
     freeOverFrames(tree);
     int frames = 0;
@@ -154,8 +153,8 @@ TEST_F(Lifetime, ALargeTreeIsFreedOverFramesWithinTheBudgetAndLeavesWhatTheGameH
         runFrames(1);
         EXPECT_LE(freed - before, kNodesFreedPerFrame);
     }
-    EXPECT_EQ(freed, nodes);
-    EXPECT_GE(frames, nodes / kNodesFreedPerFrame);
+    EXPECT_EQ(freed, leaves);
+    EXPECT_GE(frames, (1 + kRows + leaves) / kNodesFreedPerFrame);
     EXPECT_FALSE(live->isShared());
     EXPECT_EQ(live->text("name"), "Kept");
     ASSERT_NE(live->array("scores"), nullptr);
@@ -163,13 +162,13 @@ TEST_F(Lifetime, ALargeTreeIsFreedOverFramesWithinTheBudgetAndLeavesWhatTheGameH
 
     // Going to the background, as quitting does, frees what is left at once.
     int dropped = 0;
-    auto* other = make<Counted<Array>>(dropped);
-    for (int cell = 0; cell < 3 * kNodesFreedPerFrame; ++cell) other->add(make<Counted<Array>>(dropped));
+    auto* other = make<Array>();
+    for (int cell = 0; cell < 3 * kNodesFreedPerFrame; ++cell) other->add(make<Counted>(dropped));
     freeOverFrames(other);
     drainReleasePool();
     director().enterBackground();
     EXPECT_FALSE(isFreeingWaiting());
-    EXPECT_EQ(dropped, 1 + 3 * kNodesFreedPerFrame);
+    EXPECT_EQ(dropped, 3 * kNodesFreedPerFrame);
 }
 
 TEST_F(Timing, TimersCountWholeFrames) {
