@@ -82,6 +82,8 @@ private:
         std::filesystem::path file;
         float pixels = 0;
         std::vector<std::weak_ptr<PictureKeeper>> keepers;
+        /// Whether a keeper, alive or not, may show it on the start's first screen.
+        bool keptForTheFirstScreen = false;
         std::optional<BackgroundWork<std::optional<DecodedPicture>>> decoding;
     };
 
@@ -90,6 +92,7 @@ private:
     static SpriteSheet* sheetOf(Texture* texture, const Index& index);
     /// Null for a damaged index.
     static std::optional<Index> readIndex(const std::filesystem::path& file);
+    static void keepFor(Ahead& ahead, const std::shared_ptr<PictureKeeper>& keeper);
     /// Starts `ahead` decoding; false when it cannot or need not be.
     bool startDecoding(Ahead& ahead);
     /// Takes the picture that `ahead` decoded, or waits for it.
