@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/base/BackgroundWork.h"
 #include "engine/base/Log.h"
 #include "engine/device/Files.h"
 
@@ -12,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr std::uint32_t kLongestSide = 16384;
+/// In bytes.
+constexpr std::size_t kLargeBuffer = 1 << 20;
 
 std::optional<Size> sizeInPngHeader(const std::filesystem::path& file) {
     constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
@@ -132,7 +135,13 @@ GpuTexture* Texture::uploaded(Graphics& graphics, int level, bool wait) {
             pending_ = std::move(picture->image);
         }
     }
-    if (!pending_.pixels.empty()) levels_[0] = graphics.upload(std::exchange(pending_, {}));
+    if (!pending_.pixels.empty()) {
+        Image picture = std::exchange(pending_, {});
+        levels_[0] = graphics.upload(picture);
+        // A large buffer has pages of its own, which take a while to hand back to the system.
+        if (picture.pixels.size() * sizeof(Color) >= kLargeBuffer)
+            runInBackground([pixels = std::move(picture.pixels)]() mutable { std::vector<Color>().swap(pixels); });
+    }
     if (level > 0 && levels_[0] && !levels_[level]) makeLevels(graphics, level, wait);
     while (level > 0 && !levels_[level]) --level;
     return levels_[level].get();
