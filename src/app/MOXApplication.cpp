@@ -3,8 +3,13 @@
 #include "app/DisplayProfile.h"
 #include "app/MOXSplashScreen.h"
 #include "data/controllers/MOXFirstRunProcessController.h"
+#include "data/controllers/MOXStaticGameDataController.h"
 #include "data/economy/MOXEnergySystemController.h"
+#include "data/records/MOXDivisionData.h"
 #include "data/records/MOXUserData.h"
+#include "data/staff/MOXStaffData.h"
+#include "data/staff/MOXStaffModel.h"
+#include "data/staff/StaffMemberTag.h"
 #include "framework/EventNames.h"
 #include "framework/FileNames.h"
 #include "framework/KZCommonController.h"
@@ -65,10 +70,21 @@ void readStartUpFilesAhead() {
     HittingMatrix::readAhead();
 }
 
-/// The first screen's offers show him, once the wait screen has gone.
-void readCaptainAhead(const KZShellController& a_shell) {
-    if (const CPlayerData* captain = a_shell.state().data.profile().getCaptainsData())
+/// The first screen's offers show the captain, once the wait screen has gone. Its pictures that depend on the career,
+/// the division's title and the portraits of the staff who speak in the help, are decoded during the wait too: kept,
+/// so that those that the first screen does not show wait until it is up.
+void readFirstScreenAhead(const KZShellController& a_shell) {
+    const ShellGameData& data = a_shell.state().data;
+    if (const CPlayerData* captain = data.profile().getCaptainsData())
         MOXPlayerNode::readPicturesAhead(*captain, false, false);
+    static const auto kCareers = std::make_shared<PictureKeeper>();
+    if (const MOXDivisionData* division = data.league->getDivisionDataForID(data.profile().getCurrentDivisionId()))
+        textures().readAhead(division->getDivisionImage() + ".png", kCareers);
+    if (const MOXStaffData* staff = data.staffData())
+        for (StaffMemberTag role : {StaffMemberTag::Assistant, StaffMemberTag::Agent, StaffMemberTag::BattingCoach,
+                                    StaffMemberTag::BowlingCoach, StaffMemberTag::FieldingCoach})
+            if (const MOXStaffModel* member = staff->getCurrentMember(role))
+                textures().readAhead(member->getHelpImage(), kCareers);
 }
 
 void reportMusicCrash() {
@@ -119,7 +135,7 @@ void MOXApplication::startMOXSequence() {
         return textures().setKeptWaiting(false);
     }
     MOXMatchController::getInstance()->setupGameplayTimer();
-    readCaptainAhead(*shell);
+    readFirstScreenAhead(*shell);
 
     const e_ScreenName opening = chooseOpeningScreen(LaunchFacts::of(*shell));
     eventLogger().logFirstRunProcessEvents("firstrun_splash");

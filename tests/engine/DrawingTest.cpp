@@ -223,7 +223,11 @@ TEST_F(Drawing, KeptPicturesWaitToBeMadeReadyUntilLoadedOrTheWaitEnds) {
     EXPECT_EQ(files().readCount(), reads + 5) << "a waiting picture is taken as the worker left it";
 
     textures().setKeptWaiting(false);
-    for (int frames = 0; later->pictures.size() < 3 && frames < 100; ++frames) runFrames(1);
+    // A worker may still be decoding on a busy machine.
+    for (int frames = 0; later->pictures.size() < 3 && frames < 1000; ++frames) {
+        runFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ASSERT_EQ(later->pictures.size(), 3U);
     EXPECT_EQ(textures().loadSheet(path("sheet.json"))->picture, later->pictures.back());
     EXPECT_EQ(files().readCount(), reads + 5);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/base/BackgroundWork.h"
 #include "engine/base/Log.h"
 #include "engine/device/Files.h"
 
@@ -12,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr std::uint32_t kLongestSide = 16384;
+/// In bytes.
+constexpr std::size_t kLargeBuffer = 1 << 20;
 
 std::optional<Size> sizeInPngHeader(const std::filesystem::path& file) {
     constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
@@ -134,8 +137,11 @@ std::size_t Texture::putUp(Graphics& graphics, std::size_t bytes) {
     if (levels_[0]) graphics.uploadRows(*levels_[0], pending_, rowsUp_, rowsUp_ + rows);
     rowsUp_ += rows;
     if (!levels_[0] || rowsUp_ == pending_.height) {
-        pending_ = {};
+        Image picture = std::exchange(pending_, {});
         rowsUp_ = 0;
+        // A large buffer has pages of its own, which take a while to hand back to the system.
+        if (picture.pixels.size() * sizeof(Color) >= kLargeBuffer)
+            runInBackground([pixels = std::move(picture.pixels)]() mutable { std::vector<Color>().swap(pixels); });
     }
     return rows * rowBytes;
 }

@@ -103,7 +103,7 @@ void TextureCache::readAhead(const std::string& name, const std::shared_ptr<Pict
     auto queued =
         std::ranges::find_if(ahead_, [&](const Ahead& ahead) { return ahead.name == name && !ahead.isSheet; });
     if (queued == ahead_.end()) queued = ahead_.insert(ahead_.end(), {.name = name});
-    if (keeper) queued->keepers.emplace_back(keeper);
+    keepFor(*queued, keeper);
 }
 
 void TextureCache::readFirst(const std::string& name) {
@@ -123,41 +123,54 @@ void TextureCache::readSheetAhead(const std::string& name, const std::shared_ptr
     }
     auto queued = std::ranges::find_if(ahead_, [&](const Ahead& ahead) { return ahead.name == name && ahead.isSheet; });
     if (queued == ahead_.end()) queued = ahead_.insert(ahead_.end(), {.name = name, .isSheet = true});
-    if (keeper) queued->keepers.emplace_back(keeper);
+    keepFor(*queued, keeper);
+}
+
+void TextureCache::keepFor(Ahead& ahead, const std::shared_ptr<PictureKeeper>& keeper) {
+    if (!keeper) return;
+    ahead.keepers.emplace_back(keeper);
+    ahead.keptForTheFirstScreen = ahead.keptForTheFirstScreen || keeper->mayShowFirst;
 }
 
 void TextureCache::settle() {
     const auto start = std::chrono::steady_clock::now();
     std::size_t bytesToPutUp = kUploadBytesPerFrame;
+    // Every frame passes over the whole queue, which during the start holds the pictures of many later screens: the
+    // checks are kept to those that can change the outcome.
     const auto waits = [&](const Ahead& ahead) {
         return keptWaiting_ && ahead.decoding && !ahead.keepers.empty() &&
-               std::ranges::none_of(ahead.keepers, [](const auto& keeper) {
+               (!ahead.keptForTheFirstScreen || std::ranges::none_of(ahead.keepers, [](const auto& keeper) {
                    const auto alive = keeper.lock();
                    return alive && alive->mayShowFirst;
-               });
+               }));
     };
     // What waits would have been on the display by now, and costs no more memory in the queue.
     float pixelsWaiting = 0;
-    for (const Ahead& ahead : ahead_) pixelsWaiting += waits(ahead) ? ahead.pixels : 0;
+    if (keptWaiting_)
+        for (const Ahead& ahead : ahead_) pixelsWaiting += waits(ahead) ? ahead.pixels : 0;
     for (std::size_t next = 0; next < ahead_.size();) {
         Ahead& ahead = ahead_[next];
-        const bool abandoned = !ahead.keepers.empty() &&
-                               std::ranges::all_of(ahead.keepers, [](const auto& keeper) { return keeper.expired(); });
-        const float pixelsDecoding = pixelsAhead_ - pixelsWaiting;
         if (ahead.decoding) {
             // Loading it takes it out of the queue.
-            if (!ahead.decoding->isDone() || waits(ahead) || !putUpSome(ahead, bytesToPutUp))
+            if (!ahead.decoding->isDone() || waits(ahead) || !putUpSome(ahead, bytesToPutUp)) {
                 ++next;
-            else if (ahead.isSheet)
+                continue;
+            }
+            if (ahead.isSheet)
                 loadSheet(std::string(ahead.name));
             else
                 tryLoad(std::string(ahead.name));
-        } else if (!abandoned && pixelsDecoding > 0 && pixelsDecoding >= scaledBudget(kAheadPixelBudget)) {
-            break;
-        } else if (!abandoned && startDecoding(ahead)) {
-            ++next;
         } else {
-            ahead_.erase(ahead_.begin() + static_cast<std::ptrdiff_t>(next));
+            const bool abandoned = !ahead.keepers.empty() && std::ranges::all_of(ahead.keepers, [](const auto& keeper) {
+                return keeper.expired();
+            });
+            const float pixelsDecoding = pixelsAhead_ - pixelsWaiting;
+            if (!abandoned && pixelsDecoding > 0 && pixelsDecoding >= scaledBudget(kAheadPixelBudget))
+                break;
+            else if (!abandoned && startDecoding(ahead))
+                ++next;
+            else
+                ahead_.erase(ahead_.begin() + static_cast<std::ptrdiff_t>(next));
         }
         if (std::chrono::steady_clock::now() - start > kSettleTime) break;
     }

@@ -87,6 +87,8 @@ private:
         std::filesystem::path file;
         float pixels = 0;
         std::vector<std::weak_ptr<PictureKeeper>> keepers;
+        /// Whether a keeper, alive or not, may show it on the start's first screen.
+        bool keptForTheFirstScreen = false;
         std::optional<BackgroundWork<std::optional<DecodedPicture>>> decoding;
         /// What was decoded, once it has begun to go up; null for a damaged file.
         std::optional<Ref<Texture>> putUp;
@@ -97,6 +99,7 @@ private:
     static SpriteSheet* sheetOf(Texture* texture, const Index& index);
     /// Null for a damaged index.
     static std::optional<Index> readIndex(const std::filesystem::path& file);
+    static void keepFor(Ahead& ahead, const std::shared_ptr<PictureKeeper>& keeper);
     /// Starts `ahead` decoding; false when it cannot or need not be.
     bool startDecoding(Ahead& ahead);
     /// Sends what `ahead` decoded towards the display, out of `bytes`; true when all of it is there.

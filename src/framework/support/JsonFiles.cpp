@@ -3,11 +3,11 @@
 #include <json/json.h>
 
 #include <algorithm>
-#include <deque>
 #include <memory>
 #include <vector>
 
 #include "engine/base/BackgroundWork.h"
+#include "engine/base/Containers.h"
 #include "framework/support/ErrorReport.h"
 #include "framework/support/KZJson.h"
 #include "framework/support/SaveStore.h"
@@ -62,20 +62,12 @@ std::optional<Ref<Object>> takeReadAhead(const std::string& a_strText) {
 
 struct KeptTrees {
     bool keeping = false;
-    std::deque<Ref<Object>> trees;
+    std::vector<Ref<Object>> trees;
 };
 
 KeptTrees& keptTrees() {
     static KeptTrees* kept = nullptr;
     return kept ? *kept : *endOnReset(kept = new KeptTrees);
-}
-
-/// One a frame, so that no frame pays for many.
-void freeKeptTreesInTurn() {
-    KeptTrees& kept = keptTrees();
-    if (kept.keeping || kept.trees.empty()) return;
-    kept.trees.pop_front();
-    if (!kept.trees.empty()) scheduler().post(freeKeptTreesInTurn);
 }
 
 Object* keptWhileAsked(Object* a_ptrRoot) {
@@ -211,8 +203,12 @@ void forgetJsonReadAhead() {
 }
 
 void setParsedTreesKept(bool a_bKept) {
-    if (std::exchange(keptTrees().keeping, a_bKept) && !a_bKept && !keptTrees().trees.empty())
-        scheduler().post(freeKeptTreesInTurn);
+    KeptTrees& kept = keptTrees();
+    kept.keeping = a_bKept;
+    if (a_bKept) return;
+    // A few nodes a frame, so that no frame pays for a whole tree.
+    for (auto& tree : kept.trees) freeOverFrames(std::move(tree));
+    kept.trees.clear();
 }
 
 Ref<Object> parseJsonQuietly(const std::string& a_strText) {

@@ -58,8 +58,9 @@ void readJsonAhead(const std::string& a_strResourceName, const std::string& a_st
 /// Drops what was read ahead and never asked for, as when a save changed in the meantime.
 void forgetJsonReadAhead();
 
-/// While set, the trees that parsing makes outlive their frame; once it is cleared they are freed one a frame, from the
-/// next frame on. The start keeps them until its first screen is up, so that freeing them costs none of its frames.
+/// While set, the trees that parsing makes outlive their frame; once it is cleared they are freed over the frames that
+/// follow, a few nodes a frame (`engine::freeOverFrames`). The start keeps them until its first screen is up, so that
+/// freeing them costs none of its frames.
 void setParsedTreesKept(bool a_bKept);
 
 /// The tree of the text; null when it does not parse. Logs nothing and touches nothing but the objects that it makes,

@@ -101,7 +101,7 @@ TEST_F(JsonFiles, AParseThatWasReadAheadStillReadsTheFileAsItIsThen) {
     EXPECT_EQ(parseJSONFileAsDict("ahead.json", "ahead.json")->text("n"), "4") << "each read ahead serves one parse";
 }
 
-TEST_F(JsonFiles, TreesKeptOutliveTheirFrameAndOnceLetGoAreFreedOneAFrameFromTheNext) {
+TEST_F(JsonFiles, TreesKeptOutliveTheirFrameAndOnceLetGoAreFreedOverTheFramesThatFollow) {
     writeSave("ahead.json", R"({"n": "1"})");
     readJsonAhead("ahead.json", "ahead.json");
     setParsedTreesKept(true);
@@ -115,10 +115,10 @@ TEST_F(JsonFiles, TreesKeptOutliveTheirFrameAndOnceLetGoAreFreedOneAFrameFromThe
     EXPECT_EQ(kept(), 3) << "the one read ahead too";
 
     setParsedTreesKept(false);
-    EXPECT_EQ(kept(), 3);
-    for (int left : {2, 1, 0, 0}) {
-        runFrames(1);
-        EXPECT_EQ(kept(), left);
-    }
+    EXPECT_EQ(kept(), 3) << "none freed in the frame that lets them go";
+    EXPECT_TRUE(engine::isFreeingWaiting());
+    runFrames(1);
+    EXPECT_EQ(kept(), 0);
+    EXPECT_FALSE(engine::isFreeingWaiting());
     EXPECT_FALSE(convertJsonStringToDictionary("{}")->isShared()) << "kept no longer";
 }
