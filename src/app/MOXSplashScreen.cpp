@@ -11,9 +11,9 @@ namespace {
 constexpr float kSplashSeconds = 2;
 constexpr float kPreloadSeconds = 0.2F;
 
-/// The menus' largest pictures, and those of the screens that open first. The offers, bonuses and questions that the
-/// game puts up by itself, at any moment, are kept ready for the whole run. What only some first screens show is kept
-/// too, and so made ready during the start only if the first screen shows it; so is each of the offers, bonuses and
+/// The menus' largest pictures, and those of the screens that open first. The offers, bonuses, questions and help that
+/// the game puts up by itself, at any moment, are kept ready for the whole run. What only some first screens show is
+/// kept too, and so made ready during the start only if the first screen shows it; so is each of the offers, bonuses and
 /// questions, which a first screen shows one of at most.
 void preloadMenuSheets() {
     static const auto kPopups = std::make_shared<PictureKeeper>();
@@ -21,8 +21,7 @@ void preloadMenuSheets() {
     const KZScreensManager& screens = *KZScreensManager::sharedManager();
     // The shell's backgrounds, both built with its scene.
     for (const char* sheet : {"ShellBackground.atlas", "bg_negotiations.atlas"}) textures().readSheetAhead(sheet);
-    for (const char* layout : {"season_home_layer", "currency_hud", "bottom_hud", "help_hud", "help_hud_flipped",
-                               "cross_promo_loading_layer"})
+    for (const char* layout : {"season_home_layer", "currency_hud", "bottom_hud", "cross_promo_loading_layer"})
         screens.readPicturesAhead(layout);
     for (const std::string& picture : MOXLeagueTableLayer::picturesDrawn()) textures().readAhead(picture);
     // The captain's skeleton, the finals' panels and the first launch's introduction.
@@ -30,7 +29,7 @@ void preloadMenuSheets() {
     for (const char* layout : {"during_finals_layer", "game_intro_screen"})
         screens.readPicturesAhead(layout, kSometimesFirst);
     for (const char* layout : {"upsell_layer", "daily_bonus_layer", "missed_bonus_layer", "welcome_back_layer",
-                               "rating_prompt_layer", "confirmation_layer"})
+                               "rating_prompt_layer", "confirmation_layer", "help_hud", "help_hud_flipped"})
         screens.readPicturesAhead(layout, kPopups);
 }
 

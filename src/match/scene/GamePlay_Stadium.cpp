@@ -108,6 +108,8 @@ void GamePlay::showLoader() {
     for (const char* picture : kMenuPictures) textures().readAhead(picture, m_ptrLoaderPictures);
     for (const char* picture : kPausePictures) textures().readAhead(picture, m_ptrLoaderPictures);
     for (const char* picture : kControlsPictures) textures().readAhead(picture, m_ptrLoaderPictures);
+    for (const std::string& picture : HitButtons::picturesFor(match().getButtonForLevel()))
+        textures().readAhead(picture, m_ptrLoaderPictures);
     // Each man's items are cut out of their sheets too, for whenever he comes in to bat or on to bowl.
     SpineSlotAttachments& items = *controller().getSpineSlotAttachmentsModel();
     for (const auto& [item, index] : Batsman::selectedItems()) items.readAhead(item, index, e_SpineType::Batsman);

@@ -52,6 +52,14 @@ HitButtons* HitButtons::create(const std::string& a_strLevelButton, const MenuCa
     return menu;
 }
 
+std::vector<std::string> HitButtons::picturesFor(const std::string& a_strLevelButton) {
+    std::vector<std::string> pictures;
+    for (const Placement& placement : placementsFor(ScreenState::getInstance()->getControlsType()))
+        for (const char* look : {".png", "_Pressed.png"})
+            pictures.push_back("IngameTapButtons/" + a_strLevelButton + placement.m_strImage + look);
+    return pictures;
+}
+
 MenuItem* HitButtons::buttonForKey(Key a_eKey) const {
     return a_eKey == Key::Left ? getLeft() : a_eKey == Key::Right ? getRight() : nullptr;
 }

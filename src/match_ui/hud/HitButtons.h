@@ -11,6 +11,8 @@ public:
 
     /// `a_strLevelButton` is the stem of the buttons' pictures.
     static HitButtons* create(const std::string& a_strLevelButton, const engine::MenuCallback& a_callback);
+    /// What the buttons of that stem show under the control scheme chosen now, pressed or not.
+    static std::vector<std::string> picturesFor(const std::string& a_strLevelButton);
 
     engine::MenuItem* getLeft() const { return m_buttons[0]; }
     engine::MenuItem* getRight() const { return m_buttons[1]; }
