@@ -1,4 +1,5 @@
 #include <future>
+#include <thread>
 
 #include "data/records/MOXUserData.h"
 #include "engine/base/BackgroundWork.h"
@@ -123,7 +124,15 @@ TEST_F(OnScreen, ASixShakesTheSceneWithinBoundsAndPutsItBack) {
 TEST_F(OnScreen, NoFileIsReadBetweenTheRunUpAndTheResult) {
     open();
     for (int framesOff : {5, 0, 1, 4}) {
-        while (menuIsUp()) continuePlay();
+        while (menuIsUp()) {
+            // What the between-overs menu reads ahead for the screens it leads to is read on workers while it shows.
+            runUntil([] {
+                if (!textures().isReadingAhead()) return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return false;
+            });
+            continuePlay();
+        }
         const int balls = innings().getBallsPlayed();
         const int reads = files().readCount();
         tap(awaitFrame(framesOff).m_ptrButton);
