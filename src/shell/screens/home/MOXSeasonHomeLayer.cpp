@@ -10,6 +10,7 @@
 #include "shell/screens/home/MOXDuringFinalsLayer.h"
 #include "shell/screens/home/MOXLeagueTableLayer.h"
 #include "shell/screens/home/MOXPreMatchLayer.h"
+#include "shell/screens/home/SeasonLeadersLayer.h"
 
 using namespace engine;
 
@@ -78,6 +79,10 @@ void MOXSeasonHomeLayer::setPresentationModel(MOXSeasonHomePresentationModel* a_
 
 void MOXSeasonHomeLayer::readNextMatchAhead(const CTeamData& a_userTeam, const CTeamData& a_opposition) {
     readPicturesAhead(MOXPreMatchLayer::picturesDrawn(a_userTeam, a_opposition));
+}
+
+void MOXSeasonHomeLayer::readRankingsAhead(const MOXSeasonRankingsData& a_rankings) {
+    readPicturesAhead(SeasonLeadersLayer::picturesDrawn(a_rankings));
 }
 
 void MOXSeasonHomeLayer::addLeagueTable(const MOXSeasonHomePresentationModel& a_model) {

@@ -6,6 +6,7 @@ class CTeamData;
 class MOXBonusDataController;
 class MOXConfirmationLayer;
 class MOXSeasonHomePresentationModel;
+class MOXSeasonRankingsData;
 
 /// "01:02:05". The hours go on past 24.
 std::string convertSecondsToHMSFormatString(int a_iSeconds);
@@ -21,6 +22,8 @@ public:
     void setPresentationModel(MOXSeasonHomePresentationModel* a_ptrModel);
     /// Has what the pre-match screen of the next match draws from code decoded while this screen shows.
     void readNextMatchAhead(const CTeamData& a_userTeam, const CTeamData& a_opposition);
+    /// Likewise for the faces of the season's leaders on the rankings screen.
+    void readRankingsAhead(const MOXSeasonRankingsData& a_rankings);
     /// Both popup callbacks tell whether they opened one. An upsell is offered only when no reward was.
     void setShowRewardPopUpCallback(std::function<bool()> a_callback) { m_fnShowReward = std::move(a_callback); }
     void setShowUpsellCallback(std::function<bool()> a_callback);

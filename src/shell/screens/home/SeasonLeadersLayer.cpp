@@ -1,5 +1,8 @@
 #include "shell/screens/home/SeasonLeadersLayer.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "data/records/CPlayerData.h"
 #include "framework/support/TextUtils.h"
 #include "shell/screens/home/Leaderboards.h"
@@ -28,6 +31,14 @@ constexpr LeaderPanel kPanels[]{
 constexpr float kNameWidth = 380;
 
 } // namespace
+
+std::vector<std::string> SeasonLeadersLayer::picturesDrawn(const MOXSeasonRankingsData& a_rankings) {
+    std::vector<std::string> pictures;
+    for (const LeaderPanel& panel : kPanels)
+        if (const CPlayerData* leader = seasonLeader(a_rankings, panel.type))
+            std::ranges::copy(MOXPlayerNode::picturesDrawn(*leader, false, false), std::back_inserter(pictures));
+    return pictures;
+}
 
 void SeasonLeadersLayer::buildLeadersScreen(const std::string& a_strLayout,
                                             const MOXSeasonRankingsData* a_ptrRankings) {
