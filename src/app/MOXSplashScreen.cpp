@@ -3,6 +3,7 @@
 #include "app/MOXApplication.h"
 #include "framework/screens/KZScreensManager.h"
 #include "shell/screens/home/MOXLeagueTableLayer.h"
+#include "skeleton/SkeletonData.h"
 
 using namespace engine;
 
@@ -24,8 +25,10 @@ void preloadMenuSheets() {
     for (const char* layout : {"season_home_layer", "currency_hud", "bottom_hud", "cross_promo_loading_layer"})
         screens.readPicturesAhead(layout);
     for (const std::string& picture : MOXLeagueTableLayer::picturesDrawn()) textures().readAhead(picture);
-    // The captain's skeleton, the finals' panels and the first launch's introduction.
+    // The captain's skeleton, the finals' panels and the first launch's introduction. The skeleton is parsed on a
+    // worker too: the first screen to show a man's face, the squad's cards or the appearance editor, would stall on it.
     textures().readSheetAhead("ani_avatarSpine.atlas", kSometimesFirst);
+    SkeletonData::readAhead("ani_avatarSpine.json", "ani_avatarSpine.atlas");
     for (const char* layout : {"during_finals_layer", "game_intro_screen"})
         screens.readPicturesAhead(layout, kSometimesFirst);
     for (const char* layout : {"upsell_layer", "daily_bonus_layer", "missed_bonus_layer", "welcome_back_layer",

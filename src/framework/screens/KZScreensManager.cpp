@@ -20,6 +20,7 @@ constexpr const char* kPlayerCard = "player_card_panel";
 /// The layouts that a screen builds into its own, by the name of the layout that buttons lead to.
 const std::map<std::string, std::vector<std::string>, std::less<>> kInnerLayouts{
     {"pre_match", {"scrollable_pre_match", "detailed_pre_match"}},
+    {"manage_team", {"playing_eleven_layer"}},
     {"appearance_pagination_layer", {"edit_feature_layer"}},
     {"season_home_layer", {"league_table_layer", "during_finals_layer"}},
     {"staff_layer",

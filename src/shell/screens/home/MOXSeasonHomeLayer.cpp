@@ -4,6 +4,7 @@
 #include "data/models/MOXSeasonHomePresentationModel.h"
 #include "framework/EventNames.h"
 #include "framework/screens/MOXConfirmationLayer.h"
+#include "framework/widgets/MOXTeamPlayingElevenLayer.h"
 #include "match/FirstRun.h"
 #include "services/analytics/KZEventLogger.h"
 #include "services/promotions/PromoTile.h"
@@ -58,6 +59,7 @@ bool MOXSeasonHomeLayer::initializeHomeScreen(MOXBonusDataController* a_ptrBonus
     m_ptrBonus = a_ptrBonus;
     bindButton(kPlayButton, [this](MenuItem* a_ptrSender) { playButtonPressCallback(a_ptrSender); });
     populateBaseScreen("season_home_layer");
+    readPicturesAhead(MOXTeamPlayingElevenLayer::picturesDrawn());
     setText(kCountdown, "00:00:00");
     setScreenName(e_ScreenName::SeasonHome);
     setUpdating(true);
