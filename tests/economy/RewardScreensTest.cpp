@@ -105,17 +105,9 @@ TEST_F(RewardScreensTest, TheWheelShowsOnlyThePicturesReadAheadForIt) {
     const Ref<MOXSpinWheelLayer> wheel =
         MOXSpinWheelLayer::create({{BattingSkill, 1}, {BowlingSkill, 1}, {FieldingSkill, 1}, {Mystery, 1}});
     const std::vector<std::string> ahead = MOXSpinWheelLayer::picturesDrawn();
-    std::vector<const Node*> nodes{wheel.get()};
-    int sprites = 0;
-    while (!nodes.empty()) {
-        const Node* node = nodes.back();
-        nodes.pop_back();
-        for (const auto& child : node->children()) nodes.push_back(child.get());
-        const auto* sprite = cast<Sprite>(node);
-        if (!sprite || sprite->imageName().empty()) continue;
-        ++sprites;
-        EXPECT_NE(std::ranges::find(ahead, sprite->imageName()), ahead.end()) << sprite->imageName();
-    }
+    const std::vector<std::string> drawn = picturesUnder(*wheel);
+    for (const std::string& picture : drawn) EXPECT_NE(std::ranges::find(ahead, picture), ahead.end()) << picture;
+    const int sprites = static_cast<int>(drawn.size());
     EXPECT_GT(sprites, 12);
 }
 

@@ -25,6 +25,19 @@ std::vector<std::string> resourceFolders(const fs::path& root) {
 
 } // namespace
 
+std::vector<std::string> picturesUnder(const engine::Node& root) {
+    std::vector<std::string> pictures;
+    std::vector<const engine::Node*> nodes{&root};
+    while (!nodes.empty()) {
+        const engine::Node* node = nodes.back();
+        nodes.pop_back();
+        for (const auto& child : node->children()) nodes.push_back(child.get());
+        if (const auto* sprite = engine::cast<engine::Sprite>(node); sprite && !sprite->imageName().empty())
+            pictures.push_back(sprite->imageName());
+    }
+    return pictures;
+}
+
 fs::path buildFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path();
 }

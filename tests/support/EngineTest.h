@@ -12,6 +12,9 @@
 /// The folder that holds the built programs and `resources/`.
 std::filesystem::path buildFolder();
 
+/// The names of the pictures of every sprite in the tree under `root`, itself included, those with no picture left out.
+std::vector<std::string> picturesUnder(const engine::Node& root);
+
 /// The engine with no window: a 540 x 960 frame over a 1536 x 2048 design, an empty scene, an empty save folder, a
 /// simulated clock, seeded chance, and every folder of the built resources (small pictures) on the search path.
 class EngineTest : public testing::Test {

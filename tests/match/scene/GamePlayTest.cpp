@@ -36,10 +36,7 @@ TEST_F(OnScreen, TapsScoreAndTheHUDFollows) {
 TEST_F(OnScreen, TheLoaderStaysUpUntilWhatItReadAheadIsReady) {
     Graphics* const before = graphics();
     ASSERT_TRUE(graphicsForCapture());
-    // More jobs than there are workers hold every worker, so that nothing read ahead is done.
-    std::promise<void> release;
-    const std::shared_future<void> released = release.get_future().share();
-    for (int job = 0; job < 64; ++job) runInBackground([released] { released.wait(); });
+    std::promise<void> release = holdEveryWorker();
 
     start(UserBatsFirst);
     runSeconds(1.5);
@@ -56,9 +53,7 @@ TEST_F(OnScreen, TheLoaderStaysUpUntilWhatItReadAheadIsReady) {
 TEST_F(OnScreen, AMatchLeftForTheNextLeavesTheNextLoadersWaitAlone) {
     Graphics* const before = graphics();
     ASSERT_TRUE(graphicsForCapture());
-    std::promise<void> release;
-    const std::shared_future<void> released = release.get_future().share();
-    for (int job = 0; job < 64; ++job) runInBackground([released] { released.wait(); });
+    std::promise<void> release = holdEveryWorker();
 
     start(UserBatsFirst);
     runFrames(1);

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <future>
+
+#include "engine/base/BackgroundWork.h"
 #include "match/MatchTest.h"
 #include "match/scene/GamePlay.h"
 
 /// The match on screen. Menus are answered through the scene, and the ball is hit by real touches.
 class OnScreen : public MatchTest {
 protected:
+    static constexpr int kMoreJobsThanWorkers = 64;
     static constexpr int kPatienceFrames = 60 * engine::kFramesPerSecond;
 
     static GamePlay& game() { return *GamePlay::getRunning(); }
@@ -16,6 +20,15 @@ protected:
                 throw std::runtime_error(engine::format("stuck in state %d", static_cast<int>(game().getGameState())));
             runFrames(1);
         }
+    }
+
+    /// Holds every worker until the answer is released, with more jobs than there are workers, so that nothing read
+    /// ahead is done before then.
+    static std::promise<void> holdEveryWorker() {
+        std::promise<void> release;
+        const std::shared_future<void> released = release.get_future().share();
+        for (int job = 0; job < kMoreJobsThanWorkers; ++job) engine::runInBackground([released] { released.wait(); });
+        return release;
     }
 
     static bool menuIsUp() { return game().getGameState() == GameState::Waiting; }

@@ -135,16 +135,11 @@ TEST_F(CaptainScreens, TheEditorOpensAtTheChosenFeatureAndItsChangesAreSaved) {
 TEST_F(CaptainScreens, TheEditorsOptionsAreAllReadAheadByTheAppearanceScreen) {
     for (const char* step : {"BTN_edit_appearance", "feature_hair_style"}) touch(step);
     const std::vector<std::string> ahead = MOXEditFeatureLayer::picturesDrawn(*data().appearance->getAppearanceData());
-    std::vector<const Node*> nodes{&top()};
     int options = 0;
-    while (!nodes.empty()) {
-        const Node* node = nodes.back();
-        nodes.pop_back();
-        for (const auto& child : node->children()) nodes.push_back(child.get());
-        const auto* sprite = cast<Sprite>(node);
-        if (!sprite || !sprite->imageName().starts_with("IMAGE_avatar_feature")) continue;
+    for (const std::string& picture : picturesUnder(top())) {
+        if (!picture.starts_with("IMAGE_avatar_feature")) continue;
         ++options;
-        EXPECT_THAT(ahead, Contains(sprite->imageName()));
+        EXPECT_THAT(ahead, Contains(picture));
     }
     EXPECT_GT(options, 30);
 }
