@@ -13,8 +13,8 @@ constexpr float kPreloadSeconds = 0.2F;
 
 /// The menus' largest pictures, and those of the screens that open first. The offers, bonuses, questions and help that
 /// the game puts up by itself, at any moment, are kept ready for the whole run. What only some first screens show is
-/// kept too, and so made ready during the start only if the first screen shows it; so is each of the offers, bonuses and
-/// questions, which a first screen shows one of at most.
+/// kept too, and so made ready during the start only if the first screen shows it; so is each of the offers, bonuses
+/// and questions, which a first screen shows one of at most.
 void preloadMenuSheets() {
     static const auto kPopups = std::make_shared<PictureKeeper>();
     static const auto kSometimesFirst = std::make_shared<PictureKeeper>();
