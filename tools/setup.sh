@@ -4,7 +4,7 @@ game_packages=(
     g++ cmake ninja-build ccache mold pkg-config ca-certificates
     libsdl2-dev libsdl2-image-dev libpng-dev libsdl2-ttf-dev libsndfile1-dev libjsoncpp-dev libssl-dev libcurl4-openssl-dev
     libgl1 libegl1 libgles2 libgl1-mesa-dri
-    python3 librsvg2-bin sox libsox-fmt-base libsox-fmt-mp3 fontconfig fonts-lato fonts-bebas-neue fonts-league-spartan
+    python3 librsvg2-bin optipng sox libsox-fmt-base libsox-fmt-mp3 fontconfig fonts-lato fonts-bebas-neue fonts-league-spartan
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang-format

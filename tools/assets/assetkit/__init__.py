@@ -84,7 +84,7 @@ def picture(name, svg, folder=PICTURE_FOLDER):
     """A picture in both sizes. One SVG unit is one point; ".png" is added to a name that lacks it."""
     for size, scale in PICTURE_SCALES.items():
         path = f"{folder.format(size=size)}/{_png(name)}"
-        _target().files.append((path, ("render", *_pixels(svg, scale)), svg.encode()))
+        _target().files.append((path, ("picture", *_pixels(svg, scale)), svg.encode()))
     entry("pictures", _png(name), svg_size(svg))
 
 
@@ -125,7 +125,7 @@ def sheet(name, frames, folder=PICTURE_FOLDER):
             f'width="{width}" height="{height}">{body}</svg>'
         )
         place = folder.format(size=size)
-        _target().files.append((f"{place}/{image}", ("render", width, height), svg.encode()))
+        _target().files.append((f"{place}/{image}", ("picture", width, height), svg.encode()))
         json_file(name, {"image": image, "frames": rects}, place)
     entry("sheets", name, {frame: svg_size(svg) for frame, svg in frames.items()})
 

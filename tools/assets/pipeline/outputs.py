@@ -21,8 +21,16 @@ def run_tool(command, content):
     return done.stdout
 
 
-def _render(content, width, height):
-    return run_tool(["rsvg-convert", "-w", str(width), "-h", str(height)], content)
+def _picture(content, width, height):
+    """The SVG drawn at that size, stored with no filter on its rows: flat art packs about as small without one, and
+    undoing the filters is most of the work of decoding a picture, which then takes less than half the time. The
+    colours may be stored in fewer channels or a palette where no pixel changes by it."""
+    with tempfile.TemporaryDirectory() as folder:
+        drawn, packed = Path(folder) / "drawn.png", Path(folder) / "packed.png"
+        drawn.write_bytes(run_tool(["rsvg-convert", "-w", str(width), "-h", str(height)], content))
+        run_tool(["optipng", "-quiet", "-force", "-f0", "-zc9", "-zm8", "-zs0", "-strip", "all", "-out", packed, drawn],
+                 b"")
+        return packed.read_bytes()
 
 
 def _sound(content, rate, *effects):
@@ -33,7 +41,7 @@ def _sound(content, rate, *effects):
         return wave.read_bytes()
 
 
-_RECIPES = {"render": _render, "sound": _sound}
+_RECIPES = {"picture": _picture, "sound": _sound}
 
 
 def _made(recipe, content_key):
