@@ -160,3 +160,25 @@ TEST_F(Navigation, APlayButtonThatCannotStartTheMatchSaysSoAndComesBack) {
     EXPECT_TRUE(director().topLayer()->findDescendant("message_box"));
     EXPECT_TRUE(find("BTN_play_energy")->isShown()) << "to try again";
 }
+
+TEST_F(Navigation, APlayersEnergyFindsItsPicturesReadAheadByTheHome) {
+    using enum e_ScreenName;
+    Graphics* const before = graphics();
+    ASSERT_TRUE(graphicsForCapture());
+    saveCareer();
+    // Through the splash, which reads ahead what every run needs, the captain's face among it.
+    director().launch(application);
+    runSeconds(2.1);
+    shell().state().screens.top()->reportDone();
+    runFrames(1);
+    ASSERT_THAT(screens(), testing::Contains(SeasonHome)) << "under the day's bonus";
+    for (int frame = 0; textures().isReadingAhead() && frame < 60 * kFramesPerSecond; ++frame) runFrames(1);
+    ASSERT_FALSE(textures().isReadingAhead());
+
+    const int reads = files().readCount();
+    shell().UIButtonPressedCallback(nullptr, PlayerEnergy, data().captain());
+    runFrames(1);
+    ASSERT_EQ(topScreen(), PlayerEnergy);
+    EXPECT_EQ(files().readCount(), reads) << "nothing is decoded as it opens";
+    setGraphics(before);
+}

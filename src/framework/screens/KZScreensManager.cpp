@@ -30,7 +30,8 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kInnerLayouts
 
 /// The screens that the game opens over a screen by itself, or from elements built in code, by the layout of the
 /// screen beneath: offers, bonuses, the restore's progress, and what a purchase that falls short leads to. The season
-/// home follows the reward summary and the star market by themselves too.
+/// home follows the reward summary and the star market by themselves too. A player's energy needs its player, so no
+/// button leads to it: it is opened from code, over the home.
 const std::map<std::string, std::vector<std::string>, std::less<>> kOpenedOver{
     {"manage_team", {"staff_member_simplified_layer", "manage_team_player_popup"}},
     {"more_players_layer", {"staff_member_simplified_layer"}},
@@ -42,6 +43,7 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kOpenedOver{
     {"reward_summary", {"upsell_layer", "level_up_reward_layer", "season_summary_layer", "season_home_layer"}},
     {"recruit_home_layer", {"season_home_layer"}},
     {"restore_data_popup", {"backup_data_loading_layer"}},
+    {"season_home_layer", {"player_energy"}},
 };
 
 /// The variants of an element's picture that its kind of element may show.
