@@ -17,11 +17,15 @@ namespace {
 /// are asked for, rather than tried as an allocation of many gigabytes.
 constexpr png_uint_32 kLargestSide = 8192;
 
-/// Colour times alpha, as the renderer blends. Opaque pixels, most of almost every picture, stay as they are.
+/// Colour times alpha, as the renderer blends. Opaque and clear pixels, most of almost every picture, take no sums.
 void premultiply(std::vector<Color>& pixels) {
     for (Color& pixel : pixels) {
         const unsigned alpha = pixel.a;
         if (alpha == 255) continue;
+        if (alpha == 0) {
+            pixel = Color(0, 0, 0, 0);
+            continue;
+        }
         pixel.r = static_cast<std::uint8_t>(pixel.r * alpha / 255);
         pixel.g = static_cast<std::uint8_t>(pixel.g * alpha / 255);
         pixel.b = static_cast<std::uint8_t>(pixel.b * alpha / 255);
