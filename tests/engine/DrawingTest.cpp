@@ -328,7 +328,102 @@ std::uint32_t chunkCrc(std::string_view bytes) {
     return ~crc;
 }
 
+std::string bigEndian(std::uint32_t word) {
+    std::string bytes;
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(word >> shift);
+    return bytes;
+}
+
+std::string chunk(std::string_view type, const std::string& data) {
+    const std::string body = std::string(type) + data;
+    return bigEndian(static_cast<std::uint32_t>(data.size())) + body + bigEndian(chunkCrc(body));
+}
+
+/// The colour types of a PNG file.
+enum class Stored { Grey = 0, Rgb = 2, Palette = 3, GreyAlpha = 4, Rgba = 6 };
+
+/// `pixels` in a PNG file of that colour type and bit depth, its rows unfiltered and deflated in one stored block. A
+/// palette lists the colours in order of their first use, its alphas in a transparency chunk when any is below 255.
+std::string pngOf(Stored type, int depth, int width, const std::vector<Color>& pixels) {
+    std::vector<Color> palette;
+    std::string rows;
+    for (std::size_t start = 0; start < pixels.size(); start += static_cast<std::size_t>(width)) {
+        std::vector<int> samples;
+        for (std::size_t i = start; i < start + static_cast<std::size_t>(width); ++i) {
+            const Color pixel = pixels[i];
+            if (type == Stored::Palette) {
+                if (std::ranges::find(palette, pixel) == palette.end()) palette.push_back(pixel);
+                samples.push_back(static_cast<int>(std::ranges::find(palette, pixel) - palette.begin()));
+            } else if (type == Stored::Grey || type == Stored::GreyAlpha) {
+                samples.push_back(pixel.r >> (8 - depth));
+            } else {
+                samples.insert(samples.end(), {pixel.r, pixel.g, pixel.b});
+            }
+            if (type == Stored::GreyAlpha || type == Stored::Rgba) samples.push_back(pixel.a);
+        }
+        rows += '\0';
+        for (std::size_t bit = 0; bit < samples.size() * static_cast<std::size_t>(depth); bit += 8) {
+            int byte = 0;
+            for (std::size_t at = bit; at < bit + 8; at += static_cast<std::size_t>(depth)) {
+                const std::size_t sample = at / static_cast<std::size_t>(depth);
+                byte = byte << depth | (sample < samples.size() ? samples[sample] : 0);
+            }
+            rows += static_cast<char>(byte);
+        }
+    }
+    std::uint32_t low = 1, high = 0;
+    for (const char byte : rows) {
+        low = (low + static_cast<unsigned char>(byte)) % 65521;
+        high = (high + low) % 65521;
+    }
+    const auto size = static_cast<std::uint16_t>(rows.size());
+    const std::string deflated = std::string("\x78\x01\x01", 3) + static_cast<char>(size) +
+                                 static_cast<char>(size >> 8) + static_cast<char>(~size) +
+                                 static_cast<char>(~size >> 8) + rows + bigEndian(high << 16 | low);
+    const auto height = static_cast<std::uint32_t>(pixels.size()) / static_cast<std::uint32_t>(width);
+    std::string header = bigEndian(static_cast<std::uint32_t>(width)) + bigEndian(height);
+    header += {static_cast<char>(depth), static_cast<char>(type), 0, 0, 0};
+    std::string colours, alphas;
+    for (const Color colour : palette) {
+        colours += {static_cast<char>(colour.r), static_cast<char>(colour.g), static_cast<char>(colour.b)};
+        alphas += static_cast<char>(colour.a);
+    }
+    const bool translucent = std::ranges::any_of(palette, [](Color colour) { return colour.a < 255; });
+    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + (palette.empty() ? "" : chunk("PLTE", colours)) +
+           (translucent ? chunk("tRNS", alphas) : "") + chunk("IDAT", deflated) + chunk("IEND", "");
+}
+
 } // namespace
+
+/// However the asset build stores a picture, in fewer channels, fewer bits or a palette, the game sees the same
+/// pixels, colour times alpha.
+TEST_F(Drawing, APictureDecodesToTheSamePixelsInEveryWayItMayBeStored) {
+    const Color orange{255, 140, 0}, green{0, 200, 90}, blue{40, 80, 255, 128}, clear{255, 255, 255, 0};
+    const Color black{0, 0, 0}, white{255, 255, 255}, dark{85, 85, 85}, light{170, 170, 170, 51};
+    const std::vector<Color> coloured{orange, blue, clear, green, orange, blue};
+    const std::vector<Color> opaque{orange, green, green, green, orange, orange};
+    const std::vector<Color> grey{black, white, dark, light, dark, white};
+    const std::vector<Color> opaqueGrey{black, white, dark, black, dark, white};
+    const struct {
+        Stored type;
+        int depth;
+        const std::vector<Color>& pixels;
+    } kCases[]{
+        {Stored::Rgba, 8, coloured},    {Stored::Rgb, 8, opaque},      {Stored::Palette, 8, coloured},
+        {Stored::Palette, 2, coloured}, {Stored::Palette, 1, opaque},  {Stored::GreyAlpha, 8, grey},
+        {Stored::Grey, 8, opaqueGrey},  {Stored::Grey, 2, opaqueGrey},
+    };
+    for (const auto& [type, depth, pixels] : kCases) {
+        const std::optional<Image> image = Image::decode(pngOf(type, depth, 3, pixels));
+        ASSERT_TRUE(image) << static_cast<int>(type) << " at " << depth;
+        ASSERT_EQ(image->width, 3);
+        ASSERT_EQ(image->height, 2);
+        std::vector<Color> expected;
+        for (const Color pixel : pixels)
+            expected.emplace_back(pixel.r * pixel.a / 255, pixel.g * pixel.a / 255, pixel.b * pixel.a / 255, pixel.a);
+        EXPECT_EQ(image->pixels, expected) << static_cast<int>(type) << " at " << depth;
+    }
+}
 
 TEST_F(Drawing, APictureClaimingAHugeSideIsRefusedBeforeItsPixelsAreAskedFor) {
     const std::string file = files().writablePath("small.png");
