@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "data/models/animation_type.h"
 #include "data/records/MOXUserData.h"
 #include "host/Host.h"
@@ -172,7 +175,10 @@ TEST_F(Navigation, APlayersEnergyFindsItsPicturesReadAheadByTheHome) {
     shell().state().screens.top()->reportDone();
     runFrames(1);
     ASSERT_THAT(screens(), testing::Contains(SeasonHome)) << "under the day's bonus";
-    for (int frame = 0; textures().isReadingAhead() && frame < 60 * kFramesPerSecond; ++frame) runFrames(1);
+    for (int frame = 0; textures().isReadingAhead() && frame < 60 * kFramesPerSecond; ++frame) {
+        runFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     ASSERT_FALSE(textures().isReadingAhead());
 
     const int reads = files().readCount();
