@@ -22,9 +22,9 @@ def run_tool(command, content):
 
 
 def _picture(content, width, height):
-    """The SVG drawn at that size, stored with no filter on its rows: flat art packs about as small without one, and
-    undoing the filters is most of the work of decoding a picture, which then takes less than half the time. The
-    colours may be stored in fewer channels or a palette where no pixel changes by it."""
+    """The SVG drawn at that size, stored with no filter on its rows: flat art packs smaller without one, and undoing
+    the filters is most of the work of decoding a picture, which then takes little over half the time. The colours may
+    be stored in fewer channels or a palette where no pixel changes by it."""
     with tempfile.TemporaryDirectory() as folder:
         drawn, packed = Path(folder) / "drawn.png", Path(folder) / "packed.png"
         drawn.write_bytes(run_tool(["rsvg-convert", "-w", str(width), "-h", str(height)], content))
