@@ -40,6 +40,8 @@ void preloadMenuSheets() {
 } // namespace
 
 MOXSplashScreen::MOXSplashScreen() {
+    // Its decoding, begun at launch, has until the first frame is drawn.
+    textures().loadWhileDecoding(kPicture);
     if (Sprite* picture = Sprite::create(kPicture)) {
         picture->setPosition(director().visibleCentre());
         addChild(picture);
