@@ -25,8 +25,16 @@ void setGraphics(Graphics* graphics) {
 }
 
 Graphics* graphicsForCapture() {
-    if (std::string error; !openDisplay && !Window::open({.size = Size{16, 16}, .offscreen = true}, error))
-        log("ERROR: nothing can be drawn: %s", error.c_str());
+    // One hidden window serves every capture of the process: a caller that put its own display back and asks
+    // again is given the same window, never a second one.
+    static Graphics* hidden = nullptr;
+    if (!openDisplay) openDisplay = hidden;
+    if (std::string error; !openDisplay) {
+        if (Window::open({.size = Size{16, 16}, .offscreen = true}, error))
+            hidden = openDisplay;
+        else
+            log("ERROR: nothing can be drawn: %s", error.c_str());
+    }
     return openDisplay;
 }
 
