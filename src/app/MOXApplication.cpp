@@ -62,11 +62,20 @@ void cancelInactivityReminders() {
     for (const auto& reminder : kInactivityReminders) LocalNotification::cancel(reminder.tag);
 }
 
-/// The largest files that the start sequence parses: their parsing goes on behind the splash.
+/// The files that the start sequence parses, all but the smallest: their parsing goes on behind the splash. A save is
+/// read as the start reads it, its packaged copy standing in for one that the career lacks; one with neither is not.
 void readStartUpFilesAhead() {
-    for (const char* save : {FileName::kTeamData, FileName::kStarPlayerData, FileName::kActiveTeamsData})
-        readJsonAhead(save, save);
-    for (const char* table : {FileName::kScreenLayouts, FileName::kAutoPlayData}) readJsonAhead(table);
+    for (const char* save :
+         {FileName::kTeamData, FileName::kStarPlayerData, FileName::kActiveTeamsData, FileName::kUserTeam,
+          FileName::kUserData, FileName::kStaffData, FileName::kDivisionData, FileName::kAppearanceData,
+          FileName::kActiveGoalData, FileName::kGoalData, FileName::kActiveDailyBonusData, FileName::kDivisionActive,
+          FileName::kSpineSlotAttachments, FileName::kSpineSlotColoring})
+        if (doesFileExist(save, true, true) || doesFileExist(save, false, false)) readJsonAhead(save, save);
+    for (const char* table :
+         {FileName::kScreenLayouts, FileName::kAutoPlayData, FileName::kHelpCopyData, FileName::kShotSounds,
+          FileName::kBowlCodes, FileName::kBowlCodesZero, FileName::kCurrencyData, FileName::kDivisionDataParameters,
+          FileName::kDivisionEnergySystemData})
+        readJsonAhead(table);
     HittingMatrix::readAhead();
 }
 

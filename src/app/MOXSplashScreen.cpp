@@ -20,8 +20,9 @@ void preloadMenuSheets() {
     static const auto kPopups = std::make_shared<PictureKeeper>();
     static const auto kSometimesFirst = std::make_shared<PictureKeeper>();
     const KZScreensManager& screens = *KZScreensManager::sharedManager();
-    // The shell's backgrounds, both built with its scene.
-    for (const char* sheet : {"ShellBackground.atlas", "bg_negotiations.atlas"}) textures().readSheetAhead(sheet);
+    // The shell's backgrounds, both built with its scene: their skeletons are parsed on workers with their sheets.
+    for (const char* background : {"ShellBackground", "bg_negotiations"})
+        SkeletonData::readAhead(std::string(background) + ".json", std::string(background) + ".atlas");
     for (const char* layout : {"season_home_layer", "currency_hud", "bottom_hud", "cross_promo_loading_layer"})
         screens.readPicturesAhead(layout);
     for (const std::string& picture : MOXLeagueTableLayer::picturesDrawn()) textures().readAhead(picture);
@@ -39,6 +40,8 @@ void preloadMenuSheets() {
 } // namespace
 
 MOXSplashScreen::MOXSplashScreen() {
+    // Its decoding, begun at launch, has until the first frame is drawn.
+    textures().loadWhileDecoding(kPicture);
     if (Sprite* picture = Sprite::create(kPicture)) {
         picture->setPosition(director().visibleCentre());
         addChild(picture);

@@ -193,6 +193,37 @@ TEST_F(Drawing, APictureReadFirstIsDecodedAtOnceAheadOfThoseAskedForEarlier) {
     EXPECT_TRUE(textures().isReadingAhead()) << "the earlier ones still wait for their frames";
 }
 
+TEST_F(Drawing, APictureLoadedWhileDecodingHasItsSizeAtOnceAndIsDrawnWhole) {
+    ASSERT_TRUE(graphicsForCapture());
+    // Noise, slow to decode, around a red square; the right half is seen through.
+    Image picture(1024, 512);
+    std::uint32_t noise = 1;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width / 2; ++x) {
+            noise = noise * 1664525 + 1013904223;
+            picture.at(x, y) = Color(static_cast<int>(noise >> 24), static_cast<int>(noise >> 16 & 0xFF),
+                                     static_cast<int>(noise >> 8 & 0xFF));
+        }
+    for (int y = 156; y < 356; ++y)
+        for (int x = 156; x < 356; ++x) picture.at(x, y) = kRed;
+    const std::string file = files().writablePath("decoding.png"), copy = files().writablePath("copy.png");
+    for (const auto& path : {file, copy}) ASSERT_TRUE(picture.savePng(path));
+
+    textures().readFirst(file);
+    Texture* texture = textures().loadWhileDecoding(file);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_FALSE(texture->isUp()) << "taken before its decoding was done";
+    EXPECT_EQ(textures().load(file), texture);
+    auto* sprite = Sprite::create(file);
+    EXPECT_EQ(sprite->size(), Sprite::create(copy)->size());
+    addPatch(scene(), kGreen, -1)->setPosition(300, 500);
+    sprite->setPosition(768, 1024);
+    scene()->addChild(sprite);
+    const float quarter = sprite->width() / 4;
+    EXPECT_EQ(seenAt({768 - quarter, 1024}), kRed);
+    EXPECT_EQ(seenAt({768 + quarter, 1024}), kGreen) << "through the half that has no ink";
+}
+
 TEST_F(Drawing, KeptPicturesWaitToBeMadeReadyUntilLoadedOrTheWaitEnds) {
     ASSERT_TRUE(graphicsForCapture());
     const auto path = [](const char* name) { return files().writablePath(name); };

@@ -56,6 +56,17 @@ TEST_F(StartUp, ANewGameHasNoSeasonGoalsOrEnergy) {
         << "with no season, only the season engine is missing";
 }
 
+TEST_F(StartUp, ParsesBehindTheSplashAllButTheSmallestFilesThatItReads) {
+    // Such as the energy table, which three readers parse in turn.
+    constexpr std::size_t kSmallFile = 5000;
+    saveCareer();
+    takeLongestTextParsedHere();
+    director().launch(application);
+    runSeconds(2.5);
+    ASSERT_TRUE(shell().isGameLoaded());
+    EXPECT_LE(takeLongestTextParsedHere(), kSmallFile);
+}
+
 TEST_F(StartUp, HelpSpeaksThroughTheCaptainOnlyOnceTheFirstRunIsOver) {
     saveCareer();
     MOXFirstRunProcessController& firstRun = *KZCommonController::getInstance()->getFirstRunProcessController();

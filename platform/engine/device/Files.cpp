@@ -1,6 +1,7 @@
 #include "engine/device/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -58,28 +59,31 @@ Files::Path Files::findResource(const std::string& name) const {
     const auto [entry, isNew] = found_.try_emplace(name);
     if (isNew) {
         // The folders' listing finds most names with no look-up on the disk. A name that it lacks is looked for there
-        // all the same, for the listing may be older than the file; so is a name with a folder in it.
-        const auto pathIn = [&](std::size_t folder) {
-            return folder < searchPaths_.size() ? resourceRoot_ / searchPaths_[folder] / name : resourceRoot_ / name;
-        };
+        // all the same, for the listing may be older than the file; so is a name with a folder in it. The start asks
+        // for some seventy pictures that no folder holds, so the look-ups go by plain strings.
         if (name.find('/') == std::string::npos)
-            for (std::size_t folder = 0; folder <= searchPaths_.size(); ++folder)
-                if (listing()[folder].contains(name)) return entry->second = pathIn(folder);
-        for (std::size_t folder = 0; folder <= searchPaths_.size(); ++folder)
-            if (Path path = pathIn(folder); exists(path)) return entry->second = std::move(path);
+            for (const ListedFolder& folder : listing())
+                if (folder.names.contains(name)) return entry->second = folder.path + name;
+        std::string path;
+        for (const ListedFolder& folder : listing()) {
+            struct stat status {};
+            path.assign(folder.path).append(name);
+            if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) return entry->second = std::move(path);
+        }
     }
     return entry->second;
 }
 
-const std::vector<std::unordered_set<std::string>>& Files::listing() const {
+const std::vector<Files::ListedFolder>& Files::listing() const {
     if (!listing_) {
         listing_.emplace();
         const auto list = [&](const Path& folder) {
-            std::unordered_set<std::string>& names = listing_->emplace_back();
+            ListedFolder& listed = listing_->emplace_back(ListedFolder{(folder / "").string(), {}});
             std::error_code error;
             for (auto entry = std::filesystem::directory_iterator(folder, error);
                  !error && entry != std::filesystem::directory_iterator(); entry.increment(error))
-                if (std::error_code unknown; entry->is_regular_file(unknown)) names.insert(entry->path().filename());
+                if (std::error_code unknown; entry->is_regular_file(unknown))
+                    listed.names.insert(entry->path().filename());
         };
         for (const std::string& folder : searchPaths_) list(resourceRoot_ / folder);
         list(resourceRoot_);

@@ -57,15 +57,21 @@ public:
 
 private:
     bool allowed(FileStep step, const Path& file) const;
-    /// The names of the files directly in each search folder, then in the root.
-    const std::vector<std::unordered_set<std::string>>& listing() const;
+    struct ListedFolder {
+        /// Ends with the separator.
+        std::string path;
+        /// Of the files directly in it.
+        std::unordered_set<std::string> names;
+    };
+    /// Each search folder, then the root.
+    const std::vector<ListedFolder>& listing() const;
 
     Path resourceRoot_;
     Path writableFolder_;
     std::vector<std::string> searchPaths_;
     mutable std::unordered_map<std::string, Path> found_;
     /// Read once when first needed, so that finding a resource costs no look-up of each folder in turn.
-    mutable std::optional<std::vector<std::unordered_set<std::string>>> listing_;
+    mutable std::optional<std::vector<ListedFolder>> listing_;
     /// Pictures are read on worker threads too.
     mutable std::atomic<int> readCount_ = 0;
     StepHook stepHook_;

@@ -128,6 +128,16 @@ Texture* Texture::fromDecoded(DecodedPicture picture, float pixelsPerPoint, std:
     return texture;
 }
 
+Texture* Texture::fromDecoding(BackgroundWork<std::optional<DecodedPicture>> decoding, Size pixelSize,
+                               float pixelsPerPoint, std::filesystem::path source) {
+    auto* texture = make<Texture>();
+    texture->decoding_.emplace(std::move(decoding));
+    texture->source_ = std::move(source);
+    texture->pixelSize_ = pixelSize;
+    texture->pixelsPerPoint_ = pixelsPerPoint;
+    return texture;
+}
+
 std::size_t Texture::putUp(Graphics& graphics, std::size_t bytes) {
     if (pending_.pixels.empty()) return 0;
     const std::size_t rowBytes = static_cast<std::size_t>(pending_.width) * sizeof(Color);
@@ -147,12 +157,13 @@ std::size_t Texture::putUp(Graphics& graphics, std::size_t bytes) {
 }
 
 GpuTexture* Texture::uploaded(Graphics& graphics, int level, bool wait) {
-    if (!file_.empty()) {
-        if (auto picture = DecodedPicture::decode(std::exchange(file_, {}))) {
-            ink_ = picture->ink;
-            opaque_ = picture->opaque;
-            pending_ = std::move(picture->image);
-        }
+    std::optional<DecodedPicture> picture;
+    if (!file_.empty()) picture = DecodedPicture::decode(std::exchange(file_, {}));
+    if (decoding_) picture = std::exchange(decoding_, std::nullopt)->take();
+    if (picture) {
+        ink_ = picture->ink;
+        opaque_ = picture->opaque;
+        pending_ = std::move(picture->image);
     }
     putUp(graphics, pending_.pixels.size() * sizeof(Color));
     if (level > 0 && levels_[0] && !levels_[level]) makeLevels(graphics, level, wait);

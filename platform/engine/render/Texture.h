@@ -36,6 +36,9 @@ public:
     /// display only as `putUp` sends them, or all at once when the picture is first drawn.
     static Texture* fromDecoded(DecodedPicture picture, float pixelsPerPoint, std::filesystem::path source = {},
                                 bool putUpNow = true);
+    /// Of `pixelSize`, whose pixels are taken from `decoding` when first drawn; none for a damaged file.
+    static Texture* fromDecoding(BackgroundWork<std::optional<DecodedPicture>> decoding, Size pixelSize,
+                                 float pixelsPerPoint, std::filesystem::path source);
     /// A PNG file's size, from its first bytes; null for anything else.
     static std::optional<Size> sizeInHeader(const std::filesystem::path& file);
 
@@ -48,7 +51,7 @@ public:
     /// sent.
     std::size_t putUp(Graphics& graphics, std::size_t bytes);
     /// Whether every pixel is on the display, or was never to go there.
-    bool isUp() const { return pending_.pixels.empty(); }
+    bool isUp() const { return pending_.pixels.empty() && !decoding_; }
 
 private:
     friend class Renderer;
@@ -61,6 +64,8 @@ private:
 
     /// To be decoded when first drawn.
     std::filesystem::path file_;
+    /// To be taken when first drawn.
+    std::optional<BackgroundWork<std::optional<DecodedPicture>>> decoding_;
     /// What it was decoded from, if a file.
     std::filesystem::path source_;
     std::optional<BackgroundWork<std::vector<Image>>> halving_;

@@ -77,6 +77,22 @@ Texture* TextureCache::tryLoad(const std::string& name) {
     return found->second.texture;
 }
 
+Texture* TextureCache::loadWhileDecoding(const std::string& name) {
+    const auto queued =
+        std::ranges::find_if(ahead_, [&](const Ahead& ahead) { return ahead.name == name && !ahead.isSheet; });
+    if (textures_.contains(name) || queued == ahead_.end() || !queued->decoding || queued->decoding->isDone())
+        return load(name);
+    Ahead ahead = std::move(*queued);
+    ahead_.erase(queued);
+    pixelsAhead_ -= ahead.pixels;
+    Texture* texture = Texture::fromDecoding(std::move(*ahead.decoding), ahead.size, pixelsPerPoint(), ahead.file);
+    for (const auto& keeper : ahead.keepers)
+        if (const auto alive = keeper.lock()) alive->pictures.emplace_back(texture);
+    textures_.emplace(name, Entry{texture, ++uses_});
+    grown_ = true;
+    return texture;
+}
+
 SpriteSheet* TextureCache::loadSheet(const std::string& name) {
     if (const auto found = sheets_.find(name); found != sheets_.end()) return found->second;
     SpriteSheet* sheet = nullptr;
@@ -187,6 +203,7 @@ bool TextureCache::startDecoding(Ahead& ahead) {
     }
     const auto size = Texture::sizeInHeader(image);
     if (!size) return false;
+    ahead.size = *size;
     ahead.pixels = size->width * size->height;
     pixelsAhead_ += ahead.pixels;
     ahead.file = image;

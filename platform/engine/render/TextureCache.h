@@ -42,6 +42,10 @@ public:
     Texture* load(const std::string& name);
     /// Null, quietly, for a missing picture: for variants that are found by trying.
     Texture* tryLoad(const std::string& name);
+    /// As `load`, but a picture read ahead that is still being decoded is not waited for: its texture takes the
+    /// decoding along, and the pixels go up when it is first drawn, which waits for them only if it must. So the step
+    /// that loads it leaves the decoding the time until the frame is drawn, as the splash's does at launch.
+    Texture* loadWhileDecoding(const std::string& name);
     /// Null, quietly, when the sheet is missing; with a log line when it is damaged.
     SpriteSheet* loadSheet(const std::string& name);
 
@@ -85,6 +89,7 @@ private:
         std::optional<Index> index;
         /// The picture's file.
         std::filesystem::path file;
+        Size size;
         float pixels = 0;
         std::vector<std::weak_ptr<PictureKeeper>> keepers;
         /// Whether a keeper, alive or not, may show it on the start's first screen.

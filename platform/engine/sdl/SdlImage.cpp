@@ -17,6 +17,11 @@ namespace {
 /// are asked for, rather than tried as an allocation of many gigabytes.
 constexpr png_uint_32 kLargestSide = 8192;
 
+/// `product / 255`, rounded down, for the product of two bytes, with no division.
+constexpr unsigned byteProductOver255(unsigned product) {
+    return (product + 1 + (product >> 8)) >> 8;
+}
+
 /// Colour times alpha, as the renderer blends. Opaque and clear pixels, most of almost every picture, take no sums.
 void premultiply(std::vector<Color>& pixels) {
     for (Color& pixel : pixels) {
@@ -26,9 +31,9 @@ void premultiply(std::vector<Color>& pixels) {
             pixel = Color(0, 0, 0, 0);
             continue;
         }
-        pixel.r = static_cast<std::uint8_t>(pixel.r * alpha / 255);
-        pixel.g = static_cast<std::uint8_t>(pixel.g * alpha / 255);
-        pixel.b = static_cast<std::uint8_t>(pixel.b * alpha / 255);
+        pixel.r = static_cast<std::uint8_t>(byteProductOver255(pixel.r * alpha));
+        pixel.g = static_cast<std::uint8_t>(byteProductOver255(pixel.g * alpha));
+        pixel.b = static_cast<std::uint8_t>(byteProductOver255(pixel.b * alpha));
     }
 }
 
@@ -71,10 +76,12 @@ void readPngBytes(png_structp png, png_bytep out, png_size_t count) {
 
 void ignorePngWarning(png_structp, png_const_charp) {}
 
-/// Reads the whole picture into `image`; libpng jumps back here on an error, and nothing of ours needs undoing.
-bool readPng(png_structp png, png_infop info, Image& image, std::vector<png_bytep>& rows) {
+/// Reads the whole picture into `image`, and whether any of it can be seen through; libpng jumps back here on an
+/// error, and nothing of ours needs undoing.
+bool readPng(png_structp png, png_infop info, Image& image, bool& hasAlpha, std::vector<png_bytep>& rows) {
     if (setjmp(png_jmpbuf(png)) != 0) return false;
     png_read_info(png, info);
+    hasAlpha = (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS);
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
@@ -104,15 +111,18 @@ std::optional<Image> decodePng(const std::string& bytes) {
     Image image;
     std::vector<png_bytep> rows;
     bool read = false;
+    bool hasAlpha = true;
     if (info) {
         png_set_read_fn(png, &source, readPngBytes);
         png_set_user_limits(png, kLargestSide, kLargestSide);
         png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
-        read = readPng(png, info, image, rows);
+        read = readPng(png, info, image, hasAlpha, rows);
     }
     png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
     if (!read) return std::nullopt;
-    premultiply(image.pixels);
+    // Without alpha it is opaque throughout, as premultiplying would leave it. So is the splash, which the start waits
+    // for.
+    if (hasAlpha) premultiply(image.pixels);
     return image;
 }
 

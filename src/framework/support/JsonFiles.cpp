@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/base/BackgroundWork.h"
@@ -75,11 +76,17 @@ Object* keptWhileAsked(Object* a_ptrRoot) {
     return a_ptrRoot;
 }
 
+std::size_t& longestTextParsedHere() {
+    static std::size_t longest = 0;
+    return longest;
+}
+
 Parsed parse(const std::string& a_strText) {
     if (const auto root = takeReadAhead(a_strText)) {
         keepUntilFrameEnd(*root);
         return {keptWhileAsked(*root), ""};
     }
+    longestTextParsedHere() = std::max(longestTextParsedHere(), a_strText.size());
     try {
         Json::Reader reader;
         Json::Value root;
@@ -200,6 +207,10 @@ void readJsonAhead(const std::string& a_strResourceName, const std::string& a_st
 
 void forgetJsonReadAhead() {
     readAheads().clear();
+}
+
+std::size_t takeLongestTextParsedHere() {
+    return std::exchange(longestTextParsedHere(), 0);
 }
 
 void setParsedTreesKept(bool a_bKept) {

@@ -57,6 +57,9 @@ engine::Dictionary* parseEssentialResource(const std::string& a_strResourceName)
 void readJsonAhead(const std::string& a_strResourceName, const std::string& a_strWritableName = "");
 /// Drops what was read ahead and never asked for, as when a save changed in the meantime.
 void forgetJsonReadAhead();
+/// The length of the longest text that a parse took no worker's result for, since this was last called: how much of
+/// its parsing the start leaves to the main thread.
+std::size_t takeLongestTextParsedHere();
 
 /// While set, the trees that parsing makes outlive their frame; once it is cleared they are freed over the frames that
 /// follow, a few nodes a frame (`engine::freeOverFrames`). The start keeps them until its first screen is up, so that
