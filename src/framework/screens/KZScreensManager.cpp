@@ -5,6 +5,7 @@
 
 #include "framework/FileNames.h"
 #include "framework/KZSoundManager.h"
+#include "framework/hud/MOXHelpHUD.h"
 #include "framework/screens/KZLayoutManager.h"
 #include "framework/support/JsonFiles.h"
 #include "framework/widgets/MOXPlayerCardNode.h"
@@ -93,6 +94,8 @@ void KZScreensManager::readPicturesAhead(const std::string& a_strLayout,
             for (const std::string& picture : MOXPlayerCardNode::picturesDrawn(KZLayoutManager::playerCardType(*entry)))
                 textures().readAhead(picture, a_keeper);
     }
+    if (const Dictionary* help = getHelpDataDictionaryForScreen(a_strLayout))
+        for (const std::string& picture : MOXHelpHUD::picturesDrawn(*help)) textures().readAhead(picture, a_keeper);
     if (const auto inner = kInnerLayouts.find(a_strLayout); inner != kInnerLayouts.end())
         for (const std::string& layout : inner->second) readPicturesAhead(layout, a_keeper);
 }
