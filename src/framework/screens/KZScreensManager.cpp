@@ -24,6 +24,7 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kInnerLayouts
     {"manage_team", {"playing_eleven_layer"}},
     {"appearance_pagination_layer", {"edit_feature_layer"}},
     {"season_home_layer", {"league_table_layer", "during_finals_layer"}},
+    {"season_summary_layer", {"season_stats_cell"}},
     {"staff_layer",
      {"staff_batting_coach_layer", "staff_bowling_coach_layer", "staff_fielding_coach_layer", "staff_agent_layer",
       "staff_assistant_layer"}},

@@ -13,6 +13,11 @@ constexpr int kNameLength = 20;
 constexpr float kNameWidth = 640;
 } // namespace
 
+std::vector<std::string> MOXSeasonSummaryScreen::picturesDrawn(const CPlayerData& a_captain) {
+    const SeasonStatsModel* season = a_captain.getPlayerStatsForDivision();
+    return season ? MOXSeasonStatsCell::picturesDrawn(*season, false) : std::vector<std::string>{};
+}
+
 MOXSeasonSummaryScreen* MOXSeasonSummaryScreen::create(NavigationCallback a_navigation, HUDCallback a_hud,
                                                        int a_iSeasonNumber, CPlayerData* a_ptrCaptain) {
     return createScreen<MOXSeasonSummaryScreen>("MOXSeasonSummaryScreen", std::move(a_navigation), std::move(a_hud),
