@@ -40,11 +40,19 @@ constexpr std::pair<std::string_view, StaffMemberTag> kStaffCharacters[] = {
     {"coach_fielding", StaffMemberTag::FieldingCoach},
 };
 
+const char* layoutFor(bool a_bFlipped) {
+    return a_bFlipped ? "help_hud_flipped" : "help_hud";
+}
+
 std::string speakerLogo(const std::string& a_strSpeaker) {
     return engine::format("LOGO_staff_%s.png", a_strSpeaker.c_str());
 }
 
 } // namespace
+
+const char* MOXHelpHUD::layoutOf(const Dictionary& a_help) {
+    return layoutFor(a_help.flag("screen_flipped"));
+}
 
 std::vector<std::string> MOXHelpHUD::picturesDrawn(const Dictionary& a_help) {
     const std::string speaker = a_help.text(kSpeaker);
@@ -86,7 +94,7 @@ bool MOXHelpHUD::init(VisibilityCallback a_onVisibility, const Dictionary* a_ptr
 
     bindButton(kSmallPanel, [this] { smallStaffImagePressed(true); });
     bindButton(kLargePanel, [this](MenuItem* a_ptrSender) { tapToHidePressed(a_ptrSender); });
-    buildScreen(a_bFlipped ? "help_hud_flipped" : "help_hud");
+    buildScreen(layoutFor(a_bFlipped));
     getContentNode()->setY(-ScreenState::getInstance()->getTallMargin());
     setImage("staff_LOGO", speakerLogo(speaker));
     setElementVisible(kFooter, a_bScrollingScreen);

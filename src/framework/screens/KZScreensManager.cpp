@@ -95,8 +95,10 @@ void KZScreensManager::readPicturesAhead(const std::string& a_strLayout,
             for (const std::string& picture : MOXPlayerCardNode::picturesDrawn(KZLayoutManager::playerCardType(*entry)))
                 textures().readAhead(picture, a_keeper);
     }
-    if (const Dictionary* help = getHelpDataDictionaryForScreen(a_strLayout))
+    if (const Dictionary* help = getHelpDataDictionaryForScreen(a_strLayout)) {
+        readPicturesAhead(MOXHelpHUD::layoutOf(*help), a_keeper);
         for (const std::string& picture : MOXHelpHUD::picturesDrawn(*help)) textures().readAhead(picture, a_keeper);
+    }
     if (const auto inner = kInnerLayouts.find(a_strLayout); inner != kInnerLayouts.end())
         for (const std::string& layout : inner->second) readPicturesAhead(layout, a_keeper);
 }
