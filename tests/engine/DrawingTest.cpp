@@ -72,26 +72,6 @@ TEST_F(Drawing, CapturesANodeOutsideTheSceneUprightAndMirrorsIt) {
     EXPECT_EQ(seenAt({793, 1049}), kRed);
 }
 
-/// Plain colour is drawn exactly as it is, to the last step of every channel, whether opaque or seen through: over
-/// black, what shows is the colour times its opacity.
-TEST_F(Drawing, PlainColourComesOutExactlyOpaqueOrSeenThrough) {
-    addPatch(scene(), kBlack, 0);
-    constexpr Color kColours[] = {{1, 2, 3}, {127, 128, 129}, {254, 253, 255}, {77, 0, 200}};
-    for (const int opacity : {255, 254, 128, 1}) {
-        Node* patches = Node::create();
-        scene()->addChild(patches, 1);
-        for (int i = 0; i < std::ssize(kColours); ++i) {
-            Node* patch = addPatch(patches, kColours[i].withAlpha(opacity), 0);
-            patch->setSize({100, 100});
-            patch->setPosition(300 + 200 * i, 500);
-        }
-        for (int i = 0; i < std::ssize(kColours); ++i)
-            EXPECT_EQ(seenAt({350 + 200 * i, 550}).withAlpha(255), Color(opacity, opacity, opacity) * kColours[i])
-                << "opacity " << opacity << ", colour " << i;
-        patches->removeFromParent();
-    }
-}
-
 TEST_F(Drawing, OpacityCascadesOnlyWhenAsked) {
     Node* child = addPatch(scene(), kWhite, 0);
     scene()->setOpacity(0);

@@ -6,8 +6,6 @@ namespace engine {
 namespace {
 
 constexpr int kPixelBytes = sizeof(Color);
-/// Of the white picture that plain colour is drawn with.
-constexpr int kWhiteSide = 1;
 
 struct SdlTexture : GpuTexture {
     SdlHandle<SDL_Texture, SDL_DestroyTexture> handle;
@@ -70,12 +68,8 @@ std::unique_ptr<GpuTexture> SdlGraphics::halve(GpuTexture& texture) {
     return half;
 }
 
-// Plain colour goes through the pictures' program too, as white pixels tinted: a program of its own would be built by
-// the driver on the first frame that shows plain colour, and the software driver takes several milliseconds to build
-// one. White tinted is the tint exactly.
 void SdlGraphics::drawTriangles(GpuTexture* texture, bool blended, std::span<const Vertex> vertices,
                                 std::span<const int> indices) {
-    if (!texture) texture = white();
     SDL_Texture* handle = texture ? static_cast<SdlTexture*>(texture)->handle.get() : nullptr;
     if (handle) SDL_SetTextureBlendMode(handle, blended ? blendMode_ : SDL_BLENDMODE_NONE);
     std::vector<Vertex> straight;
@@ -89,15 +83,6 @@ void SdlGraphics::drawTriangles(GpuTexture* texture, bool blended, std::span<con
                           reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
                           static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
                           sizeof(int));
-}
-
-GpuTexture* SdlGraphics::white() {
-    if (!white_) {
-        Image image(kWhiteSide, kWhiteSide);
-        std::ranges::fill(image.pixels, Color{255, 255, 255, 255});
-        white_ = upload(image);
-    }
-    return white_.get();
 }
 
 void SdlGraphics::setClip(const std::optional<Rect>& pixels) {

@@ -23,15 +23,12 @@ public:
 
 private:
     void drawInto(SDL_Texture* target, const std::function<void()>& draw);
-    /// White, for plain colour: see `drawTriangles`.
-    GpuTexture* white();
 
     SDL_Renderer* renderer_;
     SDL_BlendMode blendMode_;
     /// SDL's own software renderer, the last resort, knows straight alpha only.
     bool premultiplied_;
     std::optional<Rect> clip_;
-    std::unique_ptr<GpuTexture> white_;
 };
 
 } // namespace engine
