@@ -147,7 +147,8 @@ void KZShellController::showMatchEndAnimation(animation_type a_eType) {
     returnToShellScene();
     if (auto* screen = MOXMatchEndAnimationScreen::create(screens().nav, screens().hud, data().captain(), a_eType,
                                                           getCurrentDivisionState())) {
-        screen->setDataModels(data().user->getUserCurrencyData(), data().activeDivision(), screens().deductCurrency);
+        screen->setDataModels(data().user->getUserCurrencyData(), data().currency, data().activeDivision(),
+                              screens().deductCurrency);
         screens().show(screen, Display::Replace);
     }
     BlockchainAccountController::getInstance()->requestBatData();
@@ -204,6 +205,8 @@ void KZShellController::displayRewardSummaryLayer(MOXMatchRewardsPresentationMod
     if (!screen) return;
     screen->setDataForRewardedVideoLogs(data().divisionNumber(), data().profile().getCurrentSeasonNumber());
     screen->setLoaderScreenCallback(screens().loader);
+    if (getCurrentDivisionState() == DivisionState::SeasonOver && data().captain())
+        screen->readSeasonSummaryAhead(*data().captain());
     screens().show(screen, Display::Replace);
     screens().showHelp(screen);
 }

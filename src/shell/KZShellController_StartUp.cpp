@@ -7,6 +7,7 @@
 #include "data/economy/MOXIAPUpsellData.h"
 #include "data/economy/MOXUpsellDataController.h"
 #include "data/records/MOXUserData.h"
+#include "economy/store/MOXBuyCurrencyLayer.h"
 #include "framework/EventNames.h"
 #include "framework/FileNames.h"
 #include "framework/KZCommonController.h"
@@ -157,7 +158,11 @@ void KZShellController::initializeHUDControllers() {
     if (!state().bottomHUD)
         state().bottomHUD = MOXBottomHUD::create(
             screens().nav, [this](HUDIndicatorType a_eType) { return checkIfIndicatorConditionsMetForType(a_eType); });
-    state().currencyHUD = MOXCurrencyHUDController::create(screens().nav, data().user->getUserCurrencyData());
+    state().currencyHUD =
+        MOXCurrencyHUDController::create(screens().nav, data().user->getUserCurrencyData(), [&data = data()] {
+            return data.currency ? MOXBuyCurrencyLayer::picturesDrawn(*data.user->getUserCurrencyData(), *data.currency)
+                                 : std::vector<std::string>{};
+        });
 }
 
 void KZShellController::listenToEvents() {

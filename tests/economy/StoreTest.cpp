@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "ShopTest.h"
 #include "economy/store/MOXBuyCurrencyLayer.h"
 #include "economy/store/StoreCheckout.h"
@@ -36,6 +39,23 @@ TEST_F(Store, ListsOnlyWhatTheWalletHasRoomFor) {
     setBalance(currency_type::ZeltoDollars, 99'950'000, dollars());
     reopen();
     EXPECT_EQ(onScreen("child_bundle_view"), nullptr);
+}
+
+/// The store builds its list in code: the bar that offers it holds the tiles in view read ahead, for the wallet as it
+/// stands, so that opening it from there reads no picture.
+TEST_F(Store, OpensFromTheBarWithoutReadingAPicture) {
+    ASSERT_TRUE(graphicsForCapture());
+    start(5, 0);
+    go(e_ScreenName::SeasonHome);
+    for (int frames = 0; textures().isReadingAhead() && frames < 2000; ++frames) {
+        runFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const int reads = files().readCount();
+    shell().UIButtonPressedCallback(nullptr, e_ScreenName::CurrencyBuy, nullptr);
+    EXPECT_EQ(files().readCount(), reads);
+    EXPECT_EQ(topScreen(), e_ScreenName::CurrencyBuy);
+    EXPECT_TRUE(shows("buy_tokens_50"));
 }
 
 TEST_F(Store, SavesBoughtTokensOnceBeforeAnyCoinLands) {

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "data/controllers/MOXStaticGameDataController.h"
 #include "data/models/MOXSeasonRankingsData.h"
 #include "framework/EventNames.h"
 #include "framework/support/TextUtils.h"
+#include "season/MOXDivisionController.h"
 #include "shell/screens/home/RankingType.h"
 #include "shell/screens/season_end/MOXDivisionChangeLayer.h"
 #include "shell/screens/season_end/MOXPostSeasonSummaryLayer.h"
@@ -97,6 +101,32 @@ TEST_F(SeasonEnd, LeadsFromTheCaptainsFiguresThroughTheAwardsToPromotion) {
     ASSERT_EQ(topScreen(), DivisionChange);
     EXPECT_EQ(rowsInView().front(), userTeam);
     EXPECT_THAT(helpText(), HasSubstr("Division 6"));
+}
+
+/// The rewards of a season's last match read ahead what the season summary that follows them shows: the captain's
+/// portrait, his figures and the awards that his season chose, and its help's panel and speaker. It opens reading no
+/// picture.
+TEST_F(SeasonEnd, TheSummaryOpensAfterTheLastMatchsRewardsWithoutReadingAPicture) {
+    ASSERT_TRUE(graphicsForCapture());
+    saveCareer(9);
+    open();
+    while (true) {
+        endMatch(true);
+        data().division->updateDivisionAfterMatchEnd();
+        if (shell().getCurrentDivisionState() == DivisionState::SeasonOver) break;
+        shell().destroyPostMatchScreensModel();
+    }
+    go(RewardSummary);
+    ASSERT_EQ(topScreen(), RewardSummary);
+    for (int frames = 0; textures().isReadingAhead() && frames < 2000; ++frames) {
+        runFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const int reads = files().readCount();
+    shell().openSeasonSummaryScreen();
+    EXPECT_EQ(files().readCount(), reads);
+    EXPECT_EQ(topScreen(), SeasonSummary);
+    EXPECT_NE(top().getHelpHUD(), nullptr);
 }
 
 TEST_F(SeasonEnd, OnlyTheBoardsThatTheCaptainTopsReportGoals) {

@@ -47,6 +47,16 @@ CurrencyBundleView* CurrencyBundleView::create(CurrencyBundleData* a_ptrBundle, 
     return makeInitialised<CurrencyBundleView>(a_ptrBundle, std::move(a_fnBuy));
 }
 
+std::vector<std::string> CurrencyBundleView::picturesDrawn(const CurrencyBundleData& a_bundle) {
+    std::vector<std::string> pictures{a_bundle.getBundlePanelName(), a_bundle.getBundleSpriteName(),
+                                      getCurrencyImageForCurrencyType(a_bundle.getCurrencyType()),
+                                      a_bundle.getBundleButtonName()};
+    // Dollars are priced in tokens.
+    if (a_bundle.getCurrencyType() == currency_type::ZeltoDollars)
+        pictures.push_back(getCurrencyImageForCurrencyType(currency_type::ZeltoTokens));
+    return pictures;
+}
+
 bool CurrencyBundleView::init(CurrencyBundleData* a_ptrBundle, std::function<void()> a_fnBuy) {
     m_ptrBundle = a_ptrBundle;
     if (!m_ptrBundle || (!sellsTokens() && m_ptrBundle->getCurrencyType() != currency_type::ZeltoDollars)) return false;

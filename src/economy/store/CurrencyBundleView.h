@@ -10,6 +10,8 @@ public:
     /// dollars, "buy_dollars_" and the quantity.
     static CurrencyBundleView* create(CurrencyBundleData* a_ptrBundle, std::function<void()> a_fnBuy);
     bool init(CurrencyBundleData* a_ptrBundle, std::function<void()> a_fnBuy);
+    /// The pictures of a bundle's tile.
+    static std::vector<std::string> picturesDrawn(const CurrencyBundleData& a_bundle);
 
     /// The bundle that the tile's button buys, which is the one it shows.
     CurrencyBundleData* getAssociatedBundleData() const { return m_ptrBundle; }

@@ -17,6 +17,8 @@ namespace {
 
 constexpr const char* kFlight = "current_anim";
 constexpr const char* kListFade = "FADE_store_list.png";
+/// Gives the tiles' rows their size.
+constexpr const char* kRowPanel = "PANEL_buy_currency.png";
 
 constexpr int kMostTokensToBuyMore = 999;
 constexpr std::int64_t kMostDollarsAfterBuying = 99'999'999;
@@ -26,10 +28,47 @@ constexpr int kBundlePriority = 1;
 constexpr int kProductsPriority = 30;
 constexpr float kRowGap = 15;
 constexpr float kRowsInView = 6.5F;
+/// The rows that the list shows as it opens, the last of them in part.
+constexpr std::size_t kRowsFirstShown = 7;
+static_assert(kRowsFirstShown - 1 < kRowsInView && kRowsInView <= kRowsFirstShown);
 constexpr float kTableTop = 0.8789F;
 constexpr float kScrollbarOffset = -10;
 
+bool sellsTokens(const MOXUserCurrencyData& a_wallet) {
+    return a_wallet.getAvailableZeltoTokens() <= kMostTokensToBuyMore;
+}
+
+/// Tokens while the wallet is short of them and the store knows the product, then dollars, but only those that fit.
+BundleList bundlesOnSale(const MOXUserCurrencyData& a_wallet, const MOXCurrencyData& a_catalogue, bool a_bFromMatch) {
+    BundleList bundles;
+    if (sellsTokens(a_wallet)) {
+        for (const auto& bundle : a_catalogue.getZeltoTokensBundlesList())
+            if (KZ::Purchases::getInstance()->isProductIdExist(bundle->getBundleIAPLink())) bundles.push_back(bundle);
+    }
+    if (a_bFromMatch) return bundles;
+    const std::int64_t dollars = a_wallet.getAvailableZeltoDollars();
+    for (const auto& bundle : a_catalogue.getZeltoDollarsBundlesList())
+        if (dollars + bundle->getBundleQuantity() <= kMostDollarsAfterBuying) bundles.push_back(bundle);
+    return bundles;
+}
+
+/// The pictures of the tiles from row `a_first` on, up to but not including `a_end`.
+std::vector<std::string> tilePictures(const BundleList& a_bundles, std::size_t a_first, std::size_t a_end) {
+    std::vector<std::string> pictures;
+    for (std::size_t row = a_first; row < std::min(a_end, a_bundles.size()); ++row)
+        std::ranges::copy(CurrencyBundleView::picturesDrawn(*a_bundles[row]), std::back_inserter(pictures));
+    return pictures;
+}
+
 } // namespace
+
+std::vector<std::string> MOXBuyCurrencyLayer::picturesDrawn(const MOXUserCurrencyData& a_wallet,
+                                                            const MOXCurrencyData& a_catalogue) {
+    std::vector<std::string> pictures{kRowPanel, kListFade};
+    std::ranges::copy(tilePictures(bundlesOnSale(a_wallet, a_catalogue, false), 0, kRowsFirstShown),
+                      std::back_inserter(pictures));
+    return pictures;
+}
 
 MOXBuyCurrencyLayer* MOXBuyCurrencyLayer::create(NavigationCallback a_navigation, HUDCallback a_hud,
                                                  MOXUserCurrencyData* a_ptrWallet, MOXCurrencyData* a_ptrCatalogue,
@@ -56,6 +95,8 @@ bool MOXBuyCurrencyLayer::init(NavigationCallback a_navigation, HUDCallback a_hu
     blockTouchesToLowerLayers(true);
     loadDataForTable();
     addTable();
+    // The rows further down are read while the first are looked at, so that scrolling to them does not stall.
+    readPicturesAhead(tilePictures(m_bundles, kRowsFirstShown, m_bundles.size()));
 
     listenInScene(
         EventName::kBundleBought, [this](Object* a_ptrBundle) { bundleBought(cast<CurrencyBundleData>(a_ptrBundle)); },
@@ -71,7 +112,7 @@ bool MOXBuyCurrencyLayer::init(NavigationCallback a_navigation, HUDCallback a_hu
 }
 
 void MOXBuyCurrencyLayer::addTable() {
-    const Sprite* panel = Sprite::create("PANEL_buy_currency.png");
+    const Sprite* panel = Sprite::create(kRowPanel);
     const Size row = panel ? Size{panel->width(), panel->height() + kRowGap} : Size{};
     // An empty row at the end lets the last tile scroll clear of the help.
     m_ptrTable = TableView::create({row.width, row.height * kRowsInView},
@@ -103,17 +144,8 @@ Node* MOXBuyCurrencyLayer::makeTile(int a_iRow) {
 }
 
 void MOXBuyCurrencyLayer::loadDataForTable() {
-    m_bundles.clear();
-    const bool sellsTokens = m_ptrWallet->getAvailableZeltoTokens() <= kMostTokensToBuyMore;
-    setElementVisible("well_stocked", !sellsTokens);
-    if (sellsTokens) {
-        for (const auto& bundle : m_ptrCatalogue->getZeltoTokensBundlesList())
-            if (KZ::Purchases::getInstance()->isProductIdExist(bundle->getBundleIAPLink())) m_bundles.push_back(bundle);
-    }
-    if (m_bFromMatch) return;
-    const std::int64_t dollars = m_ptrWallet->getAvailableZeltoDollars();
-    for (const auto& bundle : m_ptrCatalogue->getZeltoDollarsBundlesList())
-        if (dollars + bundle->getBundleQuantity() <= kMostDollarsAfterBuying) m_bundles.push_back(bundle);
+    setElementVisible("well_stocked", !sellsTokens(*m_ptrWallet));
+    m_bundles = bundlesOnSale(*m_ptrWallet, *m_ptrCatalogue, m_bFromMatch);
 }
 
 void MOXBuyCurrencyLayer::refreshTable() {

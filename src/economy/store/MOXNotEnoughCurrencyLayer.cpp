@@ -2,6 +2,7 @@
 
 #include "data/economy/MOXCurrencyData.h"
 #include "data/economy/MOXUserCurrencyData.h"
+#include "economy/store/MOXBuyCurrencyLayer.h"
 #include "framework/EventNames.h"
 #include "framework/support/Placement.h"
 #include "framework/support/TextUtils.h"
@@ -58,6 +59,8 @@ bool MOXNotEnoughCurrencyLayer::init(currency_type a_eCurrency, int a_iRequired,
     setElementVisible(kBuyButton, !lacksTokens);
     setElementVisible(kStoreButton, lacksTokens);
     if (lacksTokens) setImage(kOfferImage, "HUD_currency_tokens_03.png");
+    // Its button opens the store, whose list is built in code.
+    if (lacksTokens) readPicturesAhead(MOXBuyCurrencyLayer::picturesDrawn(*m_ptrWallet, *m_ptrCatalogue));
     for (const char* label : {kStatement, kQuestion}) setTextBox(label, sizeOf(kPanel).scaled(0.5F, 0.25F));
     setText(kStatement, m_eCurrency == currency_type::ZeltoDollars ? "YOU NEED MORE\n CASH" : "YOU NEED MORE\n TOKENS");
     showOffer();

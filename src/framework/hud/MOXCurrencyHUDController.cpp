@@ -17,8 +17,10 @@ constexpr int kListenerPriority = 30;
 } // namespace
 
 MOXCurrencyHUDController* MOXCurrencyHUDController::create(NavigationCallback a_navigation,
-                                                           MOXUserCurrencyData* a_ptrWallet) {
+                                                           MOXUserCurrencyData* a_ptrWallet,
+                                                           PicturesDrawn a_storePictures) {
     auto* bar = make<MOXCurrencyHUDController>();
+    bar->m_storePictures = std::move(a_storePictures);
     bar->m_ptrModel = MOXCurrencyHUDModel::create(a_ptrWallet);
     bar->m_ptrView = MOXCurrencyHUDView::create(std::move(a_navigation), bar->m_ptrModel);
     if (bar->m_ptrView) {
@@ -46,10 +48,17 @@ void MOXCurrencyHUDController::showOn(Node* a_ptrLayer, bool a_bStoreAvailable, 
         KZCommonController::getInstance()->getFirstRunProcessController()->getFirstRunState());
     m_ptrView->setStoreBtnAvailability(a_bStoreAvailable, true);
     m_ptrView->setSettingsBtnAvailability(a_bSettingsAvailable, true);
+    // The store builds its list in code, out of pictures that its layout, read ahead with the bar's, does not list.
+    // Over a screen without the button they stay held, as they are while the store itself is open.
+    if (!m_storePictures || !a_bStoreAvailable || m_ptrView->getIsFirstRunMode()) return;
+    auto keeper = std::make_shared<PictureKeeper>();
+    for (const std::string& picture : m_storePictures()) textures().readAhead(picture, keeper);
+    m_ptrStorePictures = std::move(keeper);
 }
 
 void MOXCurrencyHUDController::hideCurrencyHUD() {
     if (m_ptrView) m_ptrView->setVisible(false);
+    m_ptrStorePictures = nullptr;
 }
 
 bool MOXCurrencyHUDController::isCurrencyHUDVisible() const {

@@ -22,6 +22,9 @@ constexpr const char* kSmallText = "help_label";
 constexpr const char* kLargeText = "help_text";
 constexpr const char* kShade = "dark_overlay";
 constexpr const char* kFooter = "PANEL_footer";
+constexpr const char* kSpeaker = "screen_character";
+constexpr const char* kBigWig = "big_wig";
+constexpr const char* kBigWigImage = "IMAGE_staff_big_wig_help.png";
 
 constexpr float kClosedScale = 0.85F;
 constexpr float kOpenScale = 1 / kClosedScale;
@@ -37,7 +40,27 @@ constexpr std::pair<std::string_view, StaffMemberTag> kStaffCharacters[] = {
     {"coach_fielding", StaffMemberTag::FieldingCoach},
 };
 
+const char* layoutFor(bool a_bFlipped) {
+    return a_bFlipped ? "help_hud_flipped" : "help_hud";
+}
+
+std::string speakerLogo(const std::string& a_strSpeaker) {
+    return engine::format("LOGO_staff_%s.png", a_strSpeaker.c_str());
+}
+
 } // namespace
+
+const char* MOXHelpHUD::layoutOf(const Dictionary& a_help) {
+    return layoutFor(a_help.flag("screen_flipped"));
+}
+
+std::vector<std::string> MOXHelpHUD::picturesDrawn(const Dictionary& a_help) {
+    const std::string speaker = a_help.text(kSpeaker);
+    if (speaker.empty()) return {};
+    std::vector<std::string> pictures{speakerLogo(speaker)};
+    if (speaker == kBigWig) pictures.emplace_back(kBigWigImage);
+    return pictures;
+}
 
 /// Who speaks: a picture, or else a portrait drawn from a record.
 struct MOXHelpHUD::Character {
@@ -60,7 +83,7 @@ bool MOXHelpHUD::init(VisibilityCallback a_onVisibility, const Dictionary* a_ptr
         engine::log("MOXHelpHUD failed to initialize");
         return false;
     }
-    const std::string speaker = a_ptrHelp->text("screen_character");
+    const std::string speaker = a_ptrHelp->text(kSpeaker);
     const Character character = chooseCharacter(speaker, *a_ptrData);
     if (character.image.empty() && !character.portrait) {
         engine::log("MOXHelpHUD failed to find MOXStaffModel");
@@ -71,9 +94,9 @@ bool MOXHelpHUD::init(VisibilityCallback a_onVisibility, const Dictionary* a_ptr
 
     bindButton(kSmallPanel, [this] { smallStaffImagePressed(true); });
     bindButton(kLargePanel, [this](MenuItem* a_ptrSender) { tapToHidePressed(a_ptrSender); });
-    buildScreen(a_bFlipped ? "help_hud_flipped" : "help_hud");
+    buildScreen(layoutFor(a_bFlipped));
     getContentNode()->setY(-ScreenState::getInstance()->getTallMargin());
-    setImage("staff_LOGO", engine::format("LOGO_staff_%s.png", speaker.c_str()));
+    setImage("staff_LOGO", speakerLogo(speaker));
     setElementVisible(kFooter, a_bScrollingScreen);
     populateHelpHUD(*a_ptrHelp, character, a_ptrTeam);
 
@@ -83,7 +106,7 @@ bool MOXHelpHUD::init(VisibilityCallback a_onVisibility, const Dictionary* a_ptr
 
 MOXHelpHUD::Character MOXHelpHUD::chooseCharacter(const std::string& a_strName, const MOXHelpHUDData& a_data) {
     Character character;
-    if (a_strName == "big_wig") character.image = "IMAGE_staff_big_wig_help.png";
+    if (a_strName == kBigWig) character.image = kBigWigImage;
     if (a_strName == "owner" && a_data.getTeamOwnerData())
         character.portrait = MOXTeamOwnerAvatar::create(a_data.getTeamOwnerData(), true);
     if (a_strName == "captain" && a_data.getUserCaptainData()) {

@@ -5,6 +5,7 @@
 
 #include "framework/FileNames.h"
 #include "framework/KZSoundManager.h"
+#include "framework/hud/MOXHelpHUD.h"
 #include "framework/screens/KZLayoutManager.h"
 #include "framework/support/JsonFiles.h"
 #include "framework/widgets/MOXPlayerCardNode.h"
@@ -23,6 +24,7 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kInnerLayouts
     {"manage_team", {"playing_eleven_layer"}},
     {"appearance_pagination_layer", {"edit_feature_layer"}},
     {"season_home_layer", {"league_table_layer", "during_finals_layer"}},
+    {"season_summary_layer", {"season_stats_cell"}},
     {"staff_layer",
      {"staff_batting_coach_layer", "staff_bowling_coach_layer", "staff_fielding_coach_layer", "staff_agent_layer",
       "staff_assistant_layer"}},
@@ -94,6 +96,10 @@ void KZScreensManager::readPicturesAhead(const std::string& a_strLayout,
         if (entry->text("type") == kPlayerCard)
             for (const std::string& picture : MOXPlayerCardNode::picturesDrawn(KZLayoutManager::playerCardType(*entry)))
                 textures().readAhead(picture, a_keeper);
+    }
+    if (const Dictionary* help = getHelpDataDictionaryForScreen(a_strLayout)) {
+        readPicturesAhead(MOXHelpHUD::layoutOf(*help), a_keeper);
+        for (const std::string& picture : MOXHelpHUD::picturesDrawn(*help)) textures().readAhead(picture, a_keeper);
     }
     if (const auto inner = kInnerLayouts.find(a_strLayout); inner != kInnerLayouts.end())
         for (const std::string& layout : inner->second) readPicturesAhead(layout, a_keeper);

@@ -14,7 +14,8 @@ public:
     engine::Dictionary* getAssetsInfoDict(const std::string& a_strLayout) const;
     /// Null when there is no help under that key.
     engine::Dictionary* getHelpDataDictionaryForScreen(const std::string& a_strKey) const;
-    /// Has the pictures of a screen, and of the layouts that it builds into itself, read ahead of its opening.
+    /// Has the pictures of a screen, of the layouts that it builds into itself and of its help, panel and speaker, read
+    /// ahead of its opening.
     void readPicturesAhead(const std::string& a_strLayout,
                            const std::shared_ptr<engine::PictureKeeper>& a_keeper = nullptr) const;
     /// Reads ahead the pictures of the screens that a screen's buttons lead to, and of those that open over it by

@@ -10,6 +10,8 @@ public:
     /// A season in progress has earned no awards yet. Null without a season.
     static MOXSeasonStatsCell* create(const SeasonStatsModel* a_ptrSeason, int a_iSeasonNumber, bool a_bInProgress);
     bool init(const SeasonStatsModel* a_ptrSeason, int a_iSeasonNumber, bool a_bInProgress);
+    /// The pictures that a season's figures put in place of its layout's: the division's title and the awards.
+    static std::vector<std::string> picturesDrawn(const SeasonStatsModel& a_season, bool a_bInProgress);
 
 private:
     void showAwards(const SeasonStatsModel& a_season, bool a_bInProgress);

@@ -6,6 +6,7 @@
 #include "data/records/CPlayerData.h"
 #include "data/records/DivisionState.h"
 #include "data/records/MOXDivisionData.h"
+#include "economy/store/MOXBuyCurrencyLayer.h"
 #include "framework/EventNames.h"
 #include "framework/KZCommonController.h"
 #include "framework/KZSoundManager.h"
@@ -105,9 +106,11 @@ void MOXMatchEndAnimationScreen::advanceWhenShowing() {
     });
 }
 
-void MOXMatchEndAnimationScreen::setDataModels(MOXUserCurrencyData* a_ptrWallet, const MOXDivisionData* a_ptrDivision,
+void MOXMatchEndAnimationScreen::setDataModels(MOXUserCurrencyData* a_ptrWallet, const MOXCurrencyData* a_ptrCatalogue,
+                                               const MOXDivisionData* a_ptrDivision,
                                                DeductCurrencyCallback a_deductCurrency) {
     m_ptrWallet = a_ptrWallet;
+    if (a_ptrCatalogue) readPicturesAhead(MOXBuyCurrencyLayer::picturesDrawn(*a_ptrWallet, *a_ptrCatalogue));
     m_deductCurrency = std::move(a_deductCurrency);
     m_iRematchFee = rematchFee(*a_ptrDivision, m_eStage);
     setText("rematch_fee_value", formatNumberByAddingCommas(m_iRematchFee));

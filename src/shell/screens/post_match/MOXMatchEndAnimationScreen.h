@@ -5,6 +5,7 @@
 #include "shell/ShellCallbacks.h"
 
 class CPlayerData;
+class MOXCurrencyData;
 class MOXDivisionData;
 class MOXUserCurrencyData;
 
@@ -18,9 +19,10 @@ public:
     bool init(NavigationCallback a_navigation, HUDCallback a_hud, CPlayerData* a_ptrCaptain, animation_type a_eType,
               DivisionState a_eStage);
 
-    /// Call this before the screen is shown.
-    void setDataModels(MOXUserCurrencyData* a_ptrWallet, const MOXDivisionData* a_ptrDivision,
-                       DeductCurrencyCallback a_deductCurrency);
+    /// Call this before the screen is shown. The store's catalogue is for the pictures of the store that its button
+    /// opens, which are read ahead.
+    void setDataModels(MOXUserCurrencyData* a_ptrWallet, const MOXCurrencyData* a_ptrCatalogue,
+                       const MOXDivisionData* a_ptrDivision, DeductCurrencyCallback a_deductCurrency);
 
     void show() override;
 

@@ -14,6 +14,7 @@
 #include "framework/support/SaveTransaction.h"
 #include "framework/support/TextUtils.h"
 #include "shell/screens/home/MOXLeagueTableLayer.h"
+#include "shell/screens/season_end/MOXSeasonSummaryScreen.h"
 
 using namespace engine;
 
@@ -100,6 +101,10 @@ bool MOXRewardSummaryLayer::initializeRewardSummaryLayer(NavigationCallback a_na
     loadScreenAssets(a_ptrModel);
     setElementVisible(hasRewards() ? kNextButton : kCollectButton, false);
     return true;
+}
+
+void MOXRewardSummaryLayer::readSeasonSummaryAhead(const CPlayerData& a_captain) {
+    readPicturesAhead(MOXSeasonSummaryScreen::picturesDrawn(a_captain));
 }
 
 /// Each reward's panel is a button that explains the reward.

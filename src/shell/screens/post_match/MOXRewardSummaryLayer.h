@@ -3,6 +3,7 @@
 #include "framework/screens/MOXBaseLayer.h"
 #include "shell/ShellCallbacks.h"
 
+class CPlayerData;
 class MOXMatchRewardsPresentationModel;
 
 /// The rewards of a match, in the order in which they are paid.
@@ -36,6 +37,8 @@ public:
     }
     int getDivisionNumberForLogs() const { return m_iDivisionNumber; }
     int getSeasonNumberForLogs() const { return m_iSeasonNumber; }
+    /// After the season's last match the season summary comes next, with pictures chosen by the captain's season.
+    void readSeasonSummaryAhead(const CPlayerData& a_captain);
 
 private:
     void onEnter() override;

@@ -3,6 +3,7 @@
 #include "data/records/CPlayerData.h"
 #include "framework/ScreenState.h"
 #include "framework/support/TextUtils.h"
+#include "team/avatar/MOXPlayerNode.h"
 #include "team/captain/MOXSeasonStatsCell.h"
 
 using namespace engine;
@@ -12,6 +13,14 @@ constexpr float kStatsHeightShare = 0.33F;
 constexpr int kNameLength = 20;
 constexpr float kNameWidth = 640;
 } // namespace
+
+std::vector<std::string> MOXSeasonSummaryScreen::picturesDrawn(const CPlayerData& a_captain) {
+    // The layout's portrait is of the usual size.
+    std::vector<std::string> pictures = MOXPlayerNode::picturesDrawn(a_captain, false, false);
+    if (const SeasonStatsModel* season = a_captain.getPlayerStatsForDivision())
+        std::ranges::copy(MOXSeasonStatsCell::picturesDrawn(*season, false), std::back_inserter(pictures));
+    return pictures;
+}
 
 MOXSeasonSummaryScreen* MOXSeasonSummaryScreen::create(NavigationCallback a_navigation, HUDCallback a_hud,
                                                        int a_iSeasonNumber, CPlayerData* a_ptrCaptain) {
