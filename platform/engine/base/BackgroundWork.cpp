@@ -24,15 +24,31 @@ public:
     }
 
     void add(std::function<void()> job) {
-        const std::lock_guard lock(mutex_);
-        jobs_.push(std::move(job));
+        {
+            const std::lock_guard lock(mutex_);
+            jobs_.push(std::move(job));
+            if (holds_ > 0) return;
+        }
         added_.notify_one();
+    }
+
+    void hold() {
+        const std::lock_guard lock(mutex_);
+        ++holds_;
+    }
+
+    void release() {
+        {
+            const std::lock_guard lock(mutex_);
+            if (--holds_ > 0 || jobs_.empty()) return;
+        }
+        added_.notify_all();
     }
 
 private:
     std::function<void()> nextJob() {
         std::unique_lock lock(mutex_);
-        added_.wait(lock, [this] { return !jobs_.empty(); });
+        added_.wait(lock, [this] { return holds_ == 0 && !jobs_.empty(); });
         auto job = std::move(jobs_.front());
         jobs_.pop();
         return job;
@@ -41,11 +57,24 @@ private:
     std::mutex mutex_;
     std::condition_variable added_;
     std::queue<std::function<void()>> jobs_;
+    int holds_ = 0;
 };
 
 bool waitingForWorkers = false;
 
 Workers* workers = nullptr;
+
+Workers& theWorkers() {
+    // Never ended: the threads wait on it for as long as the process lives.
+    if (!workers) {
+        workers = new Workers;
+        // A forked child has none of the threads, and its copy of their lock and signal may be mid-use: it starts
+        // workers of its own.
+        static const int registered = pthread_atfork(nullptr, nullptr, [] { workers = nullptr; });
+        (void)registered;
+    }
+    return *workers;
+}
 
 } // namespace
 
@@ -58,15 +87,16 @@ bool isWaitingForWorkers() {
 }
 
 void runInBackground(std::function<void()> job) {
-    // Never ended: the threads wait on it for as long as the process lives.
-    if (!workers) {
-        workers = new Workers;
-        // A forked child has none of the threads, and its copy of their lock and signal may be mid-use: it starts
-        // workers of its own.
-        static const int registered = pthread_atfork(nullptr, nullptr, [] { workers = nullptr; });
-        (void)registered;
-    }
-    workers->add(std::move(job));
+    theWorkers().add(std::move(job));
+}
+
+HeldWork::HeldWork() : workers_(&theWorkers()) {
+    static_cast<Workers*>(workers_)->hold();
+}
+
+HeldWork::~HeldWork() {
+    // A child forked meanwhile has workers of its own, which this never held.
+    if (workers_ == workers) workers->release();
 }
 
 } // namespace engine
