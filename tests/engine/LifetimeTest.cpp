@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -277,6 +278,27 @@ TEST_F(Timing, AFramesLogicStartsNoBackgroundJob) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_TRUE(left->isDone());
     EXPECT_NE(left->take(), here);
+}
+
+/// A worker that holds a lock as the process forks, the sanitizers' allocator's say, would leave it taken for good in
+/// the child: the fork waits for the job to end.
+TEST_F(Timing, AForkWaitsForTheJobsInProgress) {
+    std::atomic<bool> started = false;
+    std::atomic<bool> ended = false;
+    BackgroundWork<int> slow([&] {
+        started = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ended = true;
+        return 1;
+    });
+    while (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) _exit(ended ? 0 : 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(slow.take(), 1);
 }
 
 /// As the kill tests fork the game: the parent's workers are busy or just told of work when it forks, and a child that

@@ -19,7 +19,11 @@ public:
         const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMostWorkers);
         for (unsigned started = 0; started < count; ++started)
             std::thread([this] {
-                while (true) nextJob()();
+                while (true) {
+                    // The job, and what it holds, ends before the worker counts itself idle.
+                    nextJob()();
+                    finishedJob();
+                }
             }).detach();
     }
 
@@ -45,19 +49,37 @@ public:
         added_.notify_all();
     }
 
+    /// Holds the workers and waits for the jobs in progress to end.
+    void holdWhenIdle() {
+        std::unique_lock lock(mutex_);
+        ++holds_;
+        idle_.wait(lock, [this] { return running_ == 0; });
+    }
+
 private:
     std::function<void()> nextJob() {
         std::unique_lock lock(mutex_);
         added_.wait(lock, [this] { return holds_ == 0 && !jobs_.empty(); });
         auto job = std::move(jobs_.front());
         jobs_.pop();
+        ++running_;
         return job;
+    }
+
+    void finishedJob() {
+        {
+            const std::lock_guard lock(mutex_);
+            if (--running_ > 0) return;
+        }
+        idle_.notify_all();
     }
 
     std::mutex mutex_;
     std::condition_variable added_;
+    std::condition_variable idle_;
     std::queue<std::function<void()>> jobs_;
     int holds_ = 0;
+    int running_ = 0;
 };
 
 bool waitingForWorkers = false;
@@ -69,8 +91,16 @@ Workers& theWorkers() {
     if (!workers) {
         workers = new Workers;
         // A forked child has none of the threads, and its copy of their lock and signal may be mid-use: it starts
-        // workers of its own.
-        static const int registered = pthread_atfork(nullptr, nullptr, [] { workers = nullptr; });
+        // workers of its own. A fork waits for the jobs in progress, since the child's copy of any lock that a worker
+        // held then (an allocator's that does not prepare for forks, such as the sanitizers') would stay taken.
+        static const int registered = pthread_atfork(
+            [] {
+                if (workers) workers->holdWhenIdle();
+            },
+            [] {
+                if (workers) workers->release();
+            },
+            [] { workers = nullptr; });
         (void)registered;
     }
     return *workers;
