@@ -15,16 +15,20 @@ constexpr unsigned kMostWorkers = 4;
 
 class Workers {
 public:
-    Workers() {
+    explicit Workers(int holds) : holds_(holds) {
         const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMostWorkers);
         for (unsigned started = 0; started < count; ++started)
             std::thread([this] {
+                ready();
                 while (true) {
                     // The job, and what it holds, ends before the worker counts itself idle.
                     nextJob()();
                     finishedJob();
                 }
             }).detach();
+        // A thread that is still starting may be inside the allocator, where a fork would leave the child stuck.
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this, count] { return ready_ == count; });
     }
 
     void add(std::function<void()> job) {
@@ -66,6 +70,14 @@ private:
         return job;
     }
 
+    void ready() {
+        {
+            const std::lock_guard lock(mutex_);
+            ++ready_;
+        }
+        idle_.notify_all();
+    }
+
     void finishedJob() {
         {
             const std::lock_guard lock(mutex_);
@@ -78,18 +90,22 @@ private:
     std::condition_variable added_;
     std::condition_variable idle_;
     std::queue<std::function<void()>> jobs_;
-    int holds_ = 0;
+    int holds_;
     int running_ = 0;
+    unsigned ready_ = 0;
 };
 
 bool waitingForWorkers = false;
 
 Workers* workers = nullptr;
 
+/// The holds taken while there were no workers: those that a job then starts begin held.
+int holdsWithoutWorkers = 0;
+
 Workers& theWorkers() {
     // Never ended: the threads wait on it for as long as the process lives.
     if (!workers) {
-        workers = new Workers;
+        workers = new Workers(holdsWithoutWorkers);
         // A forked child has none of the threads, and its copy of their lock and signal may be mid-use: it starts
         // workers of its own. A fork waits for the jobs in progress, since the child's copy of any lock that a worker
         // held then (an allocator's that does not prepare for forks, such as the sanitizers') would stay taken.
@@ -120,13 +136,23 @@ void runInBackground(std::function<void()> job) {
     theWorkers().add(std::move(job));
 }
 
-HeldWork::HeldWork() : workers_(&theWorkers()) {
-    static_cast<Workers*>(workers_)->hold();
+HeldWork::HeldWork() : workers_(workers) {
+    // No workers are started for it: a thread that is still starting when the process forks is as bad as a job.
+    if (workers)
+        workers->hold();
+    else
+        ++holdsWithoutWorkers;
 }
 
 HeldWork::~HeldWork() {
-    // A child forked meanwhile has workers of its own, which this never held.
-    if (workers_ == workers) workers->release();
+    if (!workers_) {
+        --holdsWithoutWorkers;
+        // Started during the hold, and held by it from the first.
+        if (workers) workers->release();
+    } else if (workers_ == workers) {
+        // A child forked meanwhile has workers of its own, which this never held.
+        workers->release();
+    }
 }
 
 } // namespace engine
