@@ -11,6 +11,22 @@ namespace engine {
 /// Has a worker thread run `job` soon. It must touch nothing that the main thread uses.
 void runInBackground(std::function<void()> job);
 
+/// While one lives, the workers start no job: what is handed to them waits, and starts when the last one ends. The
+/// director holds them through each frame's logic. Every thread allocates from one heap (`Window` keeps it to one, for
+/// the memory's sake), and a worker that parses a large file takes the heap's lock so often that the main thread,
+/// setting up the match beside four of them, spent most of its frame waiting for the lock. A job already begun runs
+/// on, and a `take` in the meantime does the work itself, so nothing waits for the hold to end.
+class HeldWork {
+public:
+    HeldWork();
+    ~HeldWork();
+    HeldWork(const HeldWork&) = delete;
+    HeldWork& operator=(const HeldWork&) = delete;
+
+private:
+    void* workers_;
+};
+
 /// Set while the game shows a wait whose end depends on work on the worker threads, so that a driver that runs frames
 /// faster than real time can give them the time that they would have in play.
 void setWaitingForWorkers(bool waiting);

@@ -76,6 +76,8 @@ void Director::enterForeground() {
 
 void Director::step() {
     if (!animating_) return;
+    // What the logic hands to the workers starts once it is done, so that they do not compete with it for the heap.
+    const HeldWork held;
     ++frameCount_;
     engine::clock().advance(1.0 / kFramesPerSecond);
     writer().deliver();

@@ -22,7 +22,9 @@ constexpr Color kBarColor{6, 11, 33};
 /// process's until the next change of scene. A match's loader, decoding over the holes of the screens before it, stood
 /// 30 to 40 MB above what it used, and that was the game's peak. Faulting a buffer's pages in again costs about a
 /// millisecond a megabyte, mostly on the worker that decodes into it, so only blocks of a megabyte or more are kept
-/// apart: the smaller pictures reuse the heap's pages.
+/// apart: the smaller pictures reuse the heap's pages. A heap for each worker raised the peak over twenty seasons from
+/// 295 to 308 MB; the one lock that they share instead is why the workers start nothing during a frame's logic
+/// (`HeldWork`).
 void keepLargeBuffersApart() {
 #ifdef __GLIBC__
     constexpr int kLargeBlock = 1 << 20;
