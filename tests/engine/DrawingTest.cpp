@@ -111,6 +111,43 @@ TEST_F(Drawing, ALabelsShadowFadesOutOverItsBlur) {
     EXPECT_GE(greysRightOfTheLetter(20), 6);
 }
 
+TEST_F(Drawing, ALabelsBlurredShadowKeepsItsInkAndItsPlace) {
+    addPatch(scene(), kWhite, 0)->setSize({3000, 3000});
+    auto* label = Label::create("I", "Helvetica-Bold.otf", 300);
+    label->setPosition(768, 1024);
+    scene()->addChild(label);
+    // White on white shows only the shadow, cast clear of the letter: how dark it is in all, and where the middle of
+    // that darkness lies.
+    struct Shade {
+        double ink = 0;
+        double x = 0;
+        double y = 0;
+    };
+    const auto shadeOf = [label](float blur) {
+        label->setShadow(kBlack, {400, -300}, blur);
+        const Image shot = director().screenshot().value();
+        Shade shade;
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x) {
+                const double dark = 255 - shot.at(x, y).r;
+                shade.ink += dark;
+                shade.x += dark * x;
+                shade.y += dark * y;
+            }
+        shade.x /= shade.ink;
+        shade.y /= shade.ink;
+        return shade;
+    };
+    const Shade sharp = shadeOf(0);
+    for (const float blur : {3.0F, 10.0F, 30.0F}) {
+        SCOPED_TRACE(blur);
+        const Shade soft = shadeOf(blur);
+        EXPECT_NEAR(soft.ink, sharp.ink, sharp.ink * 0.02);
+        EXPECT_NEAR(soft.x, sharp.x, 0.5);
+        EXPECT_NEAR(soft.y, sharp.y, 0.5);
+    }
+}
+
 TEST_F(Drawing, ABalancedLabelKeepsItsLinesAndBoxButLeavesNoWordAlone) {
     const float box = Label::create("Give our captain a new", "Helvetica-Bold.otf", 60)->width() * 1.05F;
     auto* label = Label::create("Give our captain a new look.", "Helvetica-Bold.otf", 60);

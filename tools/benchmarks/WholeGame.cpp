@@ -1,6 +1,7 @@
 #include "benchmarks/WholeGame.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,12 +23,13 @@ namespace whole_game {
 
 namespace {
 
-constexpr Size kWindow{540, 960};
 constexpr double kFrameLimit = 1000.0 / kFramesPerSecond;
 /// Two frames at 60 a second.
 constexpr double kOpeningLimit = 2 * kFrameLimit;
 constexpr double kOwnWorkLimit = 1;
 constexpr double kStartLimit = 250;
+/// The start against SDL's own window, renderer and first frame.
+constexpr double kTimesBareLimit = 2;
 constexpr double kMegabytesLimit = 300;
 constexpr double kGrowthLimitPercent = 5;
 
@@ -104,7 +106,7 @@ Window& openDevice(const Options& options) {
     if (options.oneCore) setenv("LP_NUM_THREADS", "0", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string error;
-    Window* window = Window::open({.size = kWindow, .offscreen = true}, error);
+    Window* window = Window::open({.size = options.window, .offscreen = true}, error);
     if (!window) throw std::runtime_error(error);
     openSoundCard();
     return *window;
@@ -122,7 +124,7 @@ void showFrame(Window& window) {
 
 bool timeLeg(const Leg& leg, const fs::path& folder, const Options& options) {
     Window& window = openDevice(options);
-    Sitting sitting(folder / leg.name, leg.start == Leg::Start::Career ? folder / "career" : "", kWindow);
+    Sitting sitting(folder / leg.name, leg.start == Leg::Start::Career ? folder / "career" : "", options.window);
     files().setSyncing(true);
 
     Samples samples(folder);
@@ -169,7 +171,7 @@ bool timeLaunch(const fs::path& folder, const Options& options) {
     Stopwatch stopwatch(options);
     Window& window = openDevice(options);
     samples.add("device", stopwatch.lap());
-    Sitting sitting(saves.path(), career, kWindow);
+    Sitting sitting(saves.path(), career, options.window);
     files().setSyncing(true);
 
     double work = stopwatch.lap();
@@ -203,10 +205,27 @@ double timeLoading(const Options& options) {
     return options.oneCore ? processorTime() - before : stopwatch.lap();
 }
 
+/// Runs SDL alone from its process's start to its first frame on screen, as the game's window would be.
+double timeBareStart(const Options& options) {
+    const fs::path bare = fs::read_symlink("/proc/self/exe").parent_path() / "bare_start";
+    const std::string width = std::to_string(static_cast<int>(options.window.width));
+    const std::string height = std::to_string(static_cast<int>(options.window.height));
+    Stopwatch stopwatch(options);
+    const pid_t child = fork();
+    if (child == 0) {
+        execl(bare.c_str(), bare.c_str(), width.c_str(), height.c_str(), nullptr);
+        _exit(EXIT_FAILURE);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("bare_start could not open a window");
+    return stopwatch.lap();
+}
+
 bool playSeasons(const Options& options) {
     const TemporaryFolder saves;
     Window& window = openDevice(options);
-    Sitting sitting(saves.path(), "", kWindow);
+    Sitting sitting(saves.path(), "", options.window);
     // Each screen is drawn once, which is all that its memory depends on. The loader's frames come at the game's rate
     // while it waits on the workers, as in play, or the bot would take the waiting match for one that stopped.
     std::string screen;
@@ -237,8 +256,12 @@ bool measureStart(const Options& options) {
     if (!saveCareer(folder.path() / "career") || !inProcessesOfTheirOwn(launches)) return false;
 
     auto series = Samples(folder.path()).receive();
-    for (int launch = 0; launch < kLaunches; ++launch) series["loading"].push_back(timeLoading(options));
+    for (int launch = 0; launch < kLaunches; ++launch) {
+        series["loading"].push_back(timeLoading(options));
+        series["bare"].push_back(timeBareStart(options));
+    }
     std::ranges::sort(series["loading"]);
+    std::ranges::sort(series["bare"]);
     double total = 0;
     for (const auto& [name, what] : {std::pair{"loading", "loading the program and its libraries"},
                                      {"device", "opening the window and the sound card"},
@@ -247,6 +270,9 @@ bool measureStart(const Options& options) {
         total += percentile(series[name], 50);
     }
     printFigure("work from process start to the first screen", total, "ms", kStartLimit);
+    const double bare = percentile(series["bare"], 50);
+    std::printf("%-62s %7.1f ms\n", "bare SDL: its start, window, renderer and first frame", bare);
+    printFigure("the start against bare SDL's", total / bare, "x", kTimesBareLimit);
     return true;
 }
 

@@ -2,9 +2,11 @@
 
 #include <string>
 
-/// Measurements of the whole game at 540 x 960, with the real renderer, a silent sound card and synced saves. Each
-/// prints its figures beside their limits, and is false when the game could not be played. They launch the game in
-/// copies of this process, so they must come before anything else that uses the engine.
+#include "engine/base/Geometry.h"
+
+/// Measurements of the whole game, at 540 x 960 unless told otherwise, with the real renderer, a silent sound card and
+/// synced saves. Each prints its figures beside their limits, and is false when the game could not be played. They
+/// launch the game in copies of this process, so they must come before anything else that uses the engine.
 namespace whole_game {
 
 struct Options {
@@ -12,6 +14,8 @@ struct Options {
     bool oneCore = false;
     /// The only leg of the tour to time; empty for all.
     std::string leg;
+    /// The window's size in pixels.
+    engine::Size window{540, 960};
 };
 
 bool measureStart(const Options& options);

@@ -12,7 +12,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: benchmarks [start] [screens] [memory] [parts] [--one-core] [--leg=NAME] [--benchmark_filter=REGEX]\n"
+    "usage: benchmarks [start] [screens] [memory] [parts] [--one-core] [--leg=NAME] [--size=WIDTHxHEIGHT]\n"
+    "                  [--benchmark_filter=REGEX]\n"
     "Runs the named groups, or all four. A filter picks among the parts. See docs/playtest.md.\n";
 constexpr int kBadUsage = 2;
 
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
     for (const std::string& word : std::vector<std::string>(argv + 1, argv + argc)) {
         if (word == "--one-core") {
             options.oneCore = true;
+        } else if (int width = 0, height = 0; std::sscanf(word.c_str(), "--size=%dx%d", &width, &height) == 2) {
+            options.window = {static_cast<float>(width), static_cast<float>(height)};
         } else if (word.starts_with("--leg=")) {
             options.leg = word.substr(word.find('=') + 1);
         } else if (std::ranges::any_of(groups, [&](const auto& group) { return group.first == word; })) {

@@ -1,8 +1,8 @@
 #include "engine/scene/Label.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <numeric>
 #include <ranges>
 
 #include "engine/render/Font.h"
@@ -74,6 +74,44 @@ float leadingShare(auto alignment) {
     return static_cast<float>(alignment) / 2;
 }
 
+constexpr int kBoxPasses = 3;
+/// The fixed point of a blur's sums between its rows and its columns.
+constexpr std::uint32_t kFixedOne = 256;
+/// So that a blur's sums fit in 32 bits: a box this wide spreads a shadow some forty pixels each way.
+constexpr int kWidestBox = 25;
+
+/// The odd widths of the box passes whose sum spreads about as a Gaussian of this deviation, in pixels: the two widths
+/// either side of the ideal, in the mix whose variance comes closest, narrowest first.
+std::array<int, kBoxPasses> boxWidthsFor(float deviation) {
+    const float variance = 12 * deviation * deviation;
+    int narrow = static_cast<int>(std::floor(std::sqrt(variance / kBoxPasses + 1)));
+    if (narrow % 2 == 0) --narrow;
+    const float narrowPasses =
+        (variance - static_cast<float>(kBoxPasses * narrow * narrow + 4 * kBoxPasses * narrow + 3 * kBoxPasses)) /
+        static_cast<float>(-4 * narrow - 4);
+    std::array<int, kBoxPasses> widths{};
+    for (int pass = 0; pass < kBoxPasses; ++pass)
+        widths[pass] = std::min(pass < std::lround(narrowPasses) ? narrow : narrow + 2, kWidestBox);
+    return widths;
+}
+
+/// In blocks of a fixed length, which the compiler does with vector instructions, and then what is left.
+constexpr int kBlock = 16;
+
+void addRow(std::vector<std::uint32_t>& sums, const std::uint32_t* row, int length) {
+    int at = 0;
+    for (; at + kBlock <= length; at += kBlock)
+        for (int step = 0; step < kBlock; ++step) sums[at + step] += row[at + step];
+    for (; at < length; ++at) sums[at] += row[at];
+}
+
+void subtractRow(std::vector<std::uint32_t>& sums, const std::uint32_t* row, int length) {
+    int at = 0;
+    for (; at + kBlock <= length; at += kBlock)
+        for (int step = 0; step < kBlock; ++step) sums[at + step] -= row[at + step];
+    for (; at < length; ++at) sums[at] -= row[at];
+}
+
 /// Where a label's ink falls, before it has a colour.
 struct Mask {
     Mask(int w, int h) : width(w), height(h), alpha(static_cast<std::size_t>(w) * h) {}
@@ -99,42 +137,74 @@ struct Mask {
         return thick;
     }
 
-    /// Spread by a Gaussian that reaches `radius` pixels, twice its deviation, each way.
+    /// Spread by about a Gaussian that reaches `radius` pixels, twice its deviation, each way: three running-sum box
+    /// passes along the rows and three down the columns, whose cost does not grow with the radius.
     Mask blurred(float radius) const {
-        const int reach = static_cast<int>(std::ceil(radius));
-        if (reach <= 0) return *this;
-        // In 16-bit fixed point, so that the weights of each pixel come to one.
-        constexpr int kOne = 1 << 16;
-        const float deviation = radius / 2;
-        std::vector<float> curve;
-        for (int step = -reach; step <= reach; ++step)
-            curve.push_back(std::exp(-static_cast<float>(step * step) / (2 * deviation * deviation)));
-        const float total = std::accumulate(curve.begin(), curve.end(), 0.0F);
-        std::vector<std::uint32_t> weights;
-        for (const float weight : curve)
-            weights.push_back(static_cast<std::uint32_t>(std::lround(weight / total * kOne)));
+        const std::array<int, kBoxPasses> boxes = boxWidthsFor(radius / 2);
+        if (boxes.back() <= 1) return *this;
+        std::uint32_t rowScale = 1;
+        for (const int box : boxes) rowScale *= box;
+        const auto pixels = static_cast<std::size_t>(width) * height;
+        std::vector<std::uint32_t> sums(pixels), spread(pixels);
+        // Multiplied rather than divided, which costs a blur half its time.
+        const float toFixed = static_cast<float>(kFixedOne) / static_cast<float>(rowScale);
+        const float toAlpha = 1 / (static_cast<float>(kFixedOne) * static_cast<float>(rowScale));
 
-        // One line at a time, rows and then columns, with `reach` empty pixels at each end.
-        std::vector<std::uint32_t> line(static_cast<std::size_t>(std::max(width, height) + 2 * reach));
-        const auto spread = [&](const Mask& source, Mask& target, int length, int lines, int along, int across) {
-            for (int index = 0; index < lines; ++index) {
-                std::fill(line.begin(), line.end(), 0);
-                bool empty = true;
-                for (int at = 0; at < length; ++at) {
-                    line[at + reach] = source.alpha[index * across + at * along];
-                    empty = empty && line[at + reach] == 0;
+        // Along each row that has ink, a pixel beyond the mask being empty. The sums stay whole, and the rows' total is
+        // kept in fixed point, so that only the last step rounds.
+        std::vector<std::uint32_t> line(static_cast<std::size_t>(width)), out(line.size());
+        int firstInked = width, lastInked = -1;
+        for (int row = 0; row < height; ++row) {
+            const std::uint8_t* source = &alpha[static_cast<std::size_t>(row) * width];
+            if (std::all_of(source, source + width, [](std::uint8_t value) { return value == 0; })) continue;
+            std::copy(source, source + width, line.begin());
+            for (const int box : boxes) {
+                const int half = box / 2;
+                std::uint32_t sum = 0;
+                for (int at = 0; at < std::min(half, width); ++at) sum += line[at];
+                for (int at = 0; at < width; ++at) {
+                    if (at + half < width) sum += line[at + half];
+                    out[at] = sum;
+                    if (at >= half) sum -= line[at - half];
                 }
-                if (empty) continue;
-                for (int at = 0; at < length; ++at) {
-                    std::uint32_t sum = kOne / 2;
-                    for (std::size_t step = 0; step < weights.size(); ++step) sum += weights[step] * line[at + step];
-                    target.alpha[index * across + at * along] = static_cast<std::uint8_t>(std::min(sum >> 16, 255U));
-                }
+                std::swap(line, out);
             }
+            std::uint32_t* target = &sums[static_cast<std::size_t>(row) * width];
+            for (int at = 0; at < width; ++at) {
+                target[at] = static_cast<std::uint32_t>(static_cast<float>(line[at]) * toFixed + 0.5F);
+                if (target[at] == 0) continue;
+                firstInked = std::min(firstInked, at);
+                lastInked = std::max(lastInked, at);
+            }
+        }
+        if (lastInked < 0) return Mask(width, height);
+
+        // Down the columns that have ink, a whole row at a time.
+        const int span = lastInked + 1 - firstInked;
+        std::vector<std::uint32_t> column(static_cast<std::size_t>(span));
+        const auto rowOf = [&](std::vector<std::uint32_t>& values, int row) {
+            return values.data() + static_cast<std::ptrdiff_t>(row) * width + firstInked;
         };
-        Mask rows(width, height), soft(width, height);
-        spread(*this, rows, width, height, 1, width);
-        spread(rows, soft, height, width, width, 1);
+        for (const int box : boxes) {
+            const int half = box / 2;
+            std::ranges::fill(column, 0);
+            for (int row = 0; row <= std::min(half, height - 1); ++row) addRow(column, rowOf(sums, row), span);
+            for (int row = 0; row < height; ++row) {
+                // The column's sum reaches from `half` rows above to `half` below; it moves down a row.
+                const std::uint32_t* enters = row + half + 1 < height ? rowOf(sums, row + half + 1) : nullptr;
+                const std::uint32_t* leaves = row >= half ? rowOf(sums, row - half) : nullptr;
+                std::ranges::copy(column, rowOf(spread, row));
+                if (enters) addRow(column, enters, span);
+                if (leaves) subtractRow(column, leaves, span);
+            }
+            std::swap(sums, spread);
+        }
+
+        Mask soft(width, height);
+        for (int row = 0; row < height; ++row)
+            for (int at = 0; at < span; ++at)
+                soft.alpha[static_cast<std::size_t>(row) * width + firstInked + at] = static_cast<std::uint8_t>(
+                    std::min(static_cast<float>(rowOf(sums, row)[at]) * toAlpha + 0.5F, 255.0F));
         return soft;
     }
 
