@@ -115,13 +115,10 @@ void MOXFastTrackWormGraphLayer::updateBallGraph() {
 }
 
 void MOXFastTrackWormGraphLayer::setDefaultValuesForGraph() {
-    // The first innings's grid already lies under its worm, so the second innings's only gives the plot its box.
-    const bool gridShown = m_ptrDrawNode == nullptr;
     m_ptrDrawNode = DrawNode::create();
     addChild(m_ptrDrawNode, ZOrder::kAboveSiblings);
     m_ptrGraphArea = addSprite(m_ptrDrawNode, kGrid, size().at(0.505F, 0.447F));
     m_ptrGraphArea->setZOrder(-1);
-    m_ptrGraphArea->setVisible(gridShown);
 
     m_iOverIndex = 0;
     m_iBallIndex = 0;
