@@ -184,11 +184,14 @@ void MOXFastTrackWormGraphLayer::animateFastTrackHeader(bool a_bOn) {
 
 void MOXFastTrackWormGraphLayer::addFastTrackButtons() {
     Menu* buttons = addMenu(this);
-    buttons->setPosition(ScreenState::getInstance()->getSideMargin(), 0);
-    m_ptrPauseButton = addCornerButton(buttons, kCancelButton, kCancelImage, anchor::kBottomLeft,
-                                       [this] { btnPressCallback(kCancelButton); });
-    m_ptrNextButton = addCornerButton(buttons, kNextButton, kNextImage, anchor::kBottomRight,
-                                      [this] { btnPressCallback(kNextButton); });
+    // Below the two sides of the graph's panel, which stands in the middle of the window.
+    const Sprite* panel = Sprite::create(isChasing() ? kSecondInningsBase : kFirstInningsBase);
+    const float half = panel ? panel->width() / 2 : 0;
+    const float foot = ScreenState::getInstance()->getVisibleOrigin().y;
+    m_ptrPauseButton = addButton(buttons, kCancelButton, kCancelImage, {width() / 2 - half, foot}, anchor::kBottomLeft,
+                                 [this] { btnPressCallback(kCancelButton); });
+    m_ptrNextButton = addButton(buttons, kNextButton, kNextImage, {width() / 2 + half, foot}, anchor::kBottomRight,
+                                [this] { btnPressCallback(kNextButton); });
 }
 
 void MOXFastTrackWormGraphLayer::addFirstInningsGraph() {
