@@ -305,6 +305,8 @@ TEST_F(MatchMenus, TheThirdMatchIntroducesFastTrackAfterOneOver) {
     bat(times(6, 4));
     runUntil(helpIsOpen);
     EXPECT_THAT(waysOn(), IsEmpty());
+    pressKey(Key::Back);
+    EXPECT_THAT(waysOn(), IsEmpty()) << "the line-up's back key shows no way on beneath the help";
     tapAnywhere();
     EXPECT_EQ(waysOn(), Names{"FAST_TRACK"});
     press("FAST_TRACK");
