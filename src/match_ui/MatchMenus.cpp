@@ -44,11 +44,7 @@ MenuItem* addButton(Menu* a_ptrMenu, std::string_view a_strName, const std::stri
 
 MenuItem* addCornerButton(Menu* a_ptrMenu, std::string_view a_strName, const std::string& a_strImage, Vec2 a_corner,
                           MenuCallback a_callback) {
-    constexpr float kMargin = 48;
-    // In the window's corner, with the help beside it, even where the window is taller than the box.
-    const Vec2 inset{a_corner == anchor::kBottomLeft ? kMargin : -kMargin,
-                     kMargin - ScreenState::getInstance()->getTallMargin()};
-    return addButton(a_ptrMenu, a_strName, a_strImage, inBox(a_corner.x, 0) + inset, a_corner, std::move(a_callback));
+    return addButton(a_ptrMenu, a_strName, a_strImage, inBox(a_corner.x, 0), a_corner, std::move(a_callback));
 }
 
 MOXHelpHUD* createMatchHelp(const std::string& a_strKey, std::function<void(bool)> a_onVisibility) {

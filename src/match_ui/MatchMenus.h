@@ -30,7 +30,7 @@ engine::Menu* addMenu(engine::Node* a_ptrParent, int a_iZ = 0);
 /// Never null, likewise.
 engine::MenuItem* addButton(engine::Menu* a_ptrMenu, std::string_view a_strName, const std::string& a_strImage,
                             engine::Vec2 a_at, engine::Vec2 a_anchor, engine::MenuCallback a_callback);
-/// A button in a bottom corner of the layout box, clear of the edge, and at the foot of a taller window.
+/// A button in a bottom corner of the layout box, flush with its corner.
 engine::MenuItem* addCornerButton(engine::Menu* a_ptrMenu, std::string_view a_strName, const std::string& a_strImage,
                                   engine::Vec2 a_corner, engine::MenuCallback a_callback);
 

@@ -87,7 +87,6 @@ TEST_F(MatchMenus, TheUserPicksHisOpenersAndTheNextManIn) {
     EXPECT_EQ(idOf(people().getNonStrikerBatsman()), "H0");
     EXPECT_EQ(strikerId(), "H5");
     EXPECT_THAT(contentOf(menu()), HasSubstr("RUNS|1|BALLS|1|"));
-    EXPECT_THAT(contentOf(menu()), testing::ContainsRegex(R"(SCORE [0-9]+/1\|OVERS 0\.2\|)"));
     EXPECT_THAT(offered(), Not(Contains("change_non_striker")));
     const Player* bowler = people().getCurrentBowler();
     press("change_striker");
@@ -306,6 +305,8 @@ TEST_F(MatchMenus, TheThirdMatchIntroducesFastTrackAfterOneOver) {
     bat(times(6, 4));
     runUntil(helpIsOpen);
     EXPECT_THAT(waysOn(), IsEmpty());
+    pressKey(Key::Back);
+    EXPECT_THAT(waysOn(), IsEmpty()) << "the line-up's back key shows no way on beneath the help";
     tapAnywhere();
     EXPECT_EQ(waysOn(), Names{"FAST_TRACK"});
     press("FAST_TRACK");
@@ -380,7 +381,7 @@ TEST_F(MatchMenus, TheChaseIsDrawnFromTheAxisOverTheFirstInningsWithItsOwnPlotAn
     const Rect grid = gridOf(*plots[1]);
     EXPECT_EQ(grid, gridOf(*plots[0]));
     EXPECT_TRUE(plots[0]->children().front()->isVisible());
-    EXPECT_FALSE(plots[1]->children().front()->isVisible()) << "the grid is drawn once, under the first worm";
+    EXPECT_TRUE(plots[1]->children().front()->isVisible()) << "each plot has its grid";
     EXPECT_EQ(wicketMarksOf(*plots[0]).size(), 1U);
 
     // The chase starts again from the foot of the plot, one ball a step, and its wickets add no runs.

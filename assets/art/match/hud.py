@@ -23,9 +23,6 @@ picture("HUD/HUD_standard_bowling", plate(PLATE_WIDTH - PANEL_WIDTH - 4))
 sheet("HUD_standard.plist", {
     "HUD_standard_player.png": svg(510, 72, rect(4, 5, 502, 67, SHADOW, 20, opacity=0.4),
                                    rect(4, 0, 502, 67, (kit.WHITE, kit.LIGHT_ROW), 20)),
-    "HUD_standard_ball_mark.png": svg(64, 64, circle(32, 32, 31, kit.WHITE)),
-    "HUD_standard_bat.png": svg(64, 64, circle(32, 30, 27, kit.MAIN), icon_shape("bat", 32, 30, 38, kit.INK)),
-    "HUD_standard_ball.png": svg(64, 64, kit.ball_shape(32, 30, 48)),
     "ICON_star_player_black.png": svg(60, 60, kit.star_shape(30, 30, 54, kit.INK, kit.INK)),
 }, f"{PICTURE_FOLDER}/HUD")
 

@@ -2,15 +2,13 @@
 
 from art import kit
 from art.kit import circle, clipped, icon_shape, line, outline, rect, svg, text
-from assetkit import copy_text, help_entry, picture
+from assetkit import help_entry, picture
 
 picture("TITLE_fast_track", svg(
     1056, 176, kit.panel_shape(0, 16, 1056, 156, "dark", radius=36, shadow=0),
     icon_shape("fast", 230, 94, 100, kit.LIME),
     text(600, 94, "FAST TRACK", 92, shadow=True)))
 picture("BTN_start", kit.button(640, 220, "main", "START", icon="fast", size=84))
-picture("PANEL_fast_track_explanation", kit.panel(1056, 140, "inset", shadow=0))
-copy_text("fast_track_explanation", "The rest of this innings is played for you.\nWatch the runs come in.")
 help_entry("fast_track_screen", "assistant",
            "Fast track is free. Your players' skills and your coaches decide each ball, and the predictor shows who is "
            "likely to win from here.", "How does it work?", flipped=True)
@@ -34,15 +32,16 @@ USER, OPPOSITION = "#abff00", "#ff00ff"
 GRID_WIDTH, GRID_HEIGHT = 780, 900
 
 
-def graph_panel(heading):
-    """The key is at the foot, because wickets pile up over the top of the graph."""
+def graph_panel(heading, key_words):
+    """The key is at the foot, because wickets pile up over the top of the graph. The first innings draws only the side
+    that bats, in its colour, which may be either: only the chase, which draws both, has a key."""
     key = [[circle(x, 1176, 14, colour), text(x + 26, 1176, words, 34, kit.SOFT_TEXT, "plain", "start")]
-           for x, colour, words in ((190, USER, "YOU"), (740, OPPOSITION, "OPPOSITION"))]
+           for x, colour, words in key_words]
     return kit.panel(1080, 1270, "dark", text(56, 62, heading, 44, anchor="start"), key)
 
 
-picture("PANEL_worm_base_first_innings", graph_panel("FIRST INNINGS"))
-picture("PANEL_worm_base_second_innings", graph_panel("THE CHASE"))
+picture("PANEL_worm_base_first_innings", graph_panel("FIRST INNINGS", ()))
+picture("PANEL_worm_base_second_innings", graph_panel("THE CHASE", ((190, USER, "YOU"), (740, OPPOSITION, "OPPOSITION"))))
 # The axes' labels hang at fractions of this picture.
 picture("PANEL_worm_overlay", svg(1100, 1100, rect(150, 24, 836, 944, kit.NIGHT, 20, **outline(3, "#27387f"))))
 picture("graphArea", svg(

@@ -1,7 +1,6 @@
 """The menu between overs: its buttons, the line-up's cards and titles, the scorecards, and their help."""
 
 from art import kit
-from art.common.scenery import ground_card, stumps_shape
 from art.kit import circle, clipped, icon_shape, outline, polygon, rect, svg, text
 from assetkit import help_entry, picture
 
@@ -31,14 +30,6 @@ picture("PANEL_player_card_end_over",
 picture("PANEL_player_card_end_over_2", card((kit.PORTRAIT_BACK, "#8fa5ee")))
 
 
-def flying_ball(x, y, size):
-    trail = kit.gradient(kit.WHITE + "00", kit.WHITE, across=True)
-    return [[rect(x - size * length, y + size * (offset - 0.04), size * (length - 0.2), size * 0.08, trail, size * 0.04, opacity=0.7)
-             for offset, length in ((-0.27, 1.7), (0, 2.3), (0.27, 1.9))], kit.ball_shape(x, y, size)]
-
-
-picture("IMAGE_ball_in_flight", svg(400, 140, flying_ball(290, 70, 124)))
-
 TITLE_WIDTH, TITLE_HEIGHT = 800, 130
 
 
@@ -66,10 +57,6 @@ picture("ICON_versus_divider", svg(
     1056, 136, rect(3, 24, 1050, 84, kit.NIGHT, 42, **outline(4, kit.EDGE)),
     circle(528, 66, 58, kit.NIGHT, **outline(5, kit.EDGE)), text(524, 66, "VS", 60, kit.YELLOW)))
 
-picture("TITLE_pick_player", svg(
-    760, 130, kit.panel_shape(0, 10, 760, 110, "inset", radius=55, shadow=0), icon_shape("swap", 84, 65, 64, kit.LIME),
-    text(420, 65, "TAP A PLAYER TO SWAP IN", 44)))
-
 for words, icon in (("batting", "bat"), ("bowling", "ball")):
     picture(f"TITLE_{words}_scorecard", svg(
         1100, 170, kit.panel_shape(0, 20, 1100, 150, "dark", radius=36, shadow=0),
@@ -78,10 +65,6 @@ for words, icon in (("batting", "bat"), ("bowling", "ball")):
 # The game writes ten points below the middle of the header.
 picture("PANEL_scorecard_header", svg(1100, 140, rect(2, 28, 1096, 106, kit.BLUE, 28)))
 picture("PANEL_scorecard_bar", svg(1100, 112, rect(2, 2, 1096, 108, (kit.WHITE, kit.LIGHT_ROW), 24)))
-picture("PANEL_scorecard_bar_at_crease", svg(1100, 112, rect(1, 1, 1098, 110, ("#8a5cff", "#5f35d8"), 24),
-                                             icon_shape("bat", 1060, 56, 46, kit.LIME)))
-picture("IMAGE_scorecard_wicket", ground_card(1100, 560, 330, kit.glow(570, 350, 230, "#fff6d0", 0.6),
-                                              stumps_shape(560, 500, 1.4, broken=True), flying_ball(420, 380, 100)))
 picture("ICON_star_player_white", svg(60, 60, kit.star_shape(30, 30, 54, kit.WHITE, kit.WHITE)))
 
 help_entry("first_match_intro", "assistant",

@@ -8,7 +8,6 @@ from assetkit import picture
 picture("CommonAssets/PANEL_confirmation", kit.panel(1080, 560, "dark", radius=48, header=164))
 picture("PANEL_confirmation", kit.panel(1080, 560, "dark", radius=48, header=264, header_fill=("#f6606a", "#cf2c3e")))
 picture("TITLE_forfeit", svg(700, 180, icon_shape("flag", 100, 88, 130), text(420, 88, "FORFEIT", 116, shadow=True)))
-picture("PauseMenu/BTN_next", kit.button(400, 150, "main", "RESUME"))
 picture("BTN_yes", kit.button(400, 150, "danger", "YES"))
 picture("BTN_no", kit.button(400, 150, "blue", "NO"))
 

@@ -7,7 +7,7 @@ from layouts.club.parts import top_level_shape
 from layouts.parts import back_button, price_button
 
 SKILLS = {
-    "bat": ("batting", "A better batsman turns more of his shots into boundaries, and is harder to get out."),
+    "bat": ("batting", "A better batsman turns more of their shots into boundaries, and is harder to get out."),
     "bowl": ("bowling", "A better bowler gives away fewer runs and takes more wickets."),
     "field": ("fielding", "A sharper fielder saves runs for the whole team."),
 }

@@ -1,7 +1,7 @@
 """The toss. The layout shows only while the screen opens; the game puts up the pictures of each step itself."""
 
 from art import kit
-from art.kit import circle, icon_shape, outline, svg, text
+from art.kit import circle, outline, svg, text
 from art.match_menus.coin import face_shape
 from assetkit import picture
 from assetkit.layout import help_entry, label, screen
@@ -29,9 +29,6 @@ picture("LOGO_cointoss", heading(
     "THE TOSS", "MAKE YOUR CALL", kit.group(face_shape("tails", 0, 0, 320), at=(690, 360), rotate=14),
     kit.group(face_shape("heads", 0, 0, 400), at=(450, 320), rotate=-10),
     kit.sparkle_shape(230, 150, 80), kit.sparkle_shape(850, 190, 56)))
-picture("LOGO_toss_won", heading(
-    "TOSS WON!", "WHAT WILL IT BE?", kit.bat_shape(480, 320, 520, rotate=32), kit.ball_shape(690, 410, 190),
-    kit.sparkle_shape(300, 170, 80), kit.sparkle_shape(790, 200, 56)))
 
 
 def choice(name, words, on_left, style, emblem):
@@ -59,12 +56,3 @@ def decision(words, emblem):
 picture("LOGO_choice_bat", decision("YOU BAT", kit.bat_shape(550, 590, 760, rotate=38)))
 picture("LOGO_choice_bowl", decision("YOU BOWL", kit.ball_shape(550, 600, 440)))
 picture("BTN_try_again", kit.button(540, 150, "gold", "TOSS AGAIN", icon="video"))
-
-# The captain's portrait stands on the plate, a fifth of the way up the picture.
-picture("PANEL_captain_thinking", svg(
-    1000, 1400, kit.rays_shape(500, 680, 500, opacity=0.35),
-    circle(500, 700, 390, (kit.PORTRAIT_BACK, "#8fa5ee"), **outline(12, kit.WHITE)),
-    kit.panel_shape(60, 1116, 880, 226, "blue"),
-    circle(690, 330, 18, kit.WHITE), circle(730, 276, 28, kit.WHITE), kit.rect(620, 30, 370, 200, kit.WHITE, 100),
-    icon_shape("bat", 712, 130, 104, kit.BATTING), text(805, 130, "?", 96, kit.INK, "plain"),
-    icon_shape("ball", 898, 130, 96, kit.BOWLING)))

@@ -51,7 +51,7 @@ best_panel = kit.panel(
     kit.clipped(kit.rect(4, 4, WIDTH - 8, BEST_FLOOR - 4, kit.WHITE, 38),
                 kit.clipped(kit.path("M0,0H480L420,430H0Z", kit.WHITE), kit.rect(0, 0, 480, 430, kit.GOLD),
                             kit.rays_shape(226, 250, 400, opacity=0.7))),
-    kit.trophy_shape(750, 104, 130), kit.text(750, 222, "MAN OF THE MATCH", 46, kit.YELLOW))
+    kit.trophy_shape(750, 104, 130), kit.text(750, 222, "PLAYER OF THE MATCH", 46, kit.YELLOW))
 
 
 def next_button(name):

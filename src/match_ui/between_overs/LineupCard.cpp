@@ -40,6 +40,7 @@ void LineupCard::showPlayer(const CPlayerData& a_player, bool a_bMirrored) {
     Label* name =
         createLabel(a_player.getFullPlayerNameUptoSize(kLongestName), FontSize::Title3, FontStyle::Plain, kBlack);
     place(m_ptrContent, name, size().at(kColumn, 0.875F));
+    // A name of sixteen letters would run past the card's title strip and over the portrait.
     setLabelSizeToFitWidth(name, width() * 0.42F);
     if (a_player.getIsAllStarPlayer())
         addSprite(m_ptrContent, "ICON_star_player_black.png", {name->boundingBox().minX(), name->position().y},
@@ -76,7 +77,6 @@ void LineupCard::showCaption(const std::string& a_strText) {
 }
 
 void LineupCard::showBowlingStyle(const std::string& a_strStyle) {
-    addSprite(m_ptrContent, "IMAGE_ball_in_flight.png", size().at(kColumn, 0.55F));
     place(m_ptrContent, createLabel(a_strStyle, FontSize::Title2, FontStyle::Italic, kPaleBlue),
           size().at(kColumn, 0.24F));
 }

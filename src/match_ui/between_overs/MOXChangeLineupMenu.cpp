@@ -36,22 +36,6 @@ const Player* nextBowler(bool a_bUserBatting) {
                                                                  : people().getNextBowlerIndex());
 }
 
-/// The menu covers the HUD, so the state of the innings is repeated on the divider.
-void addScore(Node* a_ptrDivider) {
-    const MOXInningsData& innings = *controller().getCurrentInningsData();
-    const int ballsLeft =
-        controller().getMatchStartData()->getNumOversInInnings() * kBallsPerOver - innings.getBallsPlayed();
-    const bool chasing = controller().getCurrentMatchPhase() == match_phase::SecondInnings;
-    const auto add = [&](const std::string& a_strText, float a_fX) {
-        place(a_ptrDivider, createLabel(a_strText, FontSize::Title3, FontStyle::Plain, kWhite),
-              a_ptrDivider->size().at(a_fX, 0.51F));
-    };
-    add(format("SCORE %d/%d", innings.getInningsScore(), innings.getWicketsFallen()), 0.225F);
-    add(chasing ? format("NEED %d OFF %d", innings.getTargetScore() - innings.getInningsScore(), ballsLeft)
-                : format("OVERS %d.%d", innings.getOversCompleted(), innings.getBallNumber()),
-        0.775F);
-}
-
 void reportBatsmanChange(const Player& a_chosen) {
     dispatchGoalEvents(GoalId::kElevenChanged, EventName::kOwnerGoal);
     const Player* striker = people().getOnStrikeBatsman();
@@ -95,7 +79,7 @@ void MOXChangeLineupMenu::populateScreen() {
     m_ptrBowler->populatePanel(nextBowler(m_bUserBatting));
 
     m_ptrTitles = place(this, Node::create(), {});
-    addScore(addSprite(m_ptrTitles, "ICON_versus_divider.png", inBox(0.5F, heights.divider), anchor::kTop));
+    addSprite(m_ptrTitles, "ICON_versus_divider.png", inBox(0.5F, heights.divider), anchor::kTop);
     addTitles(heights.batsmenTitle, heights.bowlerTitle);
 }
 
@@ -133,7 +117,6 @@ bool MOXChangeLineupMenu::createPlayingElevenLayer() {
     m_ptrSelection = place(this, Node::create(), {});
     m_ptrSelection->setVisible(false);
     m_ptrSelection->addChild(m_ptrGrid);
-    addSprite(m_ptrSelection, "TITLE_pick_player.png", inBox(0.5F, 0.4F));
     addCornerButton(addMenu(m_ptrSelection), "BTN_back", "BTN_back.png", anchor::kBottomLeft,
                     [this] { backBtnPressed(); });
     return true;
@@ -187,7 +170,10 @@ void MOXChangeLineupMenu::backBtnPressed() {
 }
 
 void MOXChangeLineupMenu::onKeyReleased(Key a_eKey) {
-    if (a_eKey == Key::Back && m_ptrSelection->isShown() && !isBlocking(m_ptrHelp)) backBtnPressed();
+    if (a_eKey != Key::Back || !isShown() || isBlocking(m_ptrHelp)) return;
+    // The between-overs menu's own help hides its play buttons, which a cancel here would show again beneath it.
+    if (const PaginationMenu* menu = paginationMenu(); menu && menu->isHelpBlocking()) return;
+    backBtnPressed();
 }
 
 void MOXChangeLineupMenu::onExit() {

@@ -80,9 +80,9 @@ GamePlay* PaginationMenu::matchScene() const {
     return cast<GamePlay>(parent());
 }
 
-/// Dims the field, and covers the HUD, whose figures would show between the menu's own.
 void PaginationMenu::addBackdrop() {
     addLayerColorWithOpacity(this);
+    // Through the dimming alone the HUD's names and figures show between the menu's titles and cards, half covered.
     const Rect screen = director().visibleRect();
     Sprite* shade = addSprite(this, "PANEL_hud_shade.png", {inBox(0.5F, 0).x, screen.maxY()}, anchor::kTop);
     shade->setSize({width(), shade->height()});
@@ -170,6 +170,10 @@ void PaginationMenu::setScorecardsVisible(bool a_bVisible) {
 void PaginationMenu::backBtnPressed() {
     setLayerVisibility(true);
     playSoundEffect("back");
+}
+
+bool PaginationMenu::isHelpBlocking() const {
+    return isBlocking(m_ptrHelp);
 }
 
 void PaginationMenu::onKeyReleased(Key a_eKey) {

@@ -27,6 +27,9 @@ public:
     void showBattingScorecard() { showScorecardLayers(1); }
     void showBowlingScorecard() { showScorecardLayers(2); }
 
+    /// Whether its help is up and takes the touches.
+    bool isHelpBlocking() const;
+
 protected:
     void onKeyReleased(engine::Key a_eKey) override;
 

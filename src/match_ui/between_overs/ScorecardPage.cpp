@@ -57,10 +57,7 @@ void ScorecardPage::addRow(const CPlayerData* a_ptrPlayer, const std::vector<Cel
     m_nextRow.y -= kRowPitch;
     if (!a_ptrPlayer) return;
 
-    if (a_bHighlighted) {
-        bar->setColor(kAtTheCrease);
-        addSprite(bar, "PANEL_scorecard_bar_at_crease.png", bar->size().centre());
-    }
+    if (a_bHighlighted) bar->setColor(kAtTheCrease);
     const Color ink = a_bHighlighted ? kWhite : kBlack;
     const Vec2 nameAt{m_fIndent, bar->height() / 2};
     if (a_ptrPlayer->getIsAllStarPlayer())
@@ -92,9 +89,5 @@ void ScorecardPage::addFooter(const MOXScorecardPresentationModel& a_innings) {
           {footer->width() - kFooterMargin, y}, anchor::kRight);
 
     const float spare = footer->boundingBox().minY() - inBox(0, 0.1F).y;
-    Sprite* crown =
-        addSprite(m_ptrContainer, "IMAGE_scorecard_wicket.png", layoutBox().size.at(0.5F, 1), anchor::kBottom);
-    crown->setVisible(crown->height() <= spare);
-    const float drop = (spare + (crown->isVisible() ? crown->height() : 0)) / 2;
-    m_ptrContainer->setY(m_ptrContainer->position().y - drop);
+    m_ptrContainer->setY(m_ptrContainer->position().y - spare / 2);
 }

@@ -40,7 +40,6 @@ constexpr Side kOppositionSide{"ICON_team2_base_clr.png",
                                anchor::kRight};
 constexpr float kMeterGap = 20;
 constexpr const char* kTitle = "TITLE_fast_track.png";
-constexpr const char* kExplanation = "PANEL_fast_track_explanation.png";
 constexpr const char* kStartImage = "BTN_start.png";
 constexpr const char* kBackImage = "BTN_back.png";
 constexpr const char* kTeamsPanel = "PANEL_prematch_teams.png";
@@ -58,6 +57,7 @@ void addSide(Node* a_ptrPanel, const Side& a_side, const CTeamData& a_team, int 
     addSprite(helmet, a_side.m_strOutline, helmet->size().centre());
 
     Label* name = createLabel(a_team.getFullName(), FontSize::Title2, FontStyle::Plain, kBlack);
+    // A long name would run into the other team's.
     setLabelSizeToFitWidth(place(a_ptrPanel, name, panel.at(a_side.m_fNameX, 0.335F)), panel.width * 0.44F);
 
     addPredictorLabel(a_ptrPanel, engine::format("%d%%", a_iChance), a_side.m_fChanceX);
@@ -70,7 +70,7 @@ void addSide(Node* a_ptrPanel, const Side& a_side, const CTeamData& a_team, int 
 } // namespace
 
 std::vector<const char*> MOXFastTrackLayer::picturesDrawn() {
-    std::vector<const char*> pictures{kTitle, kExplanation, kStartImage, kBackImage, kTeamsPanel};
+    std::vector<const char*> pictures{kTitle, kStartImage, kBackImage, kTeamsPanel};
     for (const Side& side : {kUserSide, kOppositionSide})
         pictures.insert(pictures.end(), {side.m_strHelmet, side.m_strOutline, side.m_strMeter});
     return pictures;
@@ -83,10 +83,6 @@ MOXFastTrackLayer::MOXFastTrackLayer() {
 
     addSprite(this, kTitle, inBox(0.5F, 1), anchor::kTop);
     addTeamAttributes();
-    addSprite(this, kExplanation, inBox(0.5F, 0.42F));
-    place(this, createLabel(copyText("fast_track_explanation"), FontSize::Body3, FontStyle::Plain, kWhite),
-          inBox(0.5F, 0.42F))
-        ->setAlignment(HAlign::Centre);
 
     Menu* buttons = addMenu(this);
     addButton(buttons, "go_btn_free", kStartImage, inBox(0.5F, 0.37F), anchor::kTop, [this] { btnCallback(true); });
@@ -113,8 +109,7 @@ void MOXFastTrackLayer::addTeamAttributes() {
 }
 
 void MOXFastTrackLayer::btnCallback(bool a_bStart) {
-    if (currentFirstRunState() == FirstRunState::SecondMatchPlayed)
-        eventLogger().logFirstRunProcessEvents("firstrun_match3_fasttrack_started");
+    logFirstRunPress();
     if (auto* menu = cast<PaginationMenu>(parent()); menu && a_bStart) {
         MOXMatchController::getInstance()->setInningsType(innings_type::Simulated);
         menu->goToFastTrackGamePlay();
@@ -129,6 +124,14 @@ void MOXFastTrackLayer::close() {
     removeFromParent();
 }
 
+void MOXFastTrackLayer::logFirstRunPress() {
+    if (currentFirstRunState() == FirstRunState::SecondMatchPlayed)
+        eventLogger().logFirstRunProcessEvents("firstrun_match3_fasttrack_started");
+}
+
 void MOXFastTrackLayer::onKeyReleased(Key a_eKey) {
-    if (a_eKey == Key::Back && isShown() && !isBlocking(m_ptrHelp)) close();
+    if (a_eKey != Key::Back || !isShown() || isBlocking(m_ptrHelp)) return;
+    // The back button without its sound.
+    logFirstRunPress();
+    close();
 }

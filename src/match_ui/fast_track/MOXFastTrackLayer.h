@@ -20,6 +20,7 @@ private:
     void addTeamAttributes();
     void btnCallback(bool a_bStart);
     void close();
+    void logFirstRunPress();
 
     MOXHelpHUD* m_ptrHelp = nullptr;
     /// The fast-track graph's, decoded while this screen asks; the graph holds them once it opens.

@@ -115,13 +115,10 @@ void MOXFastTrackWormGraphLayer::updateBallGraph() {
 }
 
 void MOXFastTrackWormGraphLayer::setDefaultValuesForGraph() {
-    // The first innings's grid already lies under its worm, so the second innings's only gives the plot its box.
-    const bool gridShown = m_ptrDrawNode == nullptr;
     m_ptrDrawNode = DrawNode::create();
     addChild(m_ptrDrawNode, ZOrder::kAboveSiblings);
     m_ptrGraphArea = addSprite(m_ptrDrawNode, kGrid, size().at(0.505F, 0.447F));
     m_ptrGraphArea->setZOrder(-1);
-    m_ptrGraphArea->setVisible(gridShown);
 
     m_iOverIndex = 0;
     m_iBallIndex = 0;
@@ -187,11 +184,14 @@ void MOXFastTrackWormGraphLayer::animateFastTrackHeader(bool a_bOn) {
 
 void MOXFastTrackWormGraphLayer::addFastTrackButtons() {
     Menu* buttons = addMenu(this);
-    buttons->setPosition(ScreenState::getInstance()->getSideMargin(), 0);
-    m_ptrPauseButton = addCornerButton(buttons, kCancelButton, kCancelImage, anchor::kBottomLeft,
-                                       [this] { btnPressCallback(kCancelButton); });
-    m_ptrNextButton = addCornerButton(buttons, kNextButton, kNextImage, anchor::kBottomRight,
-                                      [this] { btnPressCallback(kNextButton); });
+    // Below the two sides of the graph's panel, which stands in the middle of the window.
+    const Sprite* panel = Sprite::create(isChasing() ? kSecondInningsBase : kFirstInningsBase);
+    const float half = panel ? panel->width() / 2 : 0;
+    const float foot = ScreenState::getInstance()->getVisibleOrigin().y;
+    m_ptrPauseButton = addButton(buttons, kCancelButton, kCancelImage, {width() / 2 - half, foot}, anchor::kBottomLeft,
+                                 [this] { btnPressCallback(kCancelButton); });
+    m_ptrNextButton = addButton(buttons, kNextButton, kNextImage, {width() / 2 + half, foot}, anchor::kBottomRight,
+                                [this] { btnPressCallback(kNextButton); });
 }
 
 void MOXFastTrackWormGraphLayer::addFirstInningsGraph() {

@@ -13,7 +13,6 @@ namespace {
 
 constexpr const char* kNamePlateImage = "HUD_standard_player.png";
 constexpr float kSecondRankScale = 0.85f;
-constexpr Color kSecondRankTint = Color::fromRgb(0xd5dcf8);
 constexpr float kStarScale = 0.7f;
 /// The rows of a plate, as fractions of its height.
 constexpr float kTopRow = 0.915f;
@@ -27,21 +26,7 @@ constexpr float kBowlerNameWidth = 0.72f;
 
 constexpr Vec2 kFirstBallMark{80, 210};
 constexpr float kBallMarkSpacing = 90.0f;
-/// The discs are drawn together, and the bowler's plate straight after them, in one batch.
-constexpr int kDiscZ = 1;
-constexpr int kMarkZ = 2;
-constexpr Color kPlainBallColour = Color::fromRgb(0x5d6aa3);
-constexpr Color kBallToComeColour = Color::fromRgb(0x111d4a);
 constexpr float kHighestShownRate = 36.0f;
-
-Color ballColour(int a_iResult) {
-    switch (a_iResult) {
-        case 4: return Color::fromRgb(0x2f7bff);
-        case 6: return Color::fromRgb(0x8a4dff);
-        case kWicket: return Color::fromRgb(0xf0414f);
-        default: return kPlainBallColour;
-    }
-}
 
 std::string ballMark(int a_iResult) {
     if (!isValidBallResult(a_iResult)) return "";
@@ -95,12 +80,11 @@ bool MOXHUDStandard::init(Node* a_ptrScorePlate, Node* a_ptrOversPlate) {
     return true;
 }
 
-MOXHUDStandard::NamePlate MOXHUDStandard::addNamePlate(Node* a_ptrParent, const char* a_strToken, bool a_bWithRuns) {
+MOXHUDStandard::NamePlate MOXHUDStandard::addNamePlate(Node* a_ptrParent, bool a_bWithRuns) {
     Node* plate = hang(a_ptrParent, hudSprite(kNamePlateImage), anchor::kTopLeft, {0.12, kFirstNameRow});
     NamePlate parts{
         .m_ptrPlate = plate,
         .m_ptrStar = hang(plate, hudSprite("ICON_star_player_black.png"), anchor::kTopRight, {0.1, kNamePlateRow}),
-        .m_ptrToken = hang(plate, hudSprite(a_strToken), anchor::kCentre, {0.91, 0.5}),
         .m_ptrName = hang(plate, blackLabel(FontSize::Title4), anchor::kTopLeft, {0.1, kNamePlateRow}),
         .m_ptrRuns =
             a_bWithRuns ? hang(plate, blackLabel(FontSize::Title4), anchor::kTopRight, {0.8, kNamePlateRow}) : nullptr,
@@ -112,6 +96,7 @@ MOXHUDStandard::NamePlate MOXHUDStandard::addNamePlate(Node* a_ptrParent, const 
 void MOXHUDStandard::NamePlate::show(const Player& a_player) const {
     const CPlayerData& record = *a_player.getPlayerDataModel();
     const float width = m_ptrPlate->width() * (m_ptrRuns ? kBatsmanNameWidth : kBowlerNameWidth);
+    // A captain's name of fourteen wide letters would run over his runs and off the plate.
     setLabelTextToFitWidth(m_ptrName, shownName(record), width);
     if (m_ptrRuns) m_ptrRuns->setText(std::to_string(a_player.getBatsmanStats()->getRunsScored()));
     m_ptrStar->setVisible(record.getIsAllStarPlayer());
@@ -126,8 +111,9 @@ void MOXHUDStandard::loadScorePlate() {
     }
     m_ptrRunRateTitle = hang(plate, whiteLabel(), anchor::kTopLeft, {0.03, kRateRow});
     m_ptrRunRate = hang(plate, whiteLabel(), anchor::kTopRight, {0.9, kRateRow});
-    m_nonStriker = addNamePlate(plate, "HUD_standard_bat.png", true);
-    m_striker = addNamePlate(plate, "HUD_standard_bat.png", true);
+    m_nonStriker = addNamePlate(plate, true);
+    m_striker = addNamePlate(plate, true);
+    for (const NamePlate* batsman : {&m_striker, &m_nonStriker}) batsman->m_ptrPlate->setZOrder(plate->zOrder() - 1);
     placeBatsmen(0);
 }
 
@@ -135,23 +121,17 @@ void MOXHUDStandard::loadOversPlate() {
     Node* plate = m_ptrOversPlate;
     hang(plate, whiteLabel("OVERS"), anchor::kTopLeft, {0.07, kTopRow});
     m_ptrOvers = hang(plate, whiteLabel(), anchor::kTopRight, {0.93, kTopRow});
-    m_bowler = addNamePlate(plate, "HUD_standard_ball.png", false);
-    m_bowler.m_ptrPlate->setZOrder(kMarkZ);
+    m_bowler = addNamePlate(plate, false);
 
     Node* stylePlate = hang(plate, hudSprite(kNamePlateImage), anchor::kTopLeft, {0.25, kSecondNameRow});
-    stylePlate->setZOrder(kMarkZ);
     stylePlate->setScale(kSecondRankScale);
-    stylePlate->setColor(kSecondRankTint);
-    m_ptrBowlingStyle = hang(stylePlate, blackLabel(FontSize::Title3), anchor::kLeft, {0.05, 0.5});
+    m_ptrBowlingStyle = hang(stylePlate, blackLabel(FontSize::Title3), anchor::kTopLeft, {0.05, kNamePlateRow});
 
     for (int ball = 0; ball < kBallsPerOver; ++ball) {
-        const BallMark mark{hudSprite("HUD_standard_ball_mark.png"), whiteLabel()};
-        const Vec2 position = kFirstBallMark + Vec2{kBallMarkSpacing * static_cast<float>(ball), 0};
-        mark.m_ptrDisc->setPosition(position);
-        mark.m_ptrLabel->setAnchor(anchor::kCentre);
-        mark.m_ptrLabel->setPosition(position);
-        plate->addChild(mark.m_ptrDisc, kDiscZ);
-        plate->addChild(mark.m_ptrLabel, kMarkZ);
+        Label* mark = whiteLabel();
+        mark->setAnchor(anchor::kCentre);
+        mark->setPosition(kFirstBallMark + Vec2{kBallMarkSpacing * static_cast<float>(ball), 0});
+        plate->addChild(mark);
         m_ballMarks.push_back(mark);
     }
     clearOverStatsLabel();
@@ -163,9 +143,7 @@ void MOXHUDStandard::loadHUDStateForResume() {
 }
 
 void MOXHUDStandard::showBall(int a_iSlot, std::optional<int> a_result) {
-    const BallMark& mark = m_ballMarks[a_iSlot];
-    mark.m_ptrLabel->setText(a_result ? ballMark(*a_result) : " ");
-    mark.m_ptrDisc->setColor(a_result ? ballColour(*a_result) : kBallToComeColour);
+    m_ballMarks[a_iSlot]->setText(a_result ? ballMark(*a_result) : " ");
 }
 
 void MOXHUDStandard::clearOverStatsLabel() {
@@ -260,12 +238,8 @@ void MOXHUDStandard::placeBatsmen(float a_fSeconds) {
         const Vec2 position = m_ptrScorePlate->size().at(0.001f, a_bOnStrike ? kFirstNameRow : kSecondNameRow);
         const float scale = a_bOnStrike ? 1.0f : kSecondRankScale;
         plate->stopAllActions();
-        plate->setZOrder(a_bOnStrike ? 2 : 1);
-        plate->setColor(a_bOnStrike ? kWhite : kSecondRankTint);
-        a_batsman.m_ptrToken->setVisible(a_bOnStrike);
         if (a_fSeconds > 0) {
-            plate->run(
-                act::easeInOut(act::together({act::moveTo(a_fSeconds, position), act::scaleTo(a_fSeconds, scale)})));
+            plate->run(act::together({act::moveTo(a_fSeconds, position), act::scaleTo(a_fSeconds, scale)}));
         } else {
             plate->setPosition(position);
             plate->setScale(scale);

@@ -21,19 +21,12 @@ private:
     struct NamePlate {
         engine::Node* m_ptrPlate = nullptr;
         engine::Node* m_ptrStar = nullptr;
-        /// A bat or a ball: who has it in hand.
-        engine::Node* m_ptrToken = nullptr;
         engine::Label* m_ptrName = nullptr;
         engine::Label* m_ptrRuns = nullptr;
 
         void show(const Player& a_player) const;
     };
-    struct BallMark {
-        engine::Node* m_ptrDisc = nullptr;
-        engine::Label* m_ptrLabel = nullptr;
-    };
-
-    static NamePlate addNamePlate(engine::Node* a_ptrParent, const char* a_strToken, bool a_bWithRuns);
+    static NamePlate addNamePlate(engine::Node* a_ptrParent, bool a_bWithRuns);
     void loadScorePlate();
     void loadOversPlate();
     void loadHUDStateForResume();
@@ -55,6 +48,6 @@ private:
     NamePlate m_striker;
     NamePlate m_nonStriker;
     NamePlate m_bowler;
-    std::vector<BallMark> m_ballMarks;
+    std::vector<engine::Label*> m_ballMarks;
     bool m_bCurrentRateIsNext = true;
 };

@@ -64,7 +64,7 @@ MOXPauseMenu::MOXPauseMenu() {
     place(panel, createLabel("PAUSED", FontSize::Title1, FontStyle::Plain, kWhite), panel->size().at(0.5F, 0.85F));
 
     Menu* buttons = addMenu(this);
-    m_ptrResumeButton = addCornerButton(buttons, "resume", "PauseMenu/BTN_next.png", anchor::kBottomRight,
+    m_ptrResumeButton = addCornerButton(buttons, "resume", "BTN_next.png", anchor::kBottomRight,
                                         [this](MenuItem* a_ptrSender) { buttonCallback(a_ptrSender); });
     if (m_ptrResumeButton) m_ptrResumeButton->setTag(kResumeTag);
     addForfeitButton(buttons);

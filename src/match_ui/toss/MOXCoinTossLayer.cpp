@@ -2,6 +2,7 @@
 
 #include "data/goals/GoalIds.h"
 #include "data/records/CPlayerData.h"
+#include "framework/ScreenState.h"
 #include "framework/support/GoalEvents.h"
 #include "framework/widgets/MOXSkeletonAnimation.h"
 #include "match/FirstRun.h"
@@ -117,12 +118,12 @@ void MOXCoinTossLayer::resumeAt(const std::string& a_strStep) {
 void MOXCoinTossLayer::resetAllUIElements() {
     switchHelp("");
     getContentNode()->removeAllChildren();
-    m_ptrHeading = m_ptrDecisionMenu = nullptr;
+    m_ptrDecisionMenu = nullptr;
     m_ptrStepMenu = addMenu(getContentNode());
 }
 
 void MOXCoinTossLayer::addHeading(const std::string& a_strImage) {
-    m_ptrHeading = addSprite(getContentNode(), a_strImage, inBox(0.5F, 0.5F), {0.5, 0.25});
+    addSprite(getContentNode(), a_strImage, inBox(0.5F, 0.5F), {0.5, 0.25});
 }
 
 MenuItem* MOXCoinTossLayer::addChoice(const char* a_strName, const std::string& a_strImage, Vec2 a_corner,
@@ -132,7 +133,6 @@ MenuItem* MOXCoinTossLayer::addChoice(const char* a_strName, const std::string& 
 
 void MOXCoinTossLayer::addCoinTossScreen() {
     resetAllUIElements();
-    addHeading(kHeading);
     addChoice("head", kHeadsImage, anchor::kBottomLeft,
               [this](MenuItem* a_ptrSender) { coinForTossSelected(a_ptrSender, true); });
     addChoice("tail", kTailsImage, anchor::kBottomRight,
@@ -144,7 +144,6 @@ void MOXCoinTossLayer::coinForTossSelected(MenuItem* a_ptrSender, bool a_bHeads)
     for (const auto& choice : m_ptrStepMenu->children()) choice->setVisible(choice.get() == a_ptrSender);
     a_ptrSender->setEnabled(false);
     playSoundEffect("tick");
-    m_ptrHeading->run(act::fadeOut(kCallSeconds));
     timers().once(kNextStepTimer, kCallSeconds, [this, a_bHeads] { startCoinAnimation(a_bHeads); });
     switchHelp("");
 }
@@ -185,23 +184,21 @@ void MOXCoinTossLayer::checkResultOfCoinToss(bool a_bWon) {
 void MOXCoinTossLayer::showCaptainThinking() {
     resetAllUIElements();
     Node* content = getContentNode();
-    const Vec2 feet = inBox(0.5F, 0.3F);
-    addSprite(content, "PANEL_captain_thinking.png", feet, {0.5, 0.2});
-    if (auto* portrait =
-            place(content, MOXPlayerNode::create(m_ptrOppositionCaptain, false, false), feet, anchor::kBottom)) {
+    const Vec2 centre = ScreenState::getInstance()->getVisibleCenter();
+    if (auto* portrait = place(content, MOXPlayerNode::create(m_ptrOppositionCaptain, false, false),
+                               {centre.x, centre.y * 0.6F}, anchor::kBottom)) {
         portrait->setScale(1.7F);
         portrait->setFlippedX(true);
     }
     Label* words =
         place(content, createLabel("OPPONENT CAPTAIN\nIS THINKING...", FontSize::Title1, FontStyle::Italic, kWhite),
-              inBox(0.5F, 0.25F));
+              {centre.x, centre.y * 0.5F});
     words->setAlignment(HAlign::Centre);
     words->setOutline(kBlack, 8);
 }
 
 void MOXCoinTossLayer::tossWon() {
     resetAllUIElements();
-    addHeading("LOGO_toss_won.png");
     addChoice("bat_first", "BTN_choice_bat.png", anchor::kBottomLeft, [this] { battingOrderSelected(true); });
     addChoice("bowl_first", "BTN_choice_bowl.png", anchor::kBottomRight, [this] { battingOrderSelected(false); });
     switchHelp("coin_toss_screen_bat_ball");

@@ -58,7 +58,6 @@ private:
     engine::Ref<CPlayerData> m_ptrOppositionCaptain;
     // Of the step on show
     engine::Menu* m_ptrStepMenu = nullptr;
-    engine::Node* m_ptrHeading = nullptr;
     /// Try again and next. Null except under the opponent's decision.
     engine::Menu* m_ptrDecisionMenu = nullptr;
 
