@@ -48,8 +48,7 @@ fixture = kit.panel(
     BOARD_WIDTH, FIXTURE_HEIGHT, "dark",
     kit.clipped(kit.rect(4, 4, BOARD_WIDTH - 8, FIXTURE_HEIGHT - 18, kit.WHITE, 38),
                 kit.glow(CENTRE, 100, 330, "#7fa2ff", 0.45), kit.rays_shape(CENTRE, 100, 420, opacity=0.16),
-                kit.mirrored(kit.path("M0,0H216L180,210H0Z", (kit.LIGHT, kit.PORTRAIT_BACK)), about=CENTRE)),
-    versus_shape(CENTRE, 136, 84))
+                kit.mirrored(kit.path("M0,0H216L180,210H0Z", (kit.LIGHT, kit.PORTRAIT_BACK)), about=CENTRE)))
 
 
 def fixture_side(side, inwards):
@@ -69,7 +68,8 @@ note = kit.svg(760, 76, kit.rect(2, 2, 756, 72, kit.NIGHT, 36, **kit.outline(3, 
 
 screen("league_table_layer", NO_LAYER_OFFSET,
        sprite("next_fixture", pt(576, 278), fixture_side(1, 1), fixture_side(2, -1), art=fixture, anchor="top"),
-       sprite("TITLE_division_01", pt(576, 258), scale=0.74),
+       # Between the two sides, below the top row, which a promotion may fill from the logo to the bonus countdown.
+       sprite("TITLE_division_01", pt(576, 381), scale=0.7),
        sprite("PANEL_league_table_header", pt(576, 486),
               label("total_match_player", pt(BOARD_WIDTH - 44, 44), "", "body3", "dbe4ff", anchor="right"),
               art=table_header, anchor="top"),
@@ -81,6 +81,7 @@ PLATE_DROP = 205  # The game keeps the names a tenth of the layout's height belo
 
 
 def card(name, y, semi_title, final_title, enter):
+    """The first card serves for the final too, under the final's title; the second for the relegation match."""
     face = kit.panel(WIDTH, CARD_HEIGHT, "dark",
                      kit.clipped(kit.rect(4, 124, WIDTH - 8, CARD_HEIGHT - 140, kit.WHITE, 36),
                                  kit.glow(MIDDLE, 280, 480, "#7fa2ff", 0.5),
@@ -91,7 +92,7 @@ def card(name, y, semi_title, final_title, enter):
     return [
         sprite(f"PANEL_{name}", pt(576, y),
                sprite(f"Division_Num_{name}", pt(96, 58), image="TITLE_division_01", scale=0.62),
-               sprite(semi_title, pt(MIDDLE, 64)), sprite(final_title, pt(MIDDLE, 64)),
+               sprite(semi_title, pt(MIDDLE, 64)), sprite(final_title, pt(MIDDLE, 64)) if final_title else None,
                [helmet(f"{name}_team{side}_clr", pt(MIDDLE + 500 * side - 750, 280), side, scale=0.8) for side in (1, 2)],
                art=face, enter=enter),
         sprite(f"PANEL_{name}_part2", pt(576, y + PLATE_DROP),
@@ -105,9 +106,13 @@ def stakes(name, emblem, colour, words):
                               emblem))
 
 
+# The final's title heads the stage rather than its card, so that it stays when the relegation card takes the card's
+# place: it names the stage, of which both matches are part.
+picture("TITLE_finals", kit.title("FINALS", 72, kit.GOLD))
+
 screen("during_finals_layer", NO_LAYER_OFFSET,
-       label("knockouts_title", pt(576, 352), "The knock-outs", "title1", style="italic_shadow"),
-       card("semi1", 722, "TITLE_semi_01", "TITLE_final", "left"),
+       sprite("TITLE_final", pt(576, 352), image="TITLE_finals", enter="top"),
+       card("semi1", 722, "TITLE_semi_01", None, "left"),
        card("semi2", 1322, "TITLE_semi_02", "TITLE_relegation", "right"),
        stakes("final_stakes", [kit.trophy_shape(450, 240, 360), kit.sparkle_shape(250, 130, 70), kit.sparkle_shape(660, 300, 50)],
               kit.YELLOW, "One win from the trophy"),
