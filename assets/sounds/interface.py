@@ -1,7 +1,7 @@
 """The clicks and chimes of the menus, playable on every screen and in the match."""
 
 from assetkit import sound
-from sounds.synth import (CLEAR, FAINT, LOUD, SOFT, bell, brass, echo, gain, knock, levelled, looped, mallet, melody,
+from sounds.synth import (CLEAR, FAINT, SOFT, bell, brass, echo, gain, knock, levelled, looped, mallet, melody,
                           mix, thump, whoosh)
 
 EVERYWHERE = ("shell", "match")
@@ -16,7 +16,6 @@ SOUNDS = {
     "ticking_loop": (looped(mix(*((i / 12, knock(1500 - i % 2 * 250, 0.04, i)) for i in range(12))), 1), FAINT - 3),
     "transaction_button": (mix(knock(700), (0.03, melody("B5 E6", 0.08, bell, 0.6))), CLEAR),
     "reward": (echo(melody("C5 E5 G5 C6 E6", 0.07, bell, 0.6)), CLEAR),
-    "fanfare": (echo(mix(melody("G4 C5 E5", 0.13, brass, 0.12), *((0.39, brass(n, 0.6)) for n in ("C5", "E5", "G5")))), LOUD),
     "denied": (melody("E4 C4", 0.13, brass, 0.14), SOFT),
     "whoosh": (whoosh(0.3), SOFT),
 }

@@ -185,6 +185,7 @@ void MOXDivisionController::matchForfeitedEventListener(MatchEndData* a_ptrResul
 
 void MOXDivisionController::recordForfeit(MatchEndData& a_result) {
     const Team& opposition = *a_result.getOppositionTeam();
+    // A forfeit ends the season's run as a loss does: without it a forfeited final kept "semi_final" as its result.
     recordCaptainsSeasonResult(false);
     updatePlayerStatsOfTeam(opposition, nullptr);
     if (m_ptrGoals) m_ptrGoals->setMatchEndDataForCalculation(&a_result);

@@ -40,6 +40,7 @@ void MatchPredictionManager::startSimulation(CTeamData* a_ptrUserTeam, CTeamData
 }
 
 void MatchPredictionManager::runSimulation() {
+    // The averages are kept until every match is in: reset here, a chance asked meanwhile would come out of 0 / 0.
     m_fUserSum = m_fOppositionSum = 0;
     m_iMatchesPlayed = 0;
     m_bRunning = true;

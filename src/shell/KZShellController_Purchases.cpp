@@ -170,6 +170,7 @@ AllStarPlayerData* KZShellController::addSpecialPlayerToUserTeam(AllStarPlayerDa
         return nullptr;
     }
     SaveTransaction transaction;
+    // The price is taken first: the other way round, a player whom the club cannot pay for joined for nothing.
     if (!deductCurrencyFromUserData(currency_type::ZeltoDollars, a_ptrPlayer->getSpecialPlayerPrice(),
                                     "special_player_actually_added", CurrencyTransactionType::PlainDeduction))
         return nullptr;

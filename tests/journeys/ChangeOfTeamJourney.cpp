@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "support/Journey.h"
 
 TEST_F(Journey, ATeamChosenAtTheSeasonsEndIsKeptAfterAKill) {
@@ -12,7 +14,8 @@ TEST_F(Journey, ATeamChosenAtTheSeasonsEndIsKeptAfterAKill) {
     until("division_change_layer");
     const std::string newTeam = readSave("userData.json")["team_id"].asString();
     EXPECT_NE(newTeam, oldTeam);
-    EXPECT_EQ(find(newTeam).value().image, "PANEL_division_position_user.png");
+    // The player's row has taken the new team's name, and a row that the new team had, the player's old one.
+    EXPECT_EQ(std::ranges::count(tree(), newTeam, &Node::name), 1);
 
     open();
     until("season_home_layer");

@@ -198,12 +198,14 @@ TEST_F(Online, ASpecialBatIsOfferedUsedCountedAndTakenAway) {
 
 TEST_F(Online, APromotionFitsItsPlaceAndOutlastsAnUnchangedAndAFailingHost) {
     WebHost web;
-    serveExamples(web, "3");
+    serveExamples(web);
     startCareer();
     play(1);
     until(kHome);
     wait(1);
-    EXPECT_LT(find("BTN_cross_promo").value().box.size.width, find("PANEL_next_bonus").value().box.origin.x);
+    const engine::Rect tile = find("BTN_cross_promo").value().box;
+    EXPECT_LT(tile.maxX(), find("PANEL_next_bonus").value().box.minX());
+    EXPECT_FALSE(tile.intersects(find("TITLE_division_01").value().box)) << "the division's badge shows";
     press("BTN_cross_promo");
     EXPECT_THAT(log(), HasSubstr("Opening https://example.com/"));
     EXPECT_THAT(web.takeRequests(), SizeIs(3));

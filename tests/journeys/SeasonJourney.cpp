@@ -53,10 +53,11 @@ protected:
         return levels;
     }
 
-    void expectSeasonEnd(const char* heading) {
+    /// The help tells the outcome, and where the team plays next.
+    void expectSeasonEnd(const std::string& words) {
         until("division_change_layer");
         wait(3);
-        EXPECT_THAT(tree(), testing::Contains(testing::Field(&Node::image, heading)));
+        EXPECT_TRUE(shows(words)) << words;
     }
 
     void expectNextSeasonAt(int level) {
@@ -82,7 +83,7 @@ TEST_F(Ladder, WonMatchByMatchEndsInPromotion) {
             until(screen);
     }
     until("season_summary_layer");
-    expectSeasonEnd("TITLE_result_promoted.png");
+    expectSeasonEnd("Next season you play in Division");
     expectNextSeasonAt(3);
 }
 
@@ -90,21 +91,21 @@ TEST_F(Ladder, GivenAwayEndsInRelegation) {
     startSeasonAt(3);
     // Five pool matches and the relegation match.
     for (int match = 0; match < 6; ++match) forfeit();
-    expectSeasonEnd("TITLE_result_relegated.png");
+    expectSeasonEnd("You drop to Division");
     expectNextSeasonAt(2);
 }
 
 TEST_F(Ladder, WonInTheTopDivisionIsPlayedAgainThere) {
     startSeasonAt(15);
     makeUnbeatable();
-    expectSeasonEnd("TITLE_result_champions.png");
+    expectSeasonEnd("Champions of Division");
     expectNextSeasonAt(15);
 }
 
 TEST_F(Ladder, WithoutAWinInALowDivisionChangesNothingAndANewTeamTakesOurPlace) {
     startCareer();
     for (int match = 0; match < 5; ++match) forfeit();
-    expectSeasonEnd("TITLE_result_no_change.png");
+    expectSeasonEnd("You stay in Division");
     const std::string oldTeam = profile("team_id");
     const auto before = ladder();
 

@@ -2,6 +2,7 @@
 #include "data/goals/GoalIds.h"
 #include "data/models/MOXPostMatchScreensModel.h"
 #include "framework/FileNames.h"
+#include "framework/screens/ZOrder.h"
 #include "framework/support/JsonFiles.h"
 #include "shell/LoneScreenTest.h"
 #include "shell/screens/post_match/MOXMatchSummaryLayer.h"
@@ -10,6 +11,14 @@
 
 using namespace engine;
 using testing::ElementsAre;
+
+namespace {
+
+Rect boxOf(const Node* node) {
+    return node->toScene().apply(Rect{{}, node->size()});
+}
+
+} // namespace
 
 class PostMatch : public LoneScreenTest {
 protected:
@@ -117,6 +126,22 @@ TEST_F(PostMatch, RewardsAreSavedOnlyWhenTheLastHasLandedAndTheClaimGoesWithThem
     EXPECT_NE(readSave(FileName::kUserData), before);
     EXPECT_FALSE(doesFileExist(FileName::kMatchRewards, true, true));
     EXPECT_THAT(targets, ElementsAre(e_ScreenName::None));
+}
+
+TEST_F(PostMatch, EachAmountEndsWhereItsPanelSaysWithItsIconAgainstIt) {
+    openRewards(rewardsFor({.divisionLevel = 2, .sixes = 12, .centuries = 1}));
+    for (auto [panel, icon, amount, place] :
+         {std::tuple{"PANEL_reward_match_fee", "HUD_cash_1", "reward_screen_match_fee_value", Vec2{0.88F, 0.28F}},
+          {"PANEL_win_bonus", "HUD_cash_2", "reward_screen_win_bonus_value", {0.88F, 0.55F}},
+          {"PANEL_sixes_bonus", "sixes_bonus", "reward_screen_sixes_bonus_value", {0.81F, 0.55F}}}) {
+        const Rect item = boxOf(find(panel)->child("menuitem"));
+        const Rect label = boxOf(find(amount));
+        const Rect picture = boxOf(find(icon));
+        EXPECT_NEAR(label.maxX(), item.minX() + place.x * item.size.width, 1) << panel;
+        EXPECT_NEAR(picture.maxX(), label.minX(), 1) << panel;
+        EXPECT_NEAR(picture.centre().y, item.minY() + place.y * item.size.height, 1) << panel;
+        EXPECT_EQ(find(panel)->zOrder(), ZOrder::kHelp) << panel;
+    }
 }
 
 TEST_F(PostMatch, BonusesArePaidEvenWithoutAFee) {

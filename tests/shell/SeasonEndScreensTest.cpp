@@ -104,8 +104,7 @@ TEST_F(SeasonEnd, LeadsFromTheCaptainsFiguresThroughTheAwardsToPromotion) {
 }
 
 /// The rewards of a season's last match read ahead what the season summary that follows them shows: the captain's
-/// portrait, his figures and the awards that his season chose, and its help's panel and speaker. It opens reading no
-/// picture.
+/// figures and the awards that his season chose, and its help's panel and speaker. It opens reading no picture.
 TEST_F(SeasonEnd, TheSummaryOpensAfterTheLastMatchsRewardsWithoutReadingAPicture) {
     ASSERT_TRUE(graphicsForCapture());
     saveCareer(9);

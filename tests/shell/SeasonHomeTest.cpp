@@ -2,10 +2,13 @@
 #include "data/economy/MOXBonusDataController.h"
 #include "data/models/MOXSeasonHomePresentationModel.h"
 #include "data/records/AllStarPlayerData.h"
+#include "data/records/CPlayerData.h"
 #include "data/records/CTeamData.h"
 #include "framework/EventNames.h"
 #include "framework/KZCommonController.h"
 #include "framework/ScreenState.h"
+#include "framework/hud/MOXHelpHUD.h"
+#include "framework/hud/MOXHelpHUDData.h"
 #include "framework/support/TextUtils.h"
 #include "shell/LoneScreenTest.h"
 #include "shell/screens/home/MOXDetailPreMatchScreen.h"
@@ -98,7 +101,7 @@ TEST_F(SeasonHome, ShowsTheKnockOutsThatConcernThePlayer) {
     EXPECT_EQ(shownNames(DivisionState::SemiFinals, "H"), "ABCD");
     EXPECT_EQ(shownNames(DivisionState::Finals, "H"), "GH");
     EXPECT_TRUE(shown("TITLE_relegation"));
-    EXPECT_TRUE(find("TITLE_final")->isVisible()) << "the final's title stays on its card, which makes way";
+    EXPECT_TRUE(shown("TITLE_final")) << "the final's title stays beside the relegation card";
     EXPECT_EQ(shownNames(DivisionState::Finals, ""), "EF");
 }
 
@@ -124,18 +127,22 @@ TEST_F(SeasonHome, OffersAnUpsellOnlyWhenNoRewardIsUp) {
     }
 }
 
-TEST_F(SeasonHome, APromotionTakesTheLogosPlaceAtTheScaleOfTheSmallPictures) {
-    const auto picture = files().read(files().findResource("PANEL_buy_currency.png"));
+TEST_F(SeasonHome, APromotionTakesTheLogosPlaceAtTheScaleOfThePicturesWhateverItsSize) {
+    // A backdrop is far larger than any room on the home screen.
+    const auto picture = files().read(files().findResource("BG_home.png"));
     ASSERT_TRUE(picture);
     ASSERT_TRUE(files().write(files().writablePath("promo.png"), *picture));
+    for (auto [large, scale] : {std::pair{false, 0.56F}, {true, 1.0F}}) {
+        ScreenState::getInstance()->setIsUsingHDAssets(large);
+        auto* home = createHome(DivisionState::Pool);
+        open(home);
+        home->showCrossPromo("promo.png", "https://example.com/game");
+        const Node* tile = find("BTN_cross_promo");
+        ASSERT_TRUE(tile);
+        EXPECT_FLOAT_EQ(tile->scaleX(), scale);
+        EXPECT_FALSE(find("LOGO_MOX2_horizontal")->isVisible());
+    }
     ScreenState::getInstance()->setIsUsingHDAssets(false);
-    auto* home = createHome(DivisionState::Pool);
-    open(home);
-    home->showCrossPromo("promo.png", "https://example.com/game");
-    const Node* tile = find("BTN_cross_promo");
-    ASSERT_TRUE(tile);
-    EXPECT_FLOAT_EQ(tile->scaleX(), 0.56F);
-    EXPECT_FALSE(find("LOGO_MOX2_horizontal")->isVisible());
 }
 
 TEST_F(SeasonHome, AsksBeforeTheBackKeyQuits) {
@@ -220,6 +227,42 @@ TEST_F(PreMatch, TheFirstRunKeepsItsFreeButtonAndHasOnePage) {
     EXPECT_TRUE(shown("BTN_Play"));
     EXPECT_FALSE(shown("BTN_play_energy"));
     EXPECT_FALSE(shown("BTN_more_details"));
+}
+
+TEST_F(PreMatch, HelpStaysUntilReadAndTheFirstFinalsNamesTheCaptainOnEitherPage) {
+    Ref<MOXHelpHUDData> help = MOXHelpHUDData::create(nullptr, nullptr, nullptr);
+    const auto close = [](MOXBaseLayer* layer) {
+        tap(layer->getHelpHUD()->buttonNamed("PANEL_advice"));
+        runSeconds(0.2);
+    };
+    // Seen before, the help stands by, closed; the first time it opens by itself, and goes once read.
+    for (const bool seenBefore : {true, false}) {
+        Ref<Dictionary> seen = Dictionary::create();
+        seen->setText("scrollable_pre_match", seenBefore ? "true" : "false");
+        auto* screen = openPreMatch();
+        screen->displayHelpBottomHUD(help, seen);
+        runSeconds(0.2);
+        ASSERT_NE(screen->getHelpHUD(), nullptr);
+        EXPECT_EQ(screen->getHelpHUD()->getHudIsBlocking(), !seenBefore);
+        if (seenBefore) continue;
+        close(screen);
+        EXPECT_EQ(screen->getHelpHUD(), nullptr);
+    }
+
+    const std::string captain = game.userTeam()->getTeamCaptain()->getFirstName();
+    const std::function<MOXBaseLayer*()> pages[] = {
+        [&] { return openPreMatch(); },
+        [&] { return open(MOXPreMatchLayer::create(navigation(), hud(), game.userTeam(), rival())); }};
+    for (const auto& openPage : pages) {
+        MOXBaseLayer* layer = openPage();
+        layer->modifyForFirstRunProcess(FirstRunState::ThirdMatchPlayed);
+        layer->displayHelpBottomHUD(help, Dictionary::create());
+        runSeconds(0.2);
+        ASSERT_NE(layer->getHelpHUD(), nullptr);
+        EXPECT_THAT(layer->getHelpHUD()->labelNamed("help_text")->text(), testing::HasSubstr(captain));
+        close(layer);
+        EXPECT_NE(layer->getHelpHUD(), nullptr) << "the first final's help stays";
+    }
 }
 
 TEST_F(PreMatch, StarsBeyondTheTilesAreCounted) {

@@ -77,24 +77,6 @@ def cricketer_shape(x, y, height, skin, shirt, trousers, pose="ready", hat=None)
                      at=(x, y), scale=height / 300)
 
 
-def cheering_crowd(width, height):
-    """Rows of raised arms and flags against the light, darker towards the front. Below them it is solid."""
-    chance = random.Random(5)
-    parts = []
-    for top, size, colour in (190, 0.7, "#3450c4"), (270, 0.9, "#1f3488"), (370, 1.15, kit.NIGHT):
-        for x in range(0, width + 100, round(135 * size)):
-            hands = [(side * chance.uniform(52, 84), chance.uniform(-110, -64)) for side in (-1, 1) if chance.random() < 0.7]
-            flag = hands and chance.random() < 0.4 and kit.group(
-                kit.line("M0,0V-130", colour, 7), kit.path("M3,-130q24,-14 46,0t46,0v58q-24,14 -46,0t-46,0Z", chance.choice(BRIGHTS)),
-                at=hands[-1], rotate=chance.uniform(-16, 16))
-            parts.append(kit.group(
-                flag, kit.circle(0, 0, 36, colour), kit.rect(-58, 38, 116, 160, colour, 40),
-                [[kit.line(f"M{hx * 0.6:.0f},66Q{hx * 1.1:.0f},10 {hx:.0f},{hy:.0f}", colour, 22), kit.circle(hx, hy, 17, colour)]
-                 for hx, hy in hands], at=(x + chance.uniform(-16, 16), top + chance.uniform(-14, 14)), scale=size))
-        parts.append(kit.rect(0, top + 90 * size, width, height, colour))
-    return kit.svg(width, height, parts)
-
-
 def _floodlight(x, y, foot):
     return [kit.glow(x, y, 170, "#fff6d0", 0.7), kit.rect(x - 6, y, 12, foot - y, "#27387f"),
             kit.rect(x - 62, y - 36, 124, 72, "#27387f", 12),

@@ -6,7 +6,6 @@ from assetkit import picture
 # The face of both panels sits low, where the lists put their text; the room above it separates the rows.
 picture("PANEL_buy_currency", kit.svg(1040, 230, kit.panel_shape(0, 22, 1040, 208, "dark", 36, shadow=8)))
 picture("PANEL_division_position_home", kit.svg(960, 140, kit.panel_shape(0, 20, 960, 120, "light", 28, shadow=6)))
-picture("PANEL_division_position_user", kit.svg(960, 140, kit.panel_shape(0, 20, 960, 120, "highlight", 28, shadow=6)))
 # Marks a row that opens: a closed region of teams, or a star player who may be approached.
 picture("BTN_view", kit.round_button("right", 104))
 

@@ -4,12 +4,15 @@ from art import kit
 from assetkit.layout import *
 from layouts.helmets import disc_shape, helmet, versus_shape
 
+# The play buttons stand right of the middle, clear of the help's character at the foot of the left edge.
+PLAY_X = 700
+
 screen("scrollable_pre_match", CURRENCY_HUD,
        label("match_day_title", pt(576, 256), "Match day", "title1", style="italic_shadow", scale=1.25, enter="top"),
        button("BTN_back", pt(123, 260), to="season_home_layer", sound="back", enter="left"),
        element("pageindex", "page_dots", pt(604, 1790), anchor="bottom_left"),
-       button("BTN_Play", pt(576, 1730), art=kit.button(640, 180, "main", "PLAY", icon="play"), sound="forward", enter="bottom"),
-       button("BTN_play_energy", pt(576, 1920),
+       button("BTN_Play", pt(PLAY_X, 1730), art=kit.button(640, 180, "main", "PLAY", icon="play"), sound="forward", enter="bottom"),
+       button("BTN_play_energy", pt(PLAY_X, 1920),
               label("energy_value_label", pt(500, 78), "x0", "body2", anchor="left"),
               art=kit.button(640, 180, "main", None, kit.text(200, 78, "PLAY", 72, kit.INK),
                              kit.rect(384, 26, 226, 104, kit.INK, 52, opacity=0.85), kit.energy_shape(448, 78, 84)),
@@ -98,13 +101,6 @@ def column_shape(x):
           kit.text(at, COACH_FOOT + 23, skill.upper(), 27, face="plain")] for skill, at in coach_places(x)]]
 
 
-# Where a side has no stars, one calm card takes the room of all six tiles.
-NO_STARS = kit.svg(480, 6 * STAR_PITCH - 14,
-                   kit.rect(2, 2, 476, 6 * STAR_PITCH - 18, kit.NIGHT, 26, opacity=0.45),
-                   kit.rect(2, 2, 476, 6 * STAR_PITCH - 18, "none", 26, **kit.outline(4, kit.EDGE), stroke_dasharray="16 14"),
-                   kit.icon_shape("star", 240, 210, 190, "#27387f"))
-
-
 def coach(side, skill, x):
     name = f"{side}_{skill}_coach"
     is_user = side == "user"
@@ -124,11 +120,6 @@ def team(side, number):
         label(f"pre_match_{side}_team_name", pt(edge + inwards * 156, 62), "", "title3", anchor=anchor),
         label(f"pre_match_{side}_team_nick", pt(edge + inwards * 156, 110), "", "title4", "dbe4ff", "italic", anchor=anchor),
         [coach(side, skill, at) for skill, at in coach_places(x)],
-        sprite(f"{side}_no_stars", pt(x, STARS_TOP - 42),
-               label(f"{side}_no_stars_title", (0.5, 0.36), "No star players", "title4"),
-               label(f"{side}_no_stars_hint", (0.5, 0.2), "Your agent finds\nstars to sign", "body4", kit.SOFT_TEXT)
-               if side == "user" else None,
-               art=NO_STARS, anchor="top"),
         [sprite(f"{side}_allstar_player{row + 1}", pt(x, STARS_TOP + row * STAR_PITCH),
                 image="PANEL_star_player_tile", art=STAR_TILE) for row in range(6)]]
 

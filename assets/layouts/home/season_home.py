@@ -48,8 +48,7 @@ fixture = kit.panel(
     BOARD_WIDTH, FIXTURE_HEIGHT, "dark",
     kit.clipped(kit.rect(4, 4, BOARD_WIDTH - 8, FIXTURE_HEIGHT - 18, kit.WHITE, 38),
                 kit.glow(CENTRE, 100, 330, "#7fa2ff", 0.45), kit.rays_shape(CENTRE, 100, 420, opacity=0.16),
-                kit.mirrored(kit.path("M0,0H216L180,210H0Z", (kit.LIGHT, kit.PORTRAIT_BACK)), about=CENTRE)),
-    versus_shape(CENTRE, 136, 84))
+                kit.mirrored(kit.path("M0,0H216L180,210H0Z", (kit.LIGHT, kit.PORTRAIT_BACK)), about=CENTRE)))
 
 
 def fixture_side(side, inwards):
@@ -69,7 +68,8 @@ note = kit.svg(760, 76, kit.rect(2, 2, 756, 72, kit.NIGHT, 36, **kit.outline(3, 
 
 screen("league_table_layer", NO_LAYER_OFFSET,
        sprite("next_fixture", pt(576, 278), fixture_side(1, 1), fixture_side(2, -1), art=fixture, anchor="top"),
-       sprite("TITLE_division_01", pt(576, 258), scale=0.74),
+       # Between the two sides, below the top row, which a promotion may fill from the logo to the bonus countdown.
+       sprite("TITLE_division_01", pt(576, 381), scale=0.7),
        sprite("PANEL_league_table_header", pt(576, 486),
               label("total_match_player", pt(BOARD_WIDTH - 44, 44), "", "body3", "dbe4ff", anchor="right"),
               art=table_header, anchor="top"),
@@ -80,18 +80,27 @@ CARD_HEIGHT = 580
 PLATE_DROP = 205  # The game keeps the names a tenth of the layout's height below the middle of their card.
 
 
-def card(name, y, semi_title, final_title, enter):
+def band(words, colour=kit.WHITE):
+    """A card's title, on the band across its top; inset so that the card's edge shows around it."""
+    return kit.svg(WIDTH, 124, kit.clipped(kit.rect(4, 4, WIDTH - 8, 300, kit.WHITE, 38), kit.rect(0, 0, WIDTH, 124, kit.BLUE)),
+                   kit.text(MIDDLE, 64, words, 60, colour, shadow=True))
+
+
+def card(name, y, title, words, other_title, other_words, enter):
+    """The first card serves for the final too, which it shows without a band: the final's title heads the stage."""
     face = kit.panel(WIDTH, CARD_HEIGHT, "dark",
                      kit.clipped(kit.rect(4, 124, WIDTH - 8, CARD_HEIGHT - 140, kit.WHITE, 36),
                                  kit.glow(MIDDLE, 280, 480, "#7fa2ff", 0.5),
                                  kit.rays_shape(MIDDLE, 280, 520, opacity=0.2)),
                      [disc_shape(x, 282, 144) for x in (MIDDLE - 250, MIDDLE + 250)],
-                     versus_shape(MIDDLE, 280, 120), header=124)
+                     versus_shape(MIDDLE, 280, 120))
     plate = kit.panel(1000, 104, "light", kit.rect(498, 20, 4, 64, kit.LIGHT_TRACK), radius=26, shadow=0)
+    titles = [sprite(title, pt(MIDDLE, 62), image=f"{title}_band", art=band(words))]
+    if other_title:
+        titles.append(sprite(other_title, pt(MIDDLE, 62), image=f"{other_title}_band", art=band(other_words)))
     return [
-        sprite(f"PANEL_{name}", pt(576, y),
+        sprite(f"PANEL_{name}", pt(576, y), titles,
                sprite(f"Division_Num_{name}", pt(96, 58), image="TITLE_division_01", scale=0.62),
-               sprite(semi_title, pt(MIDDLE, 64)), sprite(final_title, pt(MIDDLE, 64)),
                [helmet(f"{name}_team{side}_clr", pt(MIDDLE + 500 * side - 750, 280), side, scale=0.8) for side in (1, 2)],
                art=face, enter=enter),
         sprite(f"PANEL_{name}_part2", pt(576, y + PLATE_DROP),
@@ -105,10 +114,14 @@ def stakes(name, emblem, colour, words):
                               emblem))
 
 
+# The final's title heads the stage rather than its card, so that it stays when the relegation card takes the card's
+# place: it names the stage, of which both matches are part.
+picture("TITLE_finals", kit.title("FINALS", 72, kit.GOLD))
+
 screen("during_finals_layer", NO_LAYER_OFFSET,
-       label("knockouts_title", pt(576, 352), "The knock-outs", "title1", style="italic_shadow"),
-       card("semi1", 722, "TITLE_semi_01", "TITLE_final", "left"),
-       card("semi2", 1322, "TITLE_semi_02", "TITLE_relegation", "right"),
+       sprite("TITLE_final", pt(576, 352), image="TITLE_finals", enter="top"),
+       card("semi1", 722, "TITLE_semi_01", "SEMI-FINAL 1", None, None, "left"),
+       card("semi2", 1322, "TITLE_semi_02", "SEMI-FINAL 2", "TITLE_relegation", "RELEGATION MATCH", "right"),
        stakes("final_stakes", [kit.trophy_shape(450, 240, 360), kit.sparkle_shape(250, 130, 70), kit.sparkle_shape(660, 300, 50)],
               kit.YELLOW, "One win from the trophy"),
        stakes("relegation_stakes", [kit.shield_shape(450, 240, 340, kit.DANGER), kit.icon_shape("down", 450, 226, 170, kit.WHITE)],

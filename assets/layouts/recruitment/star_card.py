@@ -1,4 +1,4 @@
-"""A star player's card with his price, and the picture of a new signing."""
+"""A star player's card with his price."""
 
 from art import kit
 from assetkit import picture
@@ -30,8 +30,3 @@ help_entry("allstar_card_layer_re_sign", "agent",
 help_entry("allstar_card_layer_upgrade_agent", "agent",
            "He will not return my calls. You need a better agent to deal with a star this big.", "Out of my league",
            flipped=True)
-
-picture("IMAGE_star_signed_rays", kit.svg(
-    1100, 1100, kit.glow(550, 550, 480, kit.YELLOW, 0.8), kit.rays_shape(550, 550, 550, kit.GOLD[0], 18, 0.8),
-    [kit.star_shape(*kit.polar(550, 560, 430, angle), size) for angle, size in ((-80, 80), (-52, 120), (52, 120), (80, 80))]))
-picture("TITLE_star_signed", kit.ribbon(800, 190, "SIGNED!", kit.MAIN, kit.INK))

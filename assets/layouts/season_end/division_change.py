@@ -4,14 +4,6 @@ from art import kit
 from assetkit import picture
 from assetkit.layout import *
 
-for name, words, colour, icon in (("champions", "CHAMPIONS!", kit.YELLOW, "trophy"), ("promoted", "PROMOTED!", kit.LIME, "up"),
-                                  ("relegated", "RELEGATED", kit.DANGER[0], "down"),
-                                  ("no_change", "STAYING PUT", kit.WHITE, "flag")):
-    picture(f"TITLE_result_{name}", kit.svg(
-        1100, 200, kit.ellipse(550, 100, 520, 100, kit.radial(colour + "55", colour + "00")),
-        [kit.icon_shape(icon, x, 100, 96, colour) for x in (100, 1000)],
-        kit.text(550, 100, words, 112, colour, shadow=True, edge=6)))
-
 for season in "this", "next":
     picture(f"TITLE_{season}_season", kit.svg(
         960, 110, kit.place(kit.ribbon(520, 88, f"{season.upper()} SEASON", kit.GOLD, kit.INK), 480, 44)))
@@ -24,7 +16,6 @@ picture("EFFECT_division_result_blur", kit.svg(360, 110, [
     for i, length in enumerate((230, 340, 270, 360, 210))]))
 
 screen("division_change_layer",
-       sprite("heading", pt(576, 170), image="TITLE_result_no_change", enter="top"),
        button("BTN_change_team", (0.745, 0.155), art=kit.button(490, 140, "blue", "CHANGE TEAM", icon="swap"),
               to="select_team_screen", enter="right", keep_to_foot=True),
        button("BTN_next", (0.82, 0.055), sound="forward", enter="right", keep_to_foot=True))

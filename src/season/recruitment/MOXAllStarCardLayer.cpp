@@ -61,5 +61,5 @@ void MOXAllStarCardLayer::buyOutright() {
     if (isSettled() || !m_lifetimeContract || !m_buy) return;
     if (!m_buy(m_ptrStar, m_ptrStar->getPlayerPrice(), CurrencyTransactionType::StarPlayerCard, "outright")) return;
     events().dispatch(EventName::kSaveUserData);
-    celebrateSigning(touppercc(m_ptrStar->getFullName()));
+    closeDeal(touppercc(m_ptrStar->getFullName()));
 }

@@ -175,5 +175,5 @@ void MOXPlayerNegotiationsLayer::sign() {
     if (isSettled() || !m_buy) return;
     if (!m_buy(m_ptrStar, m_range.offer(), CurrencyTransactionType::PlainDeduction, "negotiation")) return;
     if (m_ptrBarAnimation) m_ptrBarAnimation->setVisible(false);
-    celebrateSigning(m_ptrStar->getFullName());
+    closeDeal(m_ptrStar->getFullName());
 }

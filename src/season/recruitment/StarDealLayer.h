@@ -17,8 +17,8 @@ protected:
 
     bool isSettled() const { return m_bSettled; }
     void settle(const std::string& a_strHelpKey, const std::string& a_strName);
-    /// Clears the screen for the new signing's portrait, and settles.
-    void celebrateSigning(const std::string& a_strName);
+    /// Slides the screen out while the agent tells of the signing, and settles.
+    void closeDeal(const std::string& a_strName);
     void leave() { changeScreenButtonCallback(buttonNamed(m_strExitButton)); }
 
     void setHelpHUDVisible(bool a_bOpen) override;

@@ -37,7 +37,6 @@ bool MOXSelectTeamConfirmationLayer::init(NavigationCallback a_navigation, HUDCa
 
     setText("select_team_team_name", touppercc("'" + m_ptrTeam->getDisplayName() + "'"), kTextWidth);
     setTextBox("select_team_confirm_label", {kTextWidth, 0});
-    setTint("team_helmet", m_ptrTeam->getCap());
     return true;
 }
 

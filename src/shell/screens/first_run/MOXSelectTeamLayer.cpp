@@ -18,13 +18,12 @@ namespace {
 struct Region {
     const char* id;
     const char* title;
-    const char* skyline;
 };
-constexpr Region kRegionTable[]{{"region1", "THE AMERICAS", "IMAGE_region_americas.png"},
-                                {"region2", "UK & EUROPE", "IMAGE_region_europe.png"},
-                                {"region3", "AFRICA", "IMAGE_region_africa.png"},
-                                {"region4", "INDIAN SUBCONTINENT", "IMAGE_region_subcontinent.png"},
-                                {"region5", "ASIA PACIFIC", "IMAGE_region_pacific.png"}};
+constexpr Region kRegionTable[]{{"region1", "THE AMERICAS"},
+                                {"region2", "UK & EUROPE"},
+                                {"region3", "AFRICA"},
+                                {"region4", "INDIAN SUBCONTINENT"},
+                                {"region5", "ASIA PACIFIC"}};
 
 constexpr const char* kLayout = "select_team_screen";
 constexpr const char* kTeamHelp = "select_team_screen_team";
@@ -39,9 +38,8 @@ constexpr float kPressedScale = 0.95F;
 
 void fillHeader(Sprite* a_ptrPanel, const Region& a_region, bool a_bOpen) {
     a_ptrPanel->setName(a_region.id);
-    placeIn(a_ptrPanel, Sprite::create(a_region.skyline), anchor::kCentre, anchor::kCentre);
-    if (!a_bOpen) placeIn(a_ptrPanel, Sprite::create("BTN_view.png"), {0.94, 0.45}, anchor::kRight);
-    placeIn(a_ptrPanel, createLabel(a_region.title, FontSize::Title2, FontStyle::Plain, kWhite), {0.08, 0.45},
+    if (!a_bOpen) placeIn(a_ptrPanel, Sprite::create("BTN_view.png"), {0.9, 0.45}, anchor::kRight);
+    placeIn(a_ptrPanel, createLabel(a_region.title, FontSize::Title2, FontStyle::Plain, kWhite), {0.1, 0.45},
             anchor::kLeft);
 }
 
@@ -50,7 +48,7 @@ void fillTeamRow(Sprite* a_ptrPanel, const CTeamData& a_team) {
     Label* name = createLabel(a_team.getDisplayName(), FontSize::Title2, FontStyle::Plain, kBlack);
     setLabelSizeToFitWidth(placeIn(a_ptrPanel, name, {0.17, 0.42}, anchor::kLeft), a_ptrPanel->width() * 0.79F);
     if (Sprite* helmet = createTeamHelmet(a_team))
-        placeIn(a_ptrPanel, helmet, {0.08, 0.46}, anchor::kCentre, helmet->scaleX());
+        placeIn(a_ptrPanel, helmet, {0, 0.5}, {0.25, 0.55}, helmet->scaleX());
 }
 
 } // namespace

@@ -61,6 +61,7 @@ bool MOXDetailPreMatchScreen::initializeMainScreen(NavigationCallback a_navigati
     setScreenName(e_ScreenName::PreMatch);
     listen(
         EventName::kStaffMemberUpgraded, [this] { loadAssets(); }, kListenerPriority);
+    // A star signed from the upsell joins the eleven while this page is built: without a reload it stayed unlisted.
     listen(
         EventName::kUpsellPlayerSigned, [this] { loadAssets(); }, kListenerPriority);
     return true;
@@ -102,9 +103,10 @@ void MOXDetailPreMatchScreen::populateAllStarData(const std::string& a_strSide, 
     if (names.size() > kStarTiles)
         names[kStarTiles - 1] = format("+ %d more", static_cast<int>(names.size() - (kStarTiles - 1)));
 
-    setElementVisible(a_strSide + "_no_stars", names.empty());
     for (std::size_t index = 0; index < kStarTiles; ++index) {
         const std::string tile = a_strSide + format("_allstar_player%zu", index + 1);
+        // The tiles past the last star leave the screen hidden, not removed, so that a reload after a signing can
+        // show them again.
         setElementVisible(tile, index < names.size());
         // Made again on every refresh, after an upgrade too.
         Node* tileNode = nodeNamed(tile);

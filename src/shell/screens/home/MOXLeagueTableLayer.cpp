@@ -25,7 +25,7 @@ constexpr float kNameWidth = 0.57F;
 constexpr float kBoardPadding = 24;
 /// Where the season home's next-match panel ends, as a share of the layout's height.
 constexpr float kFloor = 0.208F;
-constexpr float kFixtureNameWidth = 250;
+constexpr float kFixtureNameWidth = 236;
 
 Label* addCell(Node* a_ptrRow, const std::string& a_strText, float a_fX, Vec2 a_anchor) {
     Label* label = createLabel(a_strText, FontSize::Title3, FontStyle::Plain, kBlack);

@@ -3,6 +3,7 @@
 #include "data/records/CPlayerData.h"
 #include "data/records/CTeamData.h"
 #include "framework/EventNames.h"
+#include "framework/hud/MOXHelpHUD.h"
 #include "framework/support/TextUtils.h"
 #include "match_ui/toss/MOXCoinTossLayer.h"
 #include "team/avatar/MOXPlayerNode.h"
@@ -26,6 +27,12 @@ constexpr float kNoRunRate = -1;
 
 } // namespace
 
+void fillFirstFinalHelp(MOXHelpHUD& a_help, const CTeamData& a_userTeam) {
+    // The player's captain pushed the old one to the end of the squad.
+    a_help.setHelpMessageUsingData(a_userTeam.getTeamCaptain()->getFirstName(),
+                                   a_userTeam.getAllPlayers().back()->getFirstName());
+}
+
 MOXPreMatchLayer* MOXPreMatchLayer::create(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrUserTeam,
                                            CTeamData* a_ptrOpposition) {
     return createScreen<MOXPreMatchLayer>("MOXPreMatchLayer", std::move(a_navigation), std::move(a_hud), a_ptrUserTeam,
@@ -43,6 +50,7 @@ std::vector<std::string> MOXPreMatchLayer::picturesDrawn(const CTeamData& a_user
 bool MOXPreMatchLayer::initializeMainScreen(NavigationCallback a_navigation, HUDCallback a_hud,
                                             CTeamData* a_ptrUserTeam, CTeamData* a_ptrOpposition) {
     if (!MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;
+    m_ptrUserTeam = a_ptrUserTeam;
     bindButton(
         kDetailsButton, [this] { moreDetailsButtonCallback(); }, ZOrder::kAboveSiblings);
     buildScreen("pre_match");
@@ -110,5 +118,16 @@ void MOXPreMatchLayer::moreDetailsButtonCallback() {
 
 void MOXPreMatchLayer::modifyForFirstRunProcess(FirstRunState a_eState) {
     m_bFirstRun = a_eState != FirstRunState::Ended;
+    if (a_eState == FirstRunState::ThirdMatchPlayed) populateHelpData(kFirstFinalHelp);
     setElementVisible(kDetailsButton, false);
+}
+
+void MOXPreMatchLayer::displayHelpBottomHUD(MOXHelpHUDData* a_ptrHelpData, const Dictionary* a_ptrScreensSeen) {
+    MOXBaseLayer::displayHelpBottomHUD(a_ptrHelpData, a_ptrScreensSeen);
+    if (getHelpHUD() && m_ptrUserTeam && getStringHelpHUD() == kFirstFinalHelp)
+        fillFirstFinalHelp(*getHelpHUD(), *m_ptrUserTeam);
+}
+
+void MOXPreMatchLayer::setHelpHUDVisible(bool a_bOpen) {
+    if (!a_bOpen && getStringHelpHUD() != kFirstFinalHelp) removeHelpHUD();
 }

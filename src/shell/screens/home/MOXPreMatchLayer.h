@@ -3,6 +3,11 @@
 #include "framework/screens/MOXBaseLayer.h"
 
 class CTeamData;
+class MOXHelpHUD;
+
+/// The help of the first final, which names the player's captain and the man whom he moved to the end of the squad.
+inline constexpr const char* kFirstFinalHelp = "pre_match_first_run_final";
+void fillFirstFinalHelp(MOXHelpHUD& a_help, const CTeamData& a_userTeam);
 
 /// The first page of the pre-match screen: the two teams head to head, and the win predictor.
 class MOXPreMatchLayer : public MOXBaseLayer {
@@ -35,8 +40,11 @@ public:
     /// Shows "CALCULATING..." until the simulation ends, which may be before this returns.
     void startSimulationForMatchPredictor();
     void modifyForFirstRunProcess(FirstRunState a_eState) override;
+    void displayHelpBottomHUD(MOXHelpHUDData* a_ptrHelpData, const engine::Dictionary* a_ptrScreensSeen) override;
 
 private:
+    void backButtonPressed(engine::MenuItem* a_ptrSender) override { leaveThrough(a_ptrSender); }
+    void setHelpHUDVisible(bool a_bOpen) override;
     void addTeamAttributes(const CTeamData* a_ptrUserTeam, const CTeamData* a_ptrOpposition);
     void setupScreenForSimulation();
     void onSimulationEndedEvent();
@@ -45,6 +53,7 @@ private:
     void showChance(const char* a_strLabel, const char* a_strMeter, int a_iPercent);
     void moreDetailsButtonCallback();
 
+    engine::Ref<CTeamData> m_ptrUserTeam;
     std::function<void()> m_fnTogglePage;
     WinningChancesCallback m_funcGetBattingTeamWinningChances;
     std::function<void()> m_fnStartSimulation;

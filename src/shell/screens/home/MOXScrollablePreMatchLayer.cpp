@@ -14,7 +14,6 @@ namespace {
 
 constexpr const char* kFreePlayButton = "BTN_Play";
 constexpr const char* kEnergyPlayButton = "BTN_play_energy";
-constexpr const char* kFirstFinalHelp = "pre_match_first_run_final";
 constexpr float kPageTurnSeconds = 0.2F;
 constexpr float kHudDelay = 0.1F;
 
@@ -135,11 +134,7 @@ void MOXScrollablePreMatchLayer::modifyForFirstRunProcess(FirstRunState a_eState
 void MOXScrollablePreMatchLayer::displayHelpBottomHUD(MOXHelpHUDData* a_ptrHelpData,
                                                       const Dictionary* a_ptrScreensSeen) {
     MOXBaseLayer::displayHelpBottomHUD(a_ptrHelpData, a_ptrScreensSeen);
-    if (!getHelpHUD()) return;
-    if (getStringHelpHUD() != kFirstFinalHelp) return setHelpHUDVisible(getHelpHUD()->getHudIsBlocking());
-    // The player's captain pushed the old one to the end of the squad.
-    getHelpHUD()->setHelpMessageUsingData(m_ptrUserTeam->getTeamCaptain()->getFirstName(),
-                                          m_ptrUserTeam->getAllPlayers().back()->getFirstName());
+    if (getHelpHUD() && getStringHelpHUD() == kFirstFinalHelp) fillFirstFinalHelp(*getHelpHUD(), *m_ptrUserTeam);
 }
 
 void MOXScrollablePreMatchLayer::setHelpHUDVisible(bool a_bOpen) {

@@ -1,5 +1,7 @@
 #include "shell/screens/home/MOXSeasonHomeLayer.h"
 
+#include <limits>
+
 #include "data/economy/MOXBonusDataController.h"
 #include "data/models/MOXSeasonHomePresentationModel.h"
 #include "framework/EventNames.h"
@@ -22,8 +24,8 @@ constexpr const char* kNextMatchPanel = "PANEL_next_match_info";
 constexpr const char* kCountdown = "next_bonus_time_label";
 constexpr const char* kLogo = "LOGO_MOX2_horizontal";
 constexpr float kOpponentWidth = 560;
-/// Between the logo's place and the bonus countdown: a promotion of the usual size takes its own scale there.
-constexpr Size kPromoRoom{720, 130};
+/// The promotion takes the scale of the pictures whatever its size: the top row has room for one of the usual size.
+constexpr Size kAnyRoom{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
 
 /// Puts the pad in front of the text until it is at least the given length.
 std::string formatStringToMinimumNumberOfDigits(std::string a_strText, std::size_t a_iMinimum,
@@ -167,7 +169,7 @@ void MOXSeasonHomeLayer::confirmationNoPressed() {
 }
 
 void MOXSeasonHomeLayer::showCrossPromo(const std::string& a_strImageFile, const std::string& a_strLink) {
-    Menu* tile = createPromoTile(a_strImageFile, a_strLink, nodeNamed(kLogo)->anchor(), kPromoRoom);
+    Menu* tile = createPromoTile(a_strImageFile, a_strLink, nodeNamed(kLogo)->anchor(), kAnyRoom);
     if (!tile) return;
     setElementVisible(kLogo, false);
     nodeNamed("cross_promo_tile")->addChild(tile);

@@ -10,6 +10,7 @@
 #include "framework/EventNames.h"
 #include "framework/KZCommonController.h"
 #include "framework/KZSoundManager.h"
+#include "framework/ScreenState.h"
 #include "framework/screens/KZScreensManager.h"
 #include "framework/screens/MOXBaseLayer.h"
 #include "framework/support/SaveTransaction.h"
@@ -25,9 +26,7 @@ constexpr const char* kRematchButton = "BTN_rematch";
 constexpr const char* kFreeRematchButton = "BTN_rematch_free";
 constexpr const char* kTokenBar = "HUD_token_summary_bar";
 constexpr const char* kAdvanceTimer = "advance";
-constexpr float kRemarkWidth = 760;
 constexpr float kBalanceWidth = 170;
-constexpr float kRaysTurnSeconds = 40;
 
 bool isWin(animation_type a_eType) {
     return a_eType >= animation_type::WonFinal && a_eType <= animation_type::WonLeague;
@@ -65,12 +64,6 @@ bool MOXMatchEndAnimationScreen::init(NavigationCallback a_navigation, HUDCallba
     KZScreensManager::sharedManager()->readPicturesAhead(kLayout);
     textures().settle();
     buildScreen(kLayout);
-
-    const int mood = static_cast<int>(a_eType);
-    setText("result_headline", touppercc(copyText(format("match_end_headline_%d", mood))));
-    setText("result_remark", copyText(format("match_end_remark_%d", mood)), kRemarkWidth);
-    for (const char* name : {"victory_rays", "victory_crowd"}) setElementVisible(name, isWin(a_eType));
-    nodeNamed("victory_rays")->run(act::forever(act::rotateBy(kRaysTurnSeconds, 360)));
     chooseButtons(a_eType);
     addCaptain(a_ptrCaptain, a_eType);
     return true;
@@ -79,7 +72,8 @@ bool MOXMatchEndAnimationScreen::init(NavigationCallback a_navigation, HUDCallba
 void MOXMatchEndAnimationScreen::addCaptain(const CPlayerData* a_ptrCaptain, animation_type a_eType) {
     auto* avatar = MOXAvatarAnimationLayer::create(a_ptrCaptain);
     if (!avatar) return timers().after(0, [] { events().dispatch(EventName::kMatchEndAnimationCompleted); });
-    nodeNamed("captain_node")->addChild(avatar);
+    avatar->setPosition(ScreenState::getInstance()->getVisibleCenter());
+    getContentNode()->addChild(avatar);
     avatar->playMatchEndAnimation(a_eType);
 }
 

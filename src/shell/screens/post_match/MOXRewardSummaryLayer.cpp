@@ -58,7 +58,6 @@ constexpr Reward kRewards[] = {
 constexpr const char* kLayout = "reward_summary";
 constexpr const char* kCollectButton = "BTN_collect";
 constexpr int kMostSixesFlownSingly = 6;
-constexpr float kIconGap = 14;
 
 const Reward& rewardOf(RewardPanelType a_ePanel) {
     return kRewards[static_cast<std::size_t>(a_ePanel)];
@@ -112,7 +111,9 @@ void MOXRewardSummaryLayer::addElement(Dictionary* a_ptrEntry, Node* a_ptrParent
     const std::string name = a_ptrEntry->text("name");
     if (getIsRewardPanelAsset(name)) {
         const RewardPanelType panel = convertStrToPanelType(name);
-        bindButton(name, [this, panel] { panelHelpPressedCallback(panel); });
+        // Level with the help overlay, which comes later and so lies above them.
+        bindButton(
+            name, [this, panel] { panelHelpPressedCallback(panel); }, ZOrder::kHelp);
     }
     MOXBaseLayer::addElement(a_ptrEntry, a_ptrParent);
 }
@@ -139,7 +140,7 @@ Node* MOXRewardSummaryLayer::getCurrencyLabelAndRewardNode(Node* a_ptrIcon, Node
     const Size icon = a_ptrIcon->boundingBox().size;
     const Size label = a_ptrLabel->boundingBox().size;
     auto* node = make<Node>();
-    node->setSize({icon.width + kIconGap + label.width, std::max(icon.height, label.height)});
+    node->setSize({icon.width + label.width, icon.height});
     for (Node* part : {a_ptrIcon, a_ptrLabel}) {
         const Ref<Node> kept(part);
         part->removeFromParent();
@@ -147,7 +148,7 @@ Node* MOXRewardSummaryLayer::getCurrencyLabelAndRewardNode(Node* a_ptrIcon, Node
         node->addChild(part);
     }
     a_ptrLabel->setPosition(node->size().at(1, 0.5));
-    a_ptrIcon->setPosition({node->size().width - label.width - kIconGap, node->size().height / 2});
+    a_ptrIcon->setPosition({a_ptrLabel->position().x - label.width, node->size().height / 2});
     return node;
 }
 

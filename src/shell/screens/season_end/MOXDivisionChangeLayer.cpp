@@ -19,20 +19,18 @@ namespace {
 
 struct Outcome {
     const char* help;
-    const char* heading;
     /// Division 1 is the top.
     int divisionNumberChange;
 };
 
 /// By `DivisionResult`.
-constexpr Outcome kOutcomes[]{{"division_change_layer_win_div1", "TITLE_result_champions.png", 0},
-                              {"division_change_layer_promoted", "TITLE_result_promoted.png", -1},
-                              {"division_change_layer_relegated", "TITLE_result_relegated.png", 1},
-                              {"division_change_layer_no_change", "TITLE_result_no_change.png", 0}};
+constexpr Outcome kOutcomes[]{{"division_change_layer_win_div1", 0},
+                              {"division_change_layer_promoted", -1},
+                              {"division_change_layer_relegated", 1},
+                              {"division_change_layer_no_change", 0}};
 
 constexpr const char* kChangeTeamButton = "BTN_change_team";
 constexpr const char* kRowImage = "PANEL_division_position_home.png";
-constexpr const char* kUserRowImage = "PANEL_division_position_user.png";
 constexpr const char* kNextSeasonTitle = "TITLE_next_season.png";
 constexpr const char* kThisSeasonTitle = "TITLE_this_season.png";
 constexpr const char* kDivisionTitle = "TITLE_division.png";
@@ -73,8 +71,8 @@ void labelRow(Node& a_row, const CTeamData& a_team) {
     labelRow(a_row, a_team.getTeamId(), touppercc(a_team.getDisplayName()), convertToColorFromHEX(a_team.getCap()));
 }
 
-Node* createRow(const CTeamData& a_team, const char* a_strImage = kRowImage) {
-    Sprite* row = spriteOf(a_strImage);
+Node* createRow(const CTeamData& a_team) {
+    Sprite* row = spriteOf(kRowImage);
     if (Sprite* helmet = createTeamHelmet(a_team))
         placeIn(row, helmet, {0.08, 0.44}, anchor::kCentre, helmet->scaleX());
     placeIn(row, createLabel("", FontSize::Title2, FontStyle::Plain, kBlack), {0.17, 0.42}, anchor::kLeft)
@@ -112,10 +110,7 @@ MOXDivisionChangeLayer* MOXDivisionChangeLayer::create(MOXPostDivisionData* a_pt
 }
 
 std::vector<std::string> MOXDivisionChangeLayer::picturesDrawn() {
-    std::vector<std::string> pictures{kRowImage,        kUserRowImage,  kNextSeasonTitle,
-                                      kThisSeasonTitle, kDivisionTitle, kResultBlur};
-    for (const Outcome& outcome : kOutcomes) pictures.emplace_back(outcome.heading);
-    return pictures;
+    return {kRowImage, kNextSeasonTitle, kThisSeasonTitle, kDivisionTitle, kResultBlur};
 }
 
 bool MOXDivisionChangeLayer::init(MOXPostDivisionData* a_ptrData, const std::string& a_strNextDivisionLogo,
@@ -166,7 +161,6 @@ void MOXDivisionChangeLayer::modifyPromotedAndRelegatedTeamPos(TeamList& a_teams
 }
 
 void MOXDivisionChangeLayer::loadScreenAssets(const std::string& a_strNextDivisionLogo) {
-    setImage("heading", outcomeOf(*m_ptrData).heading);
     m_ptrThisTable = createLeagueTableLayer(Season::This, m_ptrData->getPreviousSeasonsTeamsList(),
                                             m_ptrData->getPreviousSeasonsDivisionLogo());
     m_ptrNextTable = createLeagueTableLayer(Season::Next, m_ptrData->getNextSeasonsTeamList(), a_strNextDivisionLogo);
@@ -197,12 +191,12 @@ Node* MOXDivisionChangeLayer::createLeagueTableLayer(Season a_eSeason, const Tea
     Node* table = Node::create();
     table->setName(isNext ? "next_table" : "this_table");
     std::vector<Node*> parts{title, header};
-    // Next season's list lacks the player's team, whose row lands in a gap at the top.
+    // Next season's list lacks the player's team, whose row lands in a gap at the top. At his own place in this
+    // season's list, the last after a relegation, the row that rises to the top would cover the first team's.
     Node* gap = Node::create();
     gap->setSize(spriteOf(kRowImage)->size());
     if (isNext) parts.push_back(gap);
-    for (const auto& team : a_teams)
-        parts.push_back(createRow(*team, team->getTeamId() == m_ptrData->getUserTeamID() ? kUserRowImage : kRowImage));
+    for (const auto& team : a_teams) parts.push_back(createRow(*team));
 
     float height = 0;
     for (Node* part : parts | std::views::reverse) {

@@ -2,24 +2,17 @@
 
 #include "data/records/CPlayerData.h"
 #include "framework/ScreenState.h"
-#include "framework/support/TextUtils.h"
-#include "team/avatar/MOXPlayerNode.h"
 #include "team/captain/MOXSeasonStatsCell.h"
 
 using namespace engine;
 
 namespace {
 constexpr float kStatsHeightShare = 0.33F;
-constexpr int kNameLength = 20;
-constexpr float kNameWidth = 640;
 } // namespace
 
 std::vector<std::string> MOXSeasonSummaryScreen::picturesDrawn(const CPlayerData& a_captain) {
-    // The layout's portrait is of the usual size.
-    std::vector<std::string> pictures = MOXPlayerNode::picturesDrawn(a_captain, false, false);
-    if (const SeasonStatsModel* season = a_captain.getPlayerStatsForDivision())
-        std::ranges::copy(MOXSeasonStatsCell::picturesDrawn(*season, false), std::back_inserter(pictures));
-    return pictures;
+    const SeasonStatsModel* season = a_captain.getPlayerStatsForDivision();
+    return season ? MOXSeasonStatsCell::picturesDrawn(*season, false) : std::vector<std::string>{};
 }
 
 MOXSeasonSummaryScreen* MOXSeasonSummaryScreen::create(NavigationCallback a_navigation, HUDCallback a_hud,
@@ -34,8 +27,6 @@ bool MOXSeasonSummaryScreen::init(NavigationCallback a_navigation, HUDCallback a
     setScreenName(e_ScreenName::SeasonSummary);
     bindNavigationButton(kNextButton);
     buildScreen("season_summary_layer");
-    setPortrait("captain_portrait", a_ptrCaptain);
-    setText("captain_name", touppercc(a_ptrCaptain->getFullPlayerNameUptoSize(kNameLength)), kNameWidth);
     addStatsCell(*a_ptrCaptain, a_iSeasonNumber);
     return true;
 }

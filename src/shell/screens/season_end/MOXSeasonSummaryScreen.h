@@ -10,8 +10,7 @@ public:
     static MOXSeasonSummaryScreen* create(NavigationCallback a_navigation, HUDCallback a_hud, int a_iSeasonNumber,
                                           CPlayerData* a_ptrCaptain);
     bool init(NavigationCallback a_navigation, HUDCallback a_hud, int a_iSeasonNumber, CPlayerData* a_ptrCaptain);
-    /// What the captain and his season put in the screen's layout, and in that of its figures: his portrait, the
-    /// division's title and the awards.
+    /// What the captain's season puts in the layout of its figures: the division's title and the awards.
     static std::vector<std::string> picturesDrawn(const CPlayerData& a_captain);
 
 private:
