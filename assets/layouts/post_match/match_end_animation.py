@@ -3,12 +3,7 @@
 from art import kit
 from assetkit.layout import *
 
-# The game puts the captain at the middle of the window. His bust ends 300 points below that: a plinth takes it from
-# there, so that he does not end in the air.
-PLINTH_Y = 1024 + 300 - 4
-
 screen("match_end_animation_screen",
-       sprite("plinth", pt(576, PLINTH_Y), art=kit.panel(720, 150), anchor="top"),
        sprite("HUD_token_summary_bar", pt(810, 100),
               sprite("HUD_token", pt(48, 48)),
               label("user_currency_value", pt(272, 48), "0", "title3", anchor="right"),
