@@ -83,7 +83,6 @@ private:
     // GamePlay.cpp: the scene's life, its loop and the breaks in play
     void listenToMatch();
     static bool isPreparing();
-    void setupOnceReady();
     void setupGameplayScene();
     void startStandardLoop();
     void gameLoopStandard();

@@ -35,20 +35,26 @@ TEST_F(OnScreen, TapsScoreAndTheHUDFollows) {
     EXPECT_THAT(takeProblems(), testing::IsEmpty());
 }
 
-TEST_F(OnScreen, TheLoaderStaysUpUntilWhatItReadAheadIsReady) {
+TEST_F(OnScreen, TheFieldIsBuiltAtTheLoadersSecondWhateverTheWorkersStillRead) {
     Graphics* const before = graphics();
     ASSERT_TRUE(graphicsForCapture());
     std::promise<void> release = holdEveryWorker();
 
     start(UserBatsFirst);
-    runSeconds(1.5);
+    runSeconds(0.9);
+    EXPECT_TRUE(isWaitingForWorkers());
     EXPECT_NE(game().findDescendant("match_loader"), nullptr);
-    EXPECT_EQ(game().findDescendant("hud_score"), nullptr) << "the field is not built yet";
+    EXPECT_EQ(game().findDescendant("hud_score"), nullptr) << "the field is built only after the second";
 
-    release.set_value();
-    runUntil(menuIsUp);
-    EXPECT_EQ(game().findDescendant("match_loader"), nullptr);
+    // Nothing read ahead has been started: the set-up reads it all itself.
+    runSeconds(0.2);
+    EXPECT_FALSE(isWaitingForWorkers());
     EXPECT_NE(game().findDescendant("hud_score"), nullptr);
+    runFrames(1);
+    EXPECT_EQ(game().findDescendant("match_loader"), nullptr);
+    EXPECT_TRUE(menuIsUp());
+    release.set_value();
+    EXPECT_THAT(takeProblems(), testing::IsEmpty());
     setGraphics(before);
 }
 
