@@ -81,6 +81,8 @@ void GamePlay::bowlCompleted() {
     m_ptrTapMenu->setEnabled(false);
     m_bInningsCompleted = controller().isInningsCompleted();
     m_bMatchEnded = controller().isMatchCompleted();
+    // An over that ends the match is closed as fast track closes it: no over change came to count it.
+    if (m_bMatchEnded && !isFastTrack() && controller().getBallNumber() == 0) closeOver();
     if (!isFastTrack()) playBallScoreAnimation();
 }
 
@@ -104,9 +106,11 @@ void GamePlay::hudSpineDispatchedEvent(Object* /*a_ptrAnimation*/) {
 }
 
 void GamePlay::ballScoreAnimationCompleted() {
-    if (m_bMatchEnded)
+    if (m_bMatchEnded) {
+        // The last ball is put on the board too, which otherwise showed the score before it under the result.
+        updateHud();
         playMatchEndAnimation();
-    else if (m_ptrDelays->isDelayActive(Delay::kAfterBatsmanShot))
+    } else if (m_ptrDelays->isDelayActive(Delay::kAfterBatsmanShot))
         m_bScoreShownDuringShot = true;
     else
         updateStatesOnBowlCompletion();

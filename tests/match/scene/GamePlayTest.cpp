@@ -347,6 +347,8 @@ TEST_F(OnScreen, TheTutorialIsWonWithItsTwoPromptedTaps) {
     }
     ASSERT_EQ(results.size(), 1U);
     EXPECT_EQ(results[0]->getInningsTotalOfUserTeam(), 46);
+    EXPECT_THAT(textsOf("hud_score"), Contains("H  46/2")) << "the winning six is on the board";
+    EXPECT_THAT(textsOf("hud_overs"), IsSupersetOf({"5.0 (5)", "6"}));
 }
 
 TEST_F(OnScreen, ResumedAfterAWicketInMidOverTheHUDNamesTheBatsmenAtTheCrease) {
@@ -363,6 +365,22 @@ TEST_F(OnScreen, ResumedAfterAWicketInMidOverTheHUDNamesTheBatsmenAtTheCrease) {
         EXPECT_THAT(textsOf("hud_score"), IsSupersetOf(std::vector{side + "0", side + "2"}));
         EXPECT_THAT(textsOf("hud_score"), Not(Contains(side + "1")));
     }
+}
+
+TEST_F(OnScreen, TheOverThatWinsAChaseOnItsLastBallIsCounted) {
+    PlayModeOvers overs;
+    listen(EventName::kEndMatch, [&] { overs = match->getProgress().m_overs; });
+    start(UserBowlsFirst);
+    playInnings({6, 6, 6, 6, 6});
+    events().dispatch(EventName::kSaveMatchData);
+    ASSERT_TRUE(resume());
+    runFrames(1);
+    runUntil(menuIsUp);
+    bat(times(6, 0));
+    ASSERT_EQ(results.size(), 1U);
+    EXPECT_TRUE(results[0]->didUserTeamWin());
+    EXPECT_EQ(match->getSecondInningsData()->getAllOversData().size(), 1U);
+    EXPECT_EQ(overs.m_iBattingPlay, 1);
 }
 
 TEST_F(OnScreen, AMatchKilledInMidBallGoesOnFromTheBallBefore) {
