@@ -76,7 +76,7 @@ void MOXMatchController::simulateScriptedFirstInnings(const OverScript& a_script
     openSimulatedInnings();
     for (bool playing = true; playing;) {
         playing = simulateBall(a_script[getBallNumber()]);
-        if (a_bSummariseOvers && (getBallNumber() == 0 || !playing)) m_ptrInnings->saveOversData();
+        if (a_bSummariseOvers && getBallNumber() == 0) m_ptrInnings->saveOversData();
     }
     switchInnings();
 }

@@ -73,5 +73,6 @@ TEST_F(Simulation, TheNextTwoMatchesOpenWithAScriptedCollapse) {
     firstRun().secondMatchPlayed();
     start(coin_toss_result::UserBowlsFirst);
     EXPECT_EQ(controller().getTargetScore(), 39);
-    EXPECT_EQ(match->getFirstInningsData()->getAllOversData().size(), 5U);
+    // All out at 4.4: only the four overs completed are summarised.
+    EXPECT_EQ(match->getFirstInningsData()->getAllOversData(), std::vector(4, OverSummary{8, 2}));
 }

@@ -68,10 +68,10 @@ picture("PANEL_scorecard_bar", svg(1100, 112, rect(2, 2, 1096, 108, (kit.WHITE, 
 picture("ICON_star_player_white", svg(60, 60, kit.star_shape(30, 30, 54, kit.WHITE, kit.WHITE)))
 
 help_entry("first_match_intro", "assistant",
-           "Ten to win off two balls, %s! Wait for the ball, then tap the button on its side. "
-           "The left and right arrow keys hit too.", always=True)
+           "Ten to win off two balls, %s! Each ball stops level with the top of the front pad, the moment to hit: "
+           "tap the button on its side. The arrow keys hit too.", always=True)
 help_entry("introduce_fast_track", "assistant",
-           "Short of time, %s? Tap FAST TRACK and the team will finish the innings for you.",
+           "The team finishes this innings for you, %s. Tap FAST TRACK to watch it done.",
            always=True)
 help_entry("first_run_final_change_lineup_batting", "assistant",
            "It's the final, %s! You pick the batting order: tap CHANGE to send in someone else, or PLAY to begin.",
@@ -79,7 +79,8 @@ help_entry("first_run_final_change_lineup_batting", "assistant",
 help_entry("first_run_final_change_lineup_bowling", "assistant",
            "Now to defend it, %s. Tap CHANGE to pick who bowls each over, then AUTO PLAY to watch it.", always=True)
 help_entry("first_run_suggest_auto_play", "assistant",
-           "A tough over, %s. Hit just as the ball reaches the bat, or tap FAST TRACK and leave it to the team.",
+           "A tough over, %s. Hit earlier, as the ball comes level with the top of the front pad, or tap FAST TRACK "
+           "and leave it to the team.",
            always=True)
 help_entry("change_batsmen_menu", "coach_batting",
            "Pick anyone who has yet to bat. The better his batting, the more runs he'll make and the harder he is "

@@ -152,7 +152,7 @@ def _add_strokes(rig):
     plays = {name: (stroke, strokes.zone_of(name).contact) for name, stroke in STROKES.items()} | MISSES
     assert plays.keys() >= strokes.DIRECTIONS.keys()
     for name, (stroke, point) in plays.items():
-        rig.animate(name, 50 / FRAME_RATE, _swing(stroke, point), blend=0.06, rate=60).event(1.0, "shot_completed")
+        rig.animate(name, 50 / FRAME_RATE, _swing(stroke, point), blend=0, rate=60).event(1.0, "shot_completed")
 
 
 def _add_stances(rig):

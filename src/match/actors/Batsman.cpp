@@ -15,8 +15,6 @@ constexpr int kBaldHair = 1;
 constexpr float kLeftStep = -78;
 constexpr float kRightStep = 179;
 constexpr double kBallFrame = 0.0333;
-/// The frame of every stroke at which the bat meets the ball.
-constexpr int kContactFrame = 6;
 
 /// The animations that keep the next ball waiting.
 constexpr std::array<std::string_view, 6> kAwaitedAnimations{"celebration",       "celebration_small",
@@ -162,8 +160,6 @@ void Batsman::playShotAnimation(const std::string& a_strShot, int a_iFrames, boo
     constexpr int kWorstTiming = 5;
     const double secondsOff = (kWorstTiming - std::max(a_iFrames, 0)) * kBallFrame;
     (a_bEarly ? stroke->delay : stroke->time) += secondsOff;
-    // However late the stroke starts, it must have left the stance behind by the time of contact.
-    stroke->blend = std::min(stroke->blend, (kContactFrame - 1) * kBallFrame - stroke->time);
 }
 
 void Batsman::playShotAnimation(const std::string& a_strShot, bool a_bLoop) {
@@ -173,13 +169,6 @@ void Batsman::playShotAnimation(const std::string& a_strShot, bool a_bLoop) {
 TrackEntry* Batsman::startShot(const std::string& a_strShot, bool a_bLoop) {
     timers().cancelAll();
     moveTo(m_eStepping);
-    if (m_eStepping != e_BatsmanStepped::None) {
-        // The skeleton has now made the step, so a pose that has made it too would be a step too far.
-        rewind();
-        play("stance_brace");
-        constexpr double kBatLiftedSeconds = 0.5;
-        getSkeleton()->current(kTrack)->time = kBatLiftedSeconds;
-    }
     return getSkeleton()->setAnimation(kTrack, a_strShot, a_bLoop);
 }
 

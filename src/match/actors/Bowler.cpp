@@ -46,12 +46,7 @@ void Bowler::playWaitAnimation() {
     const CPlayerData* player = currentBowler();
     const std::string action = player ? actionFor(player->getBowlerAnimationName()) : "";
     const bool hasOwnWait = action == "Fast" || action == "Slow" || action == "FingerSpin" || action == "WristSpin";
-    const std::string wait = (hasOwnWait ? action : "Medium") + "_wait";
-    // An appeal ends with him out of sight; cutting it short would snatch him back to his mark.
-    if (getSkeleton()->currentAnimation(kTrack) == kAppeal)
-        queue(wait);
-    else
-        play(wait);
+    play((hasOwnWait ? action : "Medium") + "_wait");
 }
 
 void Bowler::playBowlerAnimation(const std::string& a_strStyle, const std::string& a_strBallColour) {

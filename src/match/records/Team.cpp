@@ -51,6 +51,7 @@ Team* Team::create(CTeamData* a_ptrRecord, const Dictionary* a_ptrSaved) {
         const auto record = std::ranges::find(unmatched, saved->text(Player::kIdKey), &CPlayerData::getPlayerID);
         if (record == unmatched.end()) continue;
         players.emplace_back(Player::create(*record, saved));
+        // Each player is taken once: a repeated id in place of a missing player would pass the length test.
         unmatched.erase(record);
     }
     Team* team = unmatched.empty() ? assemble(a_ptrRecord, std::move(players)) : nullptr;
@@ -79,6 +80,7 @@ void Team::restoreOrders() {
     std::ranges::stable_sort(m_batsmen, {}, batOrderOf);
     for (Player* player : m_players)
         if (player->getBowlerStats()->getTotalBallsBowled() > 0) m_bowlingOrder.emplace_back(player);
+    // By the saved orders, kept by the skill sort: a sort that never moves order 0 misplaced the first bowler.
     std::ranges::stable_sort(m_bowlingOrder, {}, bowlOrderOf);
 }
 

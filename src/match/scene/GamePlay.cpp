@@ -46,27 +46,21 @@ GamePlay::~GamePlay() {
     engine::log("GAMEPLAY Distructor Called");
 }
 
+// The field is built a second after the loader shows. At the game's own pace the workers have read ahead all it needs
+// by then; what one has not finished, the set-up waits for or reads itself.
 void GamePlay::onEnter() {
     showLoader();
     setKeysEnabled(true);
     setWaitingForWorkers(isPreparing());
-    timers().after(kLoaderSeconds, [this] { setupOnceReady(); });
+    timers().after(kLoaderSeconds, [this] {
+        setWaitingForWorkers(false);
+        setupGameplayScene();
+    });
 }
 
 bool GamePlay::isPreparing() {
     return textures().isReadingAhead() || SkeletonData::isReadingAhead() || SequenceData::isReadingAhead() ||
            controller().getSpineSlotAttachmentsModel()->isReadingAhead();
-}
-
-// The loader stays up for its second and for as long as the workers still prepare what it asked for, so that building
-// the field never waits on them in a frame. At the game's own pace they are done within the second.
-void GamePlay::setupOnceReady() {
-    if (isPreparing()) {
-        timers().once(Timer::kLoaderWait, 0, [this] { setupOnceReady(); });
-        return;
-    }
-    setWaitingForWorkers(false);
-    setupGameplayScene();
 }
 
 void GamePlay::onExit() {

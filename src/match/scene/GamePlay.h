@@ -83,7 +83,6 @@ private:
     // GamePlay.cpp: the scene's life, its loop and the breaks in play
     void listenToMatch();
     static bool isPreparing();
-    void setupOnceReady();
     void setupGameplayScene();
     void startStandardLoop();
     void gameLoopStandard();
@@ -192,8 +191,6 @@ private:
     int m_iBallResult = 0;
     /// From the run-up until the result has been shown and the batsman has finished his stroke.
     bool m_bBallInProgress = false;
-    /// The edge will go on to hit the stumps.
-    bool m_bPlayedOn = false;
     bool m_bScoreShownDuringShot = false;
     bool m_bPerfectOver = false;
     e_HUD_Spine_Animation m_eScoreAnimation = e_HUD_Spine_Animation::None;

@@ -60,7 +60,6 @@ inline constexpr const char* kStandardLoop = "gameLoopStandard";
 inline constexpr const char* kFastTrackLoop = "gameLoopFastTrack";
 inline constexpr const char* kFastTrackEffect = "fastTrackEffect";
 inline constexpr const char* kPlayTime = "timerOneSecondTick";
-inline constexpr const char* kLoaderWait = "waitForTheLoadersWork";
 } // namespace Timer
 
 inline constexpr float kAmbienceFadeSeconds = 2.0f;

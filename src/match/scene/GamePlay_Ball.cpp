@@ -31,7 +31,6 @@ void GamePlay::playBowlerAnimation() {
 
 void GamePlay::bowlDelivery() {
     m_iBallResult = 0;
-    m_bPlayedOn = false;
     m_eScoreAnimation = e_HUD_Spine_Animation::None;
     m_ptrGameType->bowl(*this);
     if (isAutoPlay()) m_ptrBall->setAutoPlayFrameForRuns(m_iBallResult);
@@ -45,13 +44,12 @@ void GamePlay::ballSelectedShotEvent(const BallOutput& a_output) {
     if (m_iBallResult == kWicket) {
         for (const auto& [sequence, animation] : kDismissalsOffTheBat)
             if (sequence == a_output.m_strBallSequence) m_eScoreAnimation = animation;
-        m_bPlayedOn = m_eScoreAnimation == e_HUD_Spine_Animation::Bowled;
+        if (m_eScoreAnimation == e_HUD_Spine_Animation::Bowled)
+            later(kPlayedOnSeconds, [this] { m_ptrGameType->bowled(*this); });
         if (a_output.m_strBallSequence == kCaughtAndBowled)
             m_ptrBowler->playBowlerAnimation("Catch_legside_slog_out", "white");
     }
-    // The raw result says how far off the tap was, and so how the stroke must be shifted for the bat to meet the ball.
-    m_ptrBatsman->playShotAnimation(a_output.m_strBatsmanShot, m_iBallResult == 0 ? 0 : a_output.m_iRawRuns,
-                                    a_output.m_bEarly);
+    m_ptrBatsman->playShotAnimation(a_output.m_strBatsmanShot, m_iBallResult, a_output.m_bEarly);
     m_ptrDelays->scheduleDelay(Delay::kAfterBatsmanShot, atPlaySpeed(kBatsmanShotSeconds));
     m_ptrGameType->ballSelectedShotEvent(*this, a_output);
 }
@@ -74,7 +72,6 @@ void GamePlay::ballHitStumpsEvent(const BallOutput& a_output) {
 
 void GamePlay::ballReachedBatEvent(float a_fSeconds) {
     m_ptrDelays->scheduleDelay(Delay::kAfterBallReachedBat, atPlaySpeed(a_fSeconds));
-    if (m_bPlayedOn) later(atPlaySpeed(kPlayedOnSeconds), [this] { m_ptrGameType->bowled(*this); });
 }
 
 void GamePlay::bowlCompleted() {
@@ -84,6 +81,8 @@ void GamePlay::bowlCompleted() {
     m_ptrTapMenu->setEnabled(false);
     m_bInningsCompleted = controller().isInningsCompleted();
     m_bMatchEnded = controller().isMatchCompleted();
+    // An over that ends the match is closed as fast track closes it: no over change came to count it.
+    if (m_bMatchEnded && !isFastTrack() && controller().getBallNumber() == 0) closeOver();
     if (!isFastTrack()) playBallScoreAnimation();
 }
 
@@ -107,9 +106,11 @@ void GamePlay::hudSpineDispatchedEvent(Object* /*a_ptrAnimation*/) {
 }
 
 void GamePlay::ballScoreAnimationCompleted() {
-    if (m_bMatchEnded)
+    if (m_bMatchEnded) {
+        // The last ball is put on the board too, which otherwise showed the score before it under the result.
+        updateHud();
         playMatchEndAnimation();
-    else if (m_ptrDelays->isDelayActive(Delay::kAfterBatsmanShot))
+    } else if (m_ptrDelays->isDelayActive(Delay::kAfterBatsmanShot))
         m_bScoreShownDuringShot = true;
     else
         updateStatesOnBowlCompletion();

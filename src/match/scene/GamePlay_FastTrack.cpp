@@ -50,6 +50,7 @@ void GamePlay::gameLoopFastTrack() {
 
 void GamePlay::changeOverForFastTrack() {
     closeOver();
+    // Saved at every over, not only where fast track starts and ends: a kill lost every over fast-tracked before it.
     events().dispatch(EventName::kSaveMatchData);
     people().selectNextBowler(controller().isUserBatting() ? people().getNextAIBowlerIndex()
                                                            : people().getNextBowlerIndex());

@@ -26,7 +26,7 @@ Action ScreenShakeAction::actionWithDuration(float a_fDuration, float a_fStrengt
         return [a_fStrengthX, a_fStrengthY, &node, home, shaking](float a_fProgress) {
             *shaking = a_fProgress < 1;
             const Vec2 jolt{fgRangeRand(-a_fStrengthX, a_fStrengthX), fgRangeRand(-a_fStrengthY, a_fStrengthY)};
-            node.setPosition(*shaking ? home + jolt : home);
+            node.setPosition(*shaking ? jolt : home);
         };
     };
     return {.duration = a_fDuration, .start = start};

@@ -110,6 +110,17 @@ TEST_F(Actors, EveryActionThrowsOnceFromWhereTheFlightsBeginWithEitherArm) {
                 ElementsAre("react_crouch_longOnFielder", "react_crouch_midOffFielder", "react_crouch_midOnFielder"));
 }
 
+TEST_F(Actors, TheBowlerGoesBackToHisWaitAtOnceEvenFromAnAppeal) {
+    Bowler* bowler = onStage(Bowler::create());
+    const std::string wait = playing(bowler);
+    EXPECT_TRUE(wait.ends_with("_wait")) << wait;
+    bowler->playAppealAnimation(0);
+    runFrames(2);
+    ASSERT_EQ(playing(bowler), "Out_Appeal");
+    bowler->resetBowlerAnimation();
+    EXPECT_EQ(playing(bowler), wait);
+}
+
 TEST_F(Actors, ABatsmanOutWhileCelebratingIsBusyUntilTheNextManHasTakenGuard) {
     Batsman* batsman = onStage(Batsman::create());
     const int& walkOffs = count(MatchEvent::kBatsmanWalkedOff);
@@ -131,7 +142,8 @@ TEST_F(Actors, AFlairStepEndsWhereTheStrokeIsPlayedFrom) {
         batsman->playStanceAnimation(true);
         runSeconds(0.5);
         const Vec2 stepped = boneOf(batsman, "hip");
-        batsman->playShotAnimation("pull", 1, true);
+        batsman->playShotAnimation("pull", 6, true);
+        runFrames(1);
         EXPECT_LT((boneOf(batsman, "hip") - stepped).length(), 4);
         offsets[batsman->getBatsmanStepping()] = batsman->getSkeleton()->position().x - batsman->width() / 2;
     }

@@ -5,6 +5,8 @@
 #include "engine/base/BackgroundWork.h"
 #include "framework/ScreenState.h"
 #include "match/MatchAnalytics.h"
+#include "match/actors/Batsman.h"
+#include "match/actors/Stumps.h"
 #include "match/delivery/Ball.h"
 #include "match/scene/OnScreen.h"
 #include "match/scene/ScreenShakeAction.h"
@@ -33,20 +35,26 @@ TEST_F(OnScreen, TapsScoreAndTheHUDFollows) {
     EXPECT_THAT(takeProblems(), testing::IsEmpty());
 }
 
-TEST_F(OnScreen, TheLoaderStaysUpUntilWhatItReadAheadIsReady) {
+TEST_F(OnScreen, TheFieldIsBuiltAtTheLoadersSecondWhateverTheWorkersStillRead) {
     Graphics* const before = graphics();
     ASSERT_TRUE(graphicsForCapture());
     std::promise<void> release = holdEveryWorker();
 
     start(UserBatsFirst);
-    runSeconds(1.5);
+    runSeconds(0.9);
+    EXPECT_TRUE(isWaitingForWorkers());
     EXPECT_NE(game().findDescendant("match_loader"), nullptr);
-    EXPECT_EQ(game().findDescendant("hud_score"), nullptr) << "the field is not built yet";
+    EXPECT_EQ(game().findDescendant("hud_score"), nullptr) << "the field is built only after the second";
 
-    release.set_value();
-    runUntil(menuIsUp);
-    EXPECT_EQ(game().findDescendant("match_loader"), nullptr);
+    // Nothing read ahead has been started: the set-up reads it all itself.
+    runSeconds(0.2);
+    EXPECT_FALSE(isWaitingForWorkers());
     EXPECT_NE(game().findDescendant("hud_score"), nullptr);
+    runFrames(1);
+    EXPECT_EQ(game().findDescendant("match_loader"), nullptr);
+    EXPECT_TRUE(menuIsUp());
+    release.set_value();
+    EXPECT_THAT(takeProblems(), testing::IsEmpty());
     setGraphics(before);
 }
 
@@ -114,6 +122,19 @@ TEST_F(OnScreen, ASixShakesTheSceneWithinBoundsAndPutsItBack) {
     EXPECT_NE(game().position().x, 0);
     game().stopAllActions();
     EXPECT_EQ(game().position(), Vec2()) << "a shake stopped early";
+
+    // The jolt is the position itself, so a node away from the origin is shaken about the origin.
+    Node* away = Node::create();
+    game().addChild(away);
+    away->setPosition({100, 50});
+    away->run(ScreenShakeAction::actionWithDuration(0.4F, 8));
+    for (int frame = 0; frame < kFramesPerSecond / 4; ++frame) {
+        runFrames(1);
+        EXPECT_LE(std::abs(away->position().x), 8);
+        EXPECT_LE(std::abs(away->position().y), 8);
+    }
+    runSeconds(0.5);
+    EXPECT_EQ(away->position(), Vec2(100, 50));
 }
 
 TEST_F(OnScreen, NoFileIsReadBetweenTheRunUpAndTheResult) {
@@ -153,6 +174,37 @@ TEST_F(OnScreen, ArrowKeysHitUnderEverySchemeAndForEitherHand) {
         }
         EXPECT_EQ(innings().getBallByBallOversData(), times(3, 6)) << hand;
     }
+}
+
+TEST_F(OnScreen, TheStrokeIsTimedByTheResultAndAnEdgeOntoTheStumpsBreaksThemAtOnce) {
+    const auto find = []<class T>(std::type_identity<T>) {
+        std::vector<const Node*> left{&game()};
+        while (!left.empty()) {
+            const Node* node = left.back();
+            left.pop_back();
+            if (const auto* found = cast<T>(node)) return found;
+            for (const Node* child : node->children()) left.push_back(child);
+        }
+        throw std::runtime_error("not on the field");
+    };
+    open();
+    continuePlay();
+    awaitFrame(-8);
+    const Stumps& stumps = *find(std::type_identity<Stumps>());
+    const Batsman& batsman = *find(std::type_identity<Batsman>());
+
+    // Dead on, but the tables made it an inside edge: the stroke waits as for a wicket, five frames of the ball.
+    auto* edge = make<BallOutput>();
+    edge->m_iRawRuns = 6;
+    edge->m_iRuns = W;
+    edge->m_bEarly = true;
+    edge->m_strBatsmanShot = "off_drive";
+    edge->m_strBallSequence = "off_drive_out";
+    events().dispatch(MatchEvent::kShotSelected, edge);
+    EXPECT_NEAR(batsman.getSkeleton()->current(0)->delay, 5 * 0.0333, 1e-6);
+    EXPECT_EQ(stumps.getSkeleton()->currentAnimation(0), "");
+    runFrames(kFramesPerSecond / 15 + 1);
+    EXPECT_NE(stumps.getSkeleton()->currentAnimation(0), "") << "the ball has not yet reached the bat";
 }
 
 TEST_F(OnScreen, ATapAfterTheStumpsAreHitDoesNotUndoTheWicket) {
@@ -295,6 +347,8 @@ TEST_F(OnScreen, TheTutorialIsWonWithItsTwoPromptedTaps) {
     }
     ASSERT_EQ(results.size(), 1U);
     EXPECT_EQ(results[0]->getInningsTotalOfUserTeam(), 46);
+    EXPECT_THAT(textsOf("hud_score"), Contains("H  46/2")) << "the winning six is on the board";
+    EXPECT_THAT(textsOf("hud_overs"), IsSupersetOf({"5.0 (5)", "6"}));
 }
 
 TEST_F(OnScreen, ResumedAfterAWicketInMidOverTheHUDNamesTheBatsmenAtTheCrease) {
@@ -311,6 +365,22 @@ TEST_F(OnScreen, ResumedAfterAWicketInMidOverTheHUDNamesTheBatsmenAtTheCrease) {
         EXPECT_THAT(textsOf("hud_score"), IsSupersetOf(std::vector{side + "0", side + "2"}));
         EXPECT_THAT(textsOf("hud_score"), Not(Contains(side + "1")));
     }
+}
+
+TEST_F(OnScreen, TheOverThatWinsAChaseOnItsLastBallIsCounted) {
+    PlayModeOvers overs;
+    listen(EventName::kEndMatch, [&] { overs = match->getProgress().m_overs; });
+    start(UserBowlsFirst);
+    playInnings({6, 6, 6, 6, 6});
+    events().dispatch(EventName::kSaveMatchData);
+    ASSERT_TRUE(resume());
+    runFrames(1);
+    runUntil(menuIsUp);
+    bat(times(6, 0));
+    ASSERT_EQ(results.size(), 1U);
+    EXPECT_TRUE(results[0]->didUserTeamWin());
+    EXPECT_EQ(match->getSecondInningsData()->getAllOversData().size(), 1U);
+    EXPECT_EQ(overs.m_iBattingPlay, 1);
 }
 
 TEST_F(OnScreen, AMatchKilledInMidBallGoesOnFromTheBallBefore) {
