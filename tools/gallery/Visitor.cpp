@@ -58,7 +58,7 @@ void Visitor::tap(const std::string& button) {
 }
 
 void Visitor::swipe() {
-    // Pagers take swipes on the lower half of the window only, which on a tall window ends below its middle.
+    // Pagers take swipes only below a fixed height, which on a tall window lies under its middle.
     const Vec2 start = director().frameSize().at(0.5F, 0.56F);
     // Over half a page, yet starting inside the page arrows on a wide window.
     const Vec2 reach{start.x * 0.54F, 0};
