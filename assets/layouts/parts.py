@@ -21,7 +21,7 @@ def niche(x, y, width, height, radius=28, fill=(kit.PORTRAIT_BACK, "#8fa8f5"), l
 
 def back_button(**options):
     """At the bottom left, which flipped help leaves free."""
-    return button("BTN_back", pt(123, 1945), to="close_screen", sound="back", keep_to_foot=True, **options)
+    return button("BTN_back", pt(123, 1945), to="close_screen", sound="back", **options)
 
 
 def close_button(panel_width):

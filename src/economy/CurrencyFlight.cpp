@@ -2,7 +2,6 @@
 
 #include "economy/PriceTag.h"
 #include "framework/KZSoundManager.h"
-#include "framework/ScreenState.h"
 #include "framework/screens/KZLayoutManager.h"
 #include "framework/screens/MOXBaseLayer.h"
 
@@ -28,10 +27,8 @@ Action tumble() {
     return act::sequence(std::move(steps));
 }
 
-/// The bar keeps to the top of a tall screen, above the layout box.
 Vec2 inCurrencyBar(float a_fX) {
-    return KZLayoutManager::getInstance()->getPosition(a_fX, 0.96F) +
-           Vec2{0, ScreenState::getInstance()->getTallMargin()};
+    return KZLayoutManager::getInstance()->getPosition(a_fX, 0.96F);
 }
 
 } // namespace

@@ -58,11 +58,12 @@ void Visitor::tap(const std::string& button) {
 }
 
 void Visitor::swipe() {
-    const Vec2 middle = director().frameSize().centre();
+    // Pagers take swipes only below a fixed height, which on a tall window lies under its middle.
+    const Vec2 start = director().frameSize().at(0.5F, 0.56F);
     // Over half a page, yet starting inside the page arrows on a wide window.
-    const Vec2 reach{middle.x * 0.54F, 0};
+    const Vec2 reach{start.x * 0.54F, 0};
     const auto before = pagesShown(*director().scene());
-    driver_.drag(middle + reach, middle - reach, kSwipeSeconds);
+    driver_.drag(start + reach, start - reach, kSwipeSeconds);
     waitUntil("the next page", [&] { return pagesShown(*director().scene()) != before; });
 }
 

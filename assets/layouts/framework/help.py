@@ -8,7 +8,7 @@ from assetkit.layout import NO_LAYER_OFFSET, button, dim, label, placeholder, pt
 FLOOR = 2048
 TAIL = 24
 SMALL = (470, 150)
-LARGE = (740, 520)
+LARGE = (740, 550)
 
 # White, for a coach's backdrop to take the team's colour.
 picture("IMAGE_help_backdrop", kit.svg(
@@ -47,11 +47,10 @@ def help_screen(name, flipped):
         button("PANEL_advice_small", pt(across(510), 1958),
             label("help_label", pt(across(206, SMALL[0]), 70), "", "body4", kit.INK),
             art=bubble(SMALL, 56, flipped, question_mark), sound=None),
-        button("PANEL_advice", pt(across(762), 1764),
+        button("PANEL_advice", pt(across(762), 1749),
             sprite("staff_LOGO", pt(large_middle, 0), image="LOGO_staff_assistant", scale=0.9),
             label("help_text", pt(large_middle, 68), "", "body2", kit.INK, anchor="top"),
-            label("help_hint", pt(large_middle, 464), "Tap to continue", "title5", kit.MUTED_TEXT, "italic"),
-            art=bubble(LARGE, 250, flipped), sound="button_close"))
+            art=bubble(LARGE, 280, flipped), sound="button_close"))
 
 
 help_screen("help_hud", flipped=False)

@@ -44,6 +44,7 @@ bool MOXUserDataController::isCurrencyTransactionPossible(currency_type a_eType,
 }
 
 bool MOXUserDataController::addCurrency(currency_type a_eType, int a_iAmount, const std::string& a_strReason) {
+    // A kind without a balance is refused: a gain that adds nothing must not be reported and logged as made.
     if (!m_ptrWallet || !hasBalance(a_eType) || !isCurrencyTransactionPossible(a_eType, a_iAmount)) return false;
     changeBalance(a_eType, a_iAmount);
     if (a_strReason != kStorePurchaseReason) {
@@ -61,6 +62,7 @@ bool MOXUserDataController::collectCurrencyReward(currency_type a_eType, int a_i
 
 bool MOXUserDataController::deductCurrency(currency_type a_eType, int a_iAmount, const std::string& a_strReason,
                                            bool a_bShortfall) {
+    // A negative amount is refused: deducting it would add to the balance.
     if (!m_ptrWallet || a_iAmount < 0 || !isCurrencyTransactionPossible(a_eType, -a_iAmount)) return false;
     changeBalance(a_eType, -a_iAmount);
     if (a_iAmount != 0) {

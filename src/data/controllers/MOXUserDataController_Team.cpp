@@ -119,6 +119,7 @@ void MOXUserDataController::removeAllSpecialPlayersFromUserTeam() {
     std::erase_if(reserves, isSpecial);
     sortPlayersOnBattingSkill(reserves, false);
 
+    // Reserves who stay fill the eleven before anyone leaves: swapped one by one, specials could leave it short.
     auto reserve = reserves.begin();
     for (auto place = squad.begin(); place != benchBegin && reserve != reserves.end(); ++place)
         if (isSpecial(*place)) std::iter_swap(place, std::ranges::find(benchBegin, squad.end(), *reserve++));

@@ -4,6 +4,13 @@
 
 using namespace engine;
 
+namespace {
+
+/// What a dollar bundle without a price reads.
+constexpr float kNoPrice = -1.0F;
+
+} // namespace
+
 CurrencyBundleData* CurrencyBundleData::create(currency_type a_eCurrency, const Dictionary* a_ptrInfo) {
     auto* bundle = makeInitialised<CurrencyBundleData>(a_eCurrency, a_ptrInfo);
     if (!bundle) engine::log("FAILED to create CurrencyBundleData");
@@ -16,7 +23,7 @@ bool CurrencyBundleData::init(currency_type a_eCurrency, const Dictionary* a_ptr
     if (a_eCurrency == currency_type::ZeltoTokens)
         m_tile.productId = fields.text("iap");
     else
-        m_tile.price = std::min<float>(fields.real("price"), FieldReader::kMaxCount);
+        m_tile.price = std::min<float>(fields.real("price", kNoPrice), FieldReader::kMaxCount);
     fields.required("quantity", m_tile.quantity);
     // The names must be given, but may be empty: the tile then goes without that picture or text.
     bool named = true;
@@ -27,7 +34,7 @@ bool CurrencyBundleData::init(currency_type a_eCurrency, const Dictionary* a_ptr
         named = named && fields.has(key);
         fields.field(key, *value);
     }
-    return (!m_tile.productId.empty() || m_tile.price >= 0) && fields.isComplete() && named;
+    return (!m_tile.productId.empty() || m_tile.price != kNoPrice) && fields.isComplete() && named;
 }
 
 CurrencyBundleData* CurrencyBundleData::getCopyWithModifiedValues(currency_type a_eCurrency, float a_fPrice,

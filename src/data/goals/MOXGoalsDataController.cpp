@@ -203,6 +203,7 @@ void MOXGoalsDataController::setMatchEndDataForCalculation(MatchEndData* a_ptrRe
         reportCaptain(*a_ptrResult->getUserTeam(), firstTeamWon);
     else
         reportStars(*a_ptrResult->getUserTeam(), firstTeamWon);
+    // The opposition's stars won when the user's team lost: the user team's result would credit them with its wins.
     reportStars(*a_ptrResult->getOppositionTeam(), !firstTeamWon);
 }
 

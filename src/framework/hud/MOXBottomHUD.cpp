@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/ScreenState.h"
 #include "framework/screens/UIOverlaysManager.h"
 #include "shell/KZShellController.h"
 
@@ -34,7 +33,6 @@ bool MOXBottomHUD::init(NavigationCallback a_navigation, IndicatorQuery a_isLit)
     buildScreen("bottom_hud");
     for (int index = 0; index < std::ssize(kSlots); ++index)
         if (MenuItem* item = buttonNamed(kSlots[index].button)) item->setTag(index);
-    getContentNode()->setY(-ScreenState::getInstance()->getTallMargin());
     return true;
 }
 
@@ -47,6 +45,14 @@ void MOXBottomHUD::showOn(Node* a_ptrLayer, e_ScreenName a_eScreen) {
     setVisible(true);
     checkAndSetIndicators();
     modifyBottomHUDForScreen(a_eScreen);
+}
+
+void MOXBottomHUD::hideBottomHUD() {
+    hideFrom(KZShellController::getInstance()->getUIOverlaysManager()->getUIOverlaysLayer());
+}
+
+void MOXBottomHUD::hideFrom(const Node* a_ptrLayer) {
+    if (a_ptrLayer && parent() == a_ptrLayer && a_ptrLayer->child(name())) setVisible(false);
 }
 
 void MOXBottomHUD::checkAndSetIndicators() {

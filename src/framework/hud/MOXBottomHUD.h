@@ -19,7 +19,10 @@ public:
     void showBottomHUD(e_ScreenName a_eScreen);
     /// The same on any layer.
     void showOn(engine::Node* a_ptrLayer, e_ScreenName a_eScreen);
-    void hideBottomHUD() { setVisible(false); }
+    /// Only while the bar lies on the shell's overlay stack.
+    void hideBottomHUD();
+    /// Only while the bar lies on that layer.
+    void hideFrom(const engine::Node* a_ptrLayer);
     /// Slots are 0 team, 1 captain, 2 goals and 3 ranks; any higher number means 3.
     void setHUDSlotVisible(unsigned a_uSlot, bool a_bVisible);
 

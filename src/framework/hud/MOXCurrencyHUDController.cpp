@@ -57,8 +57,13 @@ void MOXCurrencyHUDController::showOn(Node* a_ptrLayer, bool a_bStoreAvailable, 
 }
 
 void MOXCurrencyHUDController::hideCurrencyHUD() {
-    if (m_ptrView) m_ptrView->setVisible(false);
+    hideFrom(KZShellController::getInstance()->getUIOverlaysManager()->getUIOverlaysLayer());
+}
+
+void MOXCurrencyHUDController::hideFrom(const Node* a_ptrLayer) {
     m_ptrStorePictures = nullptr;
+    if (m_ptrView && a_ptrLayer && m_ptrView->parent() == a_ptrLayer && a_ptrLayer->child(m_ptrView->name()))
+        m_ptrView->setVisible(false);
 }
 
 bool MOXCurrencyHUDController::isCurrencyHUDVisible() const {

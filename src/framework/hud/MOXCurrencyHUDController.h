@@ -29,7 +29,10 @@ public:
     void showCurrencyHUD(bool a_bStoreAvailable, bool a_bSettingsAvailable);
     /// The same on any layer.
     void showOn(engine::Node* a_ptrLayer, bool a_bStoreAvailable, bool a_bSettingsAvailable);
+    /// Only while the bar lies on the shell's overlay stack.
     void hideCurrencyHUD();
+    /// Only while the bar lies on that layer.
+    void hideFrom(const engine::Node* a_ptrLayer);
     bool isCurrencyHUDVisible() const;
     bool isStoreBtnEnabled() const;
 

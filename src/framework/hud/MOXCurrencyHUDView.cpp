@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <limits>
-#include "framework/ScreenState.h"
 
 #include "data/economy/MOXUserCurrencyData.h"
 #include "framework/hud/MOXCurrencyHUDModel.h"
@@ -14,7 +13,6 @@ namespace {
 
 constexpr const char* kStoreButton = "BTN_store";
 constexpr const char* kSettingsButton = "BTN_settings";
-constexpr const char* kStrip = "PANEL_bar";
 
 constexpr float kCountSeconds = 0.95F;
 constexpr float kAnyWidth = std::numeric_limits<float>::max();
@@ -58,7 +56,6 @@ bool MOXCurrencyHUDView::init(NavigationCallback a_navigation, const MOXCurrency
     bindNavigationButton(kStoreButton);
     bindNavigationButton(kSettingsButton);
     buildScreen("currency_hud");
-    getContentNode()->setY(ScreenState::getInstance()->getTallMargin());
 
     for (const Balance& balance : kBalances) setText(balance.label, "0");
     updateView(a_ptrModel, false);
@@ -99,8 +96,6 @@ void MOXCurrencyHUDView::modifyForFirstRunProcess(FirstRunState a_eState) {
     m_bFirstRunMode = a_eState < FirstRunState::FirstFinalPlayed;
     for (const Balance& balance : kBalances) setElementVisible(balance.bar, !m_bFirstRunMode);
     setElementVisible(kStoreButton, !m_bFirstRunMode);
-    // A strip that holds nothing but the settings button would be an empty bar across the screen.
-    setElementVisible(kStrip, !m_bFirstRunMode);
 }
 
 void MOXCurrencyHUDView::setStoreBtnAvailability(bool a_bEnabled, bool a_bDimWhenDisabled) {

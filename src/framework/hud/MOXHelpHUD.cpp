@@ -29,6 +29,9 @@ constexpr const char* kBigWigImage = "IMAGE_staff_big_wig_help.png";
 constexpr float kClosedScale = 0.85F;
 constexpr float kOpenScale = 1 / kClosedScale;
 constexpr float kPortraitScale = 0.7F;
+/// Of their panels' widths.
+constexpr float kSmallTextWidth = 0.6F;
+constexpr float kLargeTextWidth = 0.9F;
 constexpr float kMoveSeconds = 0.1F;
 constexpr float kBackKeySeconds = 0.1F;
 /// Above the bars and every popup.
@@ -95,7 +98,6 @@ bool MOXHelpHUD::init(VisibilityCallback a_onVisibility, const Dictionary* a_ptr
     bindButton(kSmallPanel, [this] { smallStaffImagePressed(true); });
     bindButton(kLargePanel, [this](MenuItem* a_ptrSender) { tapToHidePressed(a_ptrSender); });
     buildScreen(layoutFor(a_bFlipped));
-    getContentNode()->setY(-ScreenState::getInstance()->getTallMargin());
     setImage("staff_LOGO", speakerLogo(speaker));
     setElementVisible(kFooter, a_bScrollingScreen);
     populateHelpHUD(*a_ptrHelp, character, a_ptrTeam);
@@ -148,13 +150,12 @@ void MOXHelpHUD::populateHelpHUD(const Dictionary& a_help, const Character& a_ch
 }
 
 void MOXHelpHUD::addSmallPanel() {
-    setTextBox(kSmallText, sizeOf(kSmallPanel).scaled(0.6F, 0.7F));
+    setTextBox(kSmallText, {sizeOf(kSmallPanel).width * kSmallTextWidth, 0});
     setButtonEnabled(kSmallPanel, m_bTakesTouches && !m_strNormalText.empty());
 }
 
 void MOXHelpHUD::addLargePanelButton() {
-    setTextBox(kLargeText, sizeOf(kLargePanel).scaled(0.9F, 0.68F), HAlign::Centre, VAlign::Top);
-    setElementVisible("help_hint", m_bTakesTouches);
+    setTextBox(kLargeText, {sizeOf(kLargePanel).width * kLargeTextWidth, 0}, HAlign::Centre, VAlign::Top);
     setButtonEnabled(kLargePanel, m_bTakesTouches);
 }
 

@@ -201,7 +201,7 @@ float KZLayoutManager::startTransitionIn(Node* a_ptrNode, bool a_bOrientationCha
     node->setAnchor(anchorOf(*position));
     if (!a_bOrientationChanged) setInitialPosition(*node, *entry, a_parentSize);
 
-    const Vec2 target = resolve(*position, *entry, a_parentSize);
+    const Vec2 target = resolve(*position, a_parentSize);
     const Dictionary* wayIn = entry->dictionary("tran_in");
     if (!wayIn) {
         node->setPosition(target);
@@ -219,7 +219,7 @@ void KZLayoutManager::startTransitionOut(Node* a_ptrNode, Size a_parentSize) con
 
     for (const auto& child : node->children()) startTransitionOut(child, node->size());
     if (const Dictionary* wayOut = entry->dictionary("tran_out"))
-        slide(*node, *wayOut, number(*wayOut, "duration"), resolve(*wayOut, *entry, a_parentSize));
+        slide(*node, *wayOut, number(*wayOut, "duration"), resolve(*wayOut, a_parentSize));
     else
         node->setVisible(false);
 }
@@ -233,13 +233,11 @@ Node* KZLayoutManager::placedNode(Node* a_ptrElement) {
     return item ? item : a_ptrElement;
 }
 
-Vec2 KZLayoutManager::resolve(const Dictionary& a_fractions, const Dictionary& a_entry, Size a_parentSize) const {
+Vec2 KZLayoutManager::resolve(const Dictionary& a_fractions, Size a_parentSize) const {
     const float x = number(a_fractions, "x");
     const float y = number(a_fractions, "y");
     if (a_parentSize.width != 0) return a_parentSize.at(x, y);
-    const float margin = ScreenState::getInstance()->getTallMargin();
-    const float shift = a_entry.flag("keep_to_foot") ? -margin : a_entry.flag("keep_to_head") ? margin : 0;
-    return getPosition(x, y) + Vec2{0, shift};
+    return getPosition(x, y);
 }
 
 void KZLayoutManager::setInitialPosition(Node& a_node, const Dictionary& a_entry, Size a_parentSize) const {
@@ -252,6 +250,5 @@ void KZLayoutManager::setInitialPosition(Node& a_node, const Dictionary& a_entry
         a_node.setScaleX(number(position, "scale_x", a_node.scaleX()));
     }
     a_node.setScaleY(number(position, "scale_y", a_node.scaleY()));
-    if (const Dictionary* wayIn = a_entry.dictionary("tran_in"))
-        a_node.setPosition(resolve(*wayIn, a_entry, a_parentSize));
+    if (const Dictionary* wayIn = a_entry.dictionary("tran_in")) a_node.setPosition(resolve(*wayIn, a_parentSize));
 }

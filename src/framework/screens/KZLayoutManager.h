@@ -48,9 +48,7 @@ public:
 private:
     KZLayoutManager() = default;
 
-    /// Fractions of the parent or of the layout box. An element of the box that keeps to the foot ("keep_to_foot") or
-    /// the head ("keep_to_head") goes with the bars and the help to that edge of a window taller than the box.
-    engine::Vec2 resolve(const engine::Dictionary& a_fractions, const engine::Dictionary& a_entry,
-                         engine::Size a_parentSize) const;
+    /// Fractions of the parent or of the layout box.
+    engine::Vec2 resolve(const engine::Dictionary& a_fractions, engine::Size a_parentSize) const;
     void setInitialPosition(engine::Node& a_node, const engine::Dictionary& a_entry, engine::Size a_parentSize) const;
 };

@@ -160,6 +160,7 @@ void MOXBaseLayer::displayHelpBottomHUD(MOXHelpHUDData* a_ptrHelpData, const Dic
     removeHelpHUD();
     m_ptrHelpData = a_ptrHelpData;
     m_ptrScreensSeen = a_ptrScreensSeen;
+    // Without a help entry no overlay is made: hiding the bottom bar for none would leave season home without it.
     if (!m_ptrHelpEntry || !a_ptrHelpData || !a_ptrScreensSeen) return;
 
     m_ptrHelpHUD = MOXHelpHUD::create([this](bool a_bOpen) { setHelpHUDVisible(a_bOpen); }, m_ptrHelpEntry,

@@ -53,6 +53,10 @@ void UIOverlaysManager::closeOverlay(UIOverlay* a_ptrOverlay) {
 }
 
 void UIOverlaysManager::closeAllOverlays() {
+    // Bottom first, each as if closed alone: those above step back to the level they had before it.
+    for (const auto& overlay : Overlays(m_overlays))
+        if (holds(overlay)) closeOverlay(overlay);
+    // An overlay that a screen opened as it was shown again would otherwise stay on the layer, out of the stack.
     while (!m_overlays.empty()) takeOff(m_overlays.front());
 }
 

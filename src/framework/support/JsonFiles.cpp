@@ -284,6 +284,7 @@ Array* convertJsonStringToArray(const std::string& a_strText) {
             "ERROR: convertJsonStringToArray routine failed to parse the input JSON string.\nError message - %s\n",
             parsed.errors.c_str());
     }
+    // A document of another kind is refused: a caller that walks the result as an array would misread a dictionary.
     return cast<Array>(parsed.root);
 }
 

@@ -92,7 +92,7 @@ void DragViewCell::touchEndedEventListener(Object* a_ptrData) {
 void DragViewCell::onTouchBeganInParentView(const Touch& a_touch, DragViewState a_eState) {
     if (a_eState != DragViewState::Idle || !isTouchInNode(a_touch)) return;
     m_bIsPicked = m_onSelected && m_onSelected(m_uCellIdx);
-    if (m_bIsPicked) setScale(kPickedScale);
+    setScale(kPickedScale);
 }
 
 void DragViewCell::onTouchMoveInParentView(const Touch& a_touch, DragViewState a_eState, int /*a_iSelectedIndex*/) {

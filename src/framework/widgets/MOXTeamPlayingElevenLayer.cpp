@@ -198,13 +198,10 @@ void MOXTeamPlayingElevenLayer::hideOwnFrame() {
 }
 
 void MOXTeamPlayingElevenLayer::centreOnScreen() {
-    const Vec2 shift{director().visibleOrigin().x + ScreenState::getInstance()->getSideMargin(), 0};
+    // From the visible origin: at the middle of the layout size alone, a phone's window cuts off the first column.
+    const Vec2 shift{director().visibleOrigin().x, 0};
     for (Node* part : {static_cast<Node*>(m_ptrPanel), nodeNamed("PANEL_team_top"), nodeNamed("PANEL_team_bottom")})
         part->setPosition(part->position() + shift);
-    // The title is laid out over the middle of the layout, the back button at its left.
-    Node* heading = nodeNamed(kHeading);
-    const Vec2 under{m_ptrPanel->position().x - heading->position().x, 0};
-    for (Node* frame : {heading, nodeNamed(kBackButton)}) frame->setPosition(frame->position() + under);
 }
 
 void MOXTeamPlayingElevenLayer::addToUpperPartOf(UIOverlay& a_screen) {

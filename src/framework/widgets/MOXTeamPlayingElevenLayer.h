@@ -42,8 +42,7 @@ public:
 
     /// Puts the grid on a screen of the shell, between its title and a panel of its own.
     void addToUpperPartOf(UIOverlay& a_screen);
-    /// For the grid shown as a screen of its own: the panel is made to be embedded, so it moves to the middle of the
-    /// screen, under the grid's own title.
+    /// For the grid shown as a screen of its own.
     void centreOnScreen();
     void setButtonVisible(const std::string& a_strButton, bool a_bVisible);
     /// Unless he is included, the captain's card is disabled and greyed.

@@ -54,18 +54,21 @@ void ScrollLayer::moveToPage(int a_iPage) {
     announcePage();
 }
 
+/// Of two pages, a jump to the second leaves the first waiting on its right.
 void ScrollLayer::JumpToPage(int a_iPage) {
+    // Any page, not only those after the first: a jump back to the first would leave the pager where it was.
     m_iCurrent = a_iPage - 1;
     m_iTurns = 0;
     stopAllActions();
     setPosition({});
-    arrangePages(kLeft);
+    arrangePages(a_iPage > 1 ? kRight : kLeft);
 }
 
 /// The pages follow the current one to the right, but for the one before it, which waits on the left. Of two pages the
 /// other is both before and after, and waits on the side given.
 void ScrollLayer::arrangePages(int a_iWaitingSide) {
     for (int index = 0; index < pageCount(); ++index) {
+        // A single page stays in view: as the last page it would wait off screen on the left, leaving the pager empty.
         int place = (index - m_iCurrent + pageCount()) % pageCount();
         if (place > 0 && place == pageCount() - 1) place = pageCount() == 2 ? a_iWaitingSide : kLeft;
         m_pages[index]->setPosition(static_cast<float>((m_iTurns + place) * m_iPageWidth) - m_fSideMargin, 0);
@@ -77,6 +80,7 @@ void ScrollLayer::repositionForLeftSwiple() {
 }
 
 void ScrollLayer::repositionForRightSwipe() {
+    // Of two pages, the one turned from waits on the right: taken to the left end, it would vanish as the turn began.
     arrangePages(kRight);
 }
 
@@ -108,8 +112,7 @@ void ScrollLayer::announcePage() {
 
 bool ScrollLayer::onTouchBegan(const Touch& a_touch) {
     if (m_bTouchActive || m_bScrolling || !m_bScrollEnabled || !isShown()) return false;
-    const float heightInBox = a_touch.location.y - ScreenState::getInstance()->getTallMargin();
-    m_bTouchActive = a_touch.location.y > kLowestTouch && heightInBox < kHighestTouch;
+    m_bTouchActive = a_touch.location.y > kLowestTouch && a_touch.location.y < kHighestTouch;
     m_iMoveCount = 0;
     return m_bTouchActive;
 }
@@ -119,7 +122,6 @@ void ScrollLayer::onTouchMoved(const Touch& a_touch) {
     m_bScrolling = true;
     ++m_iMoveCount;
     stopAllActions();
-    arrangePages(distance < 0 ? kRight : kLeft);
     setPosition(restingX() + distance * kDragSpeed, 0);
 }
 

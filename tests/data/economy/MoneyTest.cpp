@@ -74,14 +74,18 @@ TEST_F(Money, ABundleNeedsAPriceAndEveryNameButNotTheirText) {
             {"iap": "no_button", "quantity": "5", "label": "a", "asset": "a", "panel": "a"}]},
         "zelto_dollars": {"currency_exchange_rate": "1000", "currency_exchange_type": "zelto_tokens", "bundles": [
             {"quantity": "5", "label": "a", "asset": "a", "panel": "a", "button": "a"},
+            {"price": "-1", "quantity": "5", "label": "a", "asset": "a", "panel": "a", "button": "a"},
             {"price": "3", "quantity": "5", "label": "", "asset": "a", "panel": "a", "button": ""},
+            {"price": "-2", "quantity": "5", "label": "a", "asset": "a", "panel": "a", "button": "a"},
             {"price": "3", "label": "a", "asset": "a", "panel": "a", "button": "a"}]},
         "energy_system": {}})"));
     ASSERT_NE(catalogue, nullptr);
     ASSERT_EQ(catalogue->getZeltoTokensBundlesList().size(), 1U);
     EXPECT_EQ(catalogue->getZeltoTokensBundlesList().front()->getBundleIAPLink(), "unnamed");
-    ASSERT_EQ(catalogue->getZeltoDollarsBundlesList().size(), 1U);
-    EXPECT_EQ(catalogue->getZeltoDollarsBundlesList().front()->getBundlePrice(), 3);
+    // Only the missing price, -1, is no price.
+    std::vector<float> prices;
+    for (const auto& bundle : catalogue->getZeltoDollarsBundlesList()) prices.push_back(bundle->getBundlePrice());
+    EXPECT_THAT(prices, testing::ElementsAre(3, -2));
 }
 
 TEST_F(Money, StaffFollowUpgradesToTheTopAndComeBackFromTheSave) {

@@ -51,24 +51,25 @@ TEST_P(Bars, BalancesCountToTheirNewValuesAndFitTheirPlaces) {
     EXPECT_LE(dollars->boundingBox().size.width, 250.01);
 }
 
-TEST_P(Bars, TheStripAndTheStoreShowOnlyAfterTheFirstFinalAndTheStoreOpensWhenAvailable) {
+TEST_P(Bars, TheBalancesAndTheStoreShowOnlyAfterTheFirstFinalAndTheStoreOpensWhenAvailable) {
     firstRun()->thirdMatchPlayed();
     const MOXBaseLayer* bar = showCurrency();
     EXPECT_FALSE(bar->labelNamed("Cash_Summary")->isShown());
-    EXPECT_FALSE(bar->nodeNamed("PANEL_bar")->isShown());
+    EXPECT_TRUE(bar->nodeNamed("PANEL_bar")->isShown());
     tap(bar->buttonNamed("BTN_store"));
     tap(bar->buttonNamed("BTN_settings"));
 
     firstRun()->firstFinalPlayed();
     showCurrency(false);
     EXPECT_TRUE(isOnScreen(bar->labelNamed("Cash_Summary")));
-    EXPECT_TRUE(bar->nodeNamed("PANEL_bar")->isShown());
     EXPECT_EQ(bar->nodeNamed("BTN_store")->opacity(), 127);
     tap(bar->buttonNamed("BTN_store"));
 
     showCurrency();
     tap(bar->buttonNamed("BTN_store"));
-    currency->hideCurrencyHUD();
+    currency->hideFrom(Node::create());
+    EXPECT_TRUE(bar->isVisible()) << "hidden only from the layer that it lies on";
+    currency->hideFrom(scene());
     tap(bar->buttonNamed("BTN_store"));
     EXPECT_THAT(targets, ElementsAre(e_ScreenName::Settings, e_ScreenName::CurrencyBuy));
 }
@@ -86,17 +87,22 @@ TEST_P(Bars, TheBottomBarLosesTwoSlotsDuringRecruitmentAndLightsAchievedGoals) {
     }
     using enum e_ScreenName;
     EXPECT_THAT(targets, ElementsAre(ManageTeam, CaptainHome, Goals, RankingsSummary));
+
+    bar->hideFrom(Node::create());
+    EXPECT_TRUE(bar->isVisible()) << "hidden only from the layer that it lies on";
+    bar->hideFrom(scene());
+    EXPECT_FALSE(bar->isVisible());
 }
 
-TEST_P(Bars, KeepToTheWindowsEdges) {
+TEST_P(Bars, LieAtTheEdgesOfTheLayoutBox) {
     constexpr float kMostAir = 30;
-    const Rect window = director().visibleRect();
-    const Rect settings = boxOf(showCurrency()->buttonNamed("BTN_settings"));
-    EXPECT_NEAR(settings.maxY(), window.maxY() - kMostAir / 2, kMostAir / 2);
+    const float foot = ScreenState::getInstance()->getVisibleOrigin().y;
+    const float head = foot + ScreenState::getInstance()->getVisibleSizeForLayoutManager().height;
+    EXPECT_NEAR(boxOf(showCurrency()->buttonNamed("BTN_settings")).maxY(), head - kMostAir / 2, kMostAir / 2);
 
     auto* bar = MOXBottomHUD::create(navigation(), nullptr);
     bar->showOn(scene(), e_ScreenName::SeasonHome);
-    EXPECT_NEAR(boxOf(bar->buttonNamed("BTN_team")).minY(), window.minY() + kMostAir / 2, kMostAir / 2);
+    EXPECT_NEAR(boxOf(bar->buttonNamed("BTN_team")).minY(), foot + kMostAir / 2, kMostAir / 2);
 }
 
 IN_EVERY_WINDOW(Bars);

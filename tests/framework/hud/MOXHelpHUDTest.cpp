@@ -58,7 +58,7 @@ protected:
 
 TEST_P(Help, OpensByItsCharacterOrBubbleAndTakesTheNextTapOrBackKey) {
     MOXHelpHUD* help = show("plain");
-    EXPECT_NEAR(boxOf(help->nodeNamed("staff_small")).minY(), director().visibleRect().minY(), 1);
+    EXPECT_NEAR(boxOf(help->nodeNamed("staff_small")).minY(), ScreenState::getInstance()->getVisibleOrigin().y, 1);
     tap(help->nodeNamed("staff_small"));
     EXPECT_TRUE(isOnScreen(help->buttonNamed("PANEL_advice")));
     EXPECT_FALSE(screen->nodeNamed("BTN_next")->isVisible());
@@ -114,3 +114,34 @@ TEST_P(Help, NamesAreFilledInAndAOneOffTextIsShownOnce) {
 }
 
 IN_EVERY_WINDOW(Help);
+
+namespace {
+using GameHelp = FrameworkTest;
+} // namespace
+
+/// The texts of the game's own help, with long names put in, each inside its speech bubble.
+TEST_F(GameHelp, EveryTextFitsItsBubble) {
+    // The outline and shadow of a bubble's picture.
+    constexpr float kEdge = 16;
+    useWindow(kPhone);
+    GameData game;
+    MOXStaffDataController staff{game.user->getUserStaffData()};
+    auto* screen = makeInitialised<HelpedScreen>(nullptr, nullptr);
+    scene()->addChild(screen);
+    screen->displayHelpBottomHUD(MOXHelpHUDData::create(nullptr, makePlayer("captain"), staff.getStaffDataModel()),
+                                 Dictionary::create());
+    const Ref<Dictionary> everyHelp = parseJSONFileAsDict(FileName::kHelpCopyData, "");
+    ASSERT_TRUE(everyHelp);
+    for (const auto& [key, entry] : *everyHelp) {
+        screen->switchHelp(key, {"Maximilian", "Featherstonehaugh"});
+        runSeconds(0.2);
+        const MOXHelpHUD* help = screen->getHelpHUD();
+        ASSERT_TRUE(help) << key;
+        for (auto [text, bubble] : {std::pair{"help_label", "PANEL_advice_small"}, {"help_text", "PANEL_advice"}}) {
+            const Rect panel = boxOf(help->buttonNamed(bubble)), words = boxOf(help->labelNamed(text));
+            EXPECT_TRUE(words.minY() > panel.minY() + kEdge && words.maxY() < panel.maxY() &&
+                        words.minX() > panel.minX() + kEdge && words.maxX() < panel.maxX() - kEdge)
+                << key << ": " << help->labelNamed(text)->text();
+        }
+    }
+}

@@ -3,6 +3,7 @@
 #include "framework/EventNames.h"
 #include "framework/FileNames.h"
 #include "framework/FrameworkTest.h"
+#include "framework/screens/KZLayoutManager.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -17,11 +18,11 @@ constexpr const char* kLayouts = R"({"screens": [{"screen": "upsell_layer", "ass
      "tran_in": {"x": -1, "y": 0.5, "delay": 0.2, "duration": 0.3, "easing": "Quad.easeOut"},
      "tran_out": {"x": 2, "y": 0.5, "delay": 0, "duration": 0.2, "easing": "Quad.easeIn"}},
     {"name": "BTN_back", "type": "button", "position": {"x": 0.1, "y": 0.1, "anchor_x": 0.5, "anchor_y": 0.5}},
-    {"name": "BTN_next", "type": "button", "button_response_screen": "pre_match", "sound": "tick", "keep_to_foot": true,
+    {"name": "BTN_next", "type": "button", "button_response_screen": "pre_match", "sound": "tick",
      "position": {"x": 0.8, "y": 0.1, "anchor_x": 0.5, "anchor_y": 0.5},
      "tran_out": {"x": 0.8, "y": 0.1, "delay": 0, "duration": 0.2, "easing": "Quad.easeIn"}},
     {"name": "BTN_close", "type": "button"},
-    {"name": "top_corner", "type": "placeholder_node", "keep_to_head": true,
+    {"name": "top_corner", "type": "placeholder_node",
      "position": {"x": 0.9, "y": 0.9, "anchor_x": 0.5, "anchor_y": 0.5}},
     {"name": "on_unused_button", "type": "placeholder_node", "parent": "BTN_close"},
     {"name": "hud", "type": "is_currency_hud_needed"}, {"name": "bar", "type": "is_bottom_hud_needed"},
@@ -92,19 +93,20 @@ TEST_F(BaseLayer, ElementsSlideInAndTheScreenHearsWhenTheLastHasArrived) {
     EXPECT_THAT(screen->heard, ElementsAre("arrived"));
 }
 
-TEST_F(BaseLayer, ElementsThatKeepToAnEdgeReachThatEdgeOfATallWindowWithTheBarsAndTheHelp) {
+TEST_F(BaseLayer, ATallWindowCentresTheBoxThatElementsAreLaidOutIn) {
     for (Size window : {kTallPhone, kPhone}) {
         useWindow(window);
         auto* built = makeInitialised<SampleScreen>(navigation(), nullptr);
         scene()->addChild(built);
         built->restorePreviousState();
         runSeconds(0.6);
-        const float boxFoot = ScreenState::getInstance()->getVisibleOrigin().y;
+        const float air = (director().visibleSize().height - director().visibleSize().width / 0.56F) / 2;
+        const float boxFoot = window == kTallPhone ? air : 0;
         const float tenth = ScreenState::getInstance()->getVisibleSizeForLayoutManager().height / 10;
-        EXPECT_NEAR(built->buttonNamed("BTN_back")->position().y, boxFoot + tenth, 0.5F) << window.height;
-        EXPECT_NEAR(built->buttonNamed("BTN_next")->position().y, tenth, 0.5F) << window.height;
-        EXPECT_NEAR(built->nodeNamed("top_corner")->position().y, director().visibleSize().height - tenth, 0.5F)
-            << window.height;
+        for (auto [name, tenths] : {std::pair{"BTN_back", 1}, {"BTN_next", 1}, {"top_corner", 9}})
+            EXPECT_NEAR(KZLayoutManager::placedNode(built->nodeNamed(name))->position().y, boxFoot + tenths * tenth,
+                        0.5F)
+                << name << " in " << window.height;
         built->removeFromParent();
     }
 }

@@ -8,6 +8,13 @@ namespace {
 
 struct PlainOverlay : UIOverlay {
     using UIOverlay::setIsPopup;
+
+    void show() override {
+        UIOverlay::show();
+        if (onShow) onShow(name());
+    }
+
+    std::function<void(const std::string&)> onShow;
 };
 
 enum class Mode { Replace, Full, Over, Popup };
@@ -16,7 +23,7 @@ class OverlayStack : public FrameworkTest {
 protected:
     OverlayStack() { scene()->addChild(stack); }
 
-    UIOverlay* push(const std::string& name, Mode mode) {
+    PlainOverlay* push(const std::string& name, Mode mode) {
         auto* overlay = makeInitialised<PlainOverlay>(nullptr);
         overlay->setName(name);
         overlay->setIsPopup(mode == Mode::Popup);
@@ -87,6 +94,26 @@ TEST_F(OverlayStack, ClosesDownToAnOpenScreenOrAltogether) {
     stack->closeAllOverlays();
     EXPECT_TRUE(stack->getUIOverlaysLayer()->children().empty());
     EXPECT_EQ(push("z", Mode::Replace)->zOrder(), 0);
+}
+
+TEST_F(OverlayStack, ClosingAllClosesEachBottomFirstAndLeavesNoneThatOpenedMeanwhile) {
+    std::string shown;
+    PlainOverlay* a = push("a", Mode::Full);
+    PlainOverlay* b = push("b", Mode::Over);
+    PlainOverlay* c = push("c", Mode::Over);
+    for (PlainOverlay* overlay : {a, c}) overlay->onShow = [&](const std::string& name) { shown += name; };
+    b->onShow = [&](const std::string& name) {
+        shown += name;
+        if (!stack->isOverlayAlreadyPresent(c)) return;
+        auto* offer = makeInitialised<PlainOverlay>(nullptr);
+        offer->setName("offer");
+        offer->setIsPopup(true);
+        stack->overlayNeedsDisplay(offer, false, false);
+    };
+    stack->closeAllOverlays();
+    EXPECT_EQ(shown, "bcc") << "closing a shows b and c again, closing b shows c";
+    EXPECT_TRUE(stack->getOverLayArray().empty());
+    EXPECT_TRUE(stack->getUIOverlaysLayer()->children().empty());
 }
 
 TEST_F(OverlayStack, GoingAwayHidesOnlyTheTopOverlay) {

@@ -122,3 +122,23 @@ TEST_F(DragView, HoldingStillOverAFarCardMovesEachBetweenOnceAndTheDropFillsItsS
     for (int slot = 0; slot < 11; ++slot) EXPECT_EQ(cellIn(slot), slot == 10 ? 0 : slot + 1);
     EXPECT_EQ(exchanges.size(), 11U);
 }
+
+TEST_F(DragView, EveryCardUnderTheTouchGrowsButOnlyOneIsPicked) {
+    auto* nodes = Array::create();
+    for (const float x : {100.0F, 160.0F}) {
+        auto* node = Node::create();
+        node->setSize({kSide, kSide});
+        node->setAnchor(anchor::kCentre);
+        node->setPosition(x, 300);
+        nodes->add(node);
+    }
+    grid->setDragViewData(nodes);
+    input().touchBegan(0, {130, 300});
+    runFrames(1);
+    EXPECT_EQ(cell(0)->scaleX(), 1.2F);
+    EXPECT_EQ(cell(1)->scaleX(), 1.2F);
+    input().touchEnded(0, {130, 300});
+    runSeconds(0.5);
+    EXPECT_EQ(exchanges.size(), 1U);
+    for (int index : {0, 1}) EXPECT_EQ(cell(index)->scaleX(), 1);
+}

@@ -108,4 +108,12 @@ TEST_P(PlayingEleven, InAMatchEveryCardReportsItsPlayer) {
     EXPECT_EQ(picked, players);
 }
 
+TEST_P(PlayingEleven, OnItsOwnEveryCardIsWhollyInTheWindow) {
+    auto* alone = MOXTeamPlayingElevenLayer::create(nullptr, nullptr, team, false);
+    alone->centreOnScreen();
+    scene()->addChild(alone);
+    for (int card = 1; card <= 11; ++card)
+        EXPECT_TRUE(isOnScreen(alone->findDescendant(engine::format("player_card_%d", card)))) << card;
+}
+
 IN_EVERY_WINDOW(PlayingEleven);

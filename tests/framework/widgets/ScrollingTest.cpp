@@ -71,20 +71,42 @@ TEST_P(Pager, OnlyAQuickLongLowSwipeTurnsThePage) {
         int y, distance, frames, page;
     };
     for (auto [y, distance, frames, page] :
-         {Swipe{600, -300, 40, 1}, {600, -200, 5, 1}, {1600, -300, 5, 1}, {600, -300, 5, 2}, {600, 300, 5, 1}}) {
+         {Swipe{600, -300, 40, 1}, {600, -200, 5, 1}, {1300, -300, 5, 1}, {600, -300, 5, 2}, {600, 300, 5, 1}}) {
         drag({800, y}, {800 + distance, y}, frames);
         EXPECT_EQ(pageInView(), page) << distance << " in " << frames << " frames at " << y;
     }
 }
 
-TEST_P(Pager, OfTwoPagesTheOtherComesFromTheSideThatIsOpening) {
+TEST_P(Pager, OfTwoPagesTheOtherWaitsWhileDraggedAndComesInFromTheSideThatOpens) {
     open(2);
+    const auto secondIsOnTheRight = [this] { return pages[1]->position().x > pages[0]->position().x; };
     input().touchBegan(0, {800, 600});
-    for (int x : {700, 900}) {
+    for (int x : {500, 900, 500}) {
         input().touchMoved(0, {x, 600});
         runFrames(1);
-        EXPECT_EQ(pages[1]->position().x > pages[0]->position().x, x < 800);
+        EXPECT_FALSE(secondIsOnTheRight()) << "a drag moves no page but the pager";
     }
+    input().touchEnded(0, {500, 600});
+    runFrames(1);
+    EXPECT_TRUE(secondIsOnTheRight());
+    EXPECT_EQ(pageInView(), 2);
+
+    pager->moveToPreviousPage(0.2F);
+    runFrames(6);
+    EXPECT_GT(pages[1]->toScene({}).x, 1) << "the page turned from slides out of view, not away at once";
+    EXPECT_LT(pages[1]->toScene({}).x, director().visibleSize().width);
+    EXPECT_EQ(pageInView(), 1);
+
+    pager->moveToPage(2);
+    EXPECT_FALSE(secondIsOnTheRight());
+}
+
+TEST_P(Pager, OnePageStaysInView) {
+    open(1);
+    EXPECT_EQ(pageInView(), 1);
+    drag({800, 600}, {300, 600}, 5);
+    pager->moveToNextPage(0.2F);
+    EXPECT_EQ(pageInView(), 1);
 }
 
 IN_EVERY_WINDOW(Pager);

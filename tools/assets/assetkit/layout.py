@@ -17,8 +17,7 @@ left corner, y down, as in the picture itself. Children follow the position. Eve
     leave    the same for sliding out; the default is back the way it came
     parent   the name of an element, in place of nesting
 
-Any other option is written into the entry as it stands; keep_to_foot=True or keep_to_head=True, for instance, takes an
-element of the layout box to that edge of a window taller than the box, beside the bars and the help.
+Any other option is written into the entry as it stands.
 """
 
 from typing import NamedTuple
