@@ -27,7 +27,7 @@ screen("appearance_home_layer", CURRENCY_HUD,
         heading("features_label", "Tap a feature to change it"),
         button("BTN_randomise_appearance", pt(WIDTH / 2, CONTROLS), art=kit.button(560, 128, "gold", "SURPRISE ME", icon="dice"))),
     back_button(),
-    button("BTN_next", pt(944, 1945), to="captain_name_layer", sound="forward", keep_to_foot=True))
+    button("BTN_next", pt(944, 1945), to="captain_name_layer", sound="forward"))
 
 screen("appearance_pagination_layer", CURRENCY_HUD,
     stage("YOUR LOOK"), logo(),

@@ -38,8 +38,7 @@ screen("captain_skill_layer", CURRENCY_HUD,
     shortcut("BTN_edit_style", MIDDLE - 270, "STYLE", "ball", "captain_style_layer"),
     shortcut("BTN_edit_appearance", MIDDLE + 270, "LOOK", "person", "appearance_home_layer"),
     # Below the shortcuts, which the wheel's point leaves open.
-    button("BTN_next", pt(MIDDLE, 1850), art=kit.button(560, 150, "main", "NEXT"), to="recruit_home_layer", sound="forward",
-           keep_to_foot=True),
+    button("BTN_next", pt(MIDDLE, 1850), art=kit.button(560, 150, "main", "NEXT"), to="recruit_home_layer", sound="forward"),
     back_button())
 
 help_entry("captain_skill_layer", "assistant",

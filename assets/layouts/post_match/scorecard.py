@@ -4,6 +4,5 @@ from art import kit
 from assetkit.layout import *
 
 screen("scorecard_screen",
-       label("swipe_hint", pt(60, 1944), "Swipe for batting and bowling", "body3", kit.SOFT_TEXT, "italic", anchor="left",
-             keep_to_foot=True),
-       button("BTN_next", pt(944, 1950), to="match_summary", sound="forward", enter="right", keep_to_foot=True))
+       label("swipe_hint", pt(60, 1944), "Swipe for batting and bowling", "body3", kit.SOFT_TEXT, "italic", anchor="left"),
+       button("BTN_next", pt(944, 1950), to="match_summary", sound="forward", enter="right"))

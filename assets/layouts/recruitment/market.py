@@ -63,7 +63,7 @@ contract = kit.svg(
 def star_list(name, heading, *backdrop):
     screen(name, CURRENCY_HUD, backdrop,
            sprite("heading", (0.5, 0.902), art=kit.title(heading, 64), enter="top"),
-           button("BTN_next", (0.82, 0.055), sound="forward", enter="right", keep_to_foot=True))
+           button("BTN_next", (0.82, 0.055), sound="forward", enter="right"))
 
 
 star_list("recruit_home_layer", "STAR PLAYERS")

@@ -77,7 +77,7 @@ screen("player_negotiations_screen", CURRENCY_HUD, NO_STORE_BUTTON, NO_SETTINGS_
               button("BTN_make_offer", pt(CONTROLS_X, 1000), art=kit.button_states(390, 170, "main", "MAKE OFFER")),
               art=desk),
        button("BTN_end", (0.82, 0.055), art=kit.button(330, 140, "danger", "END TALKS"), to="close_screen", sound="back",
-              enter="right", keep_to_foot=True))
+              enter="right"))
 
 # Chevrons that climb the bar; the skeleton stands in the middle of the screen.
 LOOP, CHEVRONS = 2.4, 4

@@ -17,8 +17,8 @@ picture("EFFECT_division_result_blur", kit.svg(360, 110, [
 
 screen("division_change_layer",
        button("BTN_change_team", (0.745, 0.155), art=kit.button(490, 140, "blue", "CHANGE TEAM", icon="swap"),
-              to="select_team_screen", enter="right", keep_to_foot=True),
-       button("BTN_next", (0.82, 0.055), sound="forward", enter="right", keep_to_foot=True))
+              to="select_team_screen", enter="right"),
+       button("BTN_next", (0.82, 0.055), sound="forward", enter="right"))
 
 for key, text, hint in (
         ("win_div1", "Champions of Division %s! There is nowhere higher to go. Now, can you do it all again?", "The best in the world!"),

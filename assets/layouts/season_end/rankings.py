@@ -55,7 +55,7 @@ screen("post_season_summary",
        sprite("heading", pt(576, 140), art=kit.title("SEASON AWARDS", 92), enter="top"),
        label("hint", pt(576, 236), "Tap a card to see the top ten", "body3", kit.SOFT_TEXT),
        leader_panels(300),
-       button("BTN_next", (0.82, 0.055), to="division_change_layer", sound="forward", enter="right", keep_to_foot=True))
+       button("BTN_next", (0.82, 0.055), to="division_change_layer", sound="forward", enter="right"))
 
 help_entry("post_season_summary", "big_wig",
            "These are the players everyone is talking about. Score the runs or take the wickets and your face goes up here.",
