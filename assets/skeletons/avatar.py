@@ -85,7 +85,7 @@ slot("avatar_accessory", "head", (-182, -242, 364, 470), {f"avatar_accessory_{n}
 slot("cup", "cup", (-190, -290, 380, 400), {"cup": kit.trophy_shape(0, -90, 380), "small": kit.trophy_shape(0, -56, 270, kit.SILVER)},
      local=True)
 for side, sign in SIDES.items():
-    hands = {hand: kit.group(body.forearm(hand), scale=(sign, 1)) for hand in body.HANDS}
+    hands = {hand: kit.group(body.gloved_forearm(hand), scale=(sign, 1)) for hand in body.HANDS}
     slot(f"avatar_arm_{side}", f"arm_{side}", (-92, -380, 184, 422), hands, "fist", local=True)
 fixed("drop", "drop", (-24, -38, 48, 64), kit.path("M0 -32C26 2 22 20 0 20C-22 20 -26 2 0 -32Z", ("#dff6ff", "#58b8ff"), **kit.outline(4)),
       local=True)

@@ -1,4 +1,5 @@
 #include "ShopTest.h"
+#include "economy/rewards/MOXSpinWheelLayer.h"
 #include "economy/rewards/SpinWheelSegment.h"
 #include "host/Host.h"
 #include "services/ads/RewardedVideoHelper.h"
@@ -69,7 +70,18 @@ TEST_F(WheelVideo, SpinAgainWaitsForOneThatIsNoLongerLoaded) {
     EXPECT_TRUE(isLoading());
     runSeconds(1);
     EXPECT_FALSE(isLoading());
-    EXPECT_TRUE(screenOnTop().nodeNamed("tap_to_stop_label")->isShown());
+    const auto* wheel = screenOnTop().getContentNode()->child<MOXSpinWheelLayer>("spin_wheel");
+    ASSERT_TRUE(wheel);
+    EXPECT_EQ(wheel->getSpinWheelState(), SpinWheelState::Spinning);
+}
+
+TEST_F(WheelVideo, OneThatFailsAsItPlaysGivesTheCollectButtonBack) {
+    openWheel("error");
+    spinAndStop();
+    onScreen("BTN_try_again")->child<MenuItem>("menuitem")->activate();
+    runSeconds(1);
+    EXPECT_TRUE(shows("BTN_collect"));
+    EXPECT_FALSE(shows("BTN_try_again"));
 }
 
 TEST_F(WheelVideo, APopupOverTheFlyingPrizeIsNotReplacedInTheWheelsStead) {

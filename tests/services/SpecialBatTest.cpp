@@ -205,4 +205,15 @@ TEST_F(SpecialBat, EveryPopupClosesByItsButtonAndByTheBackKey) {
     EXPECT_THAT(takeProblems(), IsEmpty());
 }
 
+TEST_F(SpecialBat, ALongNameBreaksAtSpacesWithinItsShareOfThePanel) {
+    const engine::Ref<BlockchainInfoPopupLayer> popup =
+        BlockchainInfoPopupLayer::create([](UIOverlay*, e_ScreenName, Object*) {}, nullptr);
+    const std::string name = "THE LONG HOT SUMMER OF NINETEEN SEVENTY SIX";
+    popup->setupForSpecialBat(name);
+    const Label* title = popup->labelNamed("blockchain_bat_popup_title_label");
+    EXPECT_EQ(title->text(), name);
+    EXPECT_GT(title->lineCount(), 1);
+    EXPECT_LE(title->width(), 0.85F * popup->sizeOf("PANEL_avatar_menu").width);
+}
+
 } // namespace

@@ -150,7 +150,7 @@ std::vector<Stop> money() {
     return {
         {"store", "currency_buy_screen", {home(), "BTN_store"}},
         {"test_store", "test_store", {"buy_tokens_50"}},
-        {"store_well_stocked", "well_stocked", {"test_store_cancel", home(), own(kTokens, 2500), "BTN_store"}},
+        {"store_well_stocked", "buy_dollars_50000", {"test_store_cancel", home(), own(kTokens, 2500), "BTN_store"}},
         {"offer_tokens", "upsell_layer", {home(), own(kTokens, 0), offer(UpsellType::TokenBundle)}},
         {"offer_declined", "BTN_yes", {"btn_upsell_no_thanks"}},
         {"offer_skill", "upsell_layer", {"BTN_yes", own(kTokens, 60), offer(UpsellType::CaptainSkill)}},

@@ -99,12 +99,11 @@ BUNDLES = {
     "tokens": (pocketful, pouch, kit_bag, locker, trophy_room),
     "dollars": (tea_money, gate_takings, shirt_sponsor, tv_deal),
 }
-# The offer popup shows a bundle at twice the size of its tile, so the pictures are drawn for that.
-ZOOM = 2
 
 
-def bundle(draw):
-    return kit.svg(WIDTH * ZOOM, HEIGHT * ZOOM, kit.ellipse(140, 202, 120, 12, kit.NIGHT, opacity=0.35), draw(),
+def bundle(draw, zoom=1):
+    """As large as the store's tile shows it; the shortfall popup's pictures are drawn at twice that."""
+    return kit.svg(WIDTH * zoom, HEIGHT * zoom, kit.ellipse(140, 202, 120, 12, kit.NIGHT, opacity=0.35), draw(),
                    kit.sparkle_shape(28, 22, 28), kit.sparkle_shape(258, 28, 20), view=(0, 0, WIDTH, HEIGHT))
 
 
@@ -131,5 +130,5 @@ picture("PANEL_buy_tokens", tile(("#9a6bff", "#4b2bc4"), 340))
 picture("PANEL_buy_dollars", tile(("#8fd8ff", "#3d8bff"), 310))
 picture("BTN_buy_tokens", buy_button("gold", "BUY"))
 picture("BTN_buy_dollars", buy_button("blue", "SWAP"))
-picture("HUD_currency_tokens_03", bundle(kit_bag))
-picture("HUD_currency_cash_04", bundle(gate_takings))
+picture("HUD_currency_tokens_03", bundle(kit_bag, 2))
+picture("HUD_currency_cash_04", bundle(gate_takings, 2))

@@ -60,6 +60,15 @@ def shirt_trim(colour=WHITE):
             kit.shield_shape(76, 416, 62, kit.GOLD, edge=INK), kit.icon_shape("star", 76, 414, 26, INK)]
 
 
+def gloved_forearm(hand, sleeve="#ece6d4", glove=WHITE, padding=kit.BLUE[1]):
+    """The arm on the viewer's right, in a long white sleeve and a batting glove: it takes none of a player's colours."""
+    edge, creases = HANDS[hand]
+    d = "M-48 -10C-50 -80 -36 -150 -33 -190" + edge + "C34 -150 52 -80 48 -10C46 50 -46 50 -48 -10Z"
+    return group(path(d, glove), clipped(path(d, WHITE), kit.rect(-60, -190, 120, 250, sleeve),
+                                         shade("M34 -380Q40 -250 14 -206Q34 -60 10 50H70V-380Z", 0.15)),
+                 line(creases, padding, 9), inked(d, "none"), inked("M-38 -204H38L40 -166H-40Z", padding, 6))
+
+
 def forearm(hand, fill=WHITE):
     """The arm on the viewer's right."""
     edge, creases = HANDS[hand]

@@ -42,6 +42,7 @@ picture("BTN_staff_upgrade", kit.button(304, 110, "gold", "UPGRADE", icon="up", 
 screen("manage_team", CURRENCY_HUD,
     heading("BATTING ORDER"),
     [coach(prefix, skill, column) for column, (prefix, skill) in enumerate(zip(("bat", "bowl", "field"), SKILLS))],
+    # The only way to the staff menu, and through it to the staff's pages and the assistants.
     button("BTN_staff", pt(MIDDLE, 1790), art=kit.button(440, 120, "blue", "ALL STAFF", icon="clipboard"),
            to="staff_menu_layer", enter="bottom"),
     back_button())

@@ -6,7 +6,7 @@ from art import kit
 from assetkit import picture
 from assetkit.layout import (CURRENCY_HUD, NO_LAYER_OFFSET, POP_UP, button, caption, copy_text, dim, element, help_entry,
                              label, pt, screen, sprite)
-from layouts.club.parts import MIDDLE, WIDE, top_level_badge
+from layouts.club.parts import MIDDLE, WIDE
 from layouts.parts import HEADING_Y, back_button, close_button, heading, niche, price_button, price_icon
 
 
@@ -125,7 +125,6 @@ for key, role in ROLES.items():
             label("staff_next_name", pt(312, 150), "", "title3", style="italic", anchor="left"),
             comparison(key),
             explanation(key, pt(WIDE / 2, 350), "body3", anchor="top"),
-            top_level_badge(pt(WIDE / 2, 540)),
             price_button("BTN_hire", pt(WIDE / 2, 548), "HIRE", "curreny_required_for_hire", "hire_currency_sp"),
             price_button("BTN_upgrade", pt(WIDE / 2, 548), "UPGRADE", "curreny_required_for_level_up", "upgrade_currency_sp"),
             image="PANEL_coaches", art=kit.panel(WIDE, PANEL_HEIGHT, "dark", kit.rect(20, 20, 276, 306, kit.LIGHT, 34),
@@ -135,22 +134,22 @@ for key, role in ROLES.items():
     help_entry(f"{layout}_max", role.character, role.help_at_top, "The best in the business!", flipped=True)
 
 HEAD = (236, 320)
-picture("PANEL_assistant_head", kit.svg(*HEAD, kit.rect(4, 4, 228, 312, kit.LIGHT, 28), niche(12, 12, 212, 240, 22)))
-picture("highlight_assistant", kit.svg(
-    *HEAD, kit.rect(6, 6, 224, 308, "none", 26, **kit.outline(12, kit.LIME)),
-    kit.circle(198, 38, 32, kit.MAIN, **kit.outline()), kit.icon_shape("tick", 198, 38, 38, kit.INK)))
-picture("ICON_assistant_locked", kit.svg(
-    72, 72, kit.circle(36, 36, 32, kit.GOLD, **kit.outline()), kit.icon_shape("lock", 36, 35, 38, kit.INK)))
+# The assistant at work cannot be picked again: his head is the disabled one, and it is lit.
+head_panels = {
+    "": kit.svg(*HEAD, kit.rect(4, 4, 228, 312, kit.LIGHT, 28), niche(12, 12, 212, 296, 22)),
+    "_disabled": kit.svg(*HEAD, kit.rect(4, 4, 228, 312, kit.LIME, 28), niche(12, 12, 212, 296, 22, kit.MAIN, 0.8)),
+}
+# The game lays it on every head, between the panel and the portrait.
+picture("highlight_assistant", kit.svg(*HEAD, kit.glow(118, 150, 104, opacity=0.5),
+                                       kit.rect(8, 8, 220, 304, "none", 24, **kit.outline(4, kit.WHITE), opacity=0.6)))
 
 
 def head(level):
     name = f"BTN_assistant_{level:02}"
     return button(name, pt(WIDE / 2 + 252 * (level - 2.5), 290),
-        sprite(f"{name}_picture", pt(118, 252), image=f"IMAGE_staff_assistant_level{level:02}_small", anchor="bottom", scale=0.84),
-        label(f"{name}_name", pt(118, 280), "", "title4", kit.INK, "italic"),
-        sprite(f"{name}_lock", pt(198, 38), image="ICON_assistant_locked"),
-        sprite(f"{name}_highlight", (0.5, 0.5), image="highlight_assistant"),
-        image="PANEL_assistant_head", to="buy_assistant_popup")
+        sprite(f"{name}_picture", pt(118, 304), image=f"IMAGE_staff_assistant_level{level:02}_small", anchor="bottom",
+               scale=0.95),
+        image="PANEL_assistant_head", art=head_panels, to="buy_assistant_popup")
 
 
 copy_text("assistant_panel_explanation_label", "Your assistant guides you round the club. Hire once, then swap whenever you like.")
@@ -201,10 +200,10 @@ screen("staff_member_simplified_layer", CURRENCY_HUD,
         sprite("staff_title", pt(500, 208), image="LOGO_staff_coach_batting"),
         sprite("staff_image_base", pt(500, 500), image="IMAGE_staff_base", scale=1.64),
         sprite("staff_image", pt(500, UPSELL_FOOT), image="IMAGE_staff_coach_batting_level01_small", anchor="bottom", scale=1.6),
-        label("staff_panel_label", pt(500, UPSELL_FOOT + 60), "", "title2", kit.INK, "italic"),
+        label("staff_panel_label", pt(500, UPSELL_FOOT + 60), "Better staff, better cricket", "title3", kit.INK, "italic",
+              copy_id="staff_upgrade_panel_label"),
         shields,
         [explanation(key, pt(500, 1140), "body3", colour=kit.SOFT_TEXT) for key in ROLES],
-        top_level_badge(pt(500, 1284)),
         price_button("btn_upsell_upgrade", pt(500, 1292), "UPGRADE", "upgrade_cost_label", "upsell_upgrade_currency_sp"),
         art=upsell_panel, enter="bottom"),
     back_button())

@@ -45,7 +45,7 @@ def offer_button(name, words, price, icon=None, **options):
 screen("upsell_layer", POP_UP, CURRENCY_HUD, NO_STORE_BUTTON, NO_SETTINGS_BUTTON,
     sprite("PANEL_upsell", PANEL_AT,
         sprite("iap_title", pt(MIDDLE, 94), image="TITLE_upsell_offer"),
-        sprite("iap_image", pt(MIDDLE, 470), image="ITEM_tokens_02", scale=1.1),
+        sprite("iap_image", pt(MIDDLE, 470), image="ITEM_tokens_02", scale=2.2),
         sale_badge("iap_save_sp", pt(890, 340), "iap_save_label", "SAVE", word_above=True),
         label("iap_panel_label", pt(MIDDLE, 826), "Tokens", "title2", kit.SOFT_TEXT, "italic"),
         price_icon("iap_currency_sp", 940, "HUD_token", 1.25),

@@ -76,7 +76,14 @@ the settings file.
 
 The game comes as it is, without warranty of any kind.""")
 
+# The game puts its logo at the top of the page, over the room that the first lines leave.
 copy_text("credits", """\
+
+
+
+
+
+
 Code, art, words and music by
 the Sweet Spot team
 

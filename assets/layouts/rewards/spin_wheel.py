@@ -67,16 +67,10 @@ picture("spinwheel_pointer", kit.svg(
     kit.circle(65, 60, 20, kit.WHITE, **kit.outline(5))))
 
 
-def prompt(name, text):
-    return label(name, pt(576, 1660), text, "title1", kit.LIME, "italic_shadow")
-
-
 screen("level_up_reward_layer", CURRENCY_HUD,
     sprite("rays", (0.5, 0.5), art=kit.rays(760, "#ffe27a", 18, 0.5), scale=2.2),
     sprite("title", pt(576, 290), art=kit.title("NEW SEASON SPIN", 96), enter="top"),
     label("subtitle", pt(576, 396), "Win a skill point or a mystery prize", "title3", kit.SOFT_TEXT, enter="top"),
-    prompt("tap_to_spin_label", "Tap to spin!"),
-    prompt("tap_to_stop_label", "Tap to stop!"),
     button("BTN_collect", pt(576, 1626), art=kit.button_states(520, 150, "main", "COLLECT")),
     button("BTN_try_again", pt(576, 1774), art=kit.button_states(520, 120, "blue", "SPIN AGAIN", icon="video")))
 

@@ -87,6 +87,7 @@ bool MOXUpsellLayer::init(NavigationCallback a_navigation, HUDCallback a_hud, Up
 }
 
 void MOXUpsellLayer::bindOfferButton(const char* a_strName, void (MOXUpsellLayer::*a_action)()) {
+    // Ignored once the offer is taken or while its purchase runs: a second tap would pay for the offer twice.
     bindButton(a_strName, [this, a_action] {
         if (m_eStage == Stage::Offered && !m_checkout.isUnderWay()) (this->*a_action)();
     });
@@ -207,6 +208,7 @@ void MOXUpsellLayer::upgradeStaff() {
 }
 
 void MOXUpsellLayer::upgradeCaptainSkill() {
+    // The point also announces that the captain changed: else the skill bought here would not be saved with him.
     if (!buySkillPoint(*m_ptrOffer->getPlayerData(), m_ptrOffer->getUpgradeSkillType(),
                        m_ptrOffer->getSkillUpgradeCost(), m_deductCurrency, m_achieve))
         return;

@@ -64,6 +64,7 @@ private:
     engine::Ref<MOXUpsellModel> m_ptrOffer;
     std::string m_strConfirmTitle = "This is a one time offer!";
     std::string m_strConfirmQuestion = "Are you sure you don't want to buy some discounted tokens?";
+    // Hears the store also while hidden: a purchase ending under another screen would be paid and never credited.
     StoreCheckout m_checkout;
     // For analytics: the wallet as the offer found it, the store's price, and what a skill point is called.
     int m_iDollars = 0;

@@ -12,7 +12,8 @@ namespace {
 constexpr const char* kCollectButton = "BTN_collect_04";
 constexpr const char* kTodayIcon = "current_bonus_sp";
 constexpr const char* kTodayValue = "current_day_bonus_value";
-constexpr float kPreviewTextWidth = 230;
+constexpr float kPreviewDayWidth = 105;
+constexpr float kPreviewValueWidth = 128;
 
 std::string dayTitle(int a_iDay) {
     return "DAY " + std::to_string(a_iDay);
@@ -80,7 +81,7 @@ void MOXDailyBonusLayer::fillPreview(const std::string& a_strPrefix, int a_iDay)
     // A star player's day keeps the card as the layout draws it.
     if (!bonus || bonus->getTypeOfBonus() == BonusType::AllStar) return;
     hideElements({a_strPrefix + "_day_allstar_name"});
-    setText(a_strPrefix + "_day_num_label", dayTitle(a_iDay), kPreviewTextWidth);
+    setText(a_strPrefix + "_day_num_label", dayTitle(a_iDay), kPreviewDayWidth);
     setImage(a_strPrefix + "_bonus_sp", getBonusImageForBonusType(bonus->getTypeOfBonus()));
-    setText(a_strPrefix + "_day_reward_value", formatStringByAddingCommas(bonus->getBonusValue()), kPreviewTextWidth);
+    setText(a_strPrefix + "_day_reward_value", formatStringByAddingCommas(bonus->getBonusValue()), kPreviewValueWidth);
 }

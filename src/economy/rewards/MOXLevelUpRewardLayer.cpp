@@ -20,8 +20,6 @@ namespace {
 
 constexpr const char* kCollectButton = "BTN_collect";
 constexpr const char* kTryAgainButton = "BTN_try_again";
-constexpr const char* kSpinPrompt = "tap_to_spin_label";
-constexpr const char* kStopPrompt = "tap_to_stop_label";
 constexpr const char* kFlight = "current_anim";
 
 } // namespace
@@ -45,7 +43,6 @@ bool MOXLevelUpRewardLayer::init(NavigationCallback a_navigation, HUDCallback a_
     bindButton(kTryAgainButton, [this] { tryAgain(); });
     buildScreen("level_up_reward_layer");
     setButtonsVisible(false);
-    hideElements({kStopPrompt});
 
     listenInScene(EventName::kRewardedVideoAdLoaded, [this] { onVideoLoaded(); });
     listenInScene(EventName::kRewardedVideoAdFinished, [this] { endVideo(true); });
@@ -110,15 +107,11 @@ void MOXLevelUpRewardLayer::onTouchEnded(const Touch& /*a_touch*/) {
 void MOXLevelUpRewardLayer::spin() {
     m_ptrWheel->playWheelAnim(SpinWheelState::Spinning);
     setButtonsVisible(false);
-    hideElements({kSpinPrompt});
-    showElements({kStopPrompt});
 }
 
 void MOXLevelUpRewardLayer::spinWheelStoppedHandler() {
     m_ptrWheel->playWheelAnim(SpinWheelState::Stopped);
     m_ptrWheel->getSpriteForFinalAngle()->reveal(getPrize());
-    KZSoundManager::sharedManager()->playSoundEffect("reward");
-    hideElements({kStopPrompt});
     setButtonsVisible(true);
 }
 
@@ -179,6 +172,7 @@ void MOXLevelUpRewardLayer::playVideo() {
 
 void MOXLevelUpRewardLayer::onVideoLoaded() {
     showLoader(false);
+    // Plays only the video that the player asked for: a tap would be lost, or an ad start over the new spin.
     if (m_eVideo == Video::Awaited) playVideo();
 }
 
@@ -189,6 +183,7 @@ void MOXLevelUpRewardLayer::endVideo(bool a_bWatched) {
     if (!wasPlaying) return;
 
     KZSoundManager::sharedManager()->resumeBgMusic();
+    // A video that failed as it played gives the collect button back, as a cancelled one does: else nothing is left.
     if (!a_bWatched) return setButtonsVisible(true);
     m_ptrWheel->getSpriteForFinalAngle()->conceal();
     spin();

@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "economy/rewards/SpinWheelSegment.h"
-#include "framework/KZSoundManager.h"
 #include "framework/screens/KZLayoutManager.h"
 #include "match/FirstRun.h"
 #include "services/analytics/KZEventLogger.h"
@@ -18,8 +17,6 @@ constexpr float kSpinStepDegrees = 100;
 constexpr float kSpinStepSeconds = 0.06F;
 constexpr float kWobbleDegrees = 10;
 constexpr float kWobbleSeconds = 0.1F;
-constexpr float kTickSeconds = 0.1F;
-constexpr float kPointerFlickDegrees = -16;
 /// Above the hub, in heights of the base.
 constexpr float kPointerHeight = 0.4F;
 
@@ -59,8 +56,7 @@ void MOXSpinWheelLayer::addWheel() {
     m_ptrDividers = add(kDividers);
     m_ptrTint = add(kTint);
     add(kCentre);
-    m_ptrPointer = add(kPointer);
-    m_ptrPointer->setY(hub.y + kPointerHeight * base->height());
+    add(kPointer)->setY(hub.y + kPointerHeight * base->height());
 }
 
 SpinWheelSegment* MOXSpinWheelLayer::getSpriteForSpinWheelRewardType(SpinWheelRewardType a_eReward) {
@@ -86,8 +82,6 @@ void MOXSpinWheelLayer::playWheelAnim(SpinWheelState a_eState) {
     if (a_eState == SpinWheelState::Stopped && m_eState != SpinWheelState::Spinning) return;
     m_eState = a_eState;
     m_ptrDividers->stopAllActions();
-    m_ptrPointer->stopAllActions();
-    m_ptrPointer->setRotation(0);
     m_ptrTint->setVisible(a_eState == SpinWheelState::Stopped);
 
     switch (a_eState) {
@@ -95,11 +89,6 @@ void MOXSpinWheelLayer::playWheelAnim(SpinWheelState a_eState) {
         case SpinWheelState::Stopped: return stop();
         case SpinWheelState::Spinning:
             m_ptrDividers->run(act::forever(act::rotateBy(kSpinStepSeconds, kSpinStepDegrees)));
-            const auto tick = [this] {
-                if (isShown()) KZSoundManager::sharedManager()->playSoundEffect("tick");
-            };
-            m_ptrPointer->run(act::forever(act::sequence({act::rotateTo(kTickSeconds / 2, kPointerFlickDegrees),
-                                                          act::call(tick), act::rotateTo(kTickSeconds / 2, 0)})));
     }
 }
 

@@ -40,7 +40,6 @@ private:
     std::vector<float> m_weights;
     engine::Ref<engine::Node> m_ptrDividers;
     engine::Ref<engine::Node> m_ptrTint;
-    engine::Ref<engine::Node> m_ptrPointer;
     SpinWheelState m_eState = SpinWheelState::Idle;
     int m_iFinalSegment = 0;
     int m_iMysteryIndex = 0;

@@ -27,6 +27,8 @@ constexpr float kNameOutline = 5;
 constexpr float kRevealSeconds = 0.5F;
 constexpr float kRevealEase = 0.5F;
 constexpr float kAmountOutline = 5;
+/// Where the amount starts, from the icon's left edge, in widths of the icon.
+constexpr float kAmountAfterIcon = 0.9F;
 constexpr const char* kInkHex = "101a3d";
 constexpr const char* kMysteryCurrency = "HUD_cash.png";
 constexpr const char* kSkillPrize = "MSG_1skillpoint_spinwheel.png";
@@ -39,6 +41,7 @@ SpinWheelSegment::SpinWheelSegment(SpinWheelRewardType a_eReward) : m_eReward(a_
     setAnchor({0.5F, 0});
     m_ptrIcon = Sprite::create(look.icon);
     addOnFace(m_ptrIcon, "reward_icon_sp");
+    // Kept beside the prize: once "+1 SKILL POINT" takes the icon's place, nothing else says which skill it is for.
     Label* name = createLabel(look.name, FontSize::Title3, FontStyle::Italic, kWhite);
     name->setName("reward_name_label");
     name->setOutline(convertToColorFromHEX(kInkHex), kNameOutline);
@@ -49,6 +52,7 @@ SpinWheelSegment::SpinWheelSegment(SpinWheelRewardType a_eReward) : m_eReward(a_
     if (a_eReward == SpinWheelRewardType::Mystery) {
         m_ptrCurrency = Sprite::create(kMysteryCurrency);
         m_ptrCurrency->setName("mystrey_currency_sp");
+        m_ptrCurrency->setAnchor({0, 0.5F});
         m_ptrAmount = createLabel("00", FontSize::Title2, FontStyle::Plain, kWhite);
         m_ptrAmount->setName("reward_value_label");
         m_ptrAmount->setOutline(kBlack, kAmountOutline);
@@ -83,8 +87,8 @@ void SpinWheelSegment::reveal(const MysteryPrize& a_prize) {
         m_ptrAmount->setText(formatNumberByAddingCommas(a_prize.m_iAmount));
         const Size icon = m_ptrCurrency->size();
         m_ptrPrize->setSize({icon.width + m_ptrAmount->width(), icon.height});
-        m_ptrCurrency->setPosition(icon.centre());
-        m_ptrAmount->setPosition(icon.at(1, 0.5F));
+        m_ptrCurrency->setPosition(0, icon.height / 2);
+        m_ptrAmount->setPosition(kAmountAfterIcon * icon.width, icon.height / 2);
     }
     m_ptrIcon->run(act::easeIn(act::scaleTo(kRevealSeconds, 0), kRevealEase));
     m_ptrPrize->setVisible(true);

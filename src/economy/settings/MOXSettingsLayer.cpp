@@ -91,8 +91,11 @@ bool MOXSettingsLayer::init(NavigationCallback a_navigation, HUDCallback a_hud, 
     setText("app_version", a_strVersion);
     setUpToggles();
     listenToAccounts();
+    hideElements({kLoginName, kLogOut});
     updateFacebookStatusUI();
     showSignedIn(KZ::GameServices::getInstance()->isSignedIn());
+    if (!BlockchainAccountController::isBlockchainFeatureFlagEnabled()) hideElements({kLogIn});
+    showAccountBenefits();
     return true;
 }
 
@@ -114,7 +117,9 @@ void MOXSettingsLayer::bindButtons() {
     bindButton(kLogOut, [this] {
         eventLogger().logSBLogoutSuccessfulEvent(playerId(), kLoginMethod, batAccountId());
         BlockchainAccountController::getInstance()->logout();
-        updateFacebookStatusUI();
+        hideElements({kLoginName, kLogOut});
+        showElements({kLogIn});
+        showAccountBenefits();
     });
 }
 
@@ -163,12 +168,18 @@ void MOXSettingsLayer::showSignedIn(bool a_bSignedIn) {
 }
 
 void MOXSettingsLayer::updateFacebookStatusUI() {
-    const bool isLoggedIn = BlockchainAccountController::getInstance()->getIsUserSignedIn();
+    if (!BlockchainAccountController::getInstance()->getIsUserSignedIn()) return;
+    hideElements({kLogIn});
+    showElements({kLogOut});
     const std::string name = SocialManager::sharedHelper()->getUserFullName();
-    const bool canLogIn = !isLoggedIn && BlockchainAccountController::isBlockchainFeatureFlagEnabled();
-    setElementVisible("account_benefits", !isLoggedIn && !canLogIn);
-    setElementVisible(kLogIn, canLogIn);
-    setElementVisible(kLogOut, isLoggedIn);
-    setElementVisible(kLoginName, isLoggedIn && !name.empty());
-    setText(kLoginName, "Logged in as " + name, kLoginNameWidth);
+    if (!name.empty()) {
+        // Fitted to the panel: a long name would run off its side.
+        setText(kLoginName, "Logged in as " + name, kLoginNameWidth);
+        showElements({kLoginName});
+    }
+    showAccountBenefits();
+}
+
+void MOXSettingsLayer::showAccountBenefits() {
+    setElementVisible("account_benefits", !nodeNamed(kLogIn)->isVisible() && !nodeNamed(kLogOut)->isVisible());
 }

@@ -15,4 +15,6 @@ private:
     void listenToAccounts();
     void showSignedIn(bool a_bSignedIn);
     void updateFacebookStatusUI();
+    /// What an account brings stands in the special bat's place while neither of its buttons shows.
+    void showAccountBenefits();
 };

@@ -9,7 +9,8 @@ using namespace engine;
 namespace {
 
 constexpr int kViewZ = 5;
-constexpr float kLogoRoom = 300;
+/// From the top of the view to the logo's middle.
+constexpr float kLogoDrop = 150;
 
 } // namespace
 
@@ -27,9 +28,9 @@ void ScrollingTextScreen::populateScreenAssets(const std::string& a_strText, HAl
     text->setAnchor({0.5F, 1});
     text->setPosition(size.width / 2, text->height());
     view->container()->addChild(text);
-    view->setContentHeight(text->height() + (a_ptrLogo ? kLogoRoom : 0));
+    view->setContentHeight(text->height());
 
     if (!a_ptrLogo) return;
-    a_ptrLogo->setPosition(size.width / 2, text->height() + kLogoRoom / 2);
-    view->container()->addChild(a_ptrLogo);
+    a_ptrLogo->setPosition(size.width / 2, size.height - kLogoDrop);
+    view->addChild(a_ptrLogo);
 }

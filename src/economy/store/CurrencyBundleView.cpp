@@ -11,23 +11,25 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kLeftMiddle{0, 0.5F};
+constexpr Vec2 kPictureAt{0.16F, 0.5F};
 constexpr Vec2 kTokenIconAt{430, 100};
 constexpr Vec2 kCashIconAt{375, 100};
-constexpr Vec2 kTokensNameAt{388, 174};
-constexpr Vec2 kCashNameAt{342, 168};
 constexpr Vec2 kPriceIconAt{75, 85};
-constexpr float kPictureHeight = 196;
 constexpr float kCashIconScale = 0.8F;
 constexpr float kPriceIconScale = 0.75F;
 constexpr float kPriceScale = 0.8F;
-constexpr float kIconGap = 6;
+/// Where an amount starts beside its icon, from the icon's x, in widths of its picture.
+constexpr float kTokensAfterIcon = 0.5F;
+constexpr float kCashAfterIcon = 0.35F;
+constexpr float kPriceAfterIcon = 0.5F;
+constexpr float kPriceBack = 20;
 constexpr float kButtonMargin = 90;
 constexpr float kButtonDrop = 20;
 constexpr float kPriceDrop = 30;
-constexpr Color kNameColour{174, 188, 245};
 
 /// Adds a currency's icon with an amount to its right, and gives the icon.
-Sprite* addAmount(Node& a_parent, currency_type a_eCurrency, int a_iAmount, Vec2 a_iconAt, float a_fIconScale) {
+Sprite* addAmount(Node& a_parent, currency_type a_eCurrency, int a_iAmount, Vec2 a_iconAt, float a_fIconScale,
+                  float a_fAfterIcon, float a_fBack = 0) {
     Sprite* icon = Sprite::create(getCurrencyImageForCurrencyType(a_eCurrency));
     if (!icon) return nullptr;
     icon->setPosition(a_iconAt);
@@ -36,7 +38,7 @@ Sprite* addAmount(Node& a_parent, currency_type a_eCurrency, int a_iAmount, Vec2
 
     Label* amount = createLabel(formatNumberByAddingCommas(a_iAmount), FontSize::Title2, FontStyle::Plain, kWhite);
     amount->setAnchor(kLeftMiddle);
-    amount->setPosition(a_iconAt.x + icon->width() * a_fIconScale / 2 + kIconGap, a_iconAt.y);
+    amount->setPosition(a_iconAt.x - a_fBack + a_fAfterIcon * icon->width(), a_iconAt.y);
     a_parent.addChild(amount);
     return icon;
 }
@@ -72,16 +74,14 @@ bool CurrencyBundleView::init(CurrencyBundleData* a_ptrBundle, std::function<voi
 
 void CurrencyBundleView::addContents() {
     if (Sprite* picture = Sprite::create(m_ptrBundle->getBundleSpriteName())) {
-        picture->setScale(std::min(kPictureHeight / picture->height(), 1.0F));
-        picture->setPosition(size().at(0.16F, 0.48F));
+        picture->setPosition(size().at(kPictureAt.x, kPictureAt.y));
         addChild(picture, 1);
     }
-    Label* name = createLabel(m_ptrBundle->getBundleLabel(), FontSize::Title4, FontStyle::Italic, kNameColour);
-    name->setAnchor(kLeftMiddle);
-    name->setPosition(sellsTokens() ? kTokensNameAt : kCashNameAt);
-    addChild(name);
-    m_ptrCurrencyIcon = addAmount(*this, m_ptrBundle->getCurrencyType(), m_ptrBundle->getBundleQuantity(),
-                                  sellsTokens() ? kTokenIconAt : kCashIconAt, sellsTokens() ? 1 : kCashIconScale);
+    const int quantity = m_ptrBundle->getBundleQuantity();
+    m_ptrCurrencyIcon =
+        sellsTokens()
+            ? addAmount(*this, currency_type::ZeltoTokens, quantity, kTokenIconAt, 1, kTokensAfterIcon)
+            : addAmount(*this, currency_type::ZeltoDollars, quantity, kCashIconAt, kCashIconScale, kCashAfterIcon);
 }
 
 void CurrencyBundleView::addButton(std::function<void()> a_fnBuy) {
@@ -93,12 +93,13 @@ void CurrencyBundleView::addButton(std::function<void()> a_fnBuy) {
     if (!sellsTokens()) {
         button->setName(engine::format("buy_dollars_%d", m_ptrBundle->getBundleQuantity()));
         addAmount(*button, currency_type::ZeltoTokens, static_cast<int>(m_ptrBundle->getBundlePrice()), kPriceIconAt,
-                  kPriceIconScale);
+                  kPriceIconScale, kPriceAfterIcon, kPriceBack);
         return;
     }
     button->setName("buy_" + m_ptrBundle->getBundleIAPLink());
     Label* price =
         createLabel(getPriceText(m_ptrBundle->getBundleIAPLink()), FontSize::Title1, FontStyle::Plain, kWhite);
+    // Shrunk further only to fit: some stores' price texts would run off the button and be cut.
     price->setScale(std::min(kPriceScale, 0.9F * button->width() / price->width()));
     price->setPosition(button->width() / 2, button->height() / 2 - kPriceDrop);
     button->addChild(price);

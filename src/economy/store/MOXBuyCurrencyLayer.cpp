@@ -16,7 +16,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kFlight = "current_anim";
-constexpr const char* kListFade = "FADE_store_list.png";
 /// Gives the tiles' rows their size.
 constexpr const char* kRowPanel = "PANEL_buy_currency.png";
 
@@ -64,7 +63,7 @@ std::vector<std::string> tilePictures(const BundleList& a_bundles, std::size_t a
 
 std::vector<std::string> MOXBuyCurrencyLayer::picturesDrawn(const MOXUserCurrencyData& a_wallet,
                                                             const MOXCurrencyData& a_catalogue) {
-    std::vector<std::string> pictures{kRowPanel, kListFade};
+    std::vector<std::string> pictures{kRowPanel};
     std::ranges::copy(tilePictures(bundlesOnSale(a_wallet, a_catalogue, false), 0, kRowsFirstShown),
                       std::back_inserter(pictures));
     return pictures;
@@ -122,17 +121,6 @@ void MOXBuyCurrencyLayer::addTable() {
     m_ptrTable->setName("bundle_table");
     const Vec2 top = KZLayoutManager::getInstance()->getPosition(0.5F, kTableTop);
     addScrollingTable(m_ptrTable, top, kScrollbarOffset);
-
-    m_ptrFade = Sprite::create(kListFade);
-    if (!m_ptrFade) return;
-    m_ptrFade->setAnchor(anchor::kBottom);
-    m_ptrFade->setPosition(top - Vec2{0, m_ptrTable->height()});
-    getContentNode()->addChild(m_ptrFade, ZOrder::kElement + 1);
-    showFadeIfListOverflows();
-}
-
-void MOXBuyCurrencyLayer::showFadeIfListOverflows() {
-    if (m_ptrFade) m_ptrFade->setVisible(m_ptrTable->contentHeight() > m_ptrTable->height());
 }
 
 Node* MOXBuyCurrencyLayer::makeTile(int a_iRow) {
@@ -144,17 +132,16 @@ Node* MOXBuyCurrencyLayer::makeTile(int a_iRow) {
 }
 
 void MOXBuyCurrencyLayer::loadDataForTable() {
-    setElementVisible("well_stocked", !sellsTokens(*m_ptrWallet));
     m_bundles = bundlesOnSale(*m_ptrWallet, *m_ptrCatalogue, m_bFromMatch);
 }
 
 void MOXBuyCurrencyLayer::refreshTable() {
     loadDataForTable();
     m_ptrTable->reload();
-    showFadeIfListOverflows();
 }
 
 // Until the coins have landed the list is out of date, and a tap is most likely the second of a double tap.
+// While a purchase runs, a second tap would pay for another bundle before the first one is credited.
 void MOXBuyCurrencyLayer::tilePressed(const CurrencyBundleData* a_ptrBundle) {
     if (m_bCoinsFlying || m_checkout.isUnderWay()) return;
     KZSoundManager::sharedManager()->playSoundEffect(kButtonSound);

@@ -17,8 +17,8 @@ public:
     bool init(NavigationCallback a_navigation, HUDCallback a_hud, MOXUserCurrencyData* a_ptrWallet,
               MOXCurrencyData* a_ptrCatalogue, bool a_bFromMatch);
     /// What the store's list first shows for this wallet, outside the store's layout, for the screens that open the
-    /// store to read ahead: the tiles in view, and what the list is measured and faded with. The store reads the
-    /// rest of its list ahead itself.
+    /// store to read ahead: the tiles in view, and what the list is measured with. The store reads the rest of its
+    /// list ahead itself.
     static std::vector<std::string> picturesDrawn(const MOXUserCurrencyData& a_wallet,
                                                   const MOXCurrencyData& a_catalogue);
 
@@ -37,8 +37,6 @@ private:
     engine::Node* makeTile(int a_iRow);
     void loadDataForTable();
     void refreshTable();
-    /// Only a list longer than its view fades out at the foot, to say that there is more below.
-    void showFadeIfListOverflows();
     void tilePressed(const CurrencyBundleData* a_ptrBundle);
     void buyTokens(const CurrencyBundleData* a_ptrBundle);
     void bundleBought(const CurrencyBundleData* a_ptrBundle);
@@ -47,7 +45,6 @@ private:
     engine::Ref<MOXUserCurrencyData> m_ptrWallet;
     engine::Ref<MOXCurrencyData> m_ptrCatalogue;
     engine::Ref<engine::TableView> m_ptrTable;
-    engine::Sprite* m_ptrFade = nullptr;
     BundleList m_bundles;
     BuyBundleCallback m_buyBundle;
     std::function<std::string(const std::string&)> m_siblingBundleId;

@@ -1,5 +1,7 @@
 #include "economy/store/MOXNotEnoughEnergyDrinksPopup.h"
 
+#include <limits>
+
 #include "data/economy/MOXEnergyDataForDivision.h"
 #include "data/economy/MOXUserCurrencyData.h"
 #include "economy/CurrencyFlight.h"
@@ -24,7 +26,8 @@ constexpr const char* kCountdownTimer = "countdown";
 
 constexpr int kWalletPriority = 2;
 constexpr float kCloseSeconds = 0.1F;
-constexpr Size kPromoRoom{1000, 200};
+/// The tile takes the size made for the pictures in use, whatever the promotion's picture measures.
+constexpr Size kAnyRoom{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 60 * kSecondsPerMinute;
 constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
@@ -86,7 +89,7 @@ void MOXNotEnoughEnergyDrinksPopup::setDataForRewardedVideoLogs(int a_iDivisionN
 }
 
 void MOXNotEnoughEnergyDrinksPopup::showCrossPromo(const std::string& a_strImageFile, const std::string& a_strLink) {
-    if (Menu* tile = createPromoTile(a_strImageFile, a_strLink, {0.5F, 1}, kPromoRoom))
+    if (Menu* tile = createPromoTile(a_strImageFile, a_strLink, {0.5F, 1}, kAnyRoom))
         nodeNamed("cross_promo_tile")->addChild(tile);
 }
 
@@ -158,6 +161,7 @@ void MOXNotEnoughEnergyDrinksPopup::flyDrinks(const char* a_strFromIcon, int a_i
 
 void MOXNotEnoughEnergyDrinksPopup::rewardAnimCompleted(const std::string& a_strKey) {
     if (a_strKey != kBuyFlight && a_strKey != kVideoFlight) return setupScreenBasedOnEnergy();
+    // Enabled again once the drinks have landed: after a video that did not fill up, no other could be watched.
     setButtonEnabled(kWatchButton, true);
     resumeWaiting();
 }
@@ -186,6 +190,7 @@ bool MOXNotEnoughEnergyDrinksPopup::isBusyWithVideo() const {
 // The game also loads videos ahead of time; news of those is nothing to this popup.
 void MOXNotEnoughEnergyDrinksPopup::videoLoaded() {
     if (m_eActivity != Activity::LoadingVideo) return;
+    // Offline it counts as abandoned, not only as told: else the loader would stay up and the countdown stopped.
     if (isOnline())
         playVideo();
     else

@@ -26,14 +26,13 @@ void SpecialBatPopup::buildPopup(const std::string& a_strLayout, e_ScreenName a_
     fitTitle(kTitle);
 }
 
-// The box is as wide as the text, so that a long name from the server stays on the header's one line and shrinks
-// to its share of the panel instead.
 void SpecialBatPopup::fitTitle(const char* a_strLabel) {
-    setTextBox(a_strLabel, {0, sizeOf(kPanel).height * kTitleShare.height});
+    setTextBox(a_strLabel, sizeOf(kPanel).scaled(kTitleShare.width, kTitleShare.height), HAlign::Centre,
+               VAlign::Centre);
 }
 
 void SpecialBatPopup::setTitle(const char* a_strLabel, const std::string& a_strText) {
-    setText(a_strLabel, a_strText, sizeOf(kPanel).width * kTitleShare.width);
+    setText(a_strLabel, a_strText);
 }
 
 void SpecialBatPopup::fitDescription(const char* a_strLabel, float a_fShareOfWidth) {

@@ -34,8 +34,7 @@ constexpr std::pair<const char*, const std::string& (CPlayerData::*)() const> kS
     {"avatar_beard", &CPlayerData::getPlayerBeard},        {"avatar_eyebrow_left", &CPlayerData::getPlayerHair},
     {"avatar_eyebrow_right", &CPlayerData::getPlayerHair}, {"avatar_moustache", &CPlayerData::getPlayerMoustache},
     {"avatar_nose", &CPlayerData::getPlayerSkin},          {"avatar_eyes_closed", &CPlayerData::getPlayerSkin},
-    {"avatar_eyes_skin", &CPlayerData::getPlayerSkin},     {"avatar_arm_left", &CPlayerData::getPlayerSkin},
-    {"avatar_arm_right", &CPlayerData::getPlayerSkin},
+    {"avatar_eyes_skin", &CPlayerData::getPlayerSkin},
 };
 
 } // namespace

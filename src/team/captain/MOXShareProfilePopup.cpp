@@ -3,7 +3,6 @@
 #include "data/goals/GoalIds.h"
 #include "framework/ScreenState.h"
 #include "framework/support/GoalEvents.h"
-#include "framework/support/Labels.h"
 #include "services/analytics/KZEventLogger.h"
 #include "team/avatar/MOXPlayerNode.h"
 
@@ -22,7 +21,6 @@ constexpr float kFrameFoot = 110;
 constexpr float kPreviewHeight = 0.685F;
 constexpr float kPreviewScale = 0.9F;
 constexpr float kLargePicturesScale = 1.78F;
-constexpr const char* kInk = "101a3d";
 constexpr float kCloseDelay = 0.05F;
 constexpr int kListenerPriority = 1;
 
@@ -87,9 +85,6 @@ void MOXShareProfilePopup::addPreview() {
     holder->setName("picture_holder");
     holder->addChild(frame, 2);
     holder->addChild(picture, 3);
-    Label* caption = createLabel("Meet the skipper", FontSize::Title2, FontStyle::Italic, convertToColorFromHEX(kInk));
-    caption->setPosition(size.width / 2, (kFrameSide - kFrameFoot) / 2);
-    holder->addChild(caption, 4);
 
     const ScreenState* screen = ScreenState::getInstance();
     const bool large = screen->getIsUsingHDAssets();

@@ -45,6 +45,7 @@ bool MOXManageTeamLayer::init(NavigationCallback a_navigation, HUDCallback a_hud
 
     for (const CoachElements& coach : kCoaches)
         bindButton(coach.upgrade, [this, tag = coach.tag] { staffUpgradeButtonPressed(tag); });
+    // Kept beyond the listed elements: nothing else leads to the staff menu, its pages or the assistants.
     bindNavigationButton("BTN_staff");
     buildScreen("manage_team");
 

@@ -9,6 +9,7 @@ using namespace engine;
 namespace {
 
 constexpr int kAssistants = 4;
+constexpr const char* kHighlight = "highlight_assistant.png";
 
 std::string headName(int a_iLevel) {
     return engine::format("BTN_assistant_%02d", a_iLevel);
@@ -25,7 +26,17 @@ bool MOXStaffAssistantLayer::init(NavigationCallback a_navigation, HUDCallback a
         bindButton(
             headName(level), [this, level](MenuItem* a_ptrSender) { headPressed(a_ptrSender, level); },
             ZOrder::kAboveSiblings);
-    return MOXStaffMemberLayer::init(StaffMemberTag::Assistant, std::move(a_navigation), std::move(a_hud));
+    if (!MOXStaffMemberLayer::init(StaffMemberTag::Assistant, std::move(a_navigation), std::move(a_hud))) return false;
+    for (int level = 1; level <= kAssistants; ++level) addHighlight(*buttonNamed(headName(level)));
+    return true;
+}
+
+void MOXStaffAssistantLayer::addHighlight(MenuItem& a_head) {
+    Sprite* highlight = Sprite::create(kHighlight);
+    if (!highlight) return;
+    const Node* look = a_head.normalImage();
+    highlight->setPosition(look ? look->position() : a_head.size().centre());
+    a_head.addChild(highlight, look ? look->zOrder() + 1 : 0);
 }
 
 void MOXStaffAssistantLayer::setCurrentAssistantAndList(MOXStaffModel* a_ptrCurrent, const StaffList& a_assistants) {
@@ -37,11 +48,7 @@ void MOXStaffAssistantLayer::setCurrentAssistantAndList(MOXStaffModel* a_ptrCurr
     setImage(staffRole(StaffMemberTag::Assistant).avatarElement, a_ptrCurrent->getImage());
     for (const auto& assistant : a_assistants) {
         const std::string head = headName(assistant->getLevel());
-        const bool isAtWork = assistant->getLevel() == a_ptrCurrent->getLevel();
-        setButtonEnabled(head, !isAtWork);
-        setElementVisible(head + "_highlight", isAtWork);
-        setElementVisible(head + "_lock", !assistant->getIsPurchased());
-        setText(head + "_name", touppercc(assistant->getLabel()));
+        setButtonEnabled(head, assistant->getLevel() != a_ptrCurrent->getLevel());
     }
 }
 

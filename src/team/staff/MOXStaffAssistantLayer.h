@@ -12,6 +12,8 @@ public:
     void setCurrentAssistantAndList(MOXStaffModel* a_ptrCurrent, const StaffList& a_assistants);
 
 private:
+    /// Centred on the head's picture, just above it.
+    static void addHighlight(engine::MenuItem& a_head);
     void headPressed(engine::MenuItem* a_ptrSender, int a_iLevel);
 
     StaffList m_assistants;

@@ -2,7 +2,6 @@
 
 #include "data/staff/MOXStaffData.h"
 #include "framework/EventNames.h"
-#include "framework/hud/MOXHelpHUD.h"
 #include "team/staff/MOXStaffAgentLayer.h"
 #include "team/staff/MOXStaffAssistantLayer.h"
 
@@ -98,9 +97,4 @@ void MOXStaffLayer::movedToNewPage(int a_iPageIndex) {
     // A page out of view must not open its help, as it would to announce an upgrade: that blocks the page in view.
     for (const auto& page : m_pages) page->removeHelpHUD();
     m_pages[a_iPageIndex]->displayHelpBottomHUD(getHelpHUDData(), getScreensSeen());
-}
-
-void MOXStaffLayer::onKeyReleased(Key a_eKey) {
-    const MOXHelpHUD* help = m_pages[m_ptrPager->getCurrentPageNo() - 1]->getHelpHUD();
-    if (!help || !help->getHudIsBlocking()) MOXBaseLayer::onKeyReleased(a_eKey);
 }

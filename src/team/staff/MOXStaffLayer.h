@@ -22,9 +22,6 @@ public:
     void displayHelpBottomHUD(MOXHelpHUDData* a_ptrHelpData, const engine::Dictionary* a_ptrScreensSeen) override;
     void movedToNewPage(int a_iPageIndex) override;
 
-protected:
-    void onKeyReleased(engine::Key a_eKey) override;
-
 private:
     void addPager();
     void fillPage(MOXStaffMemberLayer& a_page);

@@ -82,16 +82,21 @@ void MOXStaffMemberLayer::showMembers(MOXStaffModel* a_ptrCurrent, MOXStaffModel
     setText("staff_current_name", touppercc(a_ptrCurrent->getLabel()));
     showStaffLevelMeter(nodeNamed("PANEL_reward"), kCurrentMeterPlace, a_ptrCurrent->getLevel());
 
-    const MOXStaffModel& featured = a_ptrNext ? *a_ptrNext : *a_ptrCurrent;
-    setImage(staffRole(m_eTag).avatarElement, featured.getSmallImage());
-    setText(kNextName, touppercc(featured.getLabel()), sizeOf(kPanel).width / 3);
-    showStaffLevelMeter(nodeNamed(kPanel), a_comparison.meterPlace, a_ptrCurrent->getLevel(), featured.getLevel());
+    const char* nextAvatar = staffRole(m_eTag).avatarElement;
+    setElementVisible(nextAvatar, a_ptrNext);
+    setElementVisible(kNextName, a_ptrNext);
     setText(a_comparison.currentLabel, std::to_string(a_comparison.current));
-    setElementVisible("top_level_badge", !a_ptrNext);
-    if (a_ptrNext)
+    if (a_ptrNext) {
+        setImage(nextAvatar, a_ptrNext->getSmallImage());
+        setText(kNextName, touppercc(a_ptrNext->getLabel()), sizeOf(kPanel).width / 3);
+        showStaffLevelMeter(nodeNamed(kPanel), a_comparison.meterPlace, a_ptrCurrent->getLevel(),
+                            a_ptrNext->getLevel());
         showOffer(a_comparison);
-    else
+    } else {
+        showStaffLevelMeter(nodeNamed(kPanel), a_comparison.meterPlace, a_ptrCurrent->getLevel(),
+                            a_ptrCurrent->getLevel());
         showTopLevel(a_comparison);
+    }
 }
 
 void MOXStaffMemberLayer::showOffer(const Comparison& a_comparison) {

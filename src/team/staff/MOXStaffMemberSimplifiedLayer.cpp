@@ -69,12 +69,11 @@ void MOXStaffMemberSimplifiedLayer::showLevels() {
     if (!current) return;
     if (m_bHasHelp) switchHelp(staffRole(m_eTag).layout);
 
+    // At the top level the portrait is of the member in the post: the layout's own would show somebody else.
     const MOXStaffModel& featured = next ? *next : *current;
     showStaffOffer(*this, m_ptrTeam, current->getLevel(), featured);
-    setText("staff_panel_label", touppercc(featured.getLabel()));
     setElementVisible("ICON_shield_level2", next);
     setElementVisible(kUpgradeButton, next);
-    setElementVisible("top_level_badge", !next);
     if (next) return;
 
     Node* shield = nodeNamed(kCurrentShield);

@@ -29,6 +29,7 @@ inline constexpr StaffRole kStaffRoles[] = {
      "IMAGE_staff_coach_fielding_level01_small", "fielding_panel_title_label", "fielding_panel_explanation_label"},
     {StaffMemberTag::Agent, "staff_agent_layer", "Agent", "LOGO_staff_agent.png", "IMAGE_staff_agent_level01_small",
      "agent_panel_title_label", "agent_panel_explanation_label"},
+    // Spelt right: a misspelling would show in the message that greets an upgrade.
     {StaffMemberTag::Assistant, "staff_assistant_layer", "Assistant", "LOGO_staff_assistant.png",
      "IMAGE_staff_assistant_level01_small", "assistant_panel_title_label", "assistant_panel_explanation_label"},
 };

@@ -135,6 +135,8 @@ TEST_F(AvatarTest, TheSkeletonFollowsThePlayersLooks) {
     EXPECT_EQ(skeleton->slotColor("avatar_head"), Color::fromRgb(0xB3B3B3));
     avatar->resetColors();
     EXPECT_EQ(skeleton->slotColor("avatar_head"), Color::fromRgb(0x915639));
+    // In sleeves and gloves, the arms show none of the player's colours.
+    EXPECT_EQ(skeleton->slotColor("avatar_arm_left"), Color::fromRgb(0xFFFFFF));
 }
 
 TEST_F(AvatarTest, EveryChoiceOfFeatureLooksTheSameInThePortraitAndTheAnimatedAvatar) {

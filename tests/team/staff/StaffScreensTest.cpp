@@ -45,25 +45,24 @@ TEST_F(StaffScreens, EachPageUpgradesItsRoleToTheTop) {
         for (int level = levelOf(tag); level < MOXUserStaffData::kTopLevel; ++level)
             upgradeByDoubleTap(tag, level == 0 ? "BTN_hire" : "BTN_upgrade");
 
-        EXPECT_FALSE(shown("BTN_hire") || shown("BTN_upgrade"));
-        EXPECT_TRUE(shown(staffRole(tag).avatarElement));
+        // Nobody is left to hire: no button, and no portrait of a next member.
+        EXPECT_FALSE(shown("BTN_hire") || shown("BTN_upgrade") || shown(staffRole(tag).avatarElement));
         EXPECT_EQ(page(tag)->getStringHelpHUD(), staffRole(tag).layout + std::string("_max"));
         choose("BTN_back");
     }
 }
 
-TEST_F(StaffScreens, PagerWrapsRoundAndTheBackKeyClosesItsHelpFirst) {
+// The help is the page's, so it is no help of the staff screen's that could hold the key back.
+TEST_F(StaffScreens, PagerWrapsRoundAndTheBackKeyLeavesFromAnyPage) {
     goTo(e_ScreenName::Staff, Invalid);
     ASSERT_TRUE(page(BattingCoach));
     choose("ICON_arrow_left");
     ASSERT_TRUE(page(Assistant));
 
     tap(shown("PANEL_advice_small")->child("menuitem"));
-    for (const bool staysOpen : {true, false}) {
-        pressKey(Key::Back);
-        runSeconds(1);
-        EXPECT_EQ(topScreen() == e_ScreenName::Staff, staysOpen);
-    }
+    pressKey(Key::Back);
+    runSeconds(1);
+    EXPECT_NE(topScreen(), e_ScreenName::Staff);
 }
 
 TEST_F(StaffScreens, APageLeftRightAfterItsUpgradeDoesNotBlockTheNext) {
