@@ -107,6 +107,13 @@ TEST_F(Goals, ARivalGetsMadeUpFiguresOnlyWhileNoRealOnesArrive) {
     dispatchAllStarGoalEvents({.playerId = "me", .isUserCaptain = true});
     goals->calculateMatchStatsForPlayerOutsideTheDivision();
     EXPECT_GE(race().getOpponentGoalPercentage(), 50);
+
+    // A damaged save's rival who is no star.
+    race().resetDataInProgressDictionary();
+    race().setSelectedPlayerId("nobody");
+    goals->calculateMatchStatsForPlayerOutsideTheDivision();
+    EXPECT_EQ(race().getOpponentGoalPercentage(), 0);
+    EXPECT_EQ(race().getState(), State::InProgress);
 }
 
 TEST_F(Goals, GoalsStopListeningWithTheirTable) {
