@@ -110,7 +110,9 @@ TEST_F(Goals, ARivalGetsMadeUpFiguresOnlyWhileNoRealOnesArrive) {
 
     // A damaged save's rival who is no star.
     race().resetDataInProgressDictionary();
+    race().setState(State::InProgress);
     race().setSelectedPlayerId("nobody");
+    dispatchAllStarGoalEvents({.playerId = "me", .isUserCaptain = true});
     goals->calculateMatchStatsForPlayerOutsideTheDivision();
     EXPECT_EQ(race().getOpponentGoalPercentage(), 0);
     EXPECT_EQ(race().getState(), State::InProgress);
