@@ -127,6 +127,7 @@ bool MOXActiveGameDataController::createActiveDataForNewDivision(const std::stri
                                                                  const std::string& a_strUserTeamId,
                                                                  MOXStaticGameDataController* a_ptrLeague) {
     if (!a_ptrLeague) return false;
+    // The new season's files are written together: a crash between them left fixtures without their teams.
     const SaveTransaction together;
     if (!createNewDivision(a_strDivisionId, a_strUserTeamId, *a_ptrLeague))
         return fail(
