@@ -18,7 +18,7 @@ void MOXUserStaffData::bindFields(auto& a_self, auto& a_fields) {
     a_fields.required("bat_coach_level", a_self.m_iBatCoachLevel, {0, kTopLevel});
     a_fields.required("bowl_coach_level", a_self.m_iBowlCoachLevel, {0, kTopLevel});
     a_fields.required("field_coach_level", a_self.m_iFieldCoachLevel, {0, kTopLevel});
-    a_fields.required("team_agent_level", a_self.m_iAgentLevel, {1, kTopLevel});
+    a_fields.required("team_agent_level", a_self.m_iAgentLevel, {0, kTopLevel});
     a_fields.required("team_doctor_level", a_self.m_iDoctorLevel);
 }
 

@@ -89,7 +89,7 @@ TEST_F(Ranges, EachNumberIsHeldToItsOwnFieldsRange) {
         {"team_agent_level",
          staff,
          [](Dictionary* d) { return MOXUserStaffData::create(d)->getTeamAgentLevel(); },
-         {{"0", 1}, {"6", 5}}},
+         {{"6", 5}}},
         {"most_runs_award",
          season,
          [](Dictionary* d) { return SeasonStatsModel::create(d)->getMostRunsRank(); },
