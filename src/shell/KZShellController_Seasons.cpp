@@ -72,7 +72,9 @@ void KZShellController::initiatePreDivisionFlow() {
     MOXStaticGameDataController& league = *data().league;
     const std::string playedId = data().profile().getCurrentDivisionId();
     {
-        // The ladder, the teams, the profile and the season's files change together or not at all.
+        // The ladder, the teams, the profile and the season's files change together or not at all. A state stored
+        // after each step instead reached the disk apart from its file, so a crash between the two ran the step
+        // again: the clubs moved twice, or the promotion's skill points were paid twice.
         SaveTransaction transaction;
         league.modifyPostDivisionDataIfLastDivision(outcome, playedId);
         savePostDivisionData(outcome);

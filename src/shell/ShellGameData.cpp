@@ -77,8 +77,10 @@ ShellGameData::LoadResult ShellGameData::initializeGameData(const std::string& a
         unload();
         return LoadResult::CareerDamaged;
     }
-    if (!league->isLeagueLoaded()) {
-        uploadDamagedFiles(a_strLaunchKey, {FileName::kDivisionData, FileName::kTeamData});
+    // A missing ladder is rebuilt as a damaged one is: the packaged one that stands in lacks the player's club.
+    if (!league->isLeagueLoaded() || isLadderMissing()) {
+        if (!league->isLeagueLoaded())
+            uploadDamagedFiles(a_strLaunchKey, {FileName::kDivisionData, FileName::kTeamData});
         if (!rebuildDamagedLeague()) {
             unload();
             return LoadResult::CareerDamaged;
@@ -128,7 +130,8 @@ void ShellGameData::replaceMissingSaves() {
 /// The league's files hold no more of the career than where the computer teams stand and how strong they are, so a
 /// damaged one is kept aside and the packaged one takes its place, with the user's team in the division of his profile.
 bool ShellGameData::rebuildDamagedLeague() {
-    const bool ladderLost = !league->areDivisionsLoaded();
+    const bool ladderMissing = isLadderMissing();
+    const bool ladderLost = ladderMissing || !league->areDivisionsLoaded();
     const bool squadsLost = !league->getStaticTeamDataController()->isLoaded();
     const SaveTransaction together;
     if (ladderLost) setDamagedSaveAside(FileName::kDivisionData);
@@ -153,8 +156,9 @@ bool ShellGameData::rebuildDamagedLeague() {
             "its division. Your captain, your stars and your career are safe.");
     else if (ladderLost)
         tellOfDamagedSave(
-            "The league's divisions could not be read, so the other clubs are back where they first were. Your club "
-            "and your career are safe.");
+            format("The league's divisions could not be %s, so the other clubs are back where they first "
+                   "were. Your club and your career are safe.",
+                   ladderMissing ? "found" : "read"));
     else
         tellOfDamagedSave(
             "The league's squads could not be read, so every club's players are as they first were. Your captain, your "
@@ -169,7 +173,11 @@ bool ShellGameData::hasCareerBegun() const {
 
 /// The packaged file of the same name would stand in for it, and does not fit the other saves.
 bool ShellGameData::isCareerFileMissing() const {
-    return hasCareerBegun() && !(isSaved(FileName::kUserData) && isSaved(FileName::kDivisionData));
+    return hasCareerBegun() && !isSaved(FileName::kUserData);
+}
+
+bool ShellGameData::isLadderMissing() const {
+    return hasCareerBegun() && !isSaved(FileName::kDivisionData);
 }
 
 void ShellGameData::unload() {

@@ -88,6 +88,7 @@ public:
 private:
     bool hasCareerBegun() const;
     bool isCareerFileMissing() const;
+    bool isLadderMissing() const;
     void replaceMissingSaves();
     bool rebuildDamagedLeague();
     void unload();

@@ -7,6 +7,7 @@
 #include "framework/FileNames.h"
 #include "framework/ScreenName.h"
 #include "framework/SettingKeys.h"
+#include "framework/support/SaveTransaction.h"
 #include "host/Config.h"
 #include "services/host/Helper.h"
 #include "services/promotions/CrossPromoManager.h"
@@ -108,6 +109,18 @@ TEST_F(RemoteFiles, AFailedRefreshKeepsWhatWasThere) {
     EXPECT_EQ(MOXTimeStampsData().getDownloadTimeStampForRatingsJSON(), 0);
     EXPECT_EQ(takeMessage(), "");
 
+    // A download that the disk will not take is no fresher than before.
+    device->setOnline(true);
+    host::config().set("web.static_data_host", address());
+    serve(kRatingsPath, 200, example(kRatingsPath));
+    files().setStepHook(
+        [](FileStep, const auto& a_path) { return !a_path.filename().string().starts_with("ratings"); });
+    refresh();
+    files().setStepHook(nullptr);
+    EXPECT_EQ(MOXTimeStampsData().getDownloadTimeStampForRatingsJSON(), 0);
+    finishInterruptedSave();
+    runFrames(2);
+
     writeSave(FileName::kTimeStamps, "{\"rating_prompt\": ");
     EXPECT_EQ(MOXTimeStampsData().getDownloadTimeStampForRatingsJSON(), 0);
     EXPECT_TRUE(logged("failed to parse the JSON object.\n* Line 1, Column")) << "with the parser's messages";
@@ -128,7 +141,7 @@ TEST_F(RemoteFiles, APromotionShowsBetweenItsDatesOnceItsPictureIsHere) {
     const CrossPromoManager promos;
     EXPECT_EQ(pictureFor(promos), "");
     EXPECT_THAT(takeRequests(), SizeIs(1));
-    EXPECT_EQ(pictureFor(promos), "tile.png");
+    EXPECT_THAT(pictureFor(promos), MatchesRegex("tile_[0-9a-f]{8}\\.png"));
     EXPECT_EQ(pictureFor(promos, e_ScreenName::NotEnoughEnergyDrinks), "");
 
     writePromos({"tile.png"}, "2026-06-15", "2026-06-20");
@@ -152,10 +165,14 @@ TEST_F(RemoteFiles, TwoPicturesOfOneNameEachKeepTheirOwnFile) {
     std::set<std::string> pictures;
     for (const std::string& name : shown) pictures.insert(readSave(name));
     EXPECT_EQ(pictures, (std::set{aPicture(), other}));
-    EXPECT_TRUE(logged("tag = tile.png"));
 
     const CrossPromoManager again;
     EXPECT_THAT(takeRequests(), IsEmpty());
+    // Alone, the second keeps its own picture, whatever came before it in the last launch.
+    writePromos({"b/tile.png"});
+    const CrossPromoManager second;
+    EXPECT_THAT(takeRequests(), IsEmpty());
+    EXPECT_TRUE(readSave(pictureFor(second)) == other) << "not the first one's picture";
 }
 
 TEST_F(RemoteFiles, APromotionCannotWriteAnythingButAPicture) {

@@ -149,6 +149,22 @@ TEST_F(StartUp, ADamagedLeagueFileIsKeptAndRebuiltFromThePackagedOneWithTheCaree
     }
 }
 
+TEST_F(StartUp, AMissingLadderIsRebuiltFromThePackagedOneAroundTheCareer) {
+    saveCareer(3);
+    const std::string squads = readSave(FileName::kTeamData);
+    std::filesystem::remove(saveFolder.path() / FileName::kDivisionData);
+    open();
+    EXPECT_TRUE(isMessageUp());
+    EXPECT_TRUE(logged("divisions could not be found"));
+    EXPECT_EQ(data().divisionLevel(), 3);
+    const MOXDivisionData* home = data().league->findTeamsCurrentDivision(GameData::kUserTeamId);
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->getDivisionLevel(), 3);
+    EXPECT_TRUE(isSaved(FileName::kDivisionData));
+    EXPECT_EQ(readSave(FileName::kTeamData), squads);
+    EXPECT_TRUE(data().activeGame) << "the season goes on";
+}
+
 TEST_F(StartUp, ALostRecordOfTheFirstRunInALaterSeasonOffersNoFirstBonusAgain) {
     ASSERT_EQ(inProcessOfItsOwn([] { saveCareer(3); }), 0);
     writeSave(FileName::kFirstRunProcess, "{ damaged");

@@ -127,6 +127,8 @@ bool MOXActiveGameDataController::createActiveDataForNewDivision(const std::stri
                                                                  const std::string& a_strUserTeamId,
                                                                  MOXStaticGameDataController* a_ptrLeague) {
     if (!a_ptrLeague) return false;
+    // Together, so that no launch after a crash finds the new fixtures without their teams, whatever the shell's
+    // recovery state says: one at a time, each file stood on the disk without the other.
     const SaveTransaction together;
     if (!createNewDivision(a_strDivisionId, a_strUserTeamId, *a_ptrLeague))
         return fail(

@@ -83,6 +83,8 @@ void MOXGoalsDataController::inititalizeActiveGoalsData() {
 }
 
 void MOXGoalsDataController::extractDataFromPlayersList(const StarDictionary& a_stars, const StarList& a_rivals) {
+    m_starIds.clear();
+    for (const auto& [id, star] : a_stars) m_starIds.insert(id);
     m_rivals = a_rivals;
     std::erase_if(m_rivals,
                   [&](const AllStarPlayerData* a_ptrStar) { return !a_stars.contains(a_ptrStar->getPlayerID()); });
@@ -209,8 +211,8 @@ void MOXGoalsDataController::setMatchEndDataForCalculation(MatchEndData* a_ptrRe
 
 void MOXGoalsDataController::calculateMatchStatsForPlayerOutsideTheDivision() {
     const MOXAllStarsGoal* race = getAllStarsRunningGoal();
-    // A race that found no rival has nobody to make up a line for.
-    if (!race || race->getIsSelectedPlayerIsInDivision() || race->getSelectedPlayerId().empty()) return;
+    // A race that found no rival, or whose saved rival is no star at all, has nobody to make up a line for.
+    if (!race || race->getIsSelectedPlayerIsInDivision() || !m_starIds.contains(race->getSelectedPlayerId())) return;
     Random dice(static_cast<std::uint32_t>(engine::clock().seconds()));
     dispatchAllStarGoalEvents({.playerId = race->getSelectedPlayerId(),
                                .runs = kRivalRuns.draw(dice),

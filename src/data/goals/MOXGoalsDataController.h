@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "data/goals/MOXGoalsPresentationModel.h"
 
 class MatchEndData;
@@ -44,6 +46,8 @@ private:
     AllStarPlayerData* findRival(const StarDictionary& a_stars) const;
 
     StarList m_rivals;
+    /// Every star player there is.
+    std::set<std::string> m_starIds;
     engine::Ref<MOXGoalsData> m_ptrGoals;
     engine::Ref<MOXGoalsPresentationModel> m_ptrPresentation;
     engine::Subscription m_progressMade;

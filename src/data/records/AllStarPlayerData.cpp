@@ -40,7 +40,7 @@ const AgentTerms& termsFor(int a_iAgentLevel) {
 void AllStarPlayerData::bindMarketFields(auto& a_self, auto& a_fields) {
     a_fields.field("price", a_self.m_iPrice);
     a_fields.field("point_price", a_self.m_iPointPrice);
-    a_fields.field("agent", a_self.m_iAgentLevel);
+    a_fields.field("agent", a_self.m_iAgentLevel, {1, static_cast<int>(kAgentTerms.size())});
     a_fields.field("label", a_self.m_strLabel);
     a_fields.field("special_price", a_self.m_iSpecialPrice);
     a_fields.field("was_in_previous_season", a_self.m_bWasInPreviousSeason);

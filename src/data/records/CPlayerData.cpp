@@ -52,9 +52,11 @@ void CPlayerData::bindFields(auto& a_self, auto& a_fields) {
     a_fields.field("bat", a_self.m_iBatId);
     a_fields.field("shoes", a_self.m_iShoesId);
     a_fields.field("gloves", a_self.m_iGlovesId);
-    a_fields.field("skillBat", a_self.m_iBattingSkill);
-    a_fields.field("skillBowl", a_self.m_iBowlingSkill);
-    a_fields.field("skillField", a_self.m_iFieldingSkill);
+    // The batting skill of a flair player is held above the rest.
+    a_fields.field("skillBat", a_self.m_iBattingSkill, {1, kFlairSkill});
+    a_fields.field("skillBowl", a_self.m_iBowlingSkill, {1, kMaxSkill});
+    // 0 is a fielder's own default.
+    a_fields.field("skillField", a_self.m_iFieldingSkill, {0, kMaxSkill});
     a_fields.field("skillBatModifier", a_self.m_iBattingSkillModifier);
     a_fields.field("avatarHair", a_self.m_iAvatarHair);
     a_fields.field("avatarNose", a_self.m_iAvatarNose);

@@ -37,9 +37,9 @@ void CTeamData::bindFields(auto& a_self, auto& a_fields) {
     a_fields.field("teamColour3", a_self.m_strTeamColour3);
     a_fields.field("effectsColour1", a_self.m_strEffectsColour1);
     a_fields.field("effectsColour2", a_self.m_strEffectsColour2);
-    a_fields.field("coachBat", a_self.m_iBattingCoach);
-    a_fields.field("coachBowl", a_self.m_iBowlingCoach);
-    a_fields.field("coachField", a_self.m_iFieldingCoach);
+    a_fields.field("coachBat", a_self.m_iBattingCoach, {0, kMaxCoachValue});
+    a_fields.field("coachBowl", a_self.m_iBowlingCoach, {0, kMaxCoachValue});
+    a_fields.field("coachField", a_self.m_iFieldingCoach, {0, kMaxCoachValue});
     a_fields.field("matchesPlayed", a_self.m_iMatchesPlayed);
     a_fields.field("divisionPoints", a_self.m_iDivisionPoints);
 }

@@ -19,8 +19,8 @@ constexpr int kMostOvers = 100;
 void MOXDivisionData::bindIdentity(auto& a_self, auto& a_fields) {
     a_fields.required("division_id", a_self.m_strId);
     a_fields.required("division_image", a_self.m_strImage);
-    a_fields.required("division_level", a_self.m_iLevel);
-    a_fields.required("division_name", a_self.m_iName);
+    a_fields.required("division_level", a_self.m_iLevel, kRungs);
+    a_fields.required("division_name", a_self.m_iName, kRungs);
 }
 
 void MOXDivisionData::bindRules(auto& a_self, auto& a_fields) {

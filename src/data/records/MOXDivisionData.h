@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records/RecordFields.h"
 #include "engine/Engine.h"
 
 /// One rung of the ladder: its badge, its teams and the rules of a season in it.
@@ -12,6 +13,8 @@ class MOXDivisionData : public engine::Object {
 public:
     /// The level of the top division; the lowest has level 1.
     static constexpr int kTopLevel = 15;
+    /// What a level or the number of a division can be.
+    static constexpr FieldRange kRungs{1, kTopLevel};
 
     /// A division of the running season, with all its rules; null when any is missing.
     static MOXDivisionData* create(const engine::Dictionary* a_ptrInfo, const engine::Dictionary* a_ptrParameters);

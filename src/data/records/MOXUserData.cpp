@@ -4,6 +4,7 @@
 
 #include "data/economy/MOXUserCurrencyData.h"
 #include "data/records/AllStarPlayerData.h"
+#include "data/records/MOXDivisionData.h"
 #include "data/records/MOXPostDivisionData.h"
 #include "data/records/RecordFields.h"
 #include "data/staff/MOXUserStaffData.h"
@@ -60,7 +61,7 @@ void MOXUserData::bindFields(auto& a_self, auto& a_fields) {
     a_fields.required("team_id", a_self.m_strTeamId);
     a_fields.field("current_division_id", a_self.m_strDivisionId);
     a_fields.field("current_division_logo", a_self.m_strDivisionLogo);
-    a_fields.field("current_division_level", a_self.m_iDivisionLevel);
+    a_fields.field("current_division_level", a_self.m_iDivisionLevel, MOXDivisionData::kRungs);
     a_fields.field("pool_matches_played", a_self.m_iPoolMatchesPlayed);
     a_fields.field("timestamp_local_dailyreward", a_self.m_iDailyRewardTime);
     a_fields.field("timestamp_dailyReward_reminder", a_self.m_iDailyReminderTime);

@@ -136,7 +136,8 @@ private:
     std::string m_strUserId;
     std::string m_strDivisionId;
     std::string m_strDivisionLogo;
-    int m_iDivisionLevel = 0;
+    // 1 when missing, not 0: no division has level 0, and the match fee and the races' rewards are paid by the level.
+    int m_iDivisionLevel = 1;
     int m_iPoolMatchesPlayed = 0;
     DivisionResult m_eLastDivisionResult = DivisionResult::NotChanged;
     engine::Ref<CPlayerData> m_ptrCaptain;

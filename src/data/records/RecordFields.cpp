@@ -98,6 +98,16 @@ void FieldReader::required(const char* a_strKey, int& a_iValue) {
     a_iValue = value->asInt64() == kUnsignedMinusOne ? 0 : std::clamp(value->asInt(), 0, kMaxCount);
 }
 
+void FieldReader::field(const char* a_strKey, int& a_iValue, FieldRange a_range) const {
+    // A number beyond what its field can be is one damaged value, held to the field's own range.
+    if (const int value = number(a_strKey, -1); value >= 0) a_iValue = std::clamp(value, a_range.least, a_range.most);
+}
+
+void FieldReader::required(const char* a_strKey, int& a_iValue, FieldRange a_range) {
+    required(a_strKey, a_iValue);
+    a_iValue = std::clamp(a_iValue, a_range.least, a_range.most);
+}
+
 void FieldReader::requiredSigned(const char* a_strKey, int& a_iValue) {
     signedField(a_strKey, a_iValue);
     if (!has(a_strKey)) m_bComplete = false;

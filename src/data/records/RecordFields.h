@@ -7,6 +7,11 @@
 
 #include "engine/Engine.h"
 
+/// The least and the most that a number of a record can be, by the rules of the game.
+struct FieldRange {
+    int least, most;
+};
+
 /// Reads the fields of a record from a dictionary whose leaves are all text, and copes with any damage: a null
 /// dictionary reads as an empty one, a member of the wrong kind as a missing one, and no number is out of range.
 ///
@@ -46,12 +51,16 @@ public:
     void field(const char* a_strKey, bool& a_bValue) const { a_bValue = flag(a_strKey, a_bValue); }
     void field(const char* a_strKey, std::int64_t& a_iTime) const { a_iTime = time(a_strKey, a_iTime); }
     void signedField(const char* a_strKey, int& a_iValue) const { a_iValue = number(a_strKey, a_iValue); }
+    /// A count of its own range: a negative number reads as missing, any other is brought into the range.
+    void field(const char* a_strKey, int& a_iValue, FieldRange a_range) const;
 
     /// As `field`, but a missing key or an empty text makes the record incomplete.
     void required(const char* a_strKey, std::string& a_strValue);
     /// A missing key makes the record incomplete; a number that is there is clamped to 0 to `kMaxCount`.
     void required(const char* a_strKey, int& a_iValue);
     void requiredSigned(const char* a_strKey, int& a_iValue);
+    /// As `required`, brought into the field's own range.
+    void required(const char* a_strKey, int& a_iValue, FieldRange a_range);
     bool isComplete() const { return m_bComplete; }
 
     /// Binds the fields of a nested dictionary.
@@ -91,9 +100,11 @@ public:
     /// Any other pointer would silently be written as a flag.
     FieldWriter& field(const char* a_strKey, const void* a_ptrValue) = delete;
     FieldWriter& signedField(const char* a_strKey, int a_iValue) { return field(a_strKey, std::to_string(a_iValue)); }
+    FieldWriter& field(const char* a_strKey, int a_iCount, FieldRange) { return field(a_strKey, a_iCount); }
 
     void required(const char* a_strKey, const auto& a_value) { field(a_strKey, a_value); }
     void requiredSigned(const char* a_strKey, int a_iValue) { signedField(a_strKey, a_iValue); }
+    void required(const char* a_strKey, int a_iCount, FieldRange) { field(a_strKey, a_iCount); }
 
     void group(const char* a_strKey, auto a_bind) {
         FieldWriter inner;

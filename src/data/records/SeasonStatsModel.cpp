@@ -12,6 +12,8 @@ namespace {
 constexpr const char* kBattingKey = "batting_stats";
 constexpr const char* kBowlingKey = "bowling_stats";
 constexpr const char* kManOfTheMatchKey = "man_of_the_match_stats";
+/// A place on one of the season's leaderboards, or 0 for none.
+constexpr FieldRange kPlaces{0, 10};
 
 } // namespace
 
@@ -89,10 +91,10 @@ void SeasonStatsModel::bindFields(auto& a_self, auto& a_fields) {
     a_fields.field("division_logo", a_self.m_strDivisionLogo);
     a_fields.required("team_name", a_self.m_strTeamName);
     bindGroups(a_self, a_fields);
-    a_fields.field("player_of_season_award", a_self.m_iPlayerOfSeasonRank);
-    a_fields.field("most_runs_award", a_self.m_iMostRunsRank);
-    a_fields.field("most_sixes_award", a_self.m_iMostSixesRank);
-    a_fields.field("most_wickets_award", a_self.m_iMostWicketsRank);
+    a_fields.field("player_of_season_award", a_self.m_iPlayerOfSeasonRank, kPlaces);
+    a_fields.field("most_runs_award", a_self.m_iMostRunsRank, kPlaces);
+    a_fields.field("most_sixes_award", a_self.m_iMostSixesRank, kPlaces);
+    a_fields.field("most_wickets_award", a_self.m_iMostWicketsRank, kPlaces);
     a_fields.field("season_result", a_self.m_strSeasonResult);
     a_fields.field("team_ranking", a_self.m_iTeamRanking);
 }

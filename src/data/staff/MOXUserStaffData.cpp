@@ -15,10 +15,10 @@ constexpr const char* kSelectedKey = "selected";
 } // namespace
 
 void MOXUserStaffData::bindFields(auto& a_self, auto& a_fields) {
-    a_fields.required("bat_coach_level", a_self.m_iBatCoachLevel);
-    a_fields.required("bowl_coach_level", a_self.m_iBowlCoachLevel);
-    a_fields.required("field_coach_level", a_self.m_iFieldCoachLevel);
-    a_fields.required("team_agent_level", a_self.m_iAgentLevel);
+    a_fields.required("bat_coach_level", a_self.m_iBatCoachLevel, {0, kTopLevel});
+    a_fields.required("bowl_coach_level", a_self.m_iBowlCoachLevel, {0, kTopLevel});
+    a_fields.required("field_coach_level", a_self.m_iFieldCoachLevel, {0, kTopLevel});
+    a_fields.required("team_agent_level", a_self.m_iAgentLevel, {0, kTopLevel});
     a_fields.required("team_doctor_level", a_self.m_iDoctorLevel);
 }
 

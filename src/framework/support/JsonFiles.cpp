@@ -323,5 +323,11 @@ bool writeDataToJSONFile(const std::string& a_strText, const std::string& a_strF
         reportSaveError(a_strFileName, "Empty JSON data");
         return false;
     }
+    // True on acceptance: waiting for the disk at every save would hold up the frames while it writes.
     return saves().change(a_strFileName, a_strText);
+}
+
+bool writeDataToJSONFileAndWait(const std::string& a_strText, const std::string& a_strFileName) {
+    SaveTransaction saving;
+    return writeDataToJSONFile(a_strText, a_strFileName) && saving.commit();
 }

@@ -90,8 +90,12 @@ engine::Object* parseJsonStringShowingErrors(const std::string& a_strText);
 /// A dictionary or array of texts as indented JSON; empty for null.
 std::string getStyledJsonStringForData(const engine::Object* a_ptrData);
 
-/// Replaces a save in one step: after a failure or a crash the old file is still whole.
+/// Hands a save to the writer, which replaces the file in one step while the game goes on: after a failure or a crash
+/// the old file is still whole. True when the save is accepted, not once it is written; a save that cannot be written
+/// waits and goes with the next. A caller that acts on the result uses `writeDataToJSONFileAndWait`.
 bool writeDataToJSONFile(const std::string& a_strText, const std::string& a_strFileName);
+/// The same, waiting for the writer: true only once the file is on the disk. Inside a transaction, its commit says.
+bool writeDataToJSONFileAndWait(const std::string& a_strText, const std::string& a_strFileName);
 
 /// Saves a dictionary or array as indented JSON.
 inline bool saveAsJson(const engine::Object* a_ptrData, const std::string& a_strFileName) {

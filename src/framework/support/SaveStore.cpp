@@ -25,11 +25,15 @@ Files::Path pathOf(const std::string& a_strName) {
     return files().writablePath(a_strName);
 }
 
-/// Once in a run: every later save tries again, and would say the same.
+/// Whether the player has been told of the failure under way.
+bool& toldOfFailedSave() {
+    static bool* told = nullptr;
+    return told ? *told : *endOnReset(told = new bool(false));
+}
+
+/// Once for one unbroken failure: every later save tries again, and would say the same.
 void tellPlayerOfFailedSave() {
-    static bool told = false;
-    if (std::exchange(told, true)) return;
-    endOnReset([] { told = false; });
+    if (std::exchange(toldOfFailedSave(), true)) return;
     // On the next frame, since the first saves come before the window is laid out.
     scheduler().post([] {
         showMessageBox(
@@ -113,6 +117,15 @@ bool finishMarkedChanges(const SettingsStep& a_settings, Report& a_report) {
     if (!text) return false;
     const auto mark = parseJson(*text);
     return (!mark || !mark->isObject() || carryOut(*mark, a_settings, a_report)) && files().remove(pathOf(kMarkFile));
+}
+
+/// What a write that never finished left: a save's temporary file, or one of a download, which are made afresh by the
+/// next try and never read.
+void removeHalfWrittenFiles() {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(files().writableFolder(), ignored)) {
+        if (entry.path().extension() == kTemporarySuffix) files().remove(entry.path());
+    }
 }
 
 void discardUnmarkedChanges() {
@@ -345,7 +358,11 @@ void SaveStore::hand(FileChanges a_files, SettingChanges a_settings, bool a_bAlo
             }
             report->tell();
             m_bFailing = !written;
-            if (written) return SaveStore::written(batch);
+            if (written) {
+                // Space that came back may run out again, and a player who heard nothing would close the game.
+                toldOfFailedSave() = false;
+                return SaveStore::written(batch);
+            }
             tellPlayerOfFailedSave();
         };
     });
@@ -428,6 +445,13 @@ void SaveStore::forgetAll() {
     m_queuedSettings.clear();
     m_bFailing = false;
     m_disk->forget();
+}
+
+bool SaveStore::recoverAtLaunch() {
+    finishWriting();
+    // A kill in the middle of a write leaves its temporary file behind, which nothing else would ever remove.
+    removeHalfWrittenFiles();
+    return recover();
 }
 
 bool SaveStore::recover() {

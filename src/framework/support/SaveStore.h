@@ -79,6 +79,8 @@ public:
     /// Waits for the writer.
     void finishWriting();
     bool recover();
+    /// The same, when nothing else is writing: first it removes what writes cut off by the end of the last run left.
+    bool recoverAtLaunch();
     /// Drops the pending changes, unless their mark is in place and there is no way back. True when it did.
     bool discardUnlessMarked();
 

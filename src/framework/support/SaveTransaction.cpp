@@ -38,5 +38,5 @@ void finishSaving() {
 }
 
 bool finishInterruptedSave() {
-    return SaveStore::instance().recover();
+    return SaveStore::instance().recoverAtLaunch();
 }

@@ -36,6 +36,6 @@ std::string savedSetting(const std::string& a_strKey, const std::string& a_strFa
 /// Waits until every change so far has reached the disk, or failed to: before the process may end.
 void finishSaving();
 
-/// Finishes a transaction that the last run had committed, and discards one that it had not. Call it at launch, after
-/// the settings are open and before any save is read.
+/// Finishes a transaction that the last run had committed, discards one that it had not, and removes the temporary
+/// files of writes that it never finished. Call it at launch, after the settings are open and before any save is read.
 bool finishInterruptedSave();

@@ -90,6 +90,8 @@ MOXInningsData* MOXInningsData::create(const Team* a_ptrBatting, const Team* a_p
 
 void MOXInningsData::read(const Dictionary& a_saved) {
     SavedFields::readNumbers(a_saved, *this, savedNumbers());
+    // A damaged target below any a chase can have reached the HUD as a number; it is no target.
+    if (m_iTarget < 1) m_iTarget = kNoTarget;
     m_runningOver = readResults(a_saved.array(kRunningOverKey));
     m_ballByBall = readResults(a_saved.array(kBallByBallKey));
     if (const Array* overs = a_saved.array(kAllOversKey))

@@ -212,6 +212,7 @@ void MOXDataBackupController::onAllFilesUploadedCallback() {
 
 void MOXDataBackupController::finishBackup(bool a_bCommitted) {
     if (a_bCommitted) {
+        // The next backup writes the other slot: written over the committed one, a backup cut off would tear it.
         m_stableVersion = m_iTransferVersion;
         m_nextVersion = 1 - m_iTransferVersion;
     } else {

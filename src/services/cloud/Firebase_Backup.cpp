@@ -39,6 +39,7 @@ void Firebase::setStableVersion(int a_iVersion, DoneCallback a_callback) {
         engine::log("Firebase: Current user is null in seteStableVersion");
         return a_callback(false);
     }
+    // Awaited: a commit that failed unseen would leave the backup taken for done while the slot holds the last one.
     defaultApp()->write(stableVersionPath(userId), a_iVersion,
                         [a_iVersion, callback = std::move(a_callback)](const cloud::Status& a_status) {
                             if (a_status.ok()) engine::log("Firebase: Stable version set to: %i", a_iVersion);
@@ -77,6 +78,7 @@ void Firebase::downloadFromCloudStorage(const std::string& a_strUserId, const st
                                         int a_iVersion, TransferCallback a_callback) {
     if (!cloud::service()) {
         engine::log("FATAL ERROR: m_ptrAppInstance is null while trying to download files.");
+        // Through the callback: with no answer the restore would wait for ever behind its loading screen.
         return a_callback(a_strFileName, TransferResult::Failed);
     }
     const std::string path = backupPath(a_strUserId, a_iVersion, a_strFileName);
@@ -98,6 +100,7 @@ void Firebase::uploadCorruptedFile(const std::string& a_strLaunchKey, const std:
         return;
     }
     std::filesystem::path file = files().writablePath(a_strFileName);
+    // A backup may have left the save only as its upload copy, which is then the file that failed to load.
     if (!files().exists(file)) file = files().writablePath(uploadCopyName(a_strFileName));
 
     const std::string path = "corrupted_data_files/android/" + a_strLaunchKey + "/" + a_strFileName;

@@ -20,7 +20,7 @@ std::string pictureNameOf(const std::string& a_strUrl) {
     return isPicture && cloud::isPlainKey(removeExtension(name)) && name != FileName::kAvatarPicture ? name : "";
 }
 
-/// The name with a mark of the whole address before its extension, for a second address that ends in the same name.
+/// The name with a mark of the whole address before its extension.
 std::string nameOfItsOwn(const std::string& a_strName, const std::string& a_strUrl) {
     std::uint32_t hash = 2166136261U;
     for (const unsigned char character : a_strUrl) hash = (hash ^ character) * 16777619U;
@@ -80,10 +80,8 @@ bool CrossPromoManager::cachePromoImage(const std::string& a_strUrl) {
         return false;
     }
     if (m_pictureFiles.contains(a_strUrl)) return true;
-    // Two addresses can end in the same name; each keeps its own file, or the later download would replace the other.
-    const bool isTaken =
-        std::ranges::any_of(m_pictureFiles, [&](const auto& a_cached) { return a_cached.second == name; });
-    const std::string& file = m_pictureFiles[a_strUrl] = isTaken ? nameOfItsOwn(name, a_strUrl) : name;
+    // Named from the whole address: by its last part alone, a later launch took another address's picture for its own.
+    const std::string& file = m_pictureFiles[a_strUrl] = nameOfItsOwn(name, a_strUrl);
     if (!doesFileExist(file, true, false) && KZ::Helper::getInstance()->isInternetConnected()) {
         HttpManagerWrapper::downloadFileFromUrl(a_strUrl, file,
                                                 m_lifetime.guard([this, a_strUrl](const HttpResponse& a_response) {

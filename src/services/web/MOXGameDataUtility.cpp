@@ -78,7 +78,7 @@ void MOXGameDataUtility::onResponse(game_data a_eType, const HttpResponse& a_res
         const std::string name = getJSONFileName(a_eType);
         if (!hasTheRightShape(a_eType, a_response.body))
             engine::log("ERROR: MOXGameDataUtility refused a damaged %s.", name.c_str());
-        else if (writeDataToJSONFile(a_response.body, name))
+        else if (writeDataToJSONFileAndWait(a_response.body, name))
             stampAsFresh(a_eType);
     } else if (a_response.status == KZ::Http::kNotModified) {
         stampAsFresh(a_eType);

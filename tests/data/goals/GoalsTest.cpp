@@ -107,6 +107,15 @@ TEST_F(Goals, ARivalGetsMadeUpFiguresOnlyWhileNoRealOnesArrive) {
     dispatchAllStarGoalEvents({.playerId = "me", .isUserCaptain = true});
     goals->calculateMatchStatsForPlayerOutsideTheDivision();
     EXPECT_GE(race().getOpponentGoalPercentage(), 50);
+
+    // A damaged save's rival who is no star.
+    race().resetDataInProgressDictionary();
+    race().setState(State::InProgress);
+    race().setSelectedPlayerId("nobody");
+    dispatchAllStarGoalEvents({.playerId = "me", .isUserCaptain = true});
+    goals->calculateMatchStatsForPlayerOutsideTheDivision();
+    EXPECT_EQ(race().getOpponentGoalPercentage(), 0);
+    EXPECT_EQ(race().getState(), State::InProgress);
 }
 
 TEST_F(Goals, GoalsStopListeningWithTheirTable) {

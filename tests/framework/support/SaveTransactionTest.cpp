@@ -45,6 +45,14 @@ protected:
         finishInterruptedSave();
     }
 
+    /// What writes left half-done in the save folder.
+    static std::vector<std::string> temporaryFiles() {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(files().writableFolder()))
+            if (entry.path().extension() == ".tmp") found.push_back(entry.path().filename());
+        return found;
+    }
+
     std::string onDisk() const {
         finishSaving();
         return readSave("a.json") + " " + readSave("b.json") + " " + readSave("gone.json") + " " +
@@ -99,6 +107,38 @@ TEST_F(SaveTransactions, ChangesThatFailedGoWithTheNextSaveAndNeverUndoIt) {
         relaunch();
         EXPECT_EQ(onDisk(), "newer new  new") << steps;
     }
+}
+
+TEST_F(SaveTransactions, ThePlayerIsToldOnceForEachUnbrokenRunOfFailedSaves) {
+    const auto told = [this] {
+        finishSaving();
+        runFrames(2);
+        // As if the player had read it.
+        director().topLayer()->removeAllChildren();
+        return std::ranges::count_if(logLines, [](const std::string& line) {
+            return line.find("Message box \"Saving Failed\"") != std::string::npos;
+        });
+    };
+    failAfter(0);
+    for (const char* text : {"1", "2", "3"}) writeDataToJSONFile(text, "a.json");
+    EXPECT_EQ(told(), 1) << "once for one unbroken failure";
+    files().setStepHook(nullptr);
+    writeDataToJSONFile("4", "a.json");
+    EXPECT_EQ(told(), 1);
+    failAfter(0);
+    writeDataToJSONFile("5", "a.json");
+    writeDataToJSONFile("6", "a.json");
+    EXPECT_EQ(told(), 2) << "the disk filled again after a save got through";
+    files().setStepHook(nullptr);
+    finishInterruptedSave();
+}
+
+TEST_F(SaveTransactions, ALaunchRemovesWhatUnfinishedWritesLeftAndNothingElse) {
+    for (const char* name : {"a.json.tmp", "settings.json.tmp", "userData_downloaded.json.4242.tmp"})
+        writeSave(name, "half");
+    relaunch();
+    EXPECT_THAT(temporaryFiles(), testing::IsEmpty());
+    EXPECT_EQ(onDisk(), kOld);
 }
 
 TEST_F(SaveTransactions, ReadsSeeWhatWasLastWrittenWhileTheWriterIsBehind) {
@@ -215,6 +255,7 @@ TEST_F(SaveTransactions, AKillWhileTheWriterIsBehindLeavesEveryTransactionWholeO
         EXPECT_TRUE(found == kOld || found == value + " " + value + "  " + value) << "killed at step " << step;
         EXPECT_EQ(readSave("a.json.pending"), "") << step;
         EXPECT_FALSE(doesFileExist("saveInProgress.json", true, false)) << step;
+        EXPECT_THAT(temporaryFiles(), testing::IsEmpty()) << "killed at step " << step;
     }
     // Every transaction was found whole at some kill, and the old files at others.
     EXPECT_EQ(outcomes.size(), kTransactions + 1U);

@@ -157,6 +157,20 @@ TEST_F(SavedMatch, ANumberBeyondWhatAMatchCanHoldIsBounded) {
     EXPECT_EQ(resume(), nullptr);
 }
 
+TEST_F(SavedMatch, ATargetThatNoMatchCanHaveReadsAsNone) {
+    start();
+    bowl({1});
+    save();
+    Dictionary* file = savedMatch();
+    Dictionary* first = file->dictionary("match_start_data")->dictionary("first_innings_data");
+    for (const char* target : {"-2147483648", "-3", "0"}) {
+        first->setText("inningsTarget", target);
+        writeSave(FileName::kPartialMatchData, getStyledJsonStringForData(file));
+        ASSERT_NE(resume(), nullptr) << target;
+        EXPECT_EQ(match->getFirstInningsData()->getTargetScore(), kNoTarget) << target;
+    }
+}
+
 TEST_F(SavedMatch, ACaptainWithoutALastNameCanResume) {
     home->getTeamCaptain()->setCaptainName("Ravi", "");
     start();
