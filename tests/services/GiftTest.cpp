@@ -96,6 +96,9 @@ TEST_F(Gifts, TheCodeIsSpentOnlyOnceTheCreditIsSaved) {
     common->setDoNotSaveUserDataFlag(false);
     runSeconds(1);
     EXPECT_EQ(savedTokens(), before + 10);
+    // The database does not know of the claim yet, but this wallet does.
+    EXPECT_THAT(follow("TEN"), HasSubstr("Gift Already Collected"));
+    EXPECT_EQ(savedTokens(), before + 10);
     failCloud("");
     runSeconds(11);
     EXPECT_TRUE(anythingClaimed());

@@ -181,13 +181,9 @@ void Firebase::claimPromo(const PromoCodeData& a_gift, const std::string& a_strC
     // The credit, the end of the debt and the claim still to be recorded reach the disk together: saved apart, a kill
     // between the credit and the claim left the code unspent and paid it again.
     SaveTransaction together;
-    if (!user->collectCurrencyReward(currency, amount, "promo_code")) {
-        together.end();
-        return settleGift(a_gift.code);
-    }
-    removeFromList(SettingKey::kGiftsOwed, a_gift.code);
+    settleGift(a_gift.code);
+    if (!user->collectCurrencyReward(currency, amount, "promo_code")) return;
     addToList(SettingKey::kGiftClaimsUnrecorded, a_strClaimPath);
-    m_giftsBeingChecked.erase(a_gift.code);
     const bool onDisk = user->saveUserData() && together.commit();
     showMessageBox("Your gift has been successfully added to your account.", "Gift Collected");
     if (onDisk) return setPromoCodeClaimed(a_strClaimPath);
