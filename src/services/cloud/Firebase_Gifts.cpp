@@ -110,6 +110,7 @@ void Firebase::requestPromoCodeData(const std::string& a_strCode) {
     if (!defaultApp() || !m_giftsBeingChecked.insert(a_strCode).second) return;
     read(*defaultApp(), "promos/codes/" + a_strCode,
          "Firebase::requestPromoCode: ", [this, a_strCode](const std::optional<Json::Value>& a_record) {
+             // A read that failed says nothing of the gift: dropped then, it was lost.
              if (!a_record) return keepGiftOwed(a_strCode);
              onReceivedPromoCodeDataCallback({a_strCode, member<bool>(*a_record, "active"),
                                               member<std::string>(*a_record, "currency"),
