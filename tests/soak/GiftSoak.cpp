@@ -45,11 +45,13 @@ public:
 
     /// Kills a copy of the career at each file step in turn, from its launch on, while `act` plays; with the writer
     /// behind, so that every save of a frame reaches the disk after the frame's logic. After each kill `recover`
-    /// plays a launch or two on the copy, and `check` looks at what it holds. Stops at the first step that neither
-    /// `act` nor the three seconds after it reach. Gives the number of kills.
+    /// plays a launch on the copy, and `check` looks at what it holds. Stops at the first step that neither `act` nor
+    /// the three seconds after it reach. The short form takes every fifth step only. Gives the number of kills.
     int killAtEveryStep(const std::vector<std::string>& options, const std::function<void(Game&)>& act,
                         const std::function<void(Game&)>& recover, const std::function<void(Game&, int)>& check) {
-        for (int step = 1;; ++step) {
+        const int stride = soakSize(5, 1);
+        int kills = 0;
+        for (int step = 1 + soakSeed() % stride;; step += stride) {
             SoakGame game(chance_, career_);
             game.standingOptions = {"--cloud-dir", cloud_.path()};
             freshCloud();
@@ -66,11 +68,12 @@ public:
             }
             if (last["error"] != "killed") {
                 EXPECT_TRUE(last["ok"].asBool()) << toJson(last);
-                return step - 1;
+                return kills;
             }
+            ++kills;
             recover(game);
             check(game, step);
-            if (testing::Test::HasFailure()) return step;
+            if (testing::Test::HasFailure()) return kills;
         }
     }
 
@@ -103,18 +106,19 @@ TEST(Soak, AKillAtAnyFileStepOfALinksGiftPaysItExactlyOnce) {
             // The link comes again, as it does when the player follows it once more.
             game.launch(kLink);
             game.wait(3);
-            game.launch(kLink);
-            game.wait(3);
         },
         [&](Game& game, int step) {
-            EXPECT_TRUE(game.shows("Gift Already Collected")) << "killed at step " << step;
             EXPECT_EQ(Wallet::of(game), (Wallet{before.dollars, before.tokens + kLinkGiftTokens}))
                 << "killed at step " << step;
             EXPECT_EQ(kills.claims()["WELCOME"].size(), 1U) << "killed at step " << step;
+            // Nothing is left owed, nor any claim that the database lacks.
+            const Json::Value settings = game.readSave("settings.json");
+            for (const char* list : {SettingKey::kGiftsOwed, SettingKey::kGiftClaimsUnrecorded})
+                EXPECT_EQ(settings[list].asString(), "") << list << ", killed at step " << step;
         });
     EXPECT_GT(steps, 0);
     if (!testing::Test::HasFailure())
-        std::cout << "measured: a link's gift killed at each of " << steps << " file steps, paid once each time\n";
+        std::cout << "measured: a link's gift killed at " << steps << " file steps, paid once each time\n";
 }
 
 TEST(Soak, AKillAtAnyFileStepOfTheWelcomeBackGiftPaysItExactlyOnce) {
@@ -135,15 +139,15 @@ TEST(Soak, AKillAtAnyFileStepOfTheWelcomeBackGiftPaysItExactlyOnce) {
                 collect(game);
                 game.wait(3);
             }
-            game.open();
         },
         [&](Game& game, int step) {
-            EXPECT_NE(game.topScreen(), "welcome_back_layer") << "killed at step " << step;
+            EXPECT_NE(game.readSave("settings.json")[SettingKey::kWelcomeBackBonus], "true")
+                << "still owed, killed at step " << step;
             EXPECT_EQ(Wallet::of(game),
                       (Wallet{before.dollars + kWelcomeBackDollars, before.tokens + kWelcomeBackTokens}))
                 << "killed at step " << step;
         });
     EXPECT_GT(steps, 0);
     if (!testing::Test::HasFailure())
-        std::cout << "measured: the welcome-back gift killed at each of " << steps << " file steps, paid once each\n";
+        std::cout << "measured: the welcome-back gift killed at " << steps << " file steps, paid once each time\n";
 }
