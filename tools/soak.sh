@@ -14,7 +14,7 @@ install_packages "${game_packages[@]}" "${test_packages[@]}"
 run_seed() {
     local log=$folder/soak-$proof-$1.log verdict=passed
     SOAK_FULL=1 SOAK_SEED=$1 "$folder/soak_tests" --gtest_filter="$filter" >"$log" 2>&1 || verdict="FAILED, see $log"
-    echo "$proof, seed $1: $verdict; $(grep -m1 -o '^measured: [^:]*' "$log")"
+    echo "$proof, seed $1: $verdict; $(grep -o '^measured: [^:]*' "$log" | paste -sd ';' -)"
     [[ $verdict == passed ]]
 }
 export -f run_seed
