@@ -10,11 +10,11 @@
 #include "data/staff/MOXStaffData.h"
 #include "data/staff/MOXStaffModel.h"
 #include "data/staff/StaffMemberTag.h"
+#include "economy/rewards/WelcomeBackGift.h"
 #include "framework/EventNames.h"
 #include "framework/FileNames.h"
 #include "framework/KZCommonController.h"
 #include "framework/ScreenState.h"
-#include "framework/SettingKeys.h"
 #include "framework/screens/MOXShellBGScene.h"
 #include "framework/support/JsonFiles.h"
 #include "framework/support/SaveTransaction.h"
@@ -205,8 +205,7 @@ void MOXApplication::enterForeground() {
 }
 
 void MOXApplication::LocalNotificationCallBack() {
-    // Stored first, because showing the gift is what clears it.
-    settings().setFlag(SettingKey::kWelcomeBackBonus, true);
-    settings().flush();
+    // Stored first: the gift is owed from here until the save that pays it.
+    setWelcomeBackGiftOwed(true);
     events().dispatch(EventName::kWelcomeBackBonus);
 }

@@ -26,5 +26,8 @@ inline constexpr const char* kRestoreInProgress = "restore_in_progress";
 inline constexpr const char* kPrevUserId = "prev_user_id";
 inline constexpr const char* kIsFirstSpecialBat = "is_first_special_bat";
 inline constexpr const char* kFacebookUserName = "facebook_user_name";
+/// Gift codes whose claim is still to be checked, and the claims of gifts paid that the database has not yet recorded.
+inline constexpr const char* kGiftsOwed = "gifts_owed";
+inline constexpr const char* kGiftClaimsUnrecorded = "gift_claims_unrecorded";
 
 } // namespace SettingKey

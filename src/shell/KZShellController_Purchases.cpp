@@ -13,6 +13,7 @@
 #include "data/records/MOXUserData.h"
 #include "data/records/PlayerSkillType.h"
 #include "data/staff/StaffMemberTag.h"
+#include "economy/rewards/BonusPopup.h"
 #include "economy/rewards/SpinWheelRewardType.h"
 #include "economy/store/MOXBuyCurrencyLayer.h"
 #include "economy/store/MOXNotEnoughCurrencyLayer.h"
@@ -221,12 +222,10 @@ void KZShellController::spinWheelUIFlowCallback(SpinWheelRewardType a_eReward, c
 void KZShellController::collectDailyRewardCallback(BonusType a_eType, const std::string&) {
     if (!std::exchange(state().dailyRewardPaid, false)) recordDailyReward(state(), a_eType);
     if (a_eType != BonusType::Invalid) {
-        // Another popup may have opened over it while its coins flew.
+        // Another popup may have opened over it while its coins flew. The missed bonus has no screen name of its own.
         const auto& open = screens().stack()->getOverLayArray();
-        const auto popup = std::ranges::find_if(open, [](const auto& a_ptrOverlay) {
-            const e_ScreenName name = a_ptrOverlay->getScreenName();
-            return name == e_ScreenName::DailyBonus || name == e_ScreenName::MissedBonus;
-        });
+        const auto popup =
+            std::ranges::find_if(open, [](const auto& a_ptrOverlay) { return cast<BonusPopup>(a_ptrOverlay.get()); });
         if (popup != open.end()) screens().stack()->closeOverlay(popup->get());
     }
     announceIdleSeasonHome("collectDailyRewardCallback");

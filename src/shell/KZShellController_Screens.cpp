@@ -16,6 +16,7 @@
 #include "economy/rewards/MOXLevelUpRewardLayer.h"
 #include "economy/rewards/MOXMissedBonusLayer.h"
 #include "economy/rewards/MOXWelcomeBackLayer.h"
+#include "economy/rewards/WelcomeBackGift.h"
 #include "economy/rewards/WheelSpin.h"
 #include "framework/FileNames.h"
 #include "framework/SettingKeys.h"
@@ -131,7 +132,7 @@ void KZShellController::startShellUIFlow(e_ScreenName a_eScreen) {
             break;
         default: UIButtonPressedCallback(nullptr, a_eScreen, nullptr);
     }
-    if (settings().flag(SettingKey::kWelcomeBackBonus)) displayWelcomeBackLayer();
+    if (isWelcomeBackGiftOwed()) displayWelcomeBackLayer();
 }
 
 void KZShellController::handleDeepLinkAction() {
@@ -221,8 +222,12 @@ void KZShellController::displayMissedBonusLayer() {
 }
 
 void KZShellController::displayWelcomeBackLayer() {
-    settings().setFlag(SettingKey::kWelcomeBackBonus, false);
-    settings().flush();
+    // The gift stays owed until its payment clears it: cleared here, a kill while the popup showed lost the gift. So a
+    // reminder that comes while its popup is open opens no second one.
+    const auto isWelcomeBack = [](const auto& a_overlay) {
+        return a_overlay->getScreenName() == e_ScreenName::WelcomeBack;
+    };
+    if (std::ranges::any_of(screens().stack()->getOverLayArray(), isWelcomeBack)) return;
     auto* popup = MOXWelcomeBackLayer::create(screens().nav, screens().hud);
     if (!popup) return;
     popup->setCollectRewardCallback(screens().collectCurrency);

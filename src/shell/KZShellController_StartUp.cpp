@@ -170,8 +170,10 @@ void KZShellController::listenToEvents() {
         state().listeners.push_back(events().listen(a_strEvent, std::move(a_handler)));
     };
     on(EventName::kWelcomeBackBonus, [this] {
-        // With no screen to show it over, the gift stays due until the next opening screen.
-        if (state().openingScreen == e_ScreenName::None && !ScreenState::getInstance()->getIsMatchInProgress())
+        // With no screen to show it over, the gift stays due until the next opening screen; and so it does while a
+        // reward's collection holds back the profile's saves, which its payment must go with.
+        if (state().openingScreen == e_ScreenName::None && !ScreenState::getInstance()->getIsMatchInProgress() &&
+            !KZCommonController::getInstance()->getDoNotSaveUserDataFlag())
             displayWelcomeBackLayer();
     });
     on(EventName::kInterstitialDidAppear, [this] { removeLoaderScreen(); });

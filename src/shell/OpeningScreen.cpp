@@ -3,8 +3,8 @@
 #include "data/controllers/FirstRunState.h"
 #include "data/controllers/MOXFirstRunProcessController.h"
 #include "data/records/DivisionState.h"
+#include "economy/rewards/WelcomeBackGift.h"
 #include "framework/FileNames.h"
-#include "framework/SettingKeys.h"
 #include "framework/support/JsonFiles.h"
 #include "season/MOXAllStarDataController.h"
 #include "shell/KZShellController.h"
@@ -16,7 +16,7 @@ LaunchFacts LaunchFacts::of(const KZShellController& a_shell) {
     return {.firstRun = a_shell.getFirstRunProcessController()->getFirstRunState(),
             .division = a_shell.getCurrentDivisionState(),
             .savedMatch = findSavedMatch(),
-            .welcomeBackBonusDue = settings().flag(SettingKey::kWelcomeBackBonus),
+            .welcomeBackBonusDue = isWelcomeBackGiftOwed(),
             .rewardsUncollected = doesFileExist(FileName::kMatchRewards, true, false),
             .recruiting = a_shell.getAllStarDataControllerObject()->getIsRecruitmentInProgress()};
 }

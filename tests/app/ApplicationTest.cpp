@@ -1,8 +1,8 @@
 #include "app/DisplayProfile.h"
+#include "economy/rewards/WelcomeBackGift.h"
 #include "framework/EventNames.h"
 #include "framework/FileNames.h"
 #include "framework/ScreenState.h"
-#include "framework/SettingKeys.h"
 #include "support/ShellTest.h"
 
 using namespace engine;
@@ -86,11 +86,20 @@ TEST_F(Lifecycle, TheBackgroundSavesTheMatchOnlyWhileOneIsInProgress) {
 TEST_F(Lifecycle, AReminderGivesItsGiftOnceAndWaitsForAScreen) {
     saveCareer();
     launch();
+    const int before = dollars();
     MOXApplication::LocalNotificationCallBack();
-    EXPECT_TRUE(settings().flag(SettingKey::kWelcomeBackBonus));
+    EXPECT_TRUE(isWelcomeBackGiftOwed());
     shell().state().screens.top()->reportDone();
-    EXPECT_FALSE(settings().flag(SettingKey::kWelcomeBackBonus));
-
+    runSeconds(1);
+    ASSERT_EQ(topScreen(), e_ScreenName::WelcomeBack);
+    // Still owed while its popup shows, and a second reminder opens no second popup.
+    EXPECT_TRUE(isWelcomeBackGiftOwed());
     MOXApplication::LocalNotificationCallBack();
-    EXPECT_FALSE(settings().flag(SettingKey::kWelcomeBackBonus));
+    EXPECT_EQ(std::ranges::count(screens(), e_ScreenName::WelcomeBack), 1);
+
+    press("BTN_collect_small");
+    EXPECT_FALSE(isWelcomeBackGiftOwed());
+    runSeconds(4);
+    EXPECT_EQ(dollars(), before + 100'000);
+    EXPECT_NE(topScreen(), e_ScreenName::WelcomeBack);
 }

@@ -6,9 +6,11 @@
 #include "data/records/PlayerSkillType.h"
 #include "economy/rewards/MOXDailyBonusLayer.h"
 #include "economy/rewards/MOXGoalsLayer.h"
+#include "economy/rewards/MOXLevelUpRewardLayer.h"
 #include "economy/rewards/MOXMissedBonusLayer.h"
 #include "economy/rewards/MOXSpinWheelLayer.h"
 #include "economy/rewards/SpinWheelOdds.h"
+#include "economy/rewards/WheelSpin.h"
 #include "framework/EventNames.h"
 #include "framework/screens/UIOverlaysManager.h"
 #include "framework/support/JsonFiles.h"
@@ -81,6 +83,27 @@ TEST_F(RewardScreensTest, APopupThatOpensWhileABonusFliesIsNotClosedInItsPlace) 
     shell().displayWelcomeBackLayer();
     runSeconds(3);
     EXPECT_EQ(screens(), (std::vector{e_ScreenName::SeasonHome, e_ScreenName::WelcomeBack}));
+}
+
+TEST_F(RewardScreensTest, TheWheelsSpinStaysOwedUntilItsPrizeIsCredited) {
+    // At the top of every skill, the whole wheel is mystery prizes.
+    for (PlayerSkillType skill : {PlayerSkillType::Batting, PlayerSkillType::Bowling, PlayerSkillType::Fielding})
+        data().captain()->setSkill(skill, CPlayerData::kMaxSkill);
+    for (const bool credited : {false, true}) {
+        setWheelSpinOwed(true);
+        auto* wheel = MOXLevelUpRewardLayer::create(
+            nullptr, nullptr, [credited](currency_type, int, const std::string&) { return credited; }, 1000);
+        wheel->setUserCaptainData(data().captain());
+        wheel->setSpinWheelUIFLowCallback([](SpinWheelRewardType, currency_type, int) {});
+        shell().getUIOverlaysManager()->overlayNeedsDisplay(wheel, false, false);
+        for (int taps = 0; taps < 2; ++taps) {
+            runSeconds(1);
+            tap(director().visibleCentre());
+        }
+        wheel->buttonNamed("BTN_collect")->activate();
+        EXPECT_EQ(isWheelSpinOwed(), !credited) << (credited ? "credited" : "not credited");
+        shell().getUIOverlaysManager()->closeOverlay(wheel);
+    }
 }
 
 TEST_F(RewardScreensTest, TheWheelSwapsAMasteredSkillForAMysteryAndKeepsItsOdds) {

@@ -168,6 +168,28 @@ TEST_F(Online, AGiftLinkPaysOnce) {
     EXPECT_THAT(log(), HasSubstr("refused a code"));
 }
 
+TEST_F(Online, AGiftThatCannotBeCheckedIsKeptAndPaidOnceItCanBe) {
+    open();
+    until(kHome);
+    const int before = tokensOf(*this);
+    configure("[cloud]\nfail = read:claimed\n");
+    launch({"--link", "https://gifts.example/WELCOME"});
+    wait(3);
+    EXPECT_TRUE(shows("Gift Waiting"));
+    EXPECT_EQ(tokensOf(*this), before);
+
+    // The link came once; the next launch checks the gift again by itself.
+    configure("");
+    open();
+    wait(3);
+    EXPECT_TRUE(shows("Gift Collected"));
+    EXPECT_EQ(tokensOf(*this), before + 25);
+    open();
+    wait(3);
+    EXPECT_NE(topScreen(), "message_box");
+    EXPECT_EQ(tokensOf(*this), before + 25);
+}
+
 TEST_F(Online, ASpecialBatIsOfferedUsedCountedAndTakenAway) {
     const auto captainsBat = [this] { return readSave(FileName::kUserData)["captain"]["bat"].asString(); };
     startCareer();

@@ -120,19 +120,23 @@ TEST_F(RewardsJourney, ComingBackAfterAWeekPaysTheGiftOnce) {
     expectWalletToLast();
 }
 
-TEST_F(RewardsJourney, AKillAmongTheGiftsCoinsNeverPaysItTwice) {
+TEST_F(RewardsJourney, AKillWhileTheGiftShowsOrItsCoinsFlyPaysAllOfItOnce) {
     startCareer();
-    for (const auto& [seconds, tokensArePaid] : {std::pair{0.3, false}, {1.8, true}}) {
-        comeBackAfterAWeek();
+    comeBackAfterAWeek();
+    kill();
+    open();
+    ASSERT_EQ(topScreen(), "welcome_back_layer") << "the gift is owed until it is collected";
+    for (const char* flight : {"cash_anim", "token_anim"}) {
         cash += amountOn("cash_reward_val");
-        if (tokensArePaid) coins += amountOn("token_reward_val");
+        coins += amountOn("token_reward_val");
         doubleTap("BTN_collect_small");
-        wait(seconds);
-        ASSERT_TRUE(find(tokensArePaid ? "token_anim" : "cash_anim"));
+        wait(flight == std::string("cash_anim") ? 0.3 : 1.8);
+        ASSERT_TRUE(find(flight));
         open();
         goHome();
         expectBonusOfDay(0);
         expectWalletToLast();
+        if (flight == std::string("cash_anim")) comeBackAfterAWeek();
     }
 }
 

@@ -56,17 +56,32 @@ TEST_F(Gifts, BadCodesAndRecordsPayNothingAndSpendNothing) {
     EXPECT_FALSE(anythingClaimed());
 }
 
-TEST_F(Gifts, NothingIsPaidUnlessTheCodeIsKnownToBeUnclaimed) {
+TEST_F(Gifts, AGiftWhoseClaimCannotBeCheckedIsKeptAndPaidOnceWhenItCanBe) {
     loadGame();
-    failCloud("read:claimed");
-    follow("TEN");
-    failCloud("");
-    device->setOnline(false);
-    follow("TEN");
-    device->setOnline(true);
+    KZ::Firebase* cloud = KZ::Firebase::getInstance();
     device->cloud().app().signOut();
-    follow("TEN");
+    EXPECT_THAT(follow("TEN"), HasSubstr("Gift Waiting"));
+
+    // Offline, then signed in with the claim unreadable: still owed, and the player was told once.
+    device->setOnline(false);
+    cloud->authenticateUser();
+    runSeconds(31);
+    device->setOnline(true);
+    failCloud("read:claimed");
+    cloud->authenticateUser();
+    EXPECT_EQ(follow("TEN"), "");
+    runSeconds(31);
+    EXPECT_EQ(takeMessage(), "");
     EXPECT_EQ(tokens(), before);
+    EXPECT_FALSE(anythingClaimed());
+
+    failCloud("");
+    runSeconds(31);
+    EXPECT_THAT(takeMessage(), HasSubstr("Gift Collected"));
+    runSeconds(31);
+    EXPECT_THAT(follow("TEN"), HasSubstr("Gift Already Collected"));
+    EXPECT_EQ(savedTokens(), before + 10);
+    EXPECT_TRUE(anythingClaimed());
 }
 
 TEST_F(Gifts, TheCodeIsSpentOnlyOnceTheCreditIsSaved) {
@@ -80,6 +95,9 @@ TEST_F(Gifts, TheCodeIsSpentOnlyOnceTheCreditIsSaved) {
     failCloud("write");
     common->setDoNotSaveUserDataFlag(false);
     runSeconds(1);
+    EXPECT_EQ(savedTokens(), before + 10);
+    // The database does not know of the claim yet, but this wallet does.
+    EXPECT_THAT(follow("TEN"), HasSubstr("Gift Already Collected"));
     EXPECT_EQ(savedTokens(), before + 10);
     failCloud("");
     runSeconds(11);

@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     double killAtStep = 0;
     double diskLimit = -1;
     bool spend = false;
+    bool writerBehind = false;
     auto options = launch.options();
     options.push_back({"--seed", "N", "seeds the game's chance and the bot's (default 1)", numberIn(seed, UINT32_MAX)});
     options.push_back({"--now", "EPOCH", "the wall clock at the start, in seconds", numberIn(now, 1e11)});
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
                        numberIn(timingError, 100)});
     options.push_back({"--kill-at-frame", "N", "dies before that frame", numberIn(killAtFrame, 1e12)});
     options.push_back({"--kill-at-step", "N", "dies before that step of changing a file", numberIn(killAtStep, 1e12)});
+    options.push_back({"--writer-behind", "", "the save writer starts nothing until the game waits for it",
+                       [&writerBehind](const std::string&) { return writerBehind = true; }});
     options.push_back({"--disk", "BYTES", "no file can grow beyond this", numberIn(diskLimit, 1e12)});
     options.push_back({"--spend", "", "the bot collects goals and buys skills, staff and stars",
                        [&spend](const std::string&) { return spend = true; }});
@@ -51,6 +54,8 @@ int main(int argc, char** argv) {
     files().setSyncing(false);
     Driver driver;
     arrangeKill(driver, std::lround(killAtFrame), std::lround(killAtStep));
+    // A hold gives way whenever the game waits: a kill's frames end so, and so does each command.
+    writer().hold(writerBehind);
     if (diskLimit >= 0) limitDisk(std::lround(diskLimit));
     Installation installation;
     if (const auto exitCode = installation.open(launch, true)) return *exitCode;

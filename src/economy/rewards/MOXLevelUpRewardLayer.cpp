@@ -140,8 +140,9 @@ void MOXLevelUpRewardLayer::collect() {
     const MysteryPrize prize = getPrize();
     flyCurrency(*this, prize.m_eCurrency, *segment->getCurrencyIcon(), kFlight);
     const SaveTransaction together;
-    setWheelSpinOwed(false);
-    m_fnCollect(prize.m_eCurrency, prize.m_iAmount, "level_up_reward");
+    // The spin is paid only by a credit that was made: cleared first, whatever the credit's result, a failed credit
+    // lost the prize.
+    if (m_fnCollect(prize.m_eCurrency, prize.m_iAmount, "level_up_reward")) setWheelSpinOwed(false);
 }
 
 void MOXLevelUpRewardLayer::rewardAnimCompleted(const std::string& a_strKey) {

@@ -29,7 +29,6 @@ bool MOXMissedBonusLayer::init(NavigationCallback a_navigation, HUDCallback a_hu
                                MOXBonusData* a_ptrTrack) {
     if (!a_ptrTrack || !MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;
     m_ptrBonus = getBonusForDay(*a_ptrTrack, kConsolationDay);
-    setScreenName(e_ScreenName::MissedBonus);
     bindButton(kCollectButton, [this] {
         engine::log("collect pressed");
         collect(m_ptrBonus, kCollectButton, kIcon);

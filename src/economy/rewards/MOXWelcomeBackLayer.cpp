@@ -1,6 +1,7 @@
 #include "economy/rewards/MOXWelcomeBackLayer.h"
 
 #include "economy/CurrencyFlight.h"
+#include "economy/rewards/WelcomeBackGift.h"
 #include "framework/support/TextUtils.h"
 
 struct MOXWelcomeBackLayer::Gift {
@@ -35,7 +36,7 @@ bool MOXWelcomeBackLayer::init(NavigationCallback a_navigation, HUDCallback a_hu
     setScreenName(e_ScreenName::WelcomeBack);
     bindButton(kCollectButton, [this] {
         setButtonEnabled(kCollectButton, false);
-        pay(Gift::kDollars);
+        collect();
     });
     buildScreen("welcome_back_layer");
     blockTouchesToLowerLayers(true);
@@ -46,18 +47,29 @@ bool MOXWelcomeBackLayer::init(NavigationCallback a_navigation, HUDCallback a_hu
     return true;
 }
 
-void MOXWelcomeBackLayer::pay(const Gift& a_gift) {
+void MOXWelcomeBackLayer::collect() {
+    // Both credits and the end of the debt are one transaction at the press: with the tokens credited only once the
+    // dollars had landed, a kill in the dollars' flight lost the tokens. Nothing is paid for a gift no longer owed.
+    const SaveTransaction together;
+    if (isWelcomeBackGiftOwed()) {
+        for (const Gift& gift : {Gift::kDollars, Gift::kTokens})
+            m_fnCollect(gift.currency, gift.amount, "welcome_back");
+        setWelcomeBackGiftOwed(false);
+    }
+    fly(Gift::kDollars);
+}
+
+void MOXWelcomeBackLayer::fly(const Gift& a_gift) {
     m_ptrFlying = &a_gift;
     // The tokens follow the dollars after a beat.
     const float delay = &a_gift == &Gift::kTokens ? kSecondFlightDelay : 0;
     flyCurrency(*this, a_gift.currency, *nodeNamed(a_gift.icon), a_gift.flight, kIconsPerFlight, delay);
-    m_fnCollect(a_gift.currency, a_gift.amount, "welcome_back");
 }
 
 void MOXWelcomeBackLayer::rewardAnimCompleted(const std::string& a_strKey) {
     if (!m_ptrFlying || a_strKey != m_ptrFlying->flight) return;
     if (std::exchange(m_ptrFlying, nullptr) == &Gift::kDollars)
-        pay(Gift::kTokens);
+        fly(Gift::kTokens);
     else
         changeScreenButtonCallback(buttonNamed(kCollectButton));
 }

@@ -16,7 +16,8 @@ protected:
 
 private:
     struct Gift;
-    void pay(const Gift& a_gift);
+    void collect();
+    void fly(const Gift& a_gift);
 
     CollectCurrencyCallback m_fnCollect;
     /// The gift whose coins are in the air.

@@ -74,7 +74,7 @@ void Firebase::signInToDefaultApp(const cloud::Credential& a_credential) {
     signIn(*defaultApp(), a_credential, [this](const std::string& a_strUserId, bool a_bSuccess) {
         m_bSignInAnswered = true;
         if (m_onUserAuthenticated) m_onUserAuthenticated(a_strUserId, a_bSuccess);
-        for (const std::string& code : std::exchange(m_codesAwaitingSignIn, {})) requestPromoCodeData(code);
+        checkOwedGifts();
     });
 }
 

@@ -76,22 +76,28 @@ private:
     void logUserSignedInEvent();
     void signInToDefaultApp(const cloud::Credential& a_credential);
 
+    /// Records the claims of gifts already paid, and checks again the codes still owed: once somebody has signed in.
+    void checkOwedGifts();
     void requestPromoCodeData(const std::string& a_strCode);
     void onReceivedPromoCodeDataCallback(const PromoCodeData& a_gift);
     void checkPromoCodeNotClaimed(const PromoCodeData& a_gift);
     void onReceivedPromoCodeCheckDataCallback(const PromoCodeData& a_gift, const std::string& a_strClaimPath,
                                               bool a_bClaimed);
     void claimPromo(const PromoCodeData& a_gift, const std::string& a_strClaimPath);
-    void setPromoCodeClaimed(const std::string& a_strCode, const std::string& a_strClaimPath);
+    void setPromoCodeClaimed(const std::string& a_strClaimPath);
     /// Saves the wallet again until it reaches the disk, then claims the gifts that it holds.
     void claimGiftsOnceSaved();
+    /// The code is owed no more: paid, expired, claimed before or no gift at all.
+    void settleGift(const std::string& a_strCode);
+    /// The code could not be checked: it stays owed, the player is told, and it is checked again a while later.
+    void keepGiftOwed(const std::string& a_strCode);
 
     AuthCallback m_onUserAuthenticated;
     bool m_bInitialised = false;
     bool m_bSignInAnswered = false;
-    std::vector<std::string> m_codesAwaitingSignIn;
-    std::set<std::string> m_claimsMade; ///< Covers the time until a claim's write has reached the database.
-    std::vector<std::pair<std::string, std::string>> m_giftsAwaitingSave; ///< Code and claim path.
+    std::set<std::string> m_giftsBeingChecked;
+    std::set<std::string> m_giftsToldOwed;
+    std::vector<std::string> m_giftsAwaitingSave; ///< Claim paths.
     engine::Subscription m_googleSignInListener;
     engine::Timers m_timers;
 };
