@@ -5,7 +5,8 @@
 #include "Installation.h"
 #include "app/MOXApplication.h"
 #include "engine/base/Json.h"
-#include "engine/base/Writer.h"
+#include "engine/base/Memory.h"
+#include "engine/base/SaveQueue.h"
 #include "playtest/Commands.h"
 #include "playtest/Mishaps.h"
 
@@ -23,6 +24,7 @@ auto numberIn(double& target, double most) {
 } // namespace
 
 int main(int argc, char** argv) {
+    engine::chooseHeap();
     LaunchOptions launch;
     double seed = 1;
     double now = std::floor(engine::clock().now());
@@ -67,7 +69,7 @@ int main(int argc, char** argv) {
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         const Json::Value answer = commands.run(line);
         // Between two commands the game has stood long enough for its writer to be done.
-        writer().finish();
+        saveQueue().finish();
         flushLog();
         std::cout << toJson(answer) << '\n' << std::flush;
     }
