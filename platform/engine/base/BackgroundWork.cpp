@@ -110,12 +110,12 @@ void runInBackground(std::function<void()> job) {
     pool().add(std::move(job));
 }
 
-HeldWork::HeldWork() {
+WorkersHold::WorkersHold() {
     const std::lock_guard lock(heldMutex);
     ++holds;
 }
 
-HeldWork::~HeldWork() {
+WorkersHold::~WorkersHold() {
     std::vector<std::function<void()>> released;
     {
         const std::lock_guard lock(heldMutex);

@@ -34,12 +34,12 @@ void finishBackgroundWork();
 /// that parses a large file takes the heap's lock so often that the main thread, setting up the match beside four of
 /// them, spent most of its frame waiting for the lock. A job already begun runs on, and a `take` in the meantime does
 /// the work itself, so nothing waits for the hold to end. Main thread only.
-class HeldWork {
+class WorkersHold {
 public:
-    HeldWork();
-    ~HeldWork();
-    HeldWork(const HeldWork&) = delete;
-    HeldWork& operator=(const HeldWork&) = delete;
+    WorkersHold();
+    ~WorkersHold();
+    WorkersHold(const WorkersHold&) = delete;
+    WorkersHold& operator=(const WorkersHold&) = delete;
 };
 
 /// Set while the game shows a wait whose end depends on work on the worker threads, so that a driver that runs frames

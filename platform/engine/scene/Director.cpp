@@ -77,7 +77,7 @@ void Director::enterForeground() {
 void Director::step() {
     if (!animating_) return;
     // What the logic hands to the workers starts once it is done, so that they do not compete with it for the heap.
-    const HeldWork held;
+    const WorkersHold held;
     ++frameCount_;
     engine::clock().advance(1.0 / kFramesPerSecond);
     saveQueue().deliver();
