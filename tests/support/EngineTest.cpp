@@ -129,8 +129,8 @@ EngineTest::~EngineTest() {
 
 void EngineTest::runFrames(int frames) {
     while (frames-- > 0) {
-        // A frame that waits on the workers finds them done, as it would on a fast machine.
-        if (isWaitingForWorkers()) finishBackgroundWork();
+        // As in play, the workers have a frame's time for each frame that waits on them; a test may hold them.
+        if (isWaitingForWorkers()) std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / kFramesPerSecond));
         // In play the writer is done within a frame.
         if (saveQueue().isAwaited()) saveQueue().finish();
         director().step();
