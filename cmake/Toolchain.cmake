@@ -12,11 +12,23 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fno-semantic-interposition
   $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
+# Checked builds stop at a change of the scene from a thread other than the main one.
+if(SWEETSPOT_SANITIZE OR SWEETSPOT_TSAN)
+  add_compile_definitions(SWEETSPOT_CHECK_THREADS)
+else()
+  add_compile_definitions($<$<CONFIG:Debug>:SWEETSPOT_CHECK_THREADS>)
+endif()
+
 if(SWEETSPOT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
     $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(SWEETSPOT_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer $<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
+  add_link_options(-fsanitize=thread)
 endif()
 
 find_program(CCACHE ccache)

@@ -3,11 +3,13 @@
 #include "Installation.h"
 #include "app/MOXApplication.h"
 #include "engine/Engine.h"
+#include "engine/base/Memory.h"
 #include "engine/sdl/Window.h"
 
 using namespace engine;
 
 int main(int argc, char** argv) {
+    engine::chooseHeap();
     LaunchOptions options;
     const char* summary = "Manage a cricket team up fifteen divisions, and bat its matches ball by ball.";
     if (const auto exitCode = parseCommandLine(argc, argv, summary, options.options())) return *exitCode;

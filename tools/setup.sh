@@ -62,3 +62,9 @@ prepare_sanitizers() {
     export ASAN_OPTIONS=intercept_tls_get_addr=0
     export LSAN_OPTIONS=suppressions=$PWD/tests/leaks.supp:print_suppressions=0 UBSAN_OPTIONS=print_stacktrace=1
 }
+
+prepare_thread_checks() {
+    # A race fails its test at once. The suppressions are for libraries that the game does not build, whose own
+    # locking the checker cannot see.
+    export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/threads.supp
+}

@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include "ShopTest.h"
 #include "economy/store/MOXBuyCurrencyLayer.h"
 #include "economy/store/StoreCheckout.h"
@@ -48,8 +45,8 @@ TEST_F(Store, OpensFromTheBarWithoutReadingAPicture) {
     start(5, 0);
     go(e_ScreenName::SeasonHome);
     for (int frames = 0; textures().isReadingAhead() && frames < 2000; ++frames) {
+        finishBackgroundWork();
         runFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     const int reads = files().readCount();
     shell().UIButtonPressedCallback(nullptr, e_ScreenName::CurrencyBuy, nullptr);

@@ -88,19 +88,21 @@ std::string waveFile(int rate, const std::vector<std::int16_t>& frames) {
     return file;
 }
 
-/// The left channel of what a card that writes to a file played in 300 ms after `play`; the right is the same.
+/// The left channel of the first 300 ms that a card that writes to a file played after `play`; the right is the same.
 std::vector<std::int16_t> heard(const std::function<void()>& play) {
+    constexpr std::uintmax_t kBytes = 44100 * 3 / 10 * 4;
     const std::string written = files().writablePath("card.raw");
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", written.c_str(), 1);
     openSoundCard();
     play();
-    // The file fills at the pace of play.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The file fills at the pace of play, and the test waits for what it needs of it.
+    std::error_code unwritten;
+    while (std::filesystem::file_size(written, unwritten) < kBytes || unwritten) std::this_thread::yield();
     audio().setBackend(nullptr);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
-    const std::string bytes = files().read(written).value();
+    const std::string bytes = files().read(written).value().substr(0, kBytes);
     std::vector<std::int16_t> left;
     for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4) {
         std::int16_t frame[2];

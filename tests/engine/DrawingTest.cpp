@@ -1,9 +1,8 @@
-#include <chrono>
 #include <cstdint>
 #include <string_view>
-#include <thread>
 
 #include "support/EngineTest.h"
+#include "support/TestWorkers.h"
 
 using namespace engine;
 
@@ -42,6 +41,7 @@ TEST_F(Drawing, FollowsZThenArrivalThenGlobalZAndClips) {
 }
 
 TEST_F(Drawing, CapturesANodeOutsideTheSceneUprightAndMirrorsIt) {
+    TestWorkers workers;
     auto* picture = Node::create();
     addPatch(picture, kRed, 0);
     addPatch(picture, kGreen, 0)->setPosition(200, 200);
@@ -55,7 +55,7 @@ TEST_F(Drawing, CapturesANodeOutsideTheSceneUprightAndMirrorsIt) {
         saved = written;
     }));
     for (int frame = 0; frame < 1000 && !saved; ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        workers.run();
         runFrames(1);
     }
     EXPECT_EQ(saved, true);
@@ -185,6 +185,7 @@ TEST_F(Drawing, APicturesNameReachesOnlyTheResourcesAndTheWritableFolder) {
 }
 
 TEST_F(Drawing, APictureReadAheadIsDecodedOffTheMainThreadOnlyWhileWanted) {
+    TestWorkers workers;
     ASSERT_TRUE(graphicsForCapture());
     Image pattern(64, 32);
     for (int x = 0; x < pattern.width; ++x) pattern.at(x, 5) = kRed;
@@ -198,7 +199,7 @@ TEST_F(Drawing, APictureReadAheadIsDecodedOffTheMainThreadOnlyWhileWanted) {
     const int reads = files().readCount();
     for (int frames = 0; keeper->pictures.empty() && frames < 1000; ++frames) {
         runFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        workers.run();
     }
     ASSERT_EQ(keeper->pictures.size(), 1U);
     EXPECT_EQ(files().readCount(), reads + 1) << "the unwanted picture is never read";
@@ -210,6 +211,7 @@ TEST_F(Drawing, APictureReadAheadIsDecodedOffTheMainThreadOnlyWhileWanted) {
 }
 
 TEST_F(Drawing, APictureReadFirstIsDecodedAtOnceAheadOfThoseAskedForEarlier) {
+    TestWorkers workers;
     ASSERT_TRUE(graphicsForCapture());
     std::vector<std::string> pictures;
     for (const char* name : {"earlier.png", "later.png", "first.png"}) {
@@ -220,9 +222,8 @@ TEST_F(Drawing, APictureReadFirstIsDecodedAtOnceAheadOfThoseAskedForEarlier) {
     textures().readAhead(pictures[0]);
     textures().readAhead(pictures[1]);
     textures().readFirst(pictures[2]);
-    // No frame runs: only the worker reads.
-    for (int waits = 0; files().readCount() == reads && waits < 2000; ++waits)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // No frame runs: only the worker reads, and its first job takes the picture read first.
+    EXPECT_EQ(workers.run(1), 1U);
     EXPECT_EQ(files().readCount(), reads + 1);
 
     EXPECT_NE(Sprite::create(pictures[2]), nullptr);
@@ -262,6 +263,7 @@ TEST_F(Drawing, APictureLoadedWhileDecodingHasItsSizeAtOnceAndIsDrawnWhole) {
 }
 
 TEST_F(Drawing, KeptPicturesWaitToBeMadeReadyUntilLoadedOrTheWaitEnds) {
+    TestWorkers workers;
     ASSERT_TRUE(graphicsForCapture());
     const auto path = [](const char* name) { return files().writablePath(name); };
     for (const char* name : {"later.png", "first.png", "loaded.png", "sheet.png"})
@@ -278,7 +280,7 @@ TEST_F(Drawing, KeptPicturesWaitToBeMadeReadyUntilLoadedOrTheWaitEnds) {
     textures().readAhead(path("loaded.png"), later);
     for (int frames = 0; (first->pictures.empty() || files().readCount() < reads + 5) && frames < 1000; ++frames) {
         runFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        workers.run();
     }
     ASSERT_EQ(first->pictures.size(), 1U);
     runFrames(5);
@@ -294,7 +296,7 @@ TEST_F(Drawing, KeptPicturesWaitToBeMadeReadyUntilLoadedOrTheWaitEnds) {
     // A worker may still be decoding on a busy machine.
     for (int frames = 0; later->pictures.size() < 3 && frames < 1000; ++frames) {
         runFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        workers.run();
     }
     ASSERT_EQ(later->pictures.size(), 3U);
     EXPECT_EQ(textures().loadSheet(path("sheet.json"))->picture, later->pictures.back());
@@ -335,6 +337,7 @@ private:
 } // namespace
 
 TEST_F(Drawing, PicturesReadAheadGoUpInBandsWithinEachFramesBudgetAndWholeBeforeTheyAreDrawn) {
+    TestWorkers workers;
     ASSERT_TRUE(graphicsForCapture());
     CountedUploads uploads(*graphics());
     // Four megabytes each, two frames' worth: red above and green below.
@@ -358,7 +361,7 @@ TEST_F(Drawing, PicturesReadAheadGoUpInBandsWithinEachFramesBudgetAndWholeBefore
         const std::size_t before = uploads.bytes;
         runFrames(1);
         most = std::max(most, uploads.bytes - before);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        workers.run();
     }
     ASSERT_EQ(keeper->pictures.size(), 2U);
     EXPECT_EQ(uploads.bytes, 2 * kBytes) << "each row goes up once";
@@ -369,7 +372,7 @@ TEST_F(Drawing, PicturesReadAheadGoUpInBandsWithinEachFramesBudgetAndWholeBefore
     const std::size_t before = uploads.bytes;
     for (int frames = 0; uploads.bytes == before && frames < 2000; ++frames) {
         runFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        workers.run();
     }
     ASSERT_GT(uploads.bytes, before);
     ASSERT_LT(uploads.bytes, before + kBytes);

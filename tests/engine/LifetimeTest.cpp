@@ -1,14 +1,10 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <chrono>
 #include <optional>
 #include <thread>
 
 #include "engine/base/BackgroundWork.h"
 #include "engine/base/FramePacer.h"
 #include "support/EngineTest.h"
+#include "support/TestWorkers.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -252,75 +248,29 @@ TEST(FramePacing, GivesSixtyStepsASecondOnAnyDisplayAndCapsCatchUp) {
 } // namespace
 
 /// A worker that starts a job during a frame's logic competes with the main thread for the heap, so the director holds
-/// them: what a step hands over waits for the step's end, and what it takes back meanwhile it does itself.
+/// them: what a step hands over reaches them only once the step is done, and what it takes back meanwhile it does
+/// itself.
 TEST_F(Timing, AFramesLogicStartsNoBackgroundJob) {
+    TestWorkers workers;
     using Work = BackgroundWork<std::thread::id>;
     const auto here = std::this_thread::get_id();
     const auto whereRun = [] { return std::this_thread::get_id(); };
     std::optional<Work> taken, left;
-    std::optional<bool> startedInTheStep;
+    std::optional<std::size_t> ranInTheStep;
     std::optional<std::thread::id> takenOn;
     scene()->run(act::call([&] {
         taken.emplace(whereRun);
         left.emplace(whereRun);
-        // Long enough for an idle worker to have done both.
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        startedInTheStep = taken->isDone() || left->isDone();
+        // Told to run all that has reached them, the workers find nothing.
+        ranInTheStep = workers.run();
         takenOn = taken->take();
     }));
     runFrames(2);
-    ASSERT_TRUE(startedInTheStep.has_value());
-    EXPECT_FALSE(*startedInTheStep);
+    EXPECT_EQ(ranInTheStep, 0U);
     EXPECT_EQ(takenOn, here);
-    // Once the step is over, a worker takes up what was left.
-    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!left->isDone() && std::chrono::steady_clock::now() < patience)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(left->isDone());
+    // Once the step is over, both have reached them, and the one taken is done already.
+    EXPECT_EQ(workers.run(), 2U);
     ASSERT_TRUE(left->isDone());
     EXPECT_NE(left->take(), here);
-}
-
-/// A worker that holds a lock as the process forks, the sanitizers' allocator's say, would leave it taken for good in
-/// the child: the fork waits for the job to end.
-TEST_F(Timing, AForkWaitsForTheJobsInProgress) {
-    std::atomic<bool> started = false;
-    std::atomic<bool> ended = false;
-    BackgroundWork<int> slow([&] {
-        started = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        ended = true;
-        return 1;
-    });
-    while (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) _exit(ended ? 0 : 1);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(slow.take(), 1);
-}
-
-/// As the kill tests fork the game: the parent's workers are busy or just told of work when it forks, and a child that
-/// used their lock and signal could wait forever.
-TEST_F(Timing, AForkedChildHasBackgroundWorkersOfItsOwn) {
-    for (int fork = 0; fork < 20; ++fork) {
-        std::vector<BackgroundWork<int>> parents;
-        for (int job = 0; job < 8; ++job) parents.emplace_back([job] { return job; });
-        std::fflush(nullptr);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            // A hang ends the child, and the test with it.
-            alarm(10);
-            std::vector<BackgroundWork<int>> own;
-            for (int job = 0; job < 8; ++job) own.emplace_back([job] { return job * 2; });
-            int sum = 0;
-            for (auto& work : own) sum += work.take();
-            _exit(sum == 56 ? 0 : 1);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "fork " << fork;
-        for (auto& work : parents) work.take();
-    }
 }

@@ -1,7 +1,7 @@
 #include "data/goals/GoalIds.h"
 #include "data/models/MOXSeasonHomePresentationModel.h"
 #include "data/records/MOXPostDivisionData.h"
-#include "engine/base/Writer.h"
+#include "engine/base/SaveQueue.h"
 #include "season/MatchPredictionManager.h"
 #include "support/DamagedSaves.h"
 #include "support/EngineTest.h"
@@ -261,11 +261,11 @@ TEST_F(Season, TheWholeRoundIsSavedBeforeThePostMatchScreens) {
         touched.push_back(file.filename());
         return true;
     });
-    writer().hold(true);
+    saveQueue().hold(true);
     game->division.updateDivisionAfterMatchEnd();
     // The post-match screens open with the whole round, computer matches and all, handed to the writer as one.
     EXPECT_FALSE(game->postMatchScreens.empty());
-    EXPECT_TRUE(writer().isBehind());
+    EXPECT_TRUE(saveQueue().isBehind());
     finishSaving();
     files().setStepHook(nullptr);
     ASSERT_FALSE(touched.empty());

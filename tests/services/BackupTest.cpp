@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/base/Writer.h"
+#include "engine/base/SaveQueue.h"
 #include "framework/ScreenName.h"
 #include "framework/SettingKeys.h"
 #include "framework/support/JsonFiles.h"
@@ -112,11 +112,11 @@ TEST_F(Backup, AnotherDeviceIsOfferedTheCareerAsItWasWhenTheBackupBegan) {
 
 TEST_F(Backup, ItsStartLeavesTheSavesToTheWriterAndUploadsOnlyWhatItCopied) {
     play("first");
-    writer().hold(true);
+    saveQueue().hold(true);
     const Saves career = play("second");
     ASSERT_TRUE(backup->startBackupRoutine());
     // Nothing waited for the disk: the saves are still on their way to it, and nothing is copied yet.
-    EXPECT_TRUE(writer().isBehind());
+    EXPECT_TRUE(saveQueue().isBehind());
     EXPECT_FALSE(files().exists(files().writablePath(uploadCopyName(FileName::kUserData))));
     const Saves later = play("played on");
     for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) director().step();
@@ -128,9 +128,9 @@ TEST_F(Backup, ItsStartLeavesTheSavesToTheWriterAndUploadsOnlyWhatItCopied) {
     director().enterBackground();
     EXPECT_TRUE(logged("File userData.json duplicated for upload successfully"));
     EXPECT_TRUE(settings().flag(SettingKey::kBackupInProgress));
-    EXPECT_FALSE(writer().isBehind());
+    EXPECT_FALSE(saveQueue().isBehind());
     director().enterForeground();
-    writer().hold(false);
+    saveQueue().hold(false);
     ASSERT_TRUE(completes());
     EXPECT_EQ(stableBackup(), career);
     EXPECT_EQ(saves(), later);

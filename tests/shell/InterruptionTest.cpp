@@ -44,13 +44,15 @@ protected:
         std::set<std::map<std::string, std::string>> playedFrom;
         for (const auto& stop : fs::directory_iterator(stops.path())) {
             SCOPED_TRACE("after a kill at step " + stop.path().filename().string());
-            fs::remove_all(saveFolder.path());
-            fs::copy(stop.path(), saveFolder.path());
+            const auto placeStop = [&] {
+                fs::remove_all(saveFolder.path());
+                fs::copy(stop.path(), saveFolder.path());
+            };
+            hereOnly(placeStop);
             // A launch begins with this, and most stops come out of it as the same saves: those need playing once.
             ASSERT_EQ(inProcessOfItsOwn([] { EXPECT_TRUE(finishInterruptedSave()); }), 0);
-            if (!playedFrom.insert(readSaves()).second) continue;
-            fs::remove_all(saveFolder.path());
-            fs::copy(stop.path(), saveFolder.path());
+            if (!sameAsHere(playedFrom.insert(readSaves()).second)) continue;
+            hereOnly(placeStop);
             ASSERT_EQ(inProcessOfItsOwn(play), 0);
             ASSERT_EQ(describeSaves(), undisturbed);
         }
@@ -88,7 +90,7 @@ protected:
             writeSave("description", describeGame());
         };
         EXPECT_EQ(inProcessOfItsOwn(describe), 0);
-        return readSave("description");
+        return sameAsHere(readSave("description"));
     }
 
     static std::string describeGame() {

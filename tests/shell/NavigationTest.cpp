@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include "data/models/animation_type.h"
 #include "data/records/MOXUserData.h"
 #include "host/Host.h"
@@ -176,8 +173,8 @@ TEST_F(Navigation, APlayersEnergyFindsItsPicturesReadAheadByTheHome) {
     runFrames(1);
     ASSERT_THAT(screens(), testing::Contains(SeasonHome)) << "under the day's bonus";
     for (int frame = 0; textures().isReadingAhead() && frame < 60 * kFramesPerSecond; ++frame) {
+        finishBackgroundWork();
         runFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ASSERT_FALSE(textures().isReadingAhead());
 

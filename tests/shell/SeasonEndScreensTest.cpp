@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
-#include <thread>
-
 #include "data/controllers/MOXStaticGameDataController.h"
 #include "data/models/MOXSeasonRankingsData.h"
 #include "framework/EventNames.h"
@@ -118,8 +115,8 @@ TEST_F(SeasonEnd, TheSummaryOpensAfterTheLastMatchsRewardsWithoutReadingAPicture
     go(RewardSummary);
     ASSERT_EQ(topScreen(), RewardSummary);
     for (int frames = 0; textures().isReadingAhead() && frames < 2000; ++frames) {
+        finishBackgroundWork();
         runFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     const int reads = files().readCount();
     shell().openSeasonSummaryScreen();

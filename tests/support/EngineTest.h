@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,12 +36,33 @@ protected:
     static void drag(engine::Vec2 from, engine::Vec2 to, int frames);
     static void pressKey(engine::Key key);
 
+    /// Runs `work` in a fresh process of this test program, on this save folder: the test starts again there, each
+    /// earlier call of this answering as it did here, and at this one runs `work` and ends. Gives 0, 1 after a failed
+    /// expectation there, or 128 plus the signal that ended it.
+    int inProcessOfItsOwn(const std::function<void()>& work);
+    /// What the test found here, before a call of `inProcessOfItsOwn`, where it goes another way by what that process
+    /// left: there, in the test played again, the same. Gives `value`.
+    std::string sameAsHere(const std::string& value);
+    bool sameAsHere(bool value);
+    /// Runs `work` in this process only: a process of its own that plays the test again skips it, and finds on the disk
+    /// whatever it left there.
+    void hereOnly(const std::function<void()>& work) const;
+
     /// Whether any line logged during this test contains `text`.
     bool logged(const std::string& text) const;
     void writeSave(const std::string& name, const std::string& text) const;
     /// Empty when the file is missing.
     std::string readSave(const std::string& name) const;
 
+private:
+    /// In a process started by `inProcessOfItsOwn`, the answers of the calls before the one that it runs.
+    std::optional<std::vector<std::string>> replayed_;
+    /// The answers of those calls, and the values passed to `sameAsHere`, in turn.
+    std::vector<std::string> found_;
+    /// The first of the temporary folders that the test made.
+    std::size_t firstFolder_;
+
+protected:
     TemporaryFolder saveFolder;
     std::vector<std::string> logLines;
 };

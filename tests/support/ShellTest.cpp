@@ -1,12 +1,9 @@
 #include "support/ShellTest.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "data/controllers/MOXFirstRunProcessController.h"
 #include "data/economy/MOXUserCurrencyData.h"
 #include "data/records/MOXUserData.h"
-#include "engine/base/Writer.h"
+#include "engine/base/SaveQueue.h"
 #include "framework/FileNames.h"
 #include "framework/KZCommonController.h"
 #include "framework/screens/UIOverlaysManager.h"
@@ -76,20 +73,4 @@ void ShellTest::playSeason(bool userWins) {
         data().division->updateDivisionAfterMatchEnd();
         shell().destroyPostMatchScreensModel();
     }
-}
-
-int ShellTest::inProcessOfItsOwn(const std::function<void()>& work) {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        settings().open(files().writablePath("settings.json"));
-        work();
-        // The process ends as the game's would, once its writer is done.
-        writer().finish();
-        std::fflush(nullptr);
-        _exit(HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -36,8 +36,5 @@ protected:
     /// Enters that result for each of the player's matches until the season is over.
     static void playSeason(bool userWins);
 
-    /// Runs `work` in a copy of this process. Its exit code is 0, or 1 after a failed expectation; a crash gives -1.
-    int inProcessOfItsOwn(const std::function<void()>& work);
-
     MOXApplication application;
 };

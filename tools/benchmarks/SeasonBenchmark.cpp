@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include "engine/base/Writer.h"
+#include "engine/base/SaveQueue.h"
 #include "support/HeadlessSeason.h"
 
 using namespace engine;
@@ -27,7 +27,7 @@ public:
     }
     ~FreshSaves() {
         // The saves' writer is done before the folder goes; until then it works beside the timed frames.
-        writer().finish();
+        saveQueue().finish();
         drainReleasePool();
         fs::remove_all(folder_);
     }

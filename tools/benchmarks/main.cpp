@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "benchmarks/WholeGame.h"
+#include "engine/base/Memory.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ bool measureParts(const whole_game::Options&) {
 } // namespace
 
 int main(int argc, char** argv) {
+    engine::chooseHeap();
     const std::vector<std::pair<std::string, bool (*)(const whole_game::Options&)>> groups{
         {"start", whole_game::measureStart},
         {"screens", whole_game::measureScreens},

@@ -1,6 +1,6 @@
 #include "gallery/Sitting.h"
 
-#include "engine/base/Writer.h"
+#include "engine/base/SaveQueue.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,12 +30,20 @@ constexpr int kMatchesIntoSecondSeason = 2;
     bool succeeded = false;
     try {
         succeeded = job();
-        writer().finish();
+        saveQueue().finish();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
     }
     std::fflush(nullptr);
     _exit(succeeded ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+/// A child has only the thread that forked it, and finds any lock that another held then taken for good: the game's
+/// workers', its save queue's or the allocator's. So games are forked only from a process that runs no game itself.
+bool runsOneThread() {
+    std::error_code ignored;
+    const auto tasks = fs::directory_iterator("/proc/self/task", ignored);
+    return std::distance(fs::begin(tasks), fs::end(tasks)) == 1;
 }
 
 bool awaitChild() {
@@ -86,6 +94,7 @@ bool saveCareer(const fs::path& saveDir) {
 }
 
 bool inProcessesOfTheirOwn(const std::vector<std::function<bool()>>& jobs, unsigned atOnce) {
+    if (!runsOneThread()) throw std::logic_error("a game is forked only from a process that runs no other thread");
     bool allSucceeded = true;
     unsigned running = 0;
     for (const auto& job : jobs) {

@@ -2,6 +2,7 @@
 #include <regex>
 #include <thread>
 
+#include "engine/base/Memory.h"
 #include "gallery/Sitting.h"
 #include "support/TemporaryFolder.h"
 
@@ -106,6 +107,7 @@ int tourTheGame(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    engine::chooseHeap();
     try {
         return tourTheGame(argc, argv);
     } catch (const std::exception& failure) {

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "engine/base/BackgroundWork.h"
-#include "engine/base/Writer.h"
+#include "engine/base/SaveQueue.h"
 #include "engine/scene/ScenePainter.h"
 #include "framework/screens/UIOverlaysManager.h"
 
@@ -97,7 +97,7 @@ void Driver::runFrames(int frames) {
         if (http().busy()) std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
         if (pacesWaitsForWorkers && isWaitingForWorkers())
             std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
-        if (pacesWaitsForWorkers && writer().isAwaited()) writer().finish();
+        if (pacesWaitsForWorkers && saveQueue().isAwaited()) saveQueue().finish();
         if (!director().isAnimating()) engine::clock().advance(kFrameSeconds);
         frame();
     }

@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "engine/base/Json.h"
-#include "engine/base/Writer.h"
+#include "engine/base/SaveQueue.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
 
@@ -37,7 +37,7 @@ void arrangeKill(Driver& driver, long atFrame, long atFileStep) {
         runFrame();
         // The progress told is what the disk holds: at the game's own pace the writer keeps up with the frames, which
         // here come far faster. A kill at a file step comes on the writer, while this frame waits.
-        writer().finish();
+        saveQueue().finish();
         lastProgress = Progress::current(driver);
     };
     files().setStepHook([stepsLeft = atFileStep](FileStep, const Files::Path&) mutable {

@@ -5,7 +5,8 @@
 #include "Installation.h"
 #include "app/MOXApplication.h"
 #include "engine/base/Json.h"
-#include "engine/base/Writer.h"
+#include "engine/base/Memory.h"
+#include "engine/base/SaveQueue.h"
 #include "playtest/Commands.h"
 #include "playtest/Mishaps.h"
 
@@ -23,6 +24,7 @@ auto numberIn(double& target, double most) {
 } // namespace
 
 int main(int argc, char** argv) {
+    engine::chooseHeap();
     LaunchOptions launch;
     double seed = 1;
     double now = std::floor(engine::clock().now());
@@ -39,7 +41,7 @@ int main(int argc, char** argv) {
                        numberIn(timingError, 100)});
     options.push_back({"--kill-at-frame", "N", "dies before that frame", numberIn(killAtFrame, 1e12)});
     options.push_back({"--kill-at-step", "N", "dies before that step of changing a file", numberIn(killAtStep, 1e12)});
-    options.push_back({"--writer-behind", "", "the save writer starts nothing until the game waits for it",
+    options.push_back({"--writer-behind", "", "the save queue starts nothing until the game waits for it",
                        [&writerBehind](const std::string&) { return writerBehind = true; }});
     options.push_back({"--disk", "BYTES", "no file can grow beyond this", numberIn(diskLimit, 1e12)});
     options.push_back({"--spend", "", "the bot collects goals and buys skills, staff and stars",
@@ -55,7 +57,7 @@ int main(int argc, char** argv) {
     Driver driver;
     arrangeKill(driver, std::lround(killAtFrame), std::lround(killAtStep));
     // A hold gives way whenever the game waits: a kill's frames end so, and so does each command.
-    writer().hold(writerBehind);
+    saveQueue().hold(writerBehind);
     if (diskLimit >= 0) limitDisk(std::lround(diskLimit));
     Installation installation;
     if (const auto exitCode = installation.open(launch, true)) return *exitCode;
@@ -72,7 +74,7 @@ int main(int argc, char** argv) {
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         const Json::Value answer = commands.run(line);
         // Between two commands the game has stood long enough for its writer to be done.
-        writer().finish();
+        saveQueue().finish();
         flushLog();
         std::cout << toJson(answer) << '\n' << std::flush;
     }

@@ -1,11 +1,10 @@
 #include "engine/base/BackgroundWork.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <condition_variable>
 #include <queue>
 #include <thread>
+#include <vector>
 
 namespace engine {
 
@@ -13,75 +12,48 @@ namespace {
 
 constexpr unsigned kMostWorkers = 4;
 
-class Workers {
+/// The game's own pool: a few threads that wait for jobs for as long as the process lives.
+class Threads : public WorkerPool {
 public:
-    explicit Workers(int holds) : holds_(holds) {
+    Threads() {
         const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMostWorkers);
         for (unsigned started = 0; started < count; ++started)
             std::thread([this] {
-                ready();
                 while (true) {
                     // The job, and what it holds, ends before the worker counts itself idle.
                     nextJob()();
                     finishedJob();
                 }
             }).detach();
-        // A thread that is still starting may be inside the allocator, where a fork would leave the child stuck.
-        std::unique_lock lock(mutex_);
-        idle_.wait(lock, [this, count] { return ready_ == count; });
     }
 
-    void add(std::function<void()> job) {
+    void add(std::function<void()> job) override {
         {
             const std::lock_guard lock(mutex_);
             jobs_.push(std::move(job));
-            if (holds_ > 0) return;
         }
         added_.notify_one();
     }
 
-    void hold() {
-        const std::lock_guard lock(mutex_);
-        ++holds_;
-    }
-
-    void release() {
-        {
-            const std::lock_guard lock(mutex_);
-            if (--holds_ > 0 || jobs_.empty()) return;
-        }
-        added_.notify_all();
-    }
-
-    /// Holds the workers and waits for the jobs in progress to end.
-    void holdWhenIdle() {
+    void finishAll() override {
         std::unique_lock lock(mutex_);
-        ++holds_;
-        idle_.wait(lock, [this] { return running_ == 0; });
+        idle_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });
     }
 
 private:
     std::function<void()> nextJob() {
         std::unique_lock lock(mutex_);
-        added_.wait(lock, [this] { return holds_ == 0 && !jobs_.empty(); });
+        added_.wait(lock, [this] { return !jobs_.empty(); });
         auto job = std::move(jobs_.front());
         jobs_.pop();
         ++running_;
         return job;
     }
 
-    void ready() {
-        {
-            const std::lock_guard lock(mutex_);
-            ++ready_;
-        }
-        idle_.notify_all();
-    }
-
     void finishedJob() {
         {
             const std::lock_guard lock(mutex_);
-            if (--running_ > 0) return;
+            if (--running_ > 0 || !jobs_.empty()) return;
         }
         idle_.notify_all();
     }
@@ -90,37 +62,24 @@ private:
     std::condition_variable added_;
     std::condition_variable idle_;
     std::queue<std::function<void()>> jobs_;
-    int holds_;
     int running_ = 0;
-    unsigned ready_ = 0;
 };
 
-bool waitingForWorkers = false;
+WorkerPool* chosenPool = nullptr;
 
-Workers* workers = nullptr;
-
-/// The holds taken while there were no workers: those that a job then starts begin held.
-int holdsWithoutWorkers = 0;
-
-Workers& theWorkers() {
-    // Never ended: the threads wait on it for as long as the process lives.
-    if (!workers) {
-        workers = new Workers(holdsWithoutWorkers);
-        // A forked child has none of the threads, and its copy of their lock and signal may be mid-use: it starts
-        // workers of its own. A fork waits for the jobs in progress, since the child's copy of any lock that a worker
-        // held then (an allocator's that does not prepare for forks, such as the sanitizers') would stay taken.
-        static const int registered = pthread_atfork(
-            [] {
-                if (workers) workers->holdWhenIdle();
-            },
-            [] {
-                if (workers) workers->release();
-            },
-            [] { workers = nullptr; });
-        (void)registered;
-    }
-    return *workers;
+WorkerPool& pool() {
+    if (chosenPool) return *chosenPool;
+    // Never ended: its threads wait on it for as long as the process lives.
+    static WorkerPool* const threads = new Threads;
+    return *threads;
 }
+
+/// Jobs given during a hold, in order. Only the main thread holds the workers, but any thread may give a job.
+std::mutex heldMutex;
+int holds = 0;
+std::vector<std::function<void()>> held;
+
+bool waitingForWorkers = false;
 
 } // namespace
 
@@ -132,27 +91,38 @@ bool isWaitingForWorkers() {
     return waitingForWorkers;
 }
 
+void setWorkerPool(WorkerPool* pool) {
+    chosenPool = pool;
+}
+
+void finishBackgroundWork() {
+    pool().finishAll();
+}
+
 void runInBackground(std::function<void()> job) {
-    theWorkers().add(std::move(job));
-}
-
-HeldWork::HeldWork() : workers_(workers) {
-    // No workers are started for it: a thread that is still starting when the process forks is as bad as a job.
-    if (workers)
-        workers->hold();
-    else
-        ++holdsWithoutWorkers;
-}
-
-HeldWork::~HeldWork() {
-    if (!workers_) {
-        --holdsWithoutWorkers;
-        // Started during the hold, and held by it from the first.
-        if (workers) workers->release();
-    } else if (workers_ == workers) {
-        // A child forked meanwhile has workers of its own, which this never held.
-        workers->release();
+    {
+        const std::lock_guard lock(heldMutex);
+        if (holds > 0) {
+            held.push_back(std::move(job));
+            return;
+        }
     }
+    pool().add(std::move(job));
+}
+
+WorkersHold::WorkersHold() {
+    const std::lock_guard lock(heldMutex);
+    ++holds;
+}
+
+WorkersHold::~WorkersHold() {
+    std::vector<std::function<void()>> released;
+    {
+        const std::lock_guard lock(heldMutex);
+        if (--holds > 0) return;
+        released.swap(held);
+    }
+    for (auto& job : released) pool().add(std::move(job));
 }
 
 } // namespace engine

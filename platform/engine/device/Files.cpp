@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "engine/base/Writer.h"
+#include "engine/base/SaveQueue.h"
 
 namespace engine {
 namespace {
@@ -97,7 +97,7 @@ std::optional<std::string> Files::readResource(const std::string& name) const {
 
 bool Files::setWritableFolder(const Path& folder) {
     // The saves already made go to the folder they were made for.
-    writer().finish();
+    saveQueue().finish();
     std::error_code error;
     writableFolder_ = std::filesystem::absolute(folder, error);
     std::filesystem::create_directories(writableFolder_, error);
@@ -158,12 +158,12 @@ bool Files::replace(const Path& file, std::string_view bytes) {
 }
 
 void Files::setSyncing(bool syncing) {
-    writer().finish();
+    saveQueue().finish();
     syncing_ = syncing;
 }
 
 void Files::setStepHook(StepHook hook) {
-    writer().finish();
+    saveQueue().finish();
     stepHook_ = std::move(hook);
 }
 

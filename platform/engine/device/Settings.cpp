@@ -3,7 +3,7 @@
 #include "engine/base/Containers.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
-#include "engine/base/Writer.h"
+#include "engine/base/SaveQueue.h"
 #include "engine/device/Files.h"
 
 namespace engine {
@@ -33,7 +33,7 @@ bool Settings::flush() {
         writer_();
         return true;
     }
-    writer().finish();
+    saveQueue().finish();
     unsaved_ = !files().replace(file_, textWith({}));
     if (unsaved_) log("ERROR: the settings store could not be written");
     return !unsaved_;

@@ -7,8 +7,8 @@
 #include "engine/base/Containers.h"
 #include "engine/base/Log.h"
 #include "engine/base/Memory.h"
+#include "engine/base/SaveQueue.h"
 #include "engine/base/Scheduler.h"
-#include "engine/base/Writer.h"
 #include "engine/device/Application.h"
 #include "engine/device/Settings.h"
 #include "engine/render/TextureCache.h"
@@ -64,7 +64,7 @@ void Director::enterBackground() {
     if (application_) application_->enterBackground();
     settings().flushChanges();
     // What the game has saved is on the disk before the device may end the process.
-    writer().finish();
+    saveQueue().finish();
     freeAllWaiting();
     flushLog();
     returnFreedMemory();
@@ -77,10 +77,10 @@ void Director::enterForeground() {
 void Director::step() {
     if (!animating_) return;
     // What the logic hands to the workers starts once it is done, so that they do not compete with it for the heap.
-    const HeldWork held;
+    const WorkersHold held;
     ++frameCount_;
     engine::clock().advance(1.0 / kFramesPerSecond);
-    writer().deliver();
+    saveQueue().deliver();
     const bool switching = nextScene_ != nullptr;
     if (switching) {
         switchScene();

@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "engine/base/Clock.h"
+#include "engine/base/MainThread.h"
 
 namespace engine {
 namespace {
@@ -58,6 +59,7 @@ void Node::addChild(Node* child) {
 
 void Node::addChild(Node* child, int z) {
     if (!child) return;
+    if (inScene_ || child->inScene_) expectMainThread("a node of the scene changed");
     const Ref<Node> held = child;
     child->removeFromParent();
     child->z_ = z;
@@ -73,6 +75,7 @@ void Node::insertChild(Node* child) {
 
 void Node::removeChild(Node* child) {
     if (!child || child->parent_ != this) return;
+    if (inScene_) expectMainThread("a node of the scene changed");
     keepUntilFrameEnd(child);
     child->exit();
     // Its exit callback may have removed it already, or moved it elsewhere.
@@ -108,6 +111,7 @@ Node* Node::findDescendant(std::string_view name) const {
 }
 
 void Node::setZOrder(int z) {
+    if (inScene_) expectMainThread("a node of the scene changed");
     if (std::exchange(z_, z) == z || !parent_) return;
     const Ref<Node> held = this;
     parent_->children_.erase(std::ranges::find(parent_->children_, this, &Ref<Node>::get));
@@ -139,6 +143,7 @@ bool Node::isShown() const {
 }
 
 void Node::setOpacity(int opacity) {
+    if (inScene_) expectMainThread("a node of the scene changed");
     color_ = color_.withAlpha(std::clamp(opacity, 0, 255));
 }
 
@@ -150,6 +155,7 @@ Color Node::displayedColor() const {
 
 void Node::run(Action action, int tag) {
     if (!action.start) return;
+    if (inScene_) expectMainThread("a node of the scene changed");
     activity().actions.push_back(std::make_shared<RunningAction>(*this, std::move(action), tag));
     refreshActivity();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -35,10 +36,10 @@ void Mixer::setEffectsPaused(bool paused) {
         if (voice.samples) voice.paused = paused;
 }
 
-void Mixer::playMusic(std::unique_ptr<MusicSource> music) {
-    music_ = std::move(music);
+std::unique_ptr<MusicSource> Mixer::playMusic(std::unique_ptr<MusicSource> music) {
     musicEnded_ = false;
     musicPaused_ = false;
+    return std::exchange(music_, std::move(music));
 }
 
 void Mixer::mix(std::int16_t* stereo, int frames) {

@@ -11,11 +11,12 @@ namespace engine {
 /// Sound as the card plays it: two channels interleaved, 16 bits, at the card's rate.
 using Samples = std::vector<std::int16_t>;
 
-/// Music decoded as it plays.
+/// Music as the card's thread takes it.
 class MusicSource {
 public:
     virtual ~MusicSource() = default;
-    /// Fills `stereo` with up to `frames` frames, fewer only once the piece has ended.
+    /// Fills `stereo` with up to `frames` frames, fewer only once the piece has ended. Called on the card's thread: it
+    /// neither waits nor takes a lock.
     virtual int read(std::int16_t* stereo, int frames) = 0;
 };
 
@@ -35,8 +36,9 @@ public:
     void setEffectsPaused(bool paused);
     void setEffectsVolume(float volume) { effectsVolume_ = volume; }
 
-    void playMusic(std::unique_ptr<MusicSource> music);
-    void stopMusic() { music_.reset(); }
+    /// Both give back the music that played, so that it can be let go of outside the card's lock.
+    std::unique_ptr<MusicSource> playMusic(std::unique_ptr<MusicSource> music);
+    std::unique_ptr<MusicSource> stopMusic() { return std::move(music_); }
     void setMusicPaused(bool paused) { musicPaused_ = paused; }
     void setMusicVolume(float volume) { musicVolume_ = volume; }
 

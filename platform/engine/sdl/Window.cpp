@@ -1,7 +1,5 @@
 #include "engine/sdl/Window.h"
 
-#include <malloc.h>
-
 #include <chrono>
 
 #include "engine/base/FramePacer.h"
@@ -15,24 +13,6 @@ namespace {
 constexpr int kMouseFinger = 0;
 constexpr float kShareOfScreenHeight = 0.9F;
 constexpr Color kBarColor{6, 11, 33};
-
-/// Every thread shares one heap, so that no worker keeps free memory of its own. Large blocks get pages of their own,
-/// which go back to the system as soon as they are freed: pictures pass through large, short-lived buffers, decoded on
-/// the workers and freed once on the display, and in the heap each left a hole among the textures that stayed the
-/// process's until the next change of scene. A match's loader, decoding over the holes of the screens before it, stood
-/// 30 to 40 MB above what it used, and that was the game's peak. Faulting a buffer's pages in again costs about a
-/// millisecond a megabyte, mostly on the worker that decodes into it, so only blocks of a megabyte or more are kept
-/// apart: the smaller pictures reuse the heap's pages. A heap for each worker raised the peak over twenty seasons from
-/// 295 to 308 MB; the one lock that they share instead is why the workers start nothing during a frame's logic
-/// (`HeldWork`).
-void keepLargeBuffersApart() {
-#ifdef __GLIBC__
-    constexpr int kLargeBlock = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-    mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
-    mallopt(M_ARENA_MAX, 1);
-#endif
-}
 
 Size portraitSizeForScreen() {
     SDL_Rect usable{0, 0, 1920, 1080};
@@ -79,7 +59,6 @@ Window* Window::open(const Options& options, std::string& error) {
         error = SDL_GetError();
         return nullptr;
     };
-    keepLargeBuffersApart();
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

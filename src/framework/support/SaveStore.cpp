@@ -5,7 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Json.h"
-#include "engine/base/Writer.h"
+#include "engine/base/SaveQueue.h"
 #include "framework/support/StyledJson.h"
 #include "services/analytics/Analytics.h"
 
@@ -245,7 +245,7 @@ SaveStore& SaveStore::instance() {
         settings().setWriter([] { store->hand({}, {}, false, true); });
         // What one test left unwritten is not the next test's.
         endOnReset([] {
-            writer().finish();
+            saveQueue().finish();
             store->forgetAll();
         });
     }
@@ -330,7 +330,7 @@ bool SaveStore::endTransaction(bool a_bWait) {
 }
 
 void SaveStore::finishWriting() {
-    writer().finish();
+    saveQueue().finish();
 }
 
 void SaveStore::hand(FileChanges a_files, SettingChanges a_settings, bool a_bAlone, bool a_bStoresSettings,
@@ -344,7 +344,7 @@ void SaveStore::hand(FileChanges a_files, SettingChanges a_settings, bool a_bAlo
     for (const auto& [key, queued] : m_queuedSettings) unwritten[key] = queued.value;
     Disk::Batch changes{std::move(a_files), std::move(a_settings), settings().textWith(unwritten), settings().file(),
                         a_bStoresSettings};
-    writer().add([this, batch, a_bAlone, changes = std::move(changes)]() mutable -> Writer::Reply {
+    saveQueue().add([this, batch, a_bAlone, changes = std::move(changes)]() mutable -> SaveQueue::Reply {
         // Every text first, so that the batch needs its trees no more, whatever the disk says.
         for (const auto& [name, text] : changes.files)
             if (text) text->text();
@@ -397,9 +397,9 @@ void SaveStore::rename(Renames a_renames, std::function<void(const Renamed&)> a_
         queue(from, {batch, std::nullopt, "", nullptr});
     }
 
-    writer().add(
+    saveQueue().add(
         [this, batch, renames = std::move(a_renames), marks = std::move(marks), hidden,
-         answer = std::move(a_answer)]() -> Writer::Reply {
+         answer = std::move(a_answer)]() -> SaveQueue::Reply {
             auto renamed = std::make_shared<Renamed>();
             renamed->earlierWritten = m_disk->isWritten();
             for (size_t index = 0; index < renames.size() && renamed->earlierWritten; ++index) {

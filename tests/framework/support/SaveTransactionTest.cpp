@@ -1,13 +1,12 @@
 #include "framework/support/SaveTransaction.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <thread>
 
 #include "engine/base/Json.h"
-#include "engine/base/Writer.h"
+#include "engine/base/SaveQueue.h"
 #include "framework/FrameworkTest.h"
 
 using namespace engine;
@@ -143,7 +142,7 @@ TEST_F(SaveTransactions, ALaunchRemovesWhatUnfinishedWritesLeftAndNothingElse) {
 
 TEST_F(SaveTransactions, ReadsSeeWhatWasLastWrittenWhileTheWriterIsBehind) {
     const auto fileOnDisk = [](const char* name) { return files().read(files().writablePath(name)).value_or(""); };
-    writer().hold(true);
+    saveQueue().hold(true);
     writeDataToJSONFile("first", "a.json");
     writeDataToJSONFile("second", "a.json");
     deleteFileAtWritablePath("gone.json", false);
@@ -157,14 +156,14 @@ TEST_F(SaveTransactions, ReadsSeeWhatWasLastWrittenWhileTheWriterIsBehind) {
     EXPECT_FALSE(doesFileExist("gone.json", true, false));
     EXPECT_EQ(savedSetting("state"), "alone");
     EXPECT_EQ(fileOnDisk("a.json") + fileOnDisk("b.json") + fileOnDisk("gone.json"), "oldoldold");
-    EXPECT_TRUE(writer().isBehind());
+    EXPECT_TRUE(saveQueue().isBehind());
 
     // A commit waits for the disk, held or not.
     SaveTransaction waited;
     writeDataToJSONFile("waited", "b.json");
     EXPECT_TRUE(waited.commit());
     EXPECT_EQ(fileOnDisk("a.json") + fileOnDisk("b.json") + fileOnDisk("gone.json"), "secondwaited");
-    writer().hold(false);
+    saveQueue().hold(false);
     relaunch();
     EXPECT_EQ(onDisk(), "second waited  alone");
 }
@@ -178,7 +177,7 @@ TEST_F(SaveTransactions, ATreeIsSavedAsItsStyledJsonMadeByTheWriterWhichTheStore
     tree->set("ids", ids);
     const std::string styled = getStyledJsonStringForData(tree);
 
-    writer().hold(true);
+    saveQueue().hold(true);
     EXPECT_TRUE(saveNewTreeAsJson(tree, "a.json"));
     {
         SaveTransaction transaction;
@@ -190,7 +189,7 @@ TEST_F(SaveTransactions, ATreeIsSavedAsItsStyledJsonMadeByTheWriterWhichTheStore
     EXPECT_EQ(fileOnDisk("a.json") + fileOnDisk("b.json"), "oldold");
     EXPECT_EQ(getDataFromJson("", "b.json", false), styled);
 
-    writer().hold(false);
+    saveQueue().hold(false);
     finishSaving();
     // The writer's answer lets go of it over the frames that follow, not in its own.
     EXPECT_TRUE(tree->isShared());
@@ -205,13 +204,13 @@ TEST_F(SaveTransactions, ATreeIsSavedAsItsStyledJsonMadeByTheWriterWhichTheStore
 }
 
 TEST_F(SaveTransactions, GoingToTheBackgroundWaitsForTheWriter) {
-    writer().hold(true);
+    saveQueue().hold(true);
     writeDataToJSONFile("new", "a.json");
     director().enterBackground();
     EXPECT_EQ(files().read(files().writablePath("a.json")), "new");
-    EXPECT_FALSE(writer().isBehind());
+    EXPECT_FALSE(saveQueue().isBehind());
     director().enterForeground();
-    writer().hold(false);
+    saveQueue().hold(false);
 }
 
 /// A game killed while its writer is several saves behind, at every file step the writer takes.
@@ -220,16 +219,16 @@ TEST_F(SaveTransactions, AKillWhileTheWriterIsBehindLeavesEveryTransactionWholeO
     std::set<std::string> outcomes;
     bool killed = true;
     for (int step = 1; killed; ++step) {
-        startWithOldFiles();
-        finishSaving();
-        std::fflush(nullptr);
-        const pid_t child = fork();
-        if (child == 0) {
+        hereOnly([&] {
+            startWithOldFiles();
+            finishSaving();
+        });
+        const int answer = inProcessOfItsOwn([&] {
             files().setStepHook([step, taken = 0](FileStep, const auto&) mutable {
                 if (++taken == step) kill(getpid(), SIGKILL);
                 return true;
             });
-            writer().hold(true);
+            saveQueue().hold(true);
             for (int save = 1; save <= kTransactions; ++save) {
                 SaveTransaction transaction;
                 const std::string text = std::to_string(save);
@@ -239,23 +238,21 @@ TEST_F(SaveTransactions, AKillWhileTheWriterIsBehindLeavesEveryTransactionWholeO
                 saveSetting("state", text);
             }
             // Behind by every one of them when it starts.
-            writer().hold(false);
-            writer().finish();
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        killed = WIFSIGNALED(status);
-        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << step;
+            saveQueue().hold(false);
+        });
+        killed = answer == 128 + SIGKILL;
+        ASSERT_TRUE(killed || answer == 0) << step;
 
-        relaunch();
-        const std::string found = onDisk();
-        outcomes.insert(found);
-        const std::string value = readSave("a.json");
-        EXPECT_TRUE(found == kOld || found == value + " " + value + "  " + value) << "killed at step " << step;
-        EXPECT_EQ(readSave("a.json.pending"), "") << step;
-        EXPECT_FALSE(doesFileExist("saveInProgress.json", true, false)) << step;
-        EXPECT_THAT(temporaryFiles(), testing::IsEmpty()) << "killed at step " << step;
+        hereOnly([&] {
+            relaunch();
+            const std::string found = onDisk();
+            outcomes.insert(found);
+            const std::string value = readSave("a.json");
+            EXPECT_TRUE(found == kOld || found == value + " " + value + "  " + value) << "killed at step " << step;
+            EXPECT_EQ(readSave("a.json.pending"), "") << step;
+            EXPECT_FALSE(doesFileExist("saveInProgress.json", true, false)) << step;
+            EXPECT_THAT(temporaryFiles(), testing::IsEmpty()) << "killed at step " << step;
+        });
     }
     // Every transaction was found whole at some kill, and the old files at others.
     EXPECT_EQ(outcomes.size(), kTransactions + 1U);
@@ -268,7 +265,7 @@ TEST_F(SaveTransactions, SavesMovedToTheirUploadCopiesAreFoundThereAtOnceAndHold
                getDataFromJson("", "b.json", true) + " " + getDataFromJson("", "b_upload.json", false);
     };
     std::vector<UploadCopies> answers;
-    writer().hold(true);
+    saveQueue().hold(true);
     writeDataToJSONFile("queued", "a.json");
     moveToUploadCopies({"a.json", "b.json", "missing.json"},
                        [&](const UploadCopies& copies) { answers.push_back(copies); });
@@ -279,7 +276,7 @@ TEST_F(SaveTransactions, SavesMovedToTheirUploadCopiesAreFoundThereAtOnceAndHold
     EXPECT_EQ(seen(), "queued queued later old");
 
     // The writer has moved them, and has yet to answer.
-    writer().hold(false);
+    saveQueue().hold(false);
     while (onDisk("b.json") != "later") std::this_thread::yield();
     EXPECT_EQ(seen(), "queued queued later old");
     EXPECT_TRUE(answers.empty());
@@ -302,17 +299,17 @@ TEST_F(SaveTransactions, AKillWhileSavesMoveToTheirUploadCopiesLosesNoSaveAndLea
     bool movedOneOfTwo = false;
     bool killed = true;
     for (int step = 1; killed; ++step) {
-        for (const char* copy : {"a_upload.json", "b_upload.json"}) files().remove(files().writablePath(copy));
-        startWithOldFiles();
-        finishSaving();
-        std::fflush(nullptr);
-        const pid_t child = fork();
-        if (child == 0) {
+        hereOnly([&] {
+            for (const char* copy : {"a_upload.json", "b_upload.json"}) files().remove(files().writablePath(copy));
+            startWithOldFiles();
+            finishSaving();
+        });
+        const int answer = inProcessOfItsOwn([&] {
             files().setStepHook([step, taken = 0](FileStep, const auto&) mutable {
                 if (++taken == step) kill(getpid(), SIGKILL);
                 return true;
             });
-            writer().hold(true);
+            saveQueue().hold(true);
             for (int save = 1; save <= kTransactions; ++save) {
                 SaveTransaction transaction;
                 const std::string text = std::to_string(save);
@@ -323,22 +320,20 @@ TEST_F(SaveTransactions, AKillWhileSavesMoveToTheirUploadCopiesLosesNoSaveAndLea
                 transaction.end();
                 if (save == 2) moveToUploadCopies({"a.json", "b.json"}, [](const UploadCopies&) {});
             }
-            writer().hold(false);
-            writer().finish();
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        killed = WIFSIGNALED(status);
-        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << step;
+            saveQueue().hold(false);
+        });
+        killed = answer == 128 + SIGKILL;
+        ASSERT_TRUE(killed || answer == 0) << step;
 
-        relaunch();
-        const std::string value = found("a.json");
-        const std::string all =
-            value + " " + found("b.json") + " " + readSave("gone.json") + " " + settings().text("state");
-        outcomes.insert(all);
-        EXPECT_TRUE(all == kOld || all == value + " " + value + "  " + value) << "killed at step " << step;
-        movedOneOfTwo |= readSave("a.json").empty() && !readSave("b.json").empty();
+        hereOnly([&] {
+            relaunch();
+            const std::string value = found("a.json");
+            const std::string all =
+                value + " " + found("b.json") + " " + readSave("gone.json") + " " + settings().text("state");
+            outcomes.insert(all);
+            EXPECT_TRUE(all == kOld || all == value + " " + value + "  " + value) << "killed at step " << step;
+            movedOneOfTwo |= readSave("a.json").empty() && !readSave("b.json").empty();
+        });
     }
     EXPECT_EQ(outcomes.size(), kTransactions + 1U);
     // Some kill came between the two renames.

@@ -1,5 +1,4 @@
 #include <future>
-#include <thread>
 
 #include "data/records/MOXUserData.h"
 #include "engine/base/BackgroundWork.h"
@@ -143,9 +142,8 @@ TEST_F(OnScreen, NoFileIsReadBetweenTheRunUpAndTheResult) {
         while (menuIsUp()) {
             // What the between-overs menu reads ahead for the screens it leads to is read on workers while it shows.
             runUntil([] {
-                if (!textures().isReadingAhead()) return true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return false;
+                finishBackgroundWork();
+                return !textures().isReadingAhead();
             });
             continuePlay();
         }
