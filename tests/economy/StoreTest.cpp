@@ -47,7 +47,7 @@ TEST_F(Store, OpensFromTheBarWithoutReadingAPicture) {
     ASSERT_TRUE(graphicsForCapture());
     start(5, 0);
     go(e_ScreenName::SeasonHome);
-    for (int frames = 0; textures().isReadingAhead() && frames < 2000; ++frames) {
+    for (int frames = 0; !assets().isIdle() && frames < 2000; ++frames) {
         runFrames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

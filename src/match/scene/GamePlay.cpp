@@ -53,9 +53,8 @@ void GamePlay::onEnter() {
     timers().after(kLoaderSeconds, [this] { setupOnceReady(); });
 }
 
-bool GamePlay::isPreparing() {
-    return textures().isReadingAhead() || SkeletonData::isReadingAhead() || SequenceData::isReadingAhead() ||
-           controller().getSpineSlotAttachmentsModel()->isReadingAhead();
+bool GamePlay::isPreparing() const {
+    return !assets().isReady(m_ptrLoaderAssets);
 }
 
 // The loader stays up for its second and for as long as the workers still prepare what it asked for, so that building

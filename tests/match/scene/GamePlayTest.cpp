@@ -122,7 +122,7 @@ TEST_F(OnScreen, NoFileIsReadBetweenTheRunUpAndTheResult) {
         while (menuIsUp()) {
             // What the between-overs menu reads ahead for the screens it leads to is read on workers while it shows.
             runUntil([] {
-                if (!textures().isReadingAhead()) return true;
+                if (assets().isIdle()) return true;
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 return false;
             });
