@@ -2,6 +2,7 @@
 
 // Everything that game code uses of the engine.
 
+#include "engine/assets/Assets.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Containers.h"
 #include "engine/base/Events.h"

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/Assets.h"
 #include "engine/base/BackgroundWork.h"
 #include "engine/base/Log.h"
 #include "engine/device/Files.h"
@@ -51,80 +52,66 @@ std::map<std::pair<Files::Path, std::string>, std::shared_ptr<const Data>>& load
     return cache;
 }
 
+/// What a worker read of a file: null when it could not, and the main thread then reads it again to say why.
 template <class Data>
-struct Ahead {
-    std::string variant;
+struct Prefetched {
+    std::shared_ptr<Data> data;
     std::string sheetFile;
     void (*givePictures)(Data&, Texture*);
-    /// Null when the worker could not read the file, which the main thread then reads again to say why.
-    BackgroundWork<std::shared_ptr<Data>> reading;
 };
 
-/// The files on their way, by file.
-template <class Data>
-std::map<Files::Path, Ahead<Data>>& readingAhead() {
-    static std::map<Files::Path, Ahead<Data>> ahead;
-    return ahead;
-}
-
-/// What a worker read of `file`, with its pictures; null when nothing was read ahead or the worker failed.
-template <class Data>
-std::shared_ptr<const Data> takeReadAhead(const Files::Path& file, const std::string& variant) {
-    auto found = readingAhead<Data>().find(file);
-    if (found == readingAhead<Data>().end()) return nullptr;
-    Ahead<Data> ahead = std::move(found->second);
-    readingAhead<Data>().erase(found);
-    std::shared_ptr<Data> data = ahead.reading.take();
-    if (!data || ahead.variant != variant) return nullptr;
-    ahead.givePictures(*data, readSheet(ahead.sheetFile).picture);
-    return data;
+inline std::string stampOf(const Files::Path& file, const std::string& variant) {
+    return file.string() + "|" + variant;
 }
 
 } // namespace detail
 
-/// Starts on a large animation and its sheet on worker threads: the file is parsed and read as `Data` against the
-/// frames of `sheetFile`, and the sheet's picture is decoded, so that `loadCached` later only hands the pictures their
-/// sheet and holds up no frame. Nothing without a display, where there are no frames to keep smooth, nor for a file
-/// that is loaded or on its way.
+/// The prefetch of a large animation and its sheet: the file is parsed and read as `Data` against the frames of
+/// `sheetFile` on a worker, and the sheet's picture is decoded, so that `loadCached` later only hands the pictures
+/// their sheet and holds up no frame. Nothing without a display, where there are no frames to keep smooth, nor for a
+/// file that is loaded.
 template <class Data>
-void readAhead(const std::string& file, const std::string& variant, const std::string& sheetFile,
-               ReadingAhead<Data> how) {
-    if (!graphics()) return;
+std::optional<AssetJob> prefetchJob(const std::string& file, const std::string& variant, const std::string& sheetFile,
+                                    ReadingAhead<Data> how) {
+    if (!graphics()) return std::nullopt;
     const Files::Path path = files().findResource(file);
-    if (path.empty() || detail::loaded<Data>().contains({path, variant}) || detail::readingAhead<Data>().contains(path))
-        return;
+    if (path.empty() || detail::loaded<Data>().contains({path, variant})) return std::nullopt;
     // The files are found here, where the look-ups are cached, and read on the worker: the largest are megabytes.
-    auto read = [path, indexPath = files().findResource(sheetFile),
-                 reader = std::move(how.read)]() -> std::shared_ptr<Data> {
+    auto read = [path, indexPath = files().findResource(sheetFile), sheetFile, reader = std::move(how.read),
+                 give = how.givePictures]() -> std::shared_ptr<void> {
+        auto prefetched =
+            std::make_shared<detail::Prefetched<Data>>(detail::Prefetched<Data>{nullptr, sheetFile, give});
         try {
             const SpriteSheet frames = framesWithoutPicture(files().read(indexPath).value_or(""));
-            return std::make_shared<Data>(reader(readObject(files().read(path).value_or("")), frames));
+            prefetched->data = std::make_shared<Data>(reader(readObject(files().read(path).value_or("")), frames));
         } catch (const std::exception&) {
-            return nullptr;
         }
+        return prefetched;
     };
-    detail::readingAhead<Data>().try_emplace(
-        path, detail::Ahead<Data>{variant, sheetFile, how.givePictures, BackgroundWork<std::shared_ptr<Data>>(read)});
-    textures().readSheetAhead(sheetFile);
+    return AssetJob{detail::stampOf(path, variant), std::move(read), {{AssetKind::Sheet, sheetFile}}};
 }
 
-/// Whether a worker is still reading a file asked for ahead. Its sheet's picture is the texture cache's to say.
+/// What `read` makes of the resource `file`, read only once for each `variant`, or what a worker prefetched of it as
+/// `kind` under `name`. Null, with a log line, when the file is missing or damaged.
 template <class Data>
-bool isReadingAhead() {
-    return std::ranges::any_of(detail::readingAhead<Data>(),
-                               [](const auto& entry) { return !entry.second.reading.isDone(); });
-}
-
-/// What `read` makes of the resource `file`, read only once for each `variant`, or what a worker read of it ahead.
-/// Null, with a log line, when the file is missing or damaged.
-template <class Data>
-std::shared_ptr<const Data> loadCached(const std::string& file, const std::string& variant,
+std::shared_ptr<const Data> loadCached(AssetKind kind, const std::string& name, const std::string& file,
+                                       const std::string& variant,
                                        const std::function<Data(const Json::Value&)>& read) {
     const Files::Path path = files().findResource(file);
     auto& data = detail::loaded<Data>()[{path, variant}];
     try {
-        if (!data) data = detail::takeReadAhead<Data>(path, variant);
-        if (!data) data = std::make_shared<const Data>(read(readJson(file)));
+        if (!data) {
+            const auto prefetched = assets().takeMade<detail::Prefetched<Data>>(kind, detail::stampOf(path, variant));
+            if (prefetched && prefetched->data) {
+                prefetched->givePictures(*prefetched->data, readSheet(prefetched->sheetFile).picture);
+                data = prefetched->data;
+            }
+        }
+        if (!data) {
+            if (graphics()) assets().noteMainThreadWork(kind, name);
+            data = std::make_shared<const Data>(read(readJson(file)));
+        }
+        assets().noteUse(kind, name);
     } catch (const std::exception& error) {
         log("ERROR: cannot load the animation file %s: %s", file.c_str(), error.what());
         reportProblem("animation", file);

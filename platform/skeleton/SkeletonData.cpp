@@ -105,18 +105,22 @@ void givePictures(SkeletonData& data, Texture* sheet) {
 
 } // namespace
 
+/// A skeleton is prefetched by the name "data.json|sheet.atlas".
+const bool kPrefetchable = [] {
+    Assets::defineKind(AssetKind::Skeleton, [](const std::string& name) -> std::optional<AssetJob> {
+        const auto bar = name.find('|');
+        if (bar == std::string::npos) return std::nullopt;
+        const std::string atlasFile = name.substr(bar + 1);
+        return animation_file::prefetchJob<SkeletonData>(name.substr(0, bar), files().findResource(atlasFile),
+                                                         atlasFile, {readSkeleton, givePictures});
+    });
+    return true;
+}();
+
 std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& dataFile, const std::string& atlasFile) {
-    return loadCached<SkeletonData>(dataFile, files().findResource(atlasFile),
+    return loadCached<SkeletonData>(AssetKind::Skeleton, dataFile + "|" + atlasFile, dataFile,
+                                    files().findResource(atlasFile),
                                     [&](const Json::Value& json) { return readSkeleton(json, readSheet(atlasFile)); });
-}
-
-void SkeletonData::readAhead(const std::string& dataFile, const std::string& atlasFile) {
-    animation_file::readAhead<SkeletonData>(dataFile, files().findResource(atlasFile), atlasFile,
-                                            {readSkeleton, givePictures});
-}
-
-bool SkeletonData::isReadingAhead() {
-    return animation_file::isReadingAhead<SkeletonData>();
 }
 
 std::optional<std::size_t> SkeletonData::findBone(const std::string& name) const {

@@ -64,11 +64,6 @@ struct SkeletonData {
 
     /// Null, with a log line, when a file is missing or damaged. Each pair of files is read once.
     static std::shared_ptr<const SkeletonData> load(const std::string& dataFile, const std::string& atlasFile);
-    /// Has a worker read the pair of files, so that loading them later holds up no frame. See
-    /// `animation_file::readAhead`.
-    static void readAhead(const std::string& dataFile, const std::string& atlasFile);
-    /// Whether a worker is still reading a pair asked for ahead.
-    static bool isReadingAhead();
 
     std::optional<std::size_t> findBone(const std::string& name) const;
     std::optional<std::size_t> findSlot(const std::string& name) const;

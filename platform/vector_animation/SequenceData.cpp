@@ -34,22 +34,23 @@ void givePictures(SequenceData& data, Texture* sheet) {
 
 } // namespace
 
+/// A sequence's sheet is named as its file is, with ".atlas".
+const bool kPrefetchable = [] {
+    Assets::defineKind(AssetKind::Sequence, [](const std::string& file) -> std::optional<AssetJob> {
+        const std::string sheetFile = std::filesystem::path(file).replace_extension(".atlas").string();
+        const auto read = [sheetFile](const Json::Value& json, const SpriteSheet& sheet) {
+            require(json["atlas"].asString() == sheetFile, "its sheet is not " + sheetFile);
+            return readSequences(json, sheet);
+        };
+        return animation_file::prefetchJob<SequenceData>(file, {}, sheetFile, {read, givePictures});
+    });
+    return true;
+}();
+
 std::shared_ptr<const SequenceData> SequenceData::load(const std::string& file) {
-    return loadCached<SequenceData>(
-        file, {}, [](const Json::Value& json) { return readSequences(json, readSheet(json["atlas"].asString())); });
-}
-
-void SequenceData::readAhead(const std::string& file) {
-    const std::string sheetFile = std::filesystem::path(file).replace_extension(".atlas").string();
-    const auto read = [sheetFile](const Json::Value& json, const SpriteSheet& sheet) {
-        require(json["atlas"].asString() == sheetFile, "its sheet is not " + sheetFile);
-        return readSequences(json, sheet);
-    };
-    animation_file::readAhead<SequenceData>(file, {}, sheetFile, {read, givePictures});
-}
-
-bool SequenceData::isReadingAhead() {
-    return animation_file::isReadingAhead<SequenceData>();
+    return loadCached<SequenceData>(AssetKind::Sequence, file, file, {}, [](const Json::Value& json) {
+        return readSequences(json, readSheet(json["atlas"].asString()));
+    });
 }
 
 } // namespace engine

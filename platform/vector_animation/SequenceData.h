@@ -28,11 +28,6 @@ struct Sequence {
 struct SequenceData {
     /// Null, with a log line, when the file is missing or damaged. Each file is read once.
     static std::shared_ptr<const SequenceData> load(const std::string& file);
-    /// Has a worker read the file, whose sheet must be named like it, so that loading it later holds up no frame. See
-    /// `animation_file::readAhead`.
-    static void readAhead(const std::string& file);
-    /// Whether a worker is still reading a file asked for ahead.
-    static bool isReadingAhead();
 
     /// Never empty.
     std::vector<Sequence> sequences;

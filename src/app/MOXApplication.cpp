@@ -70,13 +70,13 @@ void readStartUpFilesAhead() {
           FileName::kUserData, FileName::kStaffData, FileName::kDivisionData, FileName::kAppearanceData,
           FileName::kActiveGoalData, FileName::kGoalData, FileName::kActiveDailyBonusData, FileName::kDivisionActive,
           FileName::kSpineSlotAttachments, FileName::kSpineSlotColoring})
-        if (doesFileExist(save, true, true) || doesFileExist(save, false, false)) readJsonAhead(save, save);
+        if (doesFileExist(save, true, true) || doesFileExist(save, false, false)) prefetchTable(save, save);
     for (const char* table :
          {FileName::kScreenLayouts, FileName::kAutoPlayData, FileName::kHelpCopyData, FileName::kShotSounds,
           FileName::kBowlCodes, FileName::kBowlCodesZero, FileName::kCurrencyData, FileName::kDivisionDataParameters,
           FileName::kDivisionEnergySystemData})
-        readJsonAhead(table);
-    HittingMatrix::readAhead();
+        prefetchTable(table);
+    HittingMatrix::prefetch();
 }
 
 /// The first screen's offers show the captain, once the wait screen has gone. Its pictures that depend on the career,
@@ -86,14 +86,14 @@ void readFirstScreenAhead(const KZShellController& a_shell) {
     const ShellGameData& data = a_shell.state().data;
     if (const CPlayerData* captain = data.profile().getCaptainsData())
         MOXPlayerNode::readPicturesAhead(*captain, false, false);
-    static const auto kCareers = std::make_shared<PictureKeeper>();
+    static const auto kCareers = std::make_shared<AssetGroup>();
     if (const MOXDivisionData* division = data.league->getDivisionDataForID(data.profile().getCurrentDivisionId()))
-        textures().readAhead(division->getDivisionImage() + ".png", kCareers);
+        assets().prefetch(kCareers, AssetKind::Picture, division->getDivisionImage() + ".png");
     if (const MOXStaffData* staff = data.staffData())
         for (StaffMemberTag role : {StaffMemberTag::Assistant, StaffMemberTag::Agent, StaffMemberTag::BattingCoach,
                                     StaffMemberTag::BowlingCoach, StaffMemberTag::FieldingCoach})
             if (const MOXStaffModel* member = staff->getCurrentMember(role))
-                textures().readAhead(member->getHelpImage(), kCareers);
+                assets().prefetch(kCareers, AssetKind::Picture, member->getHelpImage());
 }
 
 void reportMusicCrash() {
@@ -112,8 +112,8 @@ bool MOXApplication::launch() {
     setResourceDirectoryPaths();
     // The splash's picture is decoded on a worker while the files are read. What the start reads ahead for screens
     // that may open later waits until the first screen is up, and so does the freeing of what it parses.
-    textures().readFirst(MOXSplashScreen::kPicture);
-    textures().setKeptWaiting(true);
+    assets().prefetch(std::make_shared<AssetGroup>(Priority::Now), AssetKind::Picture, MOXSplashScreen::kPicture);
+    assets().setStarting(true);
     setParsedTreesKept(true);
     readStartUpFilesAhead();
     eventLogger().startFlurrySession("Analytics");
@@ -138,10 +138,10 @@ void MOXApplication::startMOXSequence() {
     KZCommonController::getInstance();
     MOXMatchController::getInstance();
     KZShellController* shell = KZShellController::getInstance();
-    forgetJsonReadAhead();
+    assets().forget(AssetKind::Table);
     if (!shell->isGameLoaded()) {
         setParsedTreesKept(false);
-        return textures().setKeptWaiting(false);
+        return assets().setStarting(false);
     }
     MOXMatchController::getInstance()->setupGameplayTimer();
     readFirstScreenAhead(*shell);

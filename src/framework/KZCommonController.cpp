@@ -15,6 +15,9 @@ KZCommonController* KZCommonController::getInstance() {
 
 namespace {
 
+/// The name, and the mark of the stamp, of the display texts prefetched: not a parse that any other reader could take.
+constexpr const char* kTextsName = "texts|copyData";
+
 /// Touches nothing but the entries.
 KZCommonController::Texts textsOf(const Array& a_entries) {
     KZCommonController::Texts texts;
@@ -28,12 +31,16 @@ KZCommonController::Texts textsOf(const Array& a_entries) {
 KZCommonController::KZCommonController()
     : m_ptrEventLogger(std::make_unique<KZEventLogger>()),
       m_ptrFirstRun(std::make_unique<MOXFirstRunProcessController>()),
-      // Made at the start, long before the first text is shown.
-      m_readingTexts(readJsonInBackground<Texts>(getDataFromJson(FileName::kCopyData, FileName::kCopyData, true),
-                                                 [](const Object& a_root) -> std::optional<Texts> {
-                                                     const auto* entries = cast<Array>(&a_root);
-                                                     return entries ? std::optional(textsOf(*entries)) : std::nullopt;
-                                                 })) {}
+      m_strTextsRead(getDataFromJson(FileName::kCopyData, FileName::kCopyData, true)) {
+    // Made at the start, long before the first text is shown. The tree is made, read and freed on the worker.
+    assets().prefetch(
+        nullptr, AssetKind::Table, kTextsName,
+        {kTextsName + m_strTextsRead, [text = m_strTextsRead]() -> std::shared_ptr<void> {
+             const Ref<Object> root = parseJsonQuietly(text);
+             const auto* entries = root ? cast<Array>(root.get()) : nullptr;
+             return std::make_shared<std::optional<Texts>>(entries ? std::optional(textsOf(*entries)) : std::nullopt);
+         }});
+}
 
 KZCommonController::~KZCommonController() = default;
 
@@ -54,7 +61,9 @@ std::string KZCommonController::getTextFromCopyData(const std::string& a_strId) 
 
 const KZCommonController::Texts& KZCommonController::texts() const {
     if (!m_texts) {
-        m_texts = m_readingTexts.take();
+        if (const auto texts = assets().take<std::optional<Texts>>(AssetKind::Table, kTextsName,
+                                                                   kTextsName + std::exchange(m_strTextsRead, {})))
+            m_texts = std::move(*texts);
         // The file is read again here to say what is wrong with it.
         if (const Array* entries = m_texts ? nullptr : parseJSONFileAsArray(FileName::kCopyData, FileName::kCopyData))
             m_texts = textsOf(*entries);

@@ -32,10 +32,11 @@ private:
 
     std::unique_ptr<KZEventLogger> m_ptrEventLogger;
     std::unique_ptr<MOXFirstRunProcessController> m_ptrFirstRun;
-    /// Read on a worker thread from the file as it was when the controller was made, and taken at the first use.
+    /// Prefetched from the file as it was when the controller was made, and taken at the first use.
     const Texts& texts() const;
 
-    mutable engine::BackgroundWork<std::optional<Texts>> m_readingTexts;
+    /// The text that the texts are prefetched from.
+    mutable std::string m_strTextsRead;
     mutable std::optional<Texts> m_texts;
     bool m_bDoNotSaveUserData = false;
 };

@@ -108,7 +108,7 @@ void KZShellController::initiatePreDivisionFlow() {
     }
     data().closeSeason();
     // The star market starts again from its table as the screens after this one set the next season up.
-    readJsonAhead(FileName::kStarPlayerData);
+    prefetchTable(FileName::kStarPlayerData);
 
     const auto ended = static_cast<long>(engine::clock().seconds());
     engine::log("Time at the end of initiatePreDivisionFlow : %ld", ended);

@@ -44,7 +44,7 @@ TEST_F(Store, OpensFromTheBarWithoutReadingAPicture) {
     ASSERT_TRUE(graphicsForCapture());
     start(5, 0);
     go(e_ScreenName::SeasonHome);
-    for (int frames = 0; textures().isReadingAhead() && frames < 2000; ++frames) {
+    for (int frames = 0; !assets().isIdle() && frames < 2000; ++frames) {
         finishBackgroundWork();
         runFrames(1);
     }

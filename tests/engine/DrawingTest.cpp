@@ -184,7 +184,7 @@ TEST_F(Drawing, APicturesNameReachesOnlyTheResourcesAndTheWritableFolder) {
         EXPECT_EQ(Sprite::create(name), nullptr) << name;
 }
 
-TEST_F(Drawing, APictureReadAheadIsDecodedOffTheMainThreadOnlyWhileWanted) {
+TEST_F(Drawing, APicturePrefetchedIsDecodedOffTheMainThreadOnlyWhileWanted) {
     TestWorkers workers;
     ASSERT_TRUE(graphicsForCapture());
     Image pattern(64, 32);
@@ -192,25 +192,25 @@ TEST_F(Drawing, APictureReadAheadIsDecodedOffTheMainThreadOnlyWhileWanted) {
     const std::string wanted = files().writablePath("wanted.png"), dropped = files().writablePath("dropped.png");
     for (const auto& file : {wanted, dropped}) ASSERT_TRUE(pattern.savePng(file));
 
-    auto keeper = std::make_shared<PictureKeeper>(), goneKeeper = std::make_shared<PictureKeeper>();
-    textures().readAhead(wanted, keeper);
-    textures().readAhead(dropped, goneKeeper);
+    auto keeper = std::make_shared<AssetGroup>(), goneKeeper = std::make_shared<AssetGroup>();
+    assets().prefetch(keeper, AssetKind::Picture, wanted);
+    assets().prefetch(goneKeeper, AssetKind::Picture, dropped);
     goneKeeper.reset();
     const int reads = files().readCount();
-    for (int frames = 0; keeper->pictures.empty() && frames < 1000; ++frames) {
+    for (int frames = 0; keeper->held.empty() && frames < 1000; ++frames) {
         runFrames(1);
         workers.run();
     }
-    ASSERT_EQ(keeper->pictures.size(), 1U);
+    ASSERT_EQ(keeper->held.size(), 1U);
     EXPECT_EQ(files().readCount(), reads + 1) << "the unwanted picture is never read";
 
     auto* sprite = Sprite::create(wanted);
-    EXPECT_EQ(sprite->frame().texture, keeper->pictures.front());
+    EXPECT_EQ(sprite->frame().texture, keeper->held.front());
     EXPECT_EQ(files().readCount(), reads + 1);
     EXPECT_EQ(sprite->size(), Sprite::create(dropped)->size());
 }
 
-TEST_F(Drawing, APictureReadFirstIsDecodedAtOnceAheadOfThoseAskedForEarlier) {
+TEST_F(Drawing, APictureWantedNowIsDecodedAtOnceAheadOfThoseAskedForEarlier) {
     TestWorkers workers;
     ASSERT_TRUE(graphicsForCapture());
     std::vector<std::string> pictures;
@@ -219,19 +219,19 @@ TEST_F(Drawing, APictureReadFirstIsDecodedAtOnceAheadOfThoseAskedForEarlier) {
         ASSERT_TRUE(Image(64, 32).savePng(pictures.back()));
     }
     const int reads = files().readCount();
-    textures().readAhead(pictures[0]);
-    textures().readAhead(pictures[1]);
-    textures().readFirst(pictures[2]);
-    // No frame runs: only the worker reads, and its first job takes the picture read first.
+    assets().prefetch(nullptr, AssetKind::Picture, pictures[0]);
+    assets().prefetch(nullptr, AssetKind::Picture, pictures[1]);
+    assets().prefetch(std::make_shared<AssetGroup>(Priority::Now), AssetKind::Picture, pictures[2]);
+    // No frame runs: only the worker reads, and its first job takes the picture wanted now.
     EXPECT_EQ(workers.run(1), 1U);
     EXPECT_EQ(files().readCount(), reads + 1);
 
     EXPECT_NE(Sprite::create(pictures[2]), nullptr);
     EXPECT_EQ(files().readCount(), reads + 1) << "the main thread takes what the worker decoded";
-    EXPECT_TRUE(textures().isReadingAhead()) << "the earlier ones still wait for their frames";
+    EXPECT_FALSE(assets().isIdle()) << "the earlier ones still wait for their frames";
 }
 
-TEST_F(Drawing, APictureLoadedWhileDecodingHasItsSizeAtOnceAndIsDrawnWhole) {
+TEST_F(Drawing, APictureLoadedWhilePrefetchingHasItsSizeAtOnceAndIsDrawnWhole) {
     ASSERT_TRUE(graphicsForCapture());
     // Noise, slow to decode, around a red square; the right half is seen through.
     Image picture(1024, 512);
@@ -247,8 +247,8 @@ TEST_F(Drawing, APictureLoadedWhileDecodingHasItsSizeAtOnceAndIsDrawnWhole) {
     const std::string file = files().writablePath("decoding.png"), copy = files().writablePath("copy.png");
     for (const auto& path : {file, copy}) ASSERT_TRUE(picture.savePng(path));
 
-    textures().readFirst(file);
-    Texture* texture = textures().loadWhileDecoding(file);
+    assets().prefetch(std::make_shared<AssetGroup>(Priority::Now), AssetKind::Picture, file);
+    Texture* texture = textures().loadPrefetching(file);
     ASSERT_NE(texture, nullptr);
     EXPECT_FALSE(texture->isUp()) << "taken before its decoding was done";
     EXPECT_EQ(textures().load(file), texture);
@@ -262,7 +262,7 @@ TEST_F(Drawing, APictureLoadedWhileDecodingHasItsSizeAtOnceAndIsDrawnWhole) {
     EXPECT_EQ(seenAt({768 + quarter, 1024}), kGreen) << "through the half that has no ink";
 }
 
-TEST_F(Drawing, KeptPicturesWaitToBeMadeReadyUntilLoadedOrTheWaitEnds) {
+TEST_F(Drawing, PicturesForLaterWaitToBeUploadedUntilLoadedOrTheStartEnds) {
     TestWorkers workers;
     ASSERT_TRUE(graphicsForCapture());
     const auto path = [](const char* name) { return files().writablePath(name); };
@@ -270,36 +270,36 @@ TEST_F(Drawing, KeptPicturesWaitToBeMadeReadyUntilLoadedOrTheWaitEnds) {
         ASSERT_TRUE(Image(64, 32).savePng(path(name)));
     ASSERT_TRUE(files().write(path("sheet.json"), R"({"image": "sheet.png", "frames": {"a.png": [0, 0, 8, 8]}})"));
 
-    textures().setKeptWaiting(true);
-    const auto later = std::make_shared<PictureKeeper>();
-    const auto first = std::make_shared<PictureKeeper>(PictureKeeper{.mayShowFirst = true});
+    assets().setStarting(true);
+    const auto later = std::make_shared<AssetGroup>(Priority::Later);
+    const auto first = std::make_shared<AssetGroup>(Priority::First);
     const int reads = files().readCount();
-    textures().readAhead(path("later.png"), later);
-    textures().readSheetAhead(path("sheet.json"), later);
-    textures().readAhead(path("first.png"), first);
-    textures().readAhead(path("loaded.png"), later);
-    for (int frames = 0; (first->pictures.empty() || files().readCount() < reads + 5) && frames < 1000; ++frames) {
+    assets().prefetch(later, AssetKind::Picture, path("later.png"));
+    assets().prefetch(later, AssetKind::Sheet, path("sheet.json"));
+    assets().prefetch(first, AssetKind::Picture, path("first.png"));
+    assets().prefetch(later, AssetKind::Picture, path("loaded.png"));
+    for (int frames = 0; (first->held.empty() || files().readCount() < reads + 5) && frames < 1000; ++frames) {
         runFrames(1);
         workers.run();
     }
-    ASSERT_EQ(first->pictures.size(), 1U);
+    ASSERT_EQ(first->held.size(), 1U);
     runFrames(5);
-    EXPECT_TRUE(later->pictures.empty()) << "decoded, but waiting";
+    EXPECT_TRUE(later->held.empty()) << "decoded, but waiting";
     EXPECT_EQ(files().readCount(), reads + 5) << "each file read once, the sheet's index included";
 
     const Sprite* loaded = Sprite::create(path("loaded.png"));
-    ASSERT_EQ(later->pictures.size(), 1U);
-    EXPECT_EQ(loaded->frame().texture, later->pictures.front());
+    ASSERT_EQ(later->held.size(), 1U);
+    EXPECT_EQ(loaded->frame().texture, later->held.front());
     EXPECT_EQ(files().readCount(), reads + 5) << "a waiting picture is taken as the worker left it";
 
-    textures().setKeptWaiting(false);
+    assets().setStarting(false);
     // A worker may still be decoding on a busy machine.
-    for (int frames = 0; later->pictures.size() < 3 && frames < 1000; ++frames) {
+    for (int frames = 0; later->held.size() < 3 && frames < 1000; ++frames) {
         runFrames(1);
         workers.run();
     }
-    ASSERT_EQ(later->pictures.size(), 3U);
-    EXPECT_EQ(textures().loadSheet(path("sheet.json"))->picture, later->pictures.back());
+    ASSERT_EQ(later->held.size(), 3U);
+    EXPECT_EQ(textures().loadSheet(path("sheet.json"))->picture, later->held.back());
     EXPECT_EQ(files().readCount(), reads + 5);
 }
 
@@ -336,14 +336,14 @@ private:
 
 } // namespace
 
-TEST_F(Drawing, PicturesReadAheadGoUpInBandsWithinEachFramesBudgetAndWholeBeforeTheyAreDrawn) {
+TEST_F(Drawing, PicturesPrefetchedGoUpInBandsWithinEachFramesBudgetAndWholeBeforeTheyAreDrawn) {
     TestWorkers workers;
     ASSERT_TRUE(graphicsForCapture());
     CountedUploads uploads(*graphics());
     // Four megabytes each, two frames' worth: red above and green below.
     constexpr int kSide = 1024;
     constexpr std::size_t kBytes = std::size_t{kSide} * kSide * sizeof(Color);
-    static_assert(kBytes > TextureCache::kUploadBytesPerFrame);
+    static_assert(kBytes > Assets::kUploadBytesPerFrame);
     Image halves(kSide, kSide);
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) halves.at(x, y) = y < kSide / 2 ? kRed : kGreen;
@@ -353,22 +353,22 @@ TEST_F(Drawing, PicturesReadAheadGoUpInBandsWithinEachFramesBudgetAndWholeBefore
         ASSERT_TRUE(halves.savePng(pictures.back()));
     }
 
-    const auto keeper = std::make_shared<PictureKeeper>();
-    textures().readAhead(pictures[0], keeper);
-    textures().readAhead(pictures[1], keeper);
+    const auto keeper = std::make_shared<AssetGroup>();
+    assets().prefetch(keeper, AssetKind::Picture, pictures[0]);
+    assets().prefetch(keeper, AssetKind::Picture, pictures[1]);
     std::size_t most = 0;
-    for (int frames = 0; keeper->pictures.size() < 2 && frames < 2000; ++frames) {
+    for (int frames = 0; keeper->held.size() < 2 && frames < 2000; ++frames) {
         const std::size_t before = uploads.bytes;
         runFrames(1);
         most = std::max(most, uploads.bytes - before);
         workers.run();
     }
-    ASSERT_EQ(keeper->pictures.size(), 2U);
+    ASSERT_EQ(keeper->held.size(), 2U);
     EXPECT_EQ(uploads.bytes, 2 * kBytes) << "each row goes up once";
-    EXPECT_LE(most, TextureCache::kUploadBytesPerFrame);
+    EXPECT_LE(most, Assets::kUploadBytesPerFrame);
 
     // Loaded with only its first band up, a picture goes up whole before anything draws it.
-    textures().readAhead(pictures[2]);
+    assets().prefetch(nullptr, AssetKind::Picture, pictures[2]);
     const std::size_t before = uploads.bytes;
     for (int frames = 0; uploads.bytes == before && frames < 2000; ++frames) {
         runFrames(1);
@@ -378,7 +378,7 @@ TEST_F(Drawing, PicturesReadAheadGoUpInBandsWithinEachFramesBudgetAndWholeBefore
     ASSERT_LT(uploads.bytes, before + kBytes);
     auto* sprite = Sprite::create(pictures[2]);
     EXPECT_EQ(uploads.bytes, before + kBytes);
-    EXPECT_FALSE(textures().isReadingAhead());
+    EXPECT_TRUE(assets().isIdle());
     sprite->setPosition(director().frameSize().centre());
     scene()->addChild(sprite);
     const Vec2 quarter{0, sprite->height() / 4};

@@ -172,11 +172,11 @@ TEST_F(Navigation, APlayersEnergyFindsItsPicturesReadAheadByTheHome) {
     shell().state().screens.top()->reportDone();
     runFrames(1);
     ASSERT_THAT(screens(), testing::Contains(SeasonHome)) << "under the day's bonus";
-    for (int frame = 0; textures().isReadingAhead() && frame < 60 * kFramesPerSecond; ++frame) {
+    for (int frame = 0; !assets().isIdle() && frame < 60 * kFramesPerSecond; ++frame) {
         finishBackgroundWork();
         runFrames(1);
     }
-    ASSERT_FALSE(textures().isReadingAhead());
+    ASSERT_FALSE(!assets().isIdle());
 
     const int reads = files().readCount();
     shell().UIButtonPressedCallback(nullptr, PlayerEnergy, data().captain());

@@ -114,7 +114,7 @@ TEST_F(SeasonEnd, TheSummaryOpensAfterTheLastMatchsRewardsWithoutReadingAPicture
     }
     go(RewardSummary);
     ASSERT_EQ(topScreen(), RewardSummary);
-    for (int frames = 0; textures().isReadingAhead() && frames < 2000; ++frames) {
+    for (int frames = 0; !assets().isIdle() && frames < 2000; ++frames) {
         finishBackgroundWork();
         runFrames(1);
     }

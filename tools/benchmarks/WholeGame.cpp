@@ -32,6 +32,8 @@ constexpr double kStartLimit = 250;
 constexpr double kTimesBareLimit = 2;
 constexpr double kMegabytesLimit = 300;
 constexpr double kGrowthLimitPercent = 5;
+/// How the game names the problem of a picture or file decoded on the main thread.
+constexpr std::string_view kMainThreadDecode = "main-thread decode";
 
 /// A screen is timed for this long after it opens, after every step, and at every stop.
 constexpr int kTimedFrames = 2 * kFramesPerSecond;
@@ -126,6 +128,7 @@ bool timeLeg(const Leg& leg, const fs::path& folder, const Options& options) {
     Window& window = openDevice(options);
     Sitting sitting(folder / leg.name, leg.start == Leg::Start::Career ? folder / "career" : "", options.window);
     files().setSyncing(true);
+    assets().setWatchingDecodes(true);
 
     Samples samples(folder);
     Stopwatch stopwatch(options);
@@ -157,6 +160,13 @@ bool timeLeg(const Leg& leg, const fs::path& folder, const Options& options) {
         }
     }
     samples.add("megabytes", megabytesOf("VmHWM:"));
+    int decodes = 0;
+    for (const std::string& problem : takeProblems()) {
+        if (!problem.starts_with(kMainThreadDecode)) continue;
+        std::printf("%s: %s\n", leg.name.c_str(), problem.c_str());
+        ++decodes;
+    }
+    samples.add("main_thread_decodes", decodes);
     return samples.send();
 }
 
@@ -287,6 +297,7 @@ bool measureScreens(const Options& options) {
     auto screens = Samples(folder.path()).receive();
     const std::vector<double> ownWork = screens.extract("own_work").mapped();
     const std::vector<double> megabytes = screens.extract("megabytes").mapped();
+    const std::vector<double> decodes = screens.extract("main_thread_decodes").mapped();
     std::pair<double, std::string> slowest, worst;
     std::printf("%-34s %7s %8s %8s %8s\n", "frames in ms", "count", "median", "99%", "worst");
     for (const auto& [screen, frames] : screens) {
@@ -301,7 +312,9 @@ bool measureScreens(const Options& options) {
     printFigure("mean own work a frame: logic, and handing over what to draw",
                 std::reduce(ownWork.begin(), ownWork.end()) / static_cast<double>(ownWork.size()), "ms", kOwnWorkLimit);
     printFigure("peak memory on the tour", megabytes.back(), "MB", kMegabytesLimit);
-    return true;
+    const double decoded = std::reduce(decodes.begin(), decodes.end());
+    printFigure("pictures and files decoded on the main thread after the start", decoded, "", 0);
+    return decoded == 0;
 }
 
 bool measureMemory(const Options& options) {

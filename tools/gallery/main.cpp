@@ -1,8 +1,10 @@
 #include <cstdlib>
+#include <fstream>
 #include <regex>
 #include <thread>
 
 #include "engine/base/Memory.h"
+#include "gallery/Manifests.h"
 #include "gallery/Sitting.h"
 #include "support/TemporaryFolder.h"
 
@@ -15,6 +17,10 @@ struct Request {
     bool wants(const Leg& leg, const Stop& stop) const { return std::regex_search(leg.name + "/" + stop.name, only); }
 
     fs::path out;
+    /// Where the manifests go, when they are made again; without it, what the screens load is checked against them.
+    fs::path record;
+    /// Where each walk leaves what it recorded.
+    fs::path parts;
     std::regex only{""};
     std::vector<Size> sizes{{540, 960}, {540, 1170}, {768, 1024}};
 };
@@ -31,11 +37,28 @@ void takePicture(const fs::path& folder, const std::string& name) {
     if (!picture || !picture->savePng(folder / (name + ".png"))) throw std::runtime_error("cannot write its picture");
 }
 
+bool writeFile(const fs::path& file, const std::string& text) {
+    return static_cast<bool>(std::ofstream(file) << text);
+}
+
+/// The manifests kept in the project, as the game reads them.
+const std::map<std::string, Manifest>& manifests() {
+    static const auto kKept =
+        manifestsFrom(files().readResource("manifests.json").value_or("")).value_or(std::map<std::string, Manifest>());
+    return kKept;
+}
+
 /// Goes as far as the last stop that is wanted, and says what goes wrong on the way.
 bool walk(Sitting& sitting, const Leg& leg, const Request& request) {
     const std::string size = nameOf(director().frameSize());
     const auto wanted = [&](const Stop& stop) { return request.wants(leg, stop); };
     bool clean = true;
+    ManifestRecorder recorder(sitting.driver);
+    sitting.driver.frame = [&, step = sitting.driver.frame] {
+        step();
+        recorder.afterFrame();
+    };
+    assets().setWatchingDecodes(request.record.empty());
     for (auto stop = leg.stops.begin(); std::any_of(stop, leg.stops.end(), wanted); ++stop) {
         std::vector<std::string> faults;
         try {
@@ -45,12 +68,34 @@ bool walk(Sitting& sitting, const Leg& leg, const Request& request) {
             faults.push_back(format("%s (on %s)", failure.what(), sitting.driver.topScreen().c_str()));
             takePicture(request.out, stop->name + "_" + size + "_failed");
         }
-        std::ranges::copy(takeProblems(), std::back_inserter(faults));
+        for (std::string& problem : takeProblems()) {
+            // Reported, but not yet a fault: some screens still decode on the main thread.
+            if (problem.starts_with("main-thread decode"))
+                std::printf("%s/%s at %s: %s\n", leg.name.c_str(), stop->name.c_str(), size.c_str(), problem.c_str());
+            else
+                faults.push_back(std::move(problem));
+        }
+        if (request.record.empty()) std::ranges::copy(recorder.takeFaults(manifests()), std::back_inserter(faults));
         for (const std::string& fault : faults)
             fail(leg.name + "/" + stop->name + " at " + size + ": " + fault, EXIT_FAILURE);
         clean &= faults.empty();
     }
+    if (!request.record.empty())
+        clean &= writeFile(request.parts / (leg.name + size + ".json"), manifestsText(recorder.recorded()));
     return clean;
+}
+
+/// Merges what every walk recorded into the file asked for. Only the whole tour records them all.
+bool recordManifests(const Request& request) {
+    std::vector<std::map<std::string, Manifest>> parts;
+    for (const auto& part : fs::directory_iterator(request.parts))
+        if (auto read = manifestsFrom(files().read(part.path()).value_or("{}"))) parts.push_back(std::move(*read));
+    if (parts.empty() || !writeFile(request.record, manifestsText(merged(parts)))) {
+        fail("cannot write the manifests to " + request.record.string(), EXIT_FAILURE);
+        return false;
+    }
+    std::printf("wrote the manifests of %zu walks to %s\n", parts.size(), request.record.c_str());
+    return true;
 }
 
 int tourTheGame(int argc, char** argv) {
@@ -71,6 +116,8 @@ int tourTheGame(int argc, char** argv) {
                            }
                        }});
     options.push_back({"--list", "", "names the stops", [&](const std::string&) { return list = true; }});
+    options.push_back({"--record", "FILE", "makes the screens' manifests again, from the whole tour, into FILE",
+                       [&](const std::string& file) { return !(request.record = fs::absolute(file)).empty(); }});
     const char* summary = "Tours every screen of the game at three window shapes. See docs/playtest.md.";
     if (const auto exitCode = parseCommandLine(argc, argv, summary, options)) return *exitCode;
     if (launch.size) request.sizes = {*launch.size};
@@ -99,8 +146,11 @@ int tourTheGame(int argc, char** argv) {
 
     // The legs run side by side, so the software renderer has no need of threads of its own.
     setenv("LP_NUM_THREADS", "0", 0);
+    request.parts = saves.path() / "manifests";
+    fs::create_directories(request.parts);
     const bool clean =
         saveCareer(career) && inProcessesOfTheirOwn(walks, std::max(1U, std::thread::hardware_concurrency() / 2));
+    if (!request.record.empty() && !recordManifests(request)) return EXIT_FAILURE;
     return clean ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/scene/Director.h"
+#include "engine/assets/Assets.h"
 
 #include <algorithm>
 
@@ -94,7 +95,7 @@ void Director::step() {
         drainReleasePool();
         freeSomeWaiting();
     }
-    textures().settle();
+    assets().upload();
     textures().trim();
     settings().flushChanges();
     if (frameCount_ == memoryReturnFrame_) returnFreedMemory();

@@ -43,9 +43,9 @@ Node* pictureOf(const std::string& image, Size size, Color tint = kWhite) {
 } // namespace
 
 void Dialog::readPicturesAhead() {
-    static const auto kKept = std::make_shared<PictureKeeper>();
+    static const auto kKept = std::make_shared<AssetGroup>();
     for (const char* picture : {"DEVICE_card.png", "DEVICE_button_main.png", "DEVICE_button_other.png"})
-        textures().readAhead(picture, kKept);
+        assets().prefetch(kKept, AssetKind::Picture, picture);
 }
 
 Dialog::Dialog(const std::string& name, const std::string& title)

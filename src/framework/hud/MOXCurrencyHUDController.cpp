@@ -51,8 +51,8 @@ void MOXCurrencyHUDController::showOn(Node* a_ptrLayer, bool a_bStoreAvailable, 
     // The store builds its list in code, out of pictures that its layout, read ahead with the bar's, does not list.
     // Over a screen without the button they stay held, as they are while the store itself is open.
     if (!m_storePictures || !a_bStoreAvailable || m_ptrView->getIsFirstRunMode()) return;
-    auto keeper = std::make_shared<PictureKeeper>();
-    for (const std::string& picture : m_storePictures()) textures().readAhead(picture, keeper);
+    auto keeper = std::make_shared<AssetGroup>();
+    for (const std::string& picture : m_storePictures()) assets().prefetch(keeper, AssetKind::Picture, picture);
     m_ptrStorePictures = std::move(keeper);
 }
 

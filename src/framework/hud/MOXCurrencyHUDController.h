@@ -41,5 +41,5 @@ private:
     engine::Ref<MOXCurrencyHUDView> m_ptrView;
     engine::Subscription m_walletListener;
     PicturesDrawn m_storePictures;
-    std::shared_ptr<engine::PictureKeeper> m_ptrStorePictures;
+    std::shared_ptr<engine::AssetGroup> m_ptrStorePictures;
 };

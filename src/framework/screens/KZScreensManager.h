@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/Engine.h"
@@ -14,13 +13,6 @@ public:
     engine::Dictionary* getAssetsInfoDict(const std::string& a_strLayout) const;
     /// Null when there is no help under that key.
     engine::Dictionary* getHelpDataDictionaryForScreen(const std::string& a_strKey) const;
-    /// Has the pictures of a screen, of the layouts that it builds into itself and of its help, panel and speaker, read
-    /// ahead of its opening.
-    void readPicturesAhead(const std::string& a_strLayout,
-                           const std::shared_ptr<engine::PictureKeeper>& a_keeper = nullptr) const;
-    /// Reads ahead the pictures of the screens that a screen's buttons lead to, and of those that open over it by
-    /// themselves, for `a_keeper` to hold.
-    void readTargetsAhead(const std::string& a_strLayout, const std::shared_ptr<engine::PictureKeeper>& a_keeper) const;
     /// Plays the sound that a node's layout entry names, if any.
     void playSoundEffect(const engine::Node* a_ptrNode) const;
 

@@ -105,8 +105,6 @@ protected:
     /// Has pictures that the next screen draws from code decoded ahead, and kept while this screen lives. Those of
     /// its layout are read ahead already.
     void readPicturesAhead(const std::vector<std::string>& a_pictures);
-    /// Likewise for the pictures of a layout that a screen opened by code, not by a button's target, is built from.
-    void readLayoutAhead(const std::string& a_strLayout);
     /// Says what a button or toggle of the layout does. Only buttons bound before the screen is built are made, and
     /// "BTN_back", which leads to `backButtonPressed`.
     void bindButton(const std::string& a_strName, engine::MenuCallback a_callback, int a_iZ = ZOrder::kElement);
@@ -197,7 +195,7 @@ private:
     std::string m_strLayout;
     engine::Ref<engine::Dictionary> m_ptrEntries;
     /// The pictures of the screens that this one's buttons lead to, decoded while it is open.
-    std::shared_ptr<engine::PictureKeeper> m_ptrTargetPictures = std::make_shared<engine::PictureKeeper>();
+    std::shared_ptr<engine::AssetGroup> m_ptrTargetPictures = std::make_shared<engine::AssetGroup>();
     std::map<std::string, engine::Ref<engine::Node>, std::less<>> m_elements;
     std::map<std::string, Binding> m_buttons;
     std::map<std::string, int> m_rewardLandings;

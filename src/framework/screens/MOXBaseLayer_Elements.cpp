@@ -72,15 +72,13 @@ void MOXBaseLayer::populateBaseScreen(const std::string& a_strLayout) {
     }
     populateHelpData(a_strLayout);
     checkAndDisplayHUDs();
-    KZScreensManager::sharedManager()->readTargetsAhead(a_strLayout, m_ptrTargetPictures);
+    // What it loads later, of its own, and what the screens that may open from it load.
+    assets().prefetchScreen(m_ptrTargetPictures, a_strLayout);
+    assets().prefetchNext(m_ptrTargetPictures, a_strLayout);
 }
 
 void MOXBaseLayer::readPicturesAhead(const std::vector<std::string>& a_pictures) {
-    for (const std::string& picture : a_pictures) textures().readAhead(picture, m_ptrTargetPictures);
-}
-
-void MOXBaseLayer::readLayoutAhead(const std::string& a_strLayout) {
-    KZScreensManager::sharedManager()->readPicturesAhead(a_strLayout, m_ptrTargetPictures);
+    for (const std::string& picture : a_pictures) assets().prefetch(m_ptrTargetPictures, AssetKind::Picture, picture);
 }
 
 bool MOXBaseLayer::applyFlag(const std::string& a_strType) {

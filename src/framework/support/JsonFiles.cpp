@@ -28,18 +28,6 @@ struct Parsed {
     std::string errors;
 };
 
-/// A file's text, and its parsing into containers on a worker thread; nothing when that failed, and the main thread
-/// must say why.
-struct ReadAhead {
-    std::shared_ptr<const std::string> text;
-    BackgroundWork<std::optional<Ref<Object>>> parsing;
-};
-
-std::vector<ReadAhead>& readAheads() {
-    static std::vector<ReadAhead> pending;
-    return pending;
-}
-
 /// Touches nothing but its text and its own objects, so that a worker thread may run it.
 std::optional<Ref<Object>> parseQuietly(const std::string& a_strText) {
     try {
@@ -51,14 +39,15 @@ std::optional<Ref<Object>> parseQuietly(const std::string& a_strText) {
     return std::nullopt;
 }
 
-/// What a worker made of this very text.
-std::optional<Ref<Object>> takeReadAhead(const std::string& a_strText) {
-    auto& pending = readAheads();
-    const auto found = std::ranges::find_if(pending, [&](const ReadAhead& ahead) { return *ahead.text == a_strText; });
-    if (found == pending.end()) return std::nullopt;
-    std::optional<Ref<Object>> root = found->parsing.take();
-    pending.erase(found);
-    return root;
+/// What a worker made of this very text: nothing when that failed, and the main thread must say why.
+std::optional<Ref<Object>> takePrefetched(const std::string& a_strText) {
+    const auto parsed = assets().takeMade<std::optional<Ref<Object>>>(AssetKind::Table, a_strText);
+    return parsed ? *parsed : std::nullopt;
+}
+
+/// The name under which a table is prefetched: its resource's, and "|" and the save's when it has one.
+std::string prefetchName(const std::string& a_strResourceName, const std::string& a_strWritableName) {
+    return a_strWritableName.empty() ? a_strResourceName : a_strResourceName + "|" + a_strWritableName;
 }
 
 struct KeptTrees {
@@ -82,7 +71,7 @@ std::size_t& longestTextParsedHere() {
 }
 
 Parsed parse(const std::string& a_strText) {
-    if (const auto root = takeReadAhead(a_strText)) {
+    if (const auto root = takePrefetched(a_strText)) {
         keepUntilFrameEnd(*root);
         return {keptWhileAsked(*root), ""};
     }
@@ -199,14 +188,14 @@ std::string getDataFromJson(const std::string& a_strResourceName) {
     return files().readResource(a_strResourceName).value_or("");
 }
 
-void readJsonAhead(const std::string& a_strResourceName, const std::string& a_strWritableName) {
-    auto text = std::make_shared<const std::string>(readForParsing(a_strResourceName, a_strWritableName));
-    if (text->empty()) return;
-    readAheads().push_back({text, BackgroundWork<std::optional<Ref<Object>>>([text] { return parseQuietly(*text); })});
-}
-
-void forgetJsonReadAhead() {
-    readAheads().clear();
+void prefetchTable(const std::string& a_strResourceName, const std::string& a_strWritableName) {
+    std::string text = readForParsing(a_strResourceName, a_strWritableName);
+    if (text.empty()) return;
+    auto parsing = [text]() -> std::shared_ptr<void> {
+        return std::make_shared<std::optional<Ref<Object>>>(parseQuietly(text));
+    };
+    assets().prefetch(nullptr, AssetKind::Table, prefetchName(a_strResourceName, a_strWritableName),
+                      {std::move(text), std::move(parsing)});
 }
 
 std::size_t takeLongestTextParsedHere() {

@@ -51,12 +51,10 @@ engine::Array* parseJSONFileAsArray(const std::string& a_strResourceName, const 
 /// A packaged table that the game cannot do without: a parse error is shown in a message box. Never null.
 engine::Dictionary* parseEssentialResource(const std::string& a_strResourceName);
 
-/// Starts a worker thread on a large file that is about to be parsed, from what it holds now: the parse that later
-/// reads the same text takes the worker's result instead of parsing it again. With a writable name it is read as
-/// `parseJSONFileAsDict` reads it.
-void readJsonAhead(const std::string& a_strResourceName, const std::string& a_strWritableName = "");
-/// Drops what was read ahead and never asked for, as when a save changed in the meantime.
-void forgetJsonReadAhead();
+/// Prefetches a large file that is about to be parsed, from what it holds now: the parse that later reads the same text
+/// takes the worker's result instead of parsing it again. With a writable name it is read as `parseJSONFileAsDict`
+/// reads it. What is prefetched and never taken is dropped with `engine::assets().forget(engine::AssetKind::Table)`.
+void prefetchTable(const std::string& a_strResourceName, const std::string& a_strWritableName = "");
 /// The length of the longest text that a parse took no worker's result for, since this was last called: how much of
 /// its parsing the start leaves to the main thread.
 std::size_t takeLongestTextParsedHere();

@@ -1,6 +1,7 @@
 #include "match/actors/SpineSlotAttachments.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/base/Json.h"
 #include "framework/FileNames.h"
@@ -32,6 +33,28 @@ std::string imageName(const std::string& a_strSlot, const std::string& a_strAtta
     return a_strPattern + ".png";
 }
 
+/// The newest, which the match controller holds, and which puts on what is prefetched.
+const SpineSlotAttachments* dresser = nullptr;
+constexpr const char* kBatsman = "batsman";
+constexpr const char* kBowler = "bowler";
+
+/// An item is prefetched by the name "item|number|batsman" or "item|number|bowler".
+const bool kPrefetchable = [] {
+    Assets::defineKind(AssetKind::ItemSheet, [](const std::string& a_strName) -> std::optional<AssetJob> {
+        const auto first = a_strName.find('|'), second = a_strName.rfind('|');
+        if (first == second) return std::nullopt;
+        const std::string kind = a_strName.substr(second + 1);
+        int index = 0;
+        const char* digits = a_strName.data() + first + 1;
+        if (std::from_chars(digits, a_strName.data() + second, index).ptr != a_strName.data() + second)
+            return std::nullopt;
+        if (!dresser) return std::nullopt;
+        return dresser->prefetchJob(a_strName.substr(0, first), index,
+                                    kind == kBatsman ? e_SpineType::Batsman : e_SpineType::Bowler);
+    });
+    return true;
+}();
+
 } // namespace
 
 /// An item's sheet, read from its file only when a picture of it has not been copied yet.
@@ -54,6 +77,8 @@ public:
         return copy;
     }
 
+    bool wasRead() const { return m_read; }
+
 private:
     void read() {
         m_read = true;
@@ -75,7 +100,13 @@ private:
     std::optional<Image> m_pixels;
 };
 
-SpineSlotAttachments::SpineSlotAttachments() : m_ptrTables(readSlotTables(FileName::kSpineSlotAttachments)) {}
+SpineSlotAttachments::SpineSlotAttachments() : m_ptrTables(readSlotTables(FileName::kSpineSlotAttachments)) {
+    dresser = this;
+}
+
+SpineSlotAttachments::~SpineSlotAttachments() {
+    if (dresser == this) dresser = nullptr;
+}
 
 std::optional<SpineSlotAttachments::Dressing> SpineSlotAttachments::dressingFor(const std::string& a_strItem,
                                                                                 int a_iIndex,
@@ -101,41 +132,45 @@ std::optional<SpineSlotAttachments::Dressing> SpineSlotAttachments::dressingFor(
     return dressing;
 }
 
-void SpineSlotAttachments::readAhead(const std::string& a_strItem, int a_iIndex, e_SpineType a_eType) {
-    if (!graphics()) return;
+std::string SpineSlotAttachments::prefetchName(const std::string& a_strItem, int a_iIndex, e_SpineType a_eType) {
+    return engine::format("%s|%d|%s", a_strItem.c_str(), a_iIndex,
+                          a_eType == e_SpineType::Batsman ? kBatsman : kBowler);
+}
+
+std::optional<AssetJob> SpineSlotAttachments::prefetchJob(const std::string& a_strItem, int a_iIndex,
+                                                          e_SpineType a_eType) const {
+    if (!graphics()) return std::nullopt;
     const auto dressing = dressingFor(a_strItem, a_iIndex, a_eType);
-    if (!dressing || m_cutting.contains(dressing->m_sheetFile)) return;
+    if (!dressing) return std::nullopt;
     std::vector<std::string> images;
     for (const auto& [slot, attachment, image] : dressing->m_parts)
         if (!m_rendered.contains(image) && !m_cut.contains(image)) images.push_back(image);
-    if (images.empty()) return;
-    m_cutting.try_emplace(dressing->m_sheetFile, [file = dressing->m_sheetFile, images] {
-        Sheet sheet(file);
-        Cuts cuts;
-        for (const std::string& image : images)
-            if (auto picture = sheet.picture(image)) cuts.emplace(image, DecodedPicture(std::move(*picture)));
-        return cuts;
-    });
-}
-
-bool SpineSlotAttachments::isReadingAhead() const {
-    return std::ranges::any_of(m_cutting, [](const auto& entry) { return !entry.second.isDone(); });
+    if (images.empty()) return std::nullopt;
+    return AssetJob{dressing->m_sheetFile.string(), [file = dressing->m_sheetFile, images]() -> std::shared_ptr<void> {
+                        Sheet sheet(file);
+                        auto cuts = std::make_shared<Cuts>();
+                        for (const std::string& image : images)
+                            if (auto picture = sheet.picture(image))
+                                cuts->emplace(image, DecodedPicture(std::move(*picture)));
+                        return cuts;
+                    }};
 }
 
 bool SpineSlotAttachments::setItemAttachmentInSpine(const std::string& a_strItem, int a_iIndex, e_SpineType a_eType,
                                                     SkeletonNode* a_ptrSkeleton) const {
     const auto dressing = dressingFor(a_strItem, a_iIndex, a_eType);
     if (!dressing) return false;
-    if (const auto cutting = m_cutting.find(dressing->m_sheetFile); cutting != m_cutting.end()) {
-        m_cut.merge(cutting->second.take());
-        m_cutting.erase(cutting);
-    }
+    const std::string name = prefetchName(a_strItem, a_iIndex, a_eType);
+    if (const auto cuts = assets().take<Cuts>(AssetKind::ItemSheet, name, dressing->m_sheetFile.string()))
+        m_cut.merge(*cuts);
+    assets().noteUse(AssetKind::ItemSheet, name);
     Sheet sheet(dressing->m_sheetFile);
     for (const auto& [slot, attachment, image] : dressing->m_parts) {
         Texture* copy = renderedImage(image, sheet);
         if (!copy || !a_ptrSkeleton->replaceAttachmentImage(slot, attachment, Frame(copy)))
             reportProblem("image", image);
     }
+    if (sheet.wasRead() && graphics()) assets().noteMainThreadWork(AssetKind::ItemSheet, name);
     return true;
 }
 

@@ -19,14 +19,18 @@ enum class e_SpineType { Batsman, Bowler };
 /// The pictures are copied out of their sheet, which is then let go: an eleven's kit keeps no sheet in memory.
 class SpineSlotAttachments {
 public:
+    /// The newest prefetches the items asked for by name.
     SpineSlotAttachments();
+    ~SpineSlotAttachments();
+    SpineSlotAttachments(const SpineSlotAttachments&) = delete;
+    SpineSlotAttachments& operator=(const SpineSlotAttachments&) = delete;
 
-    /// Has a worker cut an item's pictures out of its sheet, so that putting the item on later decodes nothing.
-    /// Quietly nothing for a number that has no sheet, for a sheet that is being cut already, and with no display,
-    /// where there are no frames to keep smooth.
-    void readAhead(const std::string& a_strItem, int a_iIndex, e_SpineType a_eType);
-    /// Whether a worker is still cutting a sheet asked for ahead.
-    bool isReadingAhead() const;
+    /// The name under which an item is prefetched, as `engine::AssetKind::ItemSheet`: a worker cuts its pictures out
+    /// of its sheet, so that putting the item on later decodes nothing.
+    static std::string prefetchName(const std::string& a_strItem, int a_iIndex, e_SpineType a_eType);
+    /// The prefetch of an item: nothing for a number that has no sheet, for pictures all cut already, and with no
+    /// display, where there are no frames to keep smooth.
+    std::optional<engine::AssetJob> prefetchJob(const std::string& a_strItem, int a_iIndex, e_SpineType a_eType) const;
     /// False, leaving the skeleton as it is, when there is no sheet for that number.
     bool setItemAttachmentInSpine(const std::string& a_strItem, int a_iIndex, e_SpineType a_eType,
                                   engine::SkeletonNode* a_ptrSkeleton) const;
@@ -48,8 +52,6 @@ private:
     engine::Ref<engine::Dictionary> m_ptrTables;
     /// By picture name, for as long as the match controller lives.
     mutable std::map<std::string, engine::Ref<engine::Texture>> m_rendered;
-    /// By sheet, what the workers are cutting; taken when an item of the sheet is first put on.
-    mutable std::map<std::filesystem::path, engine::BackgroundWork<Cuts>> m_cutting;
     /// By picture name, what the workers cut and nothing has put on yet.
     mutable Cuts m_cut;
 };

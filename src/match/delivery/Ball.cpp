@@ -60,8 +60,9 @@ std::string Ball::flightFile(std::size_t a_iFlight, const std::string& a_strColo
     return format("engine_ball_flights_%s_%s.gaf", kFlightNames[a_iFlight], red ? "red" : "white");
 }
 
-void Ball::readAhead(const std::string& a_strColour) {
-    for (std::size_t i = 0; i < kFlightNames.size(); ++i) SequenceData::readAhead(flightFile(i, a_strColour));
+void Ball::prefetch(const std::shared_ptr<AssetGroup>& a_group, const std::string& a_strColour) {
+    for (std::size_t i = 0; i < kFlightNames.size(); ++i)
+        assets().prefetch(a_group, AssetKind::Sequence, flightFile(i, a_strColour));
 }
 
 bool Ball::init(const std::string& a_strColour) {

@@ -27,8 +27,8 @@ class Ball : public engine::Layer {
 public:
     /// Loads every flight. Null when one is missing.
     static Ball* create(const std::string& a_strColour);
-    /// Has workers read every flight, so that `create` holds up no frame.
-    static void readAhead(const std::string& a_strColour);
+    /// Prefetches every flight in `a_group`, so that `create` holds up no frame.
+    static void prefetch(const std::shared_ptr<engine::AssetGroup>& a_group, const std::string& a_strColour);
     bool init(const std::string& a_strColour);
 
     /// `a_iTutorialResult` is 4 or 6 for a tutorial ball, which stops to wait for the tap that scores it; else 0.

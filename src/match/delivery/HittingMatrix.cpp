@@ -9,16 +9,8 @@ namespace {
 
 using Readings = std::vector<BallData::Reading>;
 
-/// A matrix's file as it was when a worker began on it, and the worker's reading of it.
-struct ReadAhead {
-    std::string text;
-    BackgroundWork<std::optional<Readings>> reading;
-};
-
-std::map<std::string, ReadAhead>& readAheads() {
-    static std::map<std::string, ReadAhead> pending;
-    return pending;
-}
+/// Marks the name and stamp of a matrix's readings, which are not a parse that any other reader could take.
+constexpr const char* kReadings = "readings|";
 
 Dictionary* readTable(const char* a_strFile) {
     Dictionary* table = parseJSONFileAsDict(a_strFile);
@@ -34,26 +26,26 @@ Readings readDefinitions(const Array& a_definitions) {
 }
 
 /// What a worker made of the file, if it holds what the worker read.
-std::optional<Readings> takeReadAhead(const char* a_strFile) {
-    const auto found = readAheads().find(a_strFile);
-    if (found == readAheads().end()) return std::nullopt;
-    std::optional<Readings> readings;
-    if (found->second.text == getDataFromJson(a_strFile)) readings = found->second.reading.take();
-    readAheads().erase(found);
-    return readings;
+std::optional<Readings> takePrefetched(const char* a_strFile) {
+    const auto readings = assets().take<std::optional<Readings>>(AssetKind::Table, kReadings + std::string(a_strFile),
+                                                                 kReadings + getDataFromJson(a_strFile));
+    return readings ? *readings : std::nullopt;
 }
 
 } // namespace
 
-void HittingMatrix::readAhead() {
+void HittingMatrix::prefetch() {
     for (const char* file : {FileName::kHittingMatrixLeft, FileName::kHittingMatrixRight, FileName::kHittingMatrix}) {
         std::string text = getDataFromJson(file);
         if (text.empty()) continue;
-        auto reading = readJsonInBackground<Readings>(text, [](const Object& a_root) -> std::optional<Readings> {
-            const auto* definitions = cast<Array>(&a_root);
-            return definitions ? std::optional(readDefinitions(*definitions)) : std::nullopt;
-        });
-        readAheads().insert_or_assign(file, ReadAhead{std::move(text), std::move(reading)});
+        auto reading = [text]() -> std::shared_ptr<void> {
+            const Ref<Object> root = parseJsonQuietly(text);
+            const auto* definitions = root ? cast<Array>(root.get()) : nullptr;
+            return std::make_shared<std::optional<Readings>>(definitions ? std::optional(readDefinitions(*definitions))
+                                                                         : std::nullopt);
+        };
+        assets().prefetch(nullptr, AssetKind::Table, kReadings + std::string(file),
+                          {kReadings + text, std::move(reading)});
     }
 }
 
@@ -66,7 +58,7 @@ HittingMatrix::HittingMatrix()
       m_ptrBowlingHands(readTable(FileName::kBowlingHands)) {}
 
 HittingMatrix::Matrix HittingMatrix::parseMatrix(const char* a_strFile) {
-    std::optional<Readings> readings = takeReadAhead(a_strFile);
+    std::optional<Readings> readings = takePrefetched(a_strFile);
     if (!readings) {
         const Array* definitions = parseJSONFileAsArray(a_strFile);
         readings = definitions ? readDefinitions(*definitions) : Readings();

@@ -58,9 +58,8 @@ void GamePlay::onEnter() {
     });
 }
 
-bool GamePlay::isPreparing() {
-    return textures().isReadingAhead() || SkeletonData::isReadingAhead() || SequenceData::isReadingAhead() ||
-           controller().getSpineSlotAttachmentsModel()->isReadingAhead();
+bool GamePlay::isPreparing() const {
+    return !assets().isReady(m_ptrLoaderAssets);
 }
 
 void GamePlay::onExit() {

@@ -82,7 +82,7 @@ private:
 
     // GamePlay.cpp: the scene's life, its loop and the breaks in play
     void listenToMatch();
-    static bool isPreparing();
+    bool isPreparing() const;
     void setupGameplayScene();
     void startStandardLoop();
     void gameLoopStandard();
@@ -198,8 +198,8 @@ private:
     /// Holds the one-shot timers that stand still while the match is paused.
     engine::Node* m_ptrTimeline = nullptr;
     engine::Node* m_ptrLoader = nullptr;
-    /// The match's whole pictures, decoded while the loader is shown.
-    std::shared_ptr<engine::PictureKeeper> m_ptrLoaderPictures = std::make_shared<engine::PictureKeeper>();
+    /// What the match loads, prefetched while the loader is shown, which waits for it.
+    std::shared_ptr<engine::AssetGroup> m_ptrLoaderAssets = std::make_shared<engine::AssetGroup>();
     engine::Node* m_ptrStadiumBack = nullptr;
     engine::Node* m_ptrStadiumFront = nullptr;
     MOXSkeletonAnimation* m_ptrBackground = nullptr;

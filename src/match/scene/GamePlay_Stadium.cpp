@@ -11,6 +11,10 @@ using namespace MatchScene;
 
 namespace {
 
+constexpr const char* kFootworkIndicator = "Stadium/GRAPHIC_Footwork_Indicator.png";
+/// The loader's node, and the name of what the tour records while it shows.
+constexpr const char* kLoaderName = "match_loader";
+
 /// From the centre of the screen.
 constexpr Vec2 kFieldOffset{0, -439};
 constexpr Vec2 kSightScreenOffset{0, 203};
@@ -31,53 +35,6 @@ constexpr std::array<FieldingPosition, 3> kFieldingPositions{{
 
 constexpr float kSecondQuackSeconds = 0.4f;
 
-/// These are read on workers while the loader is waited out: every skeleton of the field, and the avatars of the
-/// between-overs menu.
-constexpr std::pair<const char*, const char*> kSkeletons[]{
-    {"batsman.json", "batsman.atlas"},
-    {"bowler.json", "bowler.atlas"},
-    {"fielder.json", "fielder.atlas"},
-    {"umpire.json", "umpire.atlas"},
-    {"stumps.json", "stumps.atlas"},
-    {"stadium.json", "Stadium/stadium.atlas"},
-    {"Background.json", "Stadium/Background.atlas"},
-    {"shotScore_ani.json", "shotScore_ani.atlas"},
-    {"duck.json", "duck.atlas"},
-    {"ani_skyfireworksSpine.json", "ani_skyfireworksSpine.atlas"},
-    {"ani_avatarSpine.json", "ani_avatarSpine.atlas"}};
-constexpr const char* kSmallSheets[] = {"HUD/HUD_standard.plist"};
-constexpr const char* kFootworkIndicator = "Stadium/GRAPHIC_Footwork_Indicator.png";
-constexpr const char* kTutorialPictures[] = {"TITLE_wait_for_it.png", "TITLE_hit_left_now.png",
-                                             "TITLE_hit_right_now.png"};
-/// The between-overs menu, which opens the innings, draws these besides its players' portraits.
-constexpr const char* kMenuPictures[] = {"PANEL_player_card_end_over.png",
-                                         "PANEL_player_card_end_over_2.png",
-                                         "PANEL_hud_shade.png",
-                                         "TITLE_batting_scorecard.png",
-                                         "TITLE_bowling_scorecard.png",
-                                         "PANEL_scorecard_header.png",
-                                         "PANEL_scorecard_bar.png",
-                                         "BTN_scorecard_left.png",
-                                         "BTN_scorecard_right.png",
-                                         "BTN_change.png",
-                                         "ICON_versus_divider.png",
-                                         "TITLE_current_batsmen.png",
-                                         "TITLE_current_bowler.png",
-                                         "playing_eleven_layer_PANEL_team_middle.png",
-                                         "playing_eleven_layer_heading.png",
-                                         "PANEL_player_default_small.png",
-                                         "PANEL_player_team_end_over_small.png",
-                                         "BTN_fast_track.png",
-                                         "BTN_play.png",
-                                         "BTN_auto_play.png"};
-/// The HUD's plates and the buttons over the field.
-constexpr const char* kControlsPictures[] = {
-    "HUD/HUD_standard_batting.png", "HUD/HUD_standard_bowling.png", "btn_PAUSE.png",
-    "BTN_auto_play_speed_x2.png",   "BTN_auto_play_speed_x4.png",   "BTN_auto_play_speed_x8.png"};
-/// The panels of the pause menu and of its forfeit question, which may open at any ball.
-constexpr const char* kPausePictures[] = {"CommonAssets/PANEL_confirmation.png", "PANEL_confirmation.png",
-                                          "TITLE_forfeit.png"};
-
 template <class T>
 T* addAtCentre(Node* a_ptrParent, T* a_ptrNode, Vec2 a_offset = {}, int a_iZ = 0) {
     if (a_ptrNode) a_ptrNode->setPosition(a_ptrParent->size().centre() + a_offset);
@@ -94,22 +51,20 @@ T* add(Node* a_ptrParent, T* a_ptrNode, int a_iZ = 0) {
 } // namespace
 
 void GamePlay::showLoader() {
-    for (const auto& [file, sheet] : kSkeletons) SkeletonData::readAhead(file, sheet);
-    Ball::readAhead(match().getBallColour());
-    for (const char* sheet : kSmallSheets) textures().readSheetAhead(sheet);
+    // What the match loads, as the tour recorded it; and what depends on this match: its ground, its ball, its hit
+    // buttons and each man's face and items, for whenever he comes in to bat or on to bowl.
+    assets().prefetchScreen(m_ptrLoaderAssets, kLoaderName);
+    assets().prefetchNext(m_ptrLoaderAssets, kLoaderName);
+    Ball::prefetch(m_ptrLoaderAssets, match().getBallColour());
     for (const std::string& picture :
          {"Stadium/" + match().getStadiumFieldAsset(), "Stadium/" + match().getStadiumSightScreenAsset(),
-          "Stadium/Bowling_" + match().getStadiumStumpsAsset(), std::string(kFootworkIndicator)})
-        textures().readAhead(picture, m_ptrLoaderPictures);
-    for (const char* picture : kTutorialPictures) textures().readAhead(picture, m_ptrLoaderPictures);
-    for (const char* picture : kMenuPictures) textures().readAhead(picture, m_ptrLoaderPictures);
-    for (const char* picture : kPausePictures) textures().readAhead(picture, m_ptrLoaderPictures);
-    for (const char* picture : kControlsPictures) textures().readAhead(picture, m_ptrLoaderPictures);
+          "Stadium/Bowling_" + match().getStadiumStumpsAsset()})
+        assets().prefetch(m_ptrLoaderAssets, AssetKind::Picture, picture);
     for (const std::string& picture : HitButtons::picturesFor(match().getButtonForLevel()))
-        textures().readAhead(picture, m_ptrLoaderPictures);
-    // Each man's items are cut out of their sheets too, for whenever he comes in to bat or on to bowl.
-    SpineSlotAttachments& items = *controller().getSpineSlotAttachmentsModel();
-    for (const auto& [item, index] : Batsman::selectedItems()) items.readAhead(item, index, e_SpineType::Batsman);
+        assets().prefetch(m_ptrLoaderAssets, AssetKind::Picture, picture);
+    for (const auto& [item, index] : Batsman::selectedItems())
+        assets().prefetch(m_ptrLoaderAssets, AssetKind::ItemSheet,
+                          SpineSlotAttachments::prefetchName(item, index, e_SpineType::Batsman));
     for (const Team* team : {people().getBattingTeam(), people().getBowlingTeam()}) {
         if (!team) continue;
         for (const auto& player : team->getBatsmenList()) {
@@ -117,15 +72,16 @@ void GamePlay::showLoader() {
             if (!record) continue;
             MOXPlayerNode::readPicturesAhead(*record, false, false);
             for (const auto& [item, index] : Batsman::itemsOf(*record))
-                items.readAhead(item, index, e_SpineType::Batsman);
+                assets().prefetch(m_ptrLoaderAssets, AssetKind::ItemSheet,
+                                  SpineSlotAttachments::prefetchName(item, index, e_SpineType::Batsman));
             for (const auto& [item, index] : Bowler::itemsOf(*record))
-                items.readAhead(item, index, e_SpineType::Bowler);
+                assets().prefetch(m_ptrLoaderAssets, AssetKind::ItemSheet,
+                                  SpineSlotAttachments::prefetchName(item, index, e_SpineType::Bowler));
         }
     }
-    KZScreensManager::sharedManager()->readPicturesAhead("match_end_animation_screen", m_ptrLoaderPictures);
     auto* loader = MOXSkeletonAnimation::create("ShellBackground.json", "ShellBackground.atlas");
     if (!loader) return;
-    loader->setName("match_loader");
+    loader->setName(kLoaderName);
     loader->setAnimation(0, "animation", true);
     loader->addChild(Sprite::create("LOGO_MOX2_Loader.png"));
     m_ptrLoader = addAtCentre(this, loader, {}, SceneZ::kLoader);

@@ -94,7 +94,7 @@ void PaginationMenu::addPlayButtons() {
     m_ptrFastTrackButton = addCornerButton(m_ptrPlayMenu, "FAST_TRACK", "BTN_fast_track.png", anchor::kBottomLeft,
                                            [this] { openFastTrack(); });
     for (const char* picture : MOXFastTrackLayer::picturesDrawn())
-        textures().readAhead(picture, m_ptrFastTrackPictures);
+        assets().prefetch(m_ptrFastTrackPictures, AssetKind::Picture, picture);
     m_ptrNextOverButton = controller().isUserBatting()
                               ? addCornerButton(m_ptrPlayMenu, "PLAY", "BTN_play.png", anchor::kBottomRight,
                                                 [this] { removePaginationMenu(); })

@@ -64,7 +64,7 @@ private:
     MOXChangeLineupMenu* m_ptrLineup = nullptr;
     MOXHelpHUD* m_ptrHelp = nullptr;
     /// The fast-track screen's, decoded while its button shows.
-    std::shared_ptr<engine::PictureKeeper> m_ptrFastTrackPictures = std::make_shared<engine::PictureKeeper>();
+    std::shared_ptr<engine::AssetGroup> m_ptrFastTrackPictures = std::make_shared<engine::AssetGroup>();
 };
 
 /// Whether these are the results of a whole over that went badly enough to offer a new player help.

@@ -93,7 +93,7 @@ MOXFastTrackLayer::MOXFastTrackLayer() {
 
     for (const std::string& picture :
          MOXFastTrackWormGraphLayer::picturesDrawn(MOXMatchController::getInstance()->getCurrentMatchPhase()))
-        textures().readAhead(picture, m_ptrGraphPictures);
+        assets().prefetch(m_ptrGraphPictures, AssetKind::Picture, picture);
 }
 
 void MOXFastTrackLayer::addTeamAttributes() {

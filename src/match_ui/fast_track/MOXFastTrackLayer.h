@@ -24,5 +24,5 @@ private:
 
     MOXHelpHUD* m_ptrHelp = nullptr;
     /// The fast-track graph's, decoded while this screen asks; the graph holds them once it opens.
-    std::shared_ptr<engine::PictureKeeper> m_ptrGraphPictures = std::make_shared<engine::PictureKeeper>();
+    std::shared_ptr<engine::AssetGroup> m_ptrGraphPictures = std::make_shared<engine::AssetGroup>();
 };

@@ -89,7 +89,7 @@ bool MOXCoinTossLayer::init(NavigationCallback a_navigation, HUDCallback a_hud, 
     m_ptrOppositionCaptain = a_ptrOppositionCaptain;
     addHeading(kHeading);
     // The coin is tossed a second or more after the screen opens.
-    SkeletonData::readAhead(kCoinFile, kCoinSheet);
+    assets().prefetch(nullptr, AssetKind::Skeleton, engine::format("%s|%s", kCoinFile, kCoinSheet));
     listenToRewardedVideo();
     resumeAt(a_strSavedStep);
     return true;

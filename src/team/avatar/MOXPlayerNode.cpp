@@ -66,7 +66,7 @@ MOXPlayerNode* MOXPlayerNode::create(const CPlayerData* a_ptrPlayerData, bool a_
 
 void MOXPlayerNode::readPicturesAhead(const CPlayerData& a_player, bool a_bExtended, bool a_bHighResolution) {
     for (const std::string& picture : picturesDrawn(a_player, a_bExtended, a_bHighResolution))
-        textures().readAhead(picture);
+        assets().prefetch(nullptr, AssetKind::Picture, picture);
 }
 
 std::vector<std::string> MOXPlayerNode::picturesDrawn(const CPlayerData& a_player, bool a_bExtended,

@@ -62,7 +62,6 @@ void MOXAppearanceHomeLayer::setAppearanceData(MOXAppearanceData* a_ptrAppearanc
     m_ptrSkinTones = make<ColorSwatches>(a_ptrAppearance->getSkinTonesList(), kSkinToneColumns, onChosen);
     getContentNode()->addChild(m_ptrSkinTones, ZOrder::kElement);
     // Its tiles open the editor from code, whose pages show every option at once.
-    readLayoutAhead("appearance_pagination_layer");
     readPicturesAhead(MOXEditFeatureLayer::picturesDrawn(*a_ptrAppearance));
     refresh();
 }

@@ -64,8 +64,6 @@ void MOXCaptainSkillLayer::setupIfSpinWheelRewardCollection(bool a_bFromSpinWhee
     if (!a_bFromSpinWheel) return;
     m_eWheelSkill = a_eSkill;
     // "BTN_next" leads on to the star market, which opens with the agent's offer over it.
-    readLayoutAhead("recruit_home_layer");
-    readLayoutAhead("recruitment_upsell_layer");
 }
 
 void MOXCaptainSkillLayer::show() {

@@ -78,7 +78,7 @@ TEST_F(JsonFiles, DamagedSavesAreSetAsideWithoutLosingEarlierOnes) {
     EXPECT_EQ(readSave("save.json.2.damaged"), "second");
 }
 
-TEST_F(JsonFiles, AParseThatWasReadAheadStillReadsTheFileAsItIsThen) {
+TEST_F(JsonFiles, AParseOfAPrefetchedTableStillReadsTheFileAsItIsThen) {
     struct Case {
         const char* before;
         /// Written between the read ahead and the parse; null for none.
@@ -88,22 +88,22 @@ TEST_F(JsonFiles, AParseThatWasReadAheadStillReadsTheFileAsItIsThen) {
     for (const Case& test : {Case{R"({"n": "1"})", nullptr, "1"}, Case{R"({"n": "1"})", R"({"n": "2"})", "2"},
                              Case{R"({"n": )", nullptr, ""}, Case{R"({"n": )", R"({"n": "3"})", "3"}}) {
         writeSave("ahead.json", test.before);
-        readJsonAhead("ahead.json", "ahead.json");
+        prefetchTable("ahead.json", "ahead.json");
         if (test.after) writeSave("ahead.json", test.after);
         const Dictionary* parsed = parseJSONFileAsDict("ahead.json", "ahead.json");
         EXPECT_EQ(parsed ? parsed->text("n") : "", test.expected) << test.before << " then " << test.after;
-        forgetJsonReadAhead();
+        assets().forget(AssetKind::Table);
     }
     writeSave("ahead.json", R"({"n": "4"})");
-    readJsonAhead("ahead.json", "ahead.json");
-    readJsonAhead("ahead.json", "ahead.json");
+    prefetchTable("ahead.json", "ahead.json");
+    prefetchTable("ahead.json", "ahead.json");
     EXPECT_EQ(parseJSONFileAsDict("ahead.json", "ahead.json")->text("n"), "4");
-    EXPECT_EQ(parseJSONFileAsDict("ahead.json", "ahead.json")->text("n"), "4") << "each read ahead serves one parse";
+    EXPECT_EQ(parseJSONFileAsDict("ahead.json", "ahead.json")->text("n"), "4") << "each prefetch serves one parse";
 }
 
 TEST_F(JsonFiles, TreesKeptOutliveTheirFrameAndOnceLetGoAreFreedOverTheFramesThatFollow) {
     writeSave("ahead.json", R"({"n": "1"})");
-    readJsonAhead("ahead.json", "ahead.json");
+    prefetchTable("ahead.json", "ahead.json");
     setParsedTreesKept(true);
     const std::vector<Ref<Dictionary>> trees{parseJSONFileAsDict("ahead.json", "ahead.json"),
                                              convertJsonStringToDictionary(R"({"n": "2"})"),
@@ -112,7 +112,7 @@ TEST_F(JsonFiles, TreesKeptOutliveTheirFrameAndOnceLetGoAreFreedOverTheFramesTha
         return std::ranges::count_if(trees, [](const Ref<Dictionary>& tree) { return tree->isShared(); });
     };
     runFrames(3);
-    EXPECT_EQ(kept(), 3) << "the one read ahead too";
+    EXPECT_EQ(kept(), 3) << "the one prefetched too";
 
     setParsedTreesKept(false);
     EXPECT_EQ(kept(), 3) << "none freed in the frame that lets them go";

@@ -185,14 +185,18 @@ TEST_F(Actors, AnItemsPicturesAreCopiedOutOfItsSheetAndTheTorsoHasNamesOfItsOwn)
                                                               HasSubstr("item_outfit1003_torso_base_315_m.png")));
 }
 
-TEST_F(Actors, ItemsCutAheadArePutOnWithoutReadingTheirSheetsAndLookTheSame) {
+TEST_F(Actors, ItemsPrefetchedArePutOnWithoutReadingTheirSheetsAndLookTheSame) {
     ASSERT_TRUE(graphicsForCapture());
     const Actor::Items worn{{"Bat", 1003}, {"Batsman_Beard", 4}, {"Batsman_Moustache", 2}};
     const auto dressed = [&](bool cutAhead) {
         SpineSlotAttachments items;
         if (cutAhead) {
-            for (const auto& [item, index] : worn) items.readAhead(item, index, e_SpineType::Batsman);
-            while (items.isReadingAhead()) std::this_thread::yield();
+            for (const auto& [item, index] : worn) {
+                const AssetHandle handle =
+                    assets().prefetch(nullptr, AssetKind::ItemSheet,
+                                      SpineSlotAttachments::prefetchName(item, index, e_SpineType::Batsman));
+                while (!handle.isReady()) std::this_thread::yield();
+            }
         }
         Batsman* batsman = onStage(Batsman::create());
         const int reads = files().readCount();

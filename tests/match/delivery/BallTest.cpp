@@ -258,7 +258,7 @@ TEST_F(Matrices, TheDeliveriesReadOnAWorkerAreThoseReadOnTheSpotFromTheFileAsItI
           Case{matrix(R"(["push"])", 7), matrix(R"(["push"])", 8), ""}, Case{matrix("[]", 7), "", ""},
           Case{"[{", "", ""}, Case{"[{", matrix(R"(["cut"])", 7), "cut"}, Case{matrix(R"(["push"])", 7), "{", ""}}) {
         overrideResource(FileName::kHittingMatrix, test.before);
-        HittingMatrix::readAhead();
+        HittingMatrix::prefetch();
         if (!test.after.empty()) overrideResource(FileName::kHittingMatrix, test.after);
         const HittingMatrix ahead;
         const HittingMatrix onTheSpot;
@@ -274,7 +274,7 @@ TEST_F(Matrices, TheDeliveriesReadOnAWorkerAreThoseReadOnTheSpotFromTheFileAsItI
 
     // And the game's own, in all three matrices.
     files().setSearchPaths({"json"});
-    HittingMatrix::readAhead();
+    HittingMatrix::prefetch();
     HittingMatrix ahead;
     HittingMatrix onTheSpot;
     ahead.setUnlockedShots();

@@ -143,7 +143,7 @@ TEST_F(OnScreen, NoFileIsReadBetweenTheRunUpAndTheResult) {
             // What the between-overs menu reads ahead for the screens it leads to is read on workers while it shows.
             runUntil([] {
                 finishBackgroundWork();
-                return !textures().isReadingAhead();
+                return assets().isIdle();
             });
             continuePlay();
         }

@@ -154,12 +154,12 @@ TEST_F(Skeleton, LooksBelongToEachNodeThoughTheFilesAreReadOnce) {
     EXPECT_FALSE(other->slotFrame("hand"));
 }
 
-TEST_F(Skeleton, AFileReadAheadIsNotReadAgainAndDrawsAsIfReadOnTheSpot) {
+TEST_F(Skeleton, AFilePrefetchedIsNotReadAgainAndDrawsAsIfReadOnTheSpot) {
     ASSERT_TRUE(graphicsForCapture());
     writeSave("ahead.json", kPuppet);
-    SkeletonData::readAhead("ahead.json", "colours.atlas");
+    const AssetHandle handle = assets().prefetch(nullptr, AssetKind::Skeleton, "ahead.json|colours.atlas");
     // The worker reads the file; the node then reads it no more.
-    while (SkeletonData::isReadingAhead()) std::this_thread::yield();
+    while (!handle.isReady()) std::this_thread::yield();
     const int reads = files().readCount();
     auto* node = SkeletonNode::create("ahead.json", "colours.atlas");
     ASSERT_NE(node, nullptr);
@@ -175,7 +175,7 @@ TEST_F(Skeleton, AFileReadAheadIsNotReadAgainAndDrawsAsIfReadOnTheSpot) {
     EXPECT_EQ(colourAt(*node, {173, 0}), kRed);
 }
 
-TEST_F(Skeleton, TheFrameThatAsksForAFileAheadReadsNoneOfIt) {
+TEST_F(Skeleton, TheFrameThatPrefetchesAFileReadsNoneOfIt) {
     ASSERT_TRUE(graphicsForCapture());
     writeSave("held.json", kPuppet);
     // More jobs than there are workers hold every worker, so that anything read is read by the frame's thread.
@@ -183,14 +183,14 @@ TEST_F(Skeleton, TheFrameThatAsksForAFileAheadReadsNoneOfIt) {
     const std::shared_future<void> released = release.get_future().share();
     for (int job = 0; job < 64; ++job) runInBackground([released] { released.wait(); });
     const int reads = files().readCount();
-    SkeletonData::readAhead("held.json", "colours.atlas");
+    const AssetHandle handle = assets().prefetch(nullptr, AssetKind::Skeleton, "held.json|colours.atlas");
     EXPECT_EQ(files().readCount(), reads) << "neither the animation nor its sheet's index";
-    EXPECT_TRUE(SkeletonData::isReadingAhead());
+    EXPECT_FALSE(handle.isReady());
 
     release.set_value();
     auto* node = SkeletonNode::create("held.json", "colours.atlas");
     ASSERT_NE(node, nullptr);
-    EXPECT_FALSE(SkeletonData::isReadingAhead());
+    EXPECT_TRUE(handle.isReady());
     scene()->addChild(node);
     EXPECT_EQ(colourAt(*node, {50, 0}), kRed);
     EXPECT_EQ(colourAt(*node, {100, 0}), kBlue);
@@ -221,7 +221,7 @@ TEST_F(Skeleton, ADamagedFileGivesNullAndALogLine) {
         for (const bool ahead : {false, true}) {
             const std::string name = (ahead ? "ahead" : "damaged") + std::to_string(i) + ".json";
             writeSave(name, damaged[i]);
-            if (ahead) SkeletonData::readAhead(name, "colours.atlas");
+            if (ahead) assets().prefetch(nullptr, AssetKind::Skeleton, name + "|colours.atlas");
             EXPECT_EQ(SkeletonNode::create(name, "colours.atlas"), nullptr) << name;
             EXPECT_TRUE(logged("ERROR: cannot load the animation file " + name)) << name;
         }

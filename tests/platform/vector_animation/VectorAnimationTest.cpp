@@ -87,14 +87,14 @@ TEST_F(Sequences, DrawsBetweenFrames) {
     EXPECT_EQ(colourAt(*ball, {150, 0}), kRed);
 }
 
-TEST_F(Sequences, AFileReadAheadIsNotReadAgainAndDrawsAsIfReadOnTheSpot) {
+TEST_F(Sequences, AFilePrefetchedIsNotReadAgainAndDrawsAsIfReadOnTheSpot) {
     ASSERT_TRUE(graphicsForCapture());
     // The first names a sheet named like itself, as a worker expects; the second is read again here.
     for (const std::string file : {"colours.gaf", "elsewhere.gaf"}) {
         writeSave(file, kFlights);
-        SequenceData::readAhead(file);
+        const AssetHandle handle = assets().prefetch(nullptr, AssetKind::Sequence, file);
         // The worker reads the file; the flight then reads it no more.
-        while (SequenceData::isReadingAhead()) std::this_thread::yield();
+        while (!handle.isReady()) std::this_thread::yield();
         const int reads = files().readCount();
         auto* flight = VectorAnimation::create(file);
         ASSERT_NE(flight, nullptr) << file;
@@ -119,7 +119,7 @@ TEST_F(Sequences, ReportsWhatIsMissingOrDamaged) {
         EXPECT_EQ(VectorAnimation::create("damaged.gaf"), nullptr) << text;
         // Named like its sheet, so that a worker reads it and fails.
         writeSave("colours.gaf", text);
-        SequenceData::readAhead("colours.gaf");
+        assets().prefetch(nullptr, AssetKind::Sequence, "colours.gaf");
         EXPECT_EQ(VectorAnimation::create("colours.gaf"), nullptr) << text;
     }
     EXPECT_TRUE(logged("ERROR: cannot load the animation file damaged.gaf"));

@@ -107,6 +107,6 @@ void MOXCrossPromoLoadingLayer::onExit() {
     ScreenState::getInstance()->setIsCrossPromoAdDisplayed(false);
     // The start is over: what was read ahead for later screens is made ready over the next frames, and what the start
     // parsed is freed over them.
-    textures().setKeptWaiting(false);
+    assets().setStarting(false);
     setParsedTreesKept(false);
 }

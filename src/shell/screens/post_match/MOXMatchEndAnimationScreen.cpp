@@ -61,8 +61,8 @@ bool MOXMatchEndAnimationScreen::init(NavigationCallback a_navigation, HUDCallba
     bindButton(kRematchButton, [this](MenuItem* a_ptrSender) { rematchBtnPressed(a_ptrSender); });
     // After the match its pictures are ready; opened straight after a launch they are not, and they decode side by
     // side rather than one after another as the layout is built.
-    KZScreensManager::sharedManager()->readPicturesAhead(kLayout);
-    textures().settle();
+    assets().prefetchScreen(nullptr, kLayout);
+    assets().upload();
     buildScreen(kLayout);
     chooseButtons(a_eType);
     addCaptain(a_ptrCaptain, a_eType);
