@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "app/DisplayProfile.h"
+#include "benchmarks/GameDisplay.h"
 #include "engine/sdl/Window.h"
 #include "framework/support/Labels.h"
 
@@ -17,12 +17,7 @@ void ShadowedTitlesAt1080x1920(benchmark::State& state) {
     std::string error;
     Window* window = Window::open({.size = kWindow, .offscreen = true}, error);
     if (!window) return state.SkipWithError(error.c_str());
-    const DisplayProfile display = DisplayProfile::forFrame(kWindow);
-    files().setResourceRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "resources");
-    files().setSearchPaths(display.searchPaths());
-    director().setFrameSize(kWindow);
-    director().setDesignResolution(display.designSize(), display.fitPolicy());
-    director().setContentScale(display.contentScale());
+    setUpGameDisplay(kWindow);
 
     auto* scene = Layer::create();
     std::vector<Label*> labels;

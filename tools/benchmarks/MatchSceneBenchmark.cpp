@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "app/DisplayProfile.h"
+#include "benchmarks/GameDisplay.h"
 #include "engine/sdl/Window.h"
 #include "framework/EventNames.h"
 #include "framework/FileNames.h"
@@ -44,12 +44,7 @@ void skipToTheChase() {
 }
 
 void startMatch() {
-    const DisplayProfile display = DisplayProfile::forFrame(kWindow);
-    files().setResourceRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "resources");
-    files().setSearchPaths(display.searchPaths());
-    director().setFrameSize(kWindow);
-    director().setDesignResolution(display.designSize(), display.fitPolicy());
-    director().setContentScale(display.contentScale());
+    setUpGameDisplay(kWindow);
     engine::random().seed(1);
 
     MOXMatchController::getInstance();
