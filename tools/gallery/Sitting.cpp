@@ -66,6 +66,9 @@ Sitting::Sitting(const fs::path& saveDir, Saves saves, Size size) : visitor(driv
     files().setSyncing(false);
     if (installation_.open(options, true)) throw std::runtime_error("the game could not be set up");
     director().setFrameSize(size);
+    // Open before the launch, as the game's window is: with no display nothing is prefetched, and the screens built
+    // before the first picture would never prefetch what opens from them.
+    if (!graphicsForCapture()) throw std::runtime_error("nothing can be drawn");
     if (!director().launch(application_)) throw std::runtime_error("the game could not start");
 }
 
