@@ -6,6 +6,7 @@
 #include "engine/base/Memory.h"
 #include "gallery/Manifests.h"
 #include "gallery/Sitting.h"
+#include "gallery/Walk.h"
 #include "support/TemporaryFolder.h"
 
 using namespace engine;
@@ -29,14 +30,6 @@ std::string nameOf(Size size) {
     return format("%.0fx%.0f", size.width, size.height);
 }
 
-void takePicture(const fs::path& folder, const std::string& name) {
-    auto picture = director().screenshot();
-    if (folder.empty()) return;
-    // Again, since text is set for its exact scale only when that has held for two frames.
-    picture = director().screenshot();
-    if (!picture || !picture->savePng(folder / (name + ".png"))) throw std::runtime_error("cannot write its picture");
-}
-
 bool writeFile(const fs::path& file, const std::string& text) {
     return static_cast<bool>(std::ofstream(file) << text);
 }
@@ -48,41 +41,17 @@ const std::map<std::string, Manifest>& manifests() {
     return kKept;
 }
 
-/// Goes as far as the last stop that is wanted, and says what goes wrong on the way.
+/// Walks the leg, and says what goes wrong on the way.
 bool walk(Sitting& sitting, const Leg& leg, const Request& request) {
     const std::string size = nameOf(director().frameSize());
-    const auto wanted = [&](const Stop& stop) { return request.wants(leg, stop); };
-    bool clean = true;
-    ManifestRecorder recorder(sitting.driver);
-    sitting.driver.frame = [&, step = sitting.driver.frame] {
-        step();
-        recorder.afterFrame();
-    };
-    assets().setWatchingDecodes(request.record.empty());
-    for (auto stop = leg.stops.begin(); std::any_of(stop, leg.stops.end(), wanted); ++stop) {
-        std::vector<std::string> faults;
-        try {
-            sitting.goTo(*stop);
-            if (wanted(*stop)) takePicture(request.out, stop->name + "_" + size);
-        } catch (const std::runtime_error& failure) {
-            faults.push_back(format("%s (on %s)", failure.what(), sitting.driver.topScreen().c_str()));
-            takePicture(request.out, stop->name + "_" + size + "_failed");
-        }
-        for (std::string& problem : takeProblems()) {
-            // Reported, but not yet a fault: some screens still decode on the main thread.
-            if (problem.starts_with("main-thread decode"))
-                std::printf("%s/%s at %s: %s\n", leg.name.c_str(), stop->name.c_str(), size.c_str(), problem.c_str());
-            else
-                faults.push_back(std::move(problem));
-        }
-        if (request.record.empty()) std::ranges::copy(recorder.takeFaults(manifests()), std::back_inserter(faults));
-        for (const std::string& fault : faults)
-            fail(leg.name + "/" + stop->name + " at " + size + ": " + fault, EXIT_FAILURE);
-        clean &= faults.empty();
-    }
-    if (!request.record.empty())
-        clean &= writeFile(request.parts / (leg.name + size + ".json"), manifestsText(recorder.recorded()));
-    return clean;
+    const Walk walked = walk(
+        sitting, leg, [&](const Stop& stop) { return request.wants(leg, stop); }, request.out,
+        request.record.empty() ? &manifests() : nullptr);
+    for (const std::string& fault : walked.faults) fail(fault, EXIT_FAILURE);
+    if (!request.record.empty() &&
+        !writeFile(request.parts / (leg.name + size + ".json"), manifestsText(walked.recorded)))
+        return false;
+    return walked.faults.empty();
 }
 
 /// Merges what every walk recorded into the file asked for. Only the whole tour records them all.
