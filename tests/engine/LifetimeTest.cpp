@@ -35,6 +35,32 @@ TEST_F(Lifetime, ANodeRemovedInItsOwnCallbackLivesToTheEndOfTheFrame) {
     EXPECT_THAT(story, ElementsAre("enter", "exit", "still here", "destroyed"));
 }
 
+TEST_F(Lifetime, ANodeOfTheSceneIsChangedOnTheMainThreadOnly) {
+#ifndef SWEETSPOT_CHECK_THREADS
+    GTEST_SKIP() << "only a build that checks threads stops at a change off the main thread";
+#endif
+    // The check stops the program from another thread: the death is watched from a fresh process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto* node = make<Node>();
+    scene()->addChild(node);
+    const Ref<Node> child = make<Node>();
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"adding a child", [&] { node->addChild(child); }},
+        {"ordering", [&] { node->setZOrder(3); }},
+        {"fading", [&] { node->setOpacity(10); }},
+        {"running an action", [&] { node->run(act::delay(1)); }},
+        {"removing it", [&] { scene()->removeChild(node); }},
+    };
+    for (const auto& [change, apply] : changes)
+        EXPECT_DEATH(std::thread(apply).join(), "^a node of the scene changed off the main thread") << change;
+
+    for (const auto& [change, apply] : changes) apply();
+    EXPECT_EQ(child->parent(), node);
+    EXPECT_EQ(node->zOrder(), 3);
+    EXPECT_EQ(node->opacity(), 10);
+    EXPECT_EQ(node->parent(), nullptr);
+}
+
 TEST_F(Lifetime, ASceneIsReplacedOnTheNextFrameAndExitComesOnlyAfterEnter) {
     std::vector<std::string> shown;
     std::vector<std::string> skipped;
