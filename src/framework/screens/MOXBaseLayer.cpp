@@ -70,6 +70,9 @@ bool MOXBaseLayer::init(NavigationCallback a_navigation, HUDCallback a_hud) {
 void MOXBaseLayer::show() {
     if (!m_strLayout.empty() && KZEventLogger::isScreenViewedEventRequired(stringToScreenType(m_strLayout)))
         KZCommonController::getInstance()->getKZEventLogger()->logViewedScreenEvent(m_strLayout);
+    // Shown before its layout is built, as the intro is behind its logo, it holds what it will load from now on: the
+    // screen that opened it, which held that, has gone, and the cache could drop it in the meantime.
+    if (m_strLayout.empty() && !name().empty()) assets().prefetchScreen(m_ptrTargetPictures, name());
     UIOverlay::show();
 }
 

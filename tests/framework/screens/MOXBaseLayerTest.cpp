@@ -1,5 +1,8 @@
 #include "framework/screens/MOXBaseLayer.h"
 
+#include <chrono>
+#include <thread>
+
 #include "framework/EventNames.h"
 #include "framework/FileNames.h"
 #include "framework/FrameworkTest.h"
@@ -42,6 +45,15 @@ struct SampleScreen : MOXBaseLayer {
     void rewardAnimCompleted(const std::string& key) override { heard.push_back(key); }
 
     std::vector<std::string> heard;
+};
+
+/// Shown behind a picture of its own, it builds its layout a while later, as the intro does behind its logo.
+struct LaterScreen : MOXBaseLayer {
+    bool init(NavigationCallback navigation, HUDCallback hud) {
+        MOXBaseLayer::init(std::move(navigation), std::move(hud));
+        setName("later_screen");
+        return true;
+    }
 };
 
 class BaseLayer : public FrameworkTest {
@@ -164,4 +176,27 @@ TEST_F(BaseLayer, EachRewardFlightCompletesWithItsLastLanding) {
     runFrames(1);
     const Subscription listener = events().listen(EventName::kRewardAnimCompleted, [] { FAIL(); });
     land(3, "token");
+}
+
+TEST_F(BaseLayer, AScreenShownBeforeItsLayoutIsBuiltHoldsWhatItsManifestNamesWhileItShows) {
+    Graphics* before = graphics();
+    ASSERT_TRUE(graphicsForCapture());
+    const std::string picture = files().writablePath("later.png");
+    ASSERT_TRUE(Image(16, 8).savePng(picture));
+    assets().setManifests({{"later_screen", {{{AssetKind::Picture, picture}}, {}}}});
+    auto* later = makeInitialised<LaterScreen>(navigation(), nullptr);
+    scene()->addChild(later);
+    later->restorePreviousState();
+    for (int frames = 0; !assets().isIdle() && frames < 4000; ++frames) {
+        runFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const Texture* prefetched = textures().loaded(picture, false);
+    ASSERT_NE(prefetched, nullptr) << "prefetched as it showed";
+    EXPECT_TRUE(prefetched->isShared()) << "held by the screen, not by the cache alone, which may drop it";
+
+    later->removeFromParent();
+    runFrames(2);
+    EXPECT_FALSE(prefetched->isShared()) << "let go of with the screen";
+    setGraphics(before);
 }
