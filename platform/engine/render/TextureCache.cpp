@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 /// For pictures that nobody holds, at a content scale of 1.
-constexpr float kIdlePixelBudget = 24e6F;
+constexpr float kIdlePixelBudget = 12e6F;
 
 float pixelsPerPoint() {
     return director().contentScale();
