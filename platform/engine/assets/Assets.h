@@ -96,6 +96,11 @@ struct Manifest {
     std::vector<std::string> next;
 };
 
+/// What a screen loads that follows the game's data, such as a man's face or the bundles on sale, which no manifest
+/// recorded from one game can hold. A screen declares it beside its drawing code, computed from the game's data by the
+/// function that its drawing uses.
+using Declaration = std::function<std::vector<std::pair<AssetKind, std::string>>()>;
+
 /// The game's one asset layer. Every kind of file that is read ahead is asked for here, by name, in a group. Pictures
 /// are decoded on workers and uploaded in bands of whole rows within a budget a frame; the other kinds are read on
 /// workers, and their readers take the result by name, when it was made from what they would read themselves.
@@ -122,7 +127,11 @@ public:
 
     /// What the manifests hold for `screen`; empty for one that they lack.
     const Manifest& manifest(const std::string& screen);
-    /// Prefetches what `screen` needs.
+    /// Adds a declaration of what `screen` loads beside its manifest, for as long as the program runs.
+    static void declare(const std::string& screen, Declaration declaration);
+    /// What the declarations of `screen` say it loads now.
+    static std::vector<std::pair<AssetKind, std::string>> declared(const std::string& screen);
+    /// Prefetches what `screen` needs: its manifest, and what its declarations say.
     void prefetchScreen(const std::shared_ptr<AssetGroup>& group, const std::string& screen);
     /// Prefetches what the screens that may open from `screen` need.
     void prefetchNext(const std::shared_ptr<AssetGroup>& group, const std::string& screen);
@@ -222,6 +231,14 @@ private:
 };
 
 Assets& assets();
+
+/// Declares, from the scope of a screen's own file, what it loads that follows the game's data:
+/// `const engine::AssetDeclaration kDeclared{"screen", [] { ... }};`
+struct AssetDeclaration {
+    AssetDeclaration(const std::string& screen, Declaration declaration) {
+        Assets::declare(screen, std::move(declaration));
+    }
+};
 
 /// The manifests as kept in the project: {"screen": {"assets": ["kind:name", ...], "next": ["screen", ...]}}. Null for
 /// a damaged text.
