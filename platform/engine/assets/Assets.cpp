@@ -315,6 +315,14 @@ std::vector<std::pair<AssetKind, std::string>> Assets::declared(const std::strin
     return all;
 }
 
+std::vector<Declaration> Assets::withdraw(const std::string& screen) {
+    std::vector<Declaration> taken;
+    const auto [first, end] = declarations().equal_range(screen);
+    for (auto each = first; each != end; ++each) taken.push_back(std::move(each->second));
+    declarations().erase(screen);
+    return taken;
+}
+
 void Assets::prefetchScreen(const std::shared_ptr<AssetGroup>& group, const std::string& screen) {
     for (const auto& [kind, name] : manifest(screen).assets) prefetch(group, kind, name);
     for (const auto& [kind, name] : declared(screen)) prefetch(group, kind, name);

@@ -131,6 +131,8 @@ public:
     static void declare(const std::string& screen, Declaration declaration);
     /// What the declarations of `screen` say it loads now.
     static std::vector<std::pair<AssetKind, std::string>> declared(const std::string& screen);
+    /// Takes the declarations of `screen` away, and gives them, as for a test of a screen that declares nothing.
+    static std::vector<Declaration> withdraw(const std::string& screen);
     /// Prefetches what `screen` needs: its manifest, and what its declarations say.
     void prefetchScreen(const std::shared_ptr<AssetGroup>& group, const std::string& screen);
     /// Prefetches what the screens that may open from `screen` need.
