@@ -50,6 +50,11 @@ std::multimap<std::string, Declaration>& declarations() {
     return declared;
 }
 
+std::vector<ScreenDeclaration>& everyScreensDeclarations() {
+    static std::vector<ScreenDeclaration> declared;
+    return declared;
+}
+
 bool isPictureKind(AssetKind kind) {
     return kind == AssetKind::Picture || kind == AssetKind::Sheet;
 }
@@ -308,10 +313,16 @@ void Assets::declare(const std::string& screen, Declaration declaration) {
     declarations().emplace(screen, std::move(declaration));
 }
 
+void Assets::declareForEveryScreen(ScreenDeclaration declaration) {
+    everyScreensDeclarations().push_back(std::move(declaration));
+}
+
 std::vector<std::pair<AssetKind, std::string>> Assets::declared(const std::string& screen) {
     std::vector<std::pair<AssetKind, std::string>> all;
     const auto [first, end] = declarations().equal_range(screen);
     for (auto each = first; each != end; ++each) std::ranges::copy(each->second(), std::back_inserter(all));
+    for (const ScreenDeclaration& each : everyScreensDeclarations())
+        std::ranges::copy(each(screen), std::back_inserter(all));
     return all;
 }
 

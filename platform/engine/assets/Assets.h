@@ -100,6 +100,8 @@ struct Manifest {
 /// recorded from one game can hold. A screen declares it beside its drawing code, computed from the game's data by the
 /// function that its drawing uses.
 using Declaration = std::function<std::vector<std::pair<AssetKind, std::string>>()>;
+/// The same for what every screen may load, such as the speaker of its help, by the screen's name.
+using ScreenDeclaration = std::function<std::vector<std::pair<AssetKind, std::string>>(const std::string& screen)>;
 
 /// The game's one asset layer. Every kind of file that is read ahead is asked for here, by name, in a group. Pictures
 /// are decoded on workers and uploaded in bands of whole rows within a budget a frame; the other kinds are read on
@@ -129,9 +131,11 @@ public:
     const Manifest& manifest(const std::string& screen);
     /// Adds a declaration of what `screen` loads beside its manifest, for as long as the program runs.
     static void declare(const std::string& screen, Declaration declaration);
+    /// Adds a declaration that every screen's prefetch asks.
+    static void declareForEveryScreen(ScreenDeclaration declaration);
     /// What the declarations of `screen` say it loads now.
     static std::vector<std::pair<AssetKind, std::string>> declared(const std::string& screen);
-    /// Takes the declarations of `screen` away, and gives them, as for a test of a screen that declares nothing.
+    /// Takes the declarations of `screen` alone away, and gives them, as for a test of a screen that declares nothing.
     static std::vector<Declaration> withdraw(const std::string& screen);
     /// Prefetches what `screen` needs: its manifest, and what its declarations say.
     void prefetchScreen(const std::shared_ptr<AssetGroup>& group, const std::string& screen);

@@ -14,6 +14,9 @@
 class DeclaredPictures {
 public:
     using Pictures = std::function<std::vector<std::string>()>;
+    using ScreensPictures = std::function<std::vector<std::string>(const std::string& a_strScreen)>;
 
     DeclaredPictures(const std::string& a_strScreen, Pictures a_pictures);
+    /// For what every screen may draw, such as the speaker of its help.
+    explicit DeclaredPictures(ScreensPictures a_pictures);
 };
