@@ -238,14 +238,6 @@ private:
 
 Assets& assets();
 
-/// Declares, from the scope of a screen's own file, what it loads that follows the game's data:
-/// `const engine::AssetDeclaration kDeclared{"screen", [] { ... }};`
-struct AssetDeclaration {
-    AssetDeclaration(const std::string& screen, Declaration declaration) {
-        Assets::declare(screen, std::move(declaration));
-    }
-};
-
 /// The manifests as kept in the project: {"screen": {"assets": ["kind:name", ...], "next": ["screen", ...]}}. Null for
 /// a damaged text.
 std::optional<std::map<std::string, Manifest>> manifestsFrom(const std::string& text);

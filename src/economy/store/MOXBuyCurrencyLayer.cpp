@@ -53,8 +53,8 @@ BundleList bundlesOnSale(const MOXUserCurrencyData& a_wallet, const MOXCurrencyD
     return bundles;
 }
 
-/// The tiles of what the game's wallet and catalogue put on sale, from every screen but the match's, which sells
-/// fewer.
+/// The tiles of every bundle that the game's wallet and catalogue put on sale; opened from a match, the store shows
+/// only some of them.
 std::vector<std::string> drawnFromData() {
     std::vector<std::string> pictures;
     const ShellGameData* game = loadedGame();
