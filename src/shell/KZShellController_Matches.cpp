@@ -205,8 +205,6 @@ void KZShellController::displayRewardSummaryLayer(MOXMatchRewardsPresentationMod
     if (!screen) return;
     screen->setDataForRewardedVideoLogs(data().divisionNumber(), data().profile().getCurrentSeasonNumber());
     screen->setLoaderScreenCallback(screens().loader);
-    if (getCurrentDivisionState() == DivisionState::SeasonOver && data().captain())
-        screen->readSeasonSummaryAhead(*data().captain());
     screens().show(screen, Display::Replace);
     screens().showHelp(screen);
 }

@@ -162,9 +162,6 @@ void KZShellController::displaySeasonHomeLayer() {
     if (!home) return;
     const bool ratingDue = shouldDisplayRatingsPrompt();
     home->setPresentationModel(data().division->getSeasonHomeModel());
-    const CTeamData* opposition = data().division->getOppositionTeam();
-    if (const CTeamData* user = data().userTeam(); user && opposition) home->readNextMatchAhead(*user, *opposition);
-    if (data().rankings) home->readRankingsAhead(*data().rankings);
     if (!ratingDue) {
         home->setShowUpsellCallback([this] { return showUpsellIfAvailable(); });
         home->setShowRewardPopUpCallback([this] { return isDailyRewardAvailable(); });

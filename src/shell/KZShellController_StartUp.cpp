@@ -158,11 +158,7 @@ void KZShellController::initializeHUDControllers() {
     if (!state().bottomHUD)
         state().bottomHUD = MOXBottomHUD::create(
             screens().nav, [this](HUDIndicatorType a_eType) { return checkIfIndicatorConditionsMetForType(a_eType); });
-    state().currencyHUD =
-        MOXCurrencyHUDController::create(screens().nav, data().user->getUserCurrencyData(), [&data = data()] {
-            return data.currency ? MOXBuyCurrencyLayer::picturesDrawn(*data.user->getUserCurrencyData(), *data.currency)
-                                 : std::vector<std::string>{};
-        });
+    state().currencyHUD = MOXCurrencyHUDController::create(screens().nav, data().user->getUserCurrencyData());
 }
 
 void KZShellController::listenToEvents() {

@@ -37,6 +37,7 @@
 #include "services/social/AchievementsManager.h"
 #include "shell/KZShellController.h"
 #include "shell/SaveRecovery.h"
+#include "shell/ShellState.h"
 
 using namespace engine;
 
@@ -402,4 +403,10 @@ int ShellGameData::divisionLevel() const {
 
 bool ShellGameData::usesEnergy() const {
     return divisionLevel() >= kFirstLevelWithEnergy && energy && energy->getEnergyDataForCurrentDivision();
+}
+
+const ShellGameData* loadedGame() {
+    if (!KZShellController::hasInstance()) return nullptr;
+    const ShellGameData& data = KZShellController::getInstance()->state().data;
+    return data.isLoaded() ? &data : nullptr;
 }

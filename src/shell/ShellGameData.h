@@ -107,3 +107,6 @@ private:
 
     KZShellController& m_shell;
 };
+
+/// The game's data once it is loaded, for a screen's declaration of what it draws; null before, and never loads it.
+const ShellGameData* loadedGame();

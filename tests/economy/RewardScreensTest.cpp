@@ -122,18 +122,6 @@ TEST_F(RewardScreensTest, TheWheelSwapsAMasteredSkillForAMysteryAndKeepsItsOdds)
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(stops[i], i == 3 ? 7000 : 1000, 150) << "segment " << i;
 }
 
-/// What is read ahead for the wheel is all that it shows before it stops, so that none of it is decoded as it opens.
-TEST_F(RewardScreensTest, TheWheelShowsOnlyThePicturesReadAheadForIt) {
-    using enum SpinWheelRewardType;
-    const Ref<MOXSpinWheelLayer> wheel =
-        MOXSpinWheelLayer::create({{BattingSkill, 1}, {BowlingSkill, 1}, {FieldingSkill, 1}, {Mystery, 1}});
-    const std::vector<std::string> ahead = MOXSpinWheelLayer::picturesDrawn();
-    const std::vector<std::string> drawn = picturesUnder(*wheel);
-    for (const std::string& picture : drawn) EXPECT_NE(std::ranges::find(ahead, picture), ahead.end()) << picture;
-    const int sprites = static_cast<int>(drawn.size());
-    EXPECT_GT(sprites, 12);
-}
-
 TEST_F(RewardScreensTest, AGoalForASkillPointIsFinishedForACaptainWhoHasThemAll) {
     while (data().goals->getOwnersRunningGoal()->getGoalID() != "owner2")
         shell().updateUserGoalCallback(GoalType::Owner);

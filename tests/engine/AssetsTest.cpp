@@ -111,6 +111,40 @@ TEST_F(AssetLayer, APictureThatTheNextScreensManifestLacksIsDecodedOnTheMainThre
     assets().setStarting(false);
 }
 
+/// A picture that follows the game's data is in no manifest: the screen that draws it declares it, and it is prefetched
+/// with that screen's manifest, as the data stands when the screen before is built.
+TEST_F(AssetLayer, WhatAScreenDeclaresIsPrefetchedWithItsManifestAsTheDataStandsThen) {
+    ASSERT_TRUE(graphicsForCapture());
+    const std::string listed = picture("listed.png"), first = picture("first.png"), second = picture("second.png");
+    assets().setManifests({{"home", {{}, {"kiosk"}}}, {"kiosk", {{{AssetKind::Picture, listed}}, {}}}});
+    std::string drawn = first;
+    Assets::declare("kiosk", [&drawn] { return std::vector{std::pair{AssetKind::Picture, drawn}}; });
+    // Declarations last as long as the program: this one goes with the test, whatever becomes of it.
+    const std::shared_ptr<void> withdrawn(nullptr, [](void*) { Assets::withdraw("kiosk"); });
+    assets().setWatchingDecodes(true);
+    EXPECT_EQ(Assets::declared("kiosk"), (std::vector{std::pair{AssetKind::Picture, first}}));
+
+    for (const std::string& each : {first, second}) {
+        drawn = each;
+        const auto home = std::make_shared<AssetGroup>();
+        assets().prefetchNext(home, "home");
+        runUntil([&] { return assets().isReady(home); });
+        EXPECT_NE(textures().load(listed), nullptr);
+        EXPECT_NE(textures().load(each), nullptr);
+        EXPECT_THAT(takeProblems(), IsEmpty()) << each;
+    }
+
+    // Taken away, the declaration prefetches nothing more.
+    EXPECT_EQ(Assets::withdraw("kiosk").size(), 1U);
+    EXPECT_THAT(Assets::declared("kiosk"), IsEmpty());
+    drawn = picture("undeclared.png");
+    const auto home = std::make_shared<AssetGroup>();
+    assets().prefetchNext(home, "home");
+    runUntil([&] { return assets().isReady(home); });
+    EXPECT_NE(textures().load(drawn), nullptr);
+    EXPECT_THAT(takeProblems(), ElementsAre("main-thread decode: picture " + drawn));
+}
+
 TEST_F(AssetLayer, ManifestsKeepTheirScreensKindsAndFollowersAndADamagedOneIsRefused) {
     const std::map<std::string, Manifest> manifests{
         {"home", {{{AssetKind::Picture, "a.png"}, {AssetKind::Skeleton, "b.json|b.atlas"}}, {"shop", "match_loader"}}},

@@ -8,6 +8,7 @@
 #include "shell/screens/post_match/MOXRewardSummaryLayer.h"
 #include "support/GameData.h"
 #include "support/ShellTest.h"
+#include "team/avatar/MOXPlayerNode.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -183,5 +184,76 @@ TEST_F(Navigation, APlayersEnergyFindsItsPicturesReadAheadByTheHome) {
     runFrames(1);
     ASSERT_EQ(topScreen(), PlayerEnergy);
     EXPECT_EQ(files().readCount(), reads) << "nothing is decoded as it opens";
+    setGraphics(before);
+}
+
+/// The manifests were recorded from one career; a captain who looks like nobody in it is drawn from parts that they
+/// lack. The popup that draws him declares them, so the screen before it prefetches them; undeclared, they are decoded
+/// on the main thread as it opens, and the game reports it.
+TEST_F(Navigation, ACaptainUnlikeTheRecordedOnesIsPrefetchedBecauseHisScreenDeclaresHim) {
+    using enum e_ScreenName;
+    constexpr const char* kPopup = "share_profile_popup";
+    Graphics* const before = graphics();
+    ASSERT_TRUE(graphicsForCapture());
+    saveCareer();
+    director().launch(application);
+    runSeconds(2.1);
+    shell().state().screens.top()->reportDone();
+    runFrames(1);
+    const auto settle = [] {
+        for (int frame = 0; !assets().isIdle() && frame < 60 * kFramesPerSecond; ++frame) {
+            finishBackgroundWork();
+            runFrames(1);
+        }
+        ASSERT_TRUE(assets().isIdle());
+    };
+    const auto parts = [] {
+        std::vector<std::string> drawn;
+        for (const std::string& part : MOXPlayerNode::picturesDrawn(*data().captain(), false, true))
+            if (part.ends_with(format("hair_%d_clr.png", data().captain()->getAvatarHair())) ||
+                part.ends_with(format("nose_%d_clr.png", data().captain()->getAvatarNose())))
+                drawn.push_back(part);
+        return drawn;
+    };
+    const auto shareFromCaptainHome = [&] {
+        shell().UIButtonPressedCallback(nullptr, CaptainHome, nullptr);
+        runFrames(1);
+        ASSERT_EQ(top().name(), "captain_home_layer");
+        settle();
+        assets().setWatchingDecodes(true);
+        top().navigateTo(ShareProfilePopup);
+        runFrames(1);
+        assets().setWatchingDecodes(false);
+        ASSERT_EQ(topScreen(), ShareProfilePopup);
+        top().navigateTo(None);
+        runFrames(1);
+    };
+    const auto& recorded = assets().manifest(kPopup).assets;
+
+    data().captain()->setAvatarHair(5);
+    data().captain()->setAvatarNose(4);
+    ASSERT_EQ(parts().size(), 2U);
+    for (const std::string& part : parts())
+        ASSERT_EQ(std::ranges::count(recorded, std::pair{AssetKind::Picture, part}), 0) << part << " was recorded";
+    shareFromCaptainHome();
+    EXPECT_THAT(takeProblems(), testing::IsEmpty()) << "nothing is decoded as it opens";
+
+    {
+        // Given back at the end of the block, whatever happens in it.
+        const struct Withdrawn {
+            std::vector<Declaration> taken = Assets::withdraw(kPopup);
+            ~Withdrawn() {
+                for (const Declaration& each : taken) Assets::declare(kPopup, each);
+            }
+        } withdrawn;
+        EXPECT_EQ(withdrawn.taken.size(), 1U);
+        data().captain()->setAvatarHair(7);
+        data().captain()->setAvatarNose(6);
+        shareFromCaptainHome();
+    }
+    EXPECT_THAT(Assets::declared(kPopup), testing::Not(testing::IsEmpty())) << "declared again";
+    std::vector<std::string> expected;
+    for (const std::string& part : parts()) expected.push_back("main-thread decode: picture " + part);
+    EXPECT_THAT(takeProblems(), testing::IsSupersetOf(expected));
     setGraphics(before);
 }

@@ -35,7 +35,13 @@ void ManifestRecorder::afterFrame() {
     if (screen != screen_ && nextSeen_[screen_].insert(screen).second) recorded_[screen_].next.push_back(screen);
     screen_ = screen;
     recorded_.try_emplace(screen);
-    for (const auto& [kind, name] : assets().takeUses()) add(screen, kind, name);
+    const auto uses = assets().takeUses();
+    if (uses.empty()) return;
+    // What the screen declares that it draws from the game's data, its declarations prefetch, as the data stands: its
+    // manifest, the same for every career, holds the rest.
+    const auto declared = Assets::declared(screen);
+    for (const auto& [kind, name] : uses)
+        if (std::ranges::find(declared, std::pair{kind, name}) == declared.end()) add(screen, kind, name);
 }
 
 std::vector<std::string> ManifestRecorder::takeFaults(const std::map<std::string, Manifest>& manifests) {

@@ -14,7 +14,8 @@ class Driver;
 inline constexpr const char* kRecordManifests = "build/gallery --record assets/data/manifests.json";
 
 /// What the screens of one tour load, and which screen follows which. A screen is the top one that the driver sees
-/// after the frame: "start" before the first, and "match_loader" while the match's loader shows.
+/// after the frame: "start" before the first, and "match_loader" while the match's loader shows. What a screen declares
+/// that it draws from the game's data is left to its declarations.
 class ManifestRecorder {
 public:
     explicit ManifestRecorder(const Driver& driver);

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <iterator>
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
@@ -42,6 +43,16 @@ float scaledBudget(float budget) {
 std::map<AssetKind, AssetStarter>& starters() {
     static std::map<AssetKind, AssetStarter> defined;
     return defined;
+}
+
+std::multimap<std::string, Declaration>& declarations() {
+    static std::multimap<std::string, Declaration> declared;
+    return declared;
+}
+
+std::vector<ScreenDeclaration>& everyScreensDeclarations() {
+    static std::vector<ScreenDeclaration> declared;
+    return declared;
 }
 
 bool isPictureKind(AssetKind kind) {
@@ -298,8 +309,34 @@ const Manifest& Assets::manifest(const std::string& screen) {
     return found == manifests_->end() ? kNone : found->second;
 }
 
+void Assets::declare(const std::string& screen, Declaration declaration) {
+    declarations().emplace(screen, std::move(declaration));
+}
+
+void Assets::declareForEveryScreen(ScreenDeclaration declaration) {
+    everyScreensDeclarations().push_back(std::move(declaration));
+}
+
+std::vector<std::pair<AssetKind, std::string>> Assets::declared(const std::string& screen) {
+    std::vector<std::pair<AssetKind, std::string>> all;
+    const auto [first, end] = declarations().equal_range(screen);
+    for (auto each = first; each != end; ++each) std::ranges::copy(each->second(), std::back_inserter(all));
+    for (const ScreenDeclaration& each : everyScreensDeclarations())
+        std::ranges::copy(each(screen), std::back_inserter(all));
+    return all;
+}
+
+std::vector<Declaration> Assets::withdraw(const std::string& screen) {
+    std::vector<Declaration> taken;
+    const auto [first, end] = declarations().equal_range(screen);
+    for (auto each = first; each != end; ++each) taken.push_back(std::move(each->second));
+    declarations().erase(screen);
+    return taken;
+}
+
 void Assets::prefetchScreen(const std::shared_ptr<AssetGroup>& group, const std::string& screen) {
     for (const auto& [kind, name] : manifest(screen).assets) prefetch(group, kind, name);
+    for (const auto& [kind, name] : declared(screen)) prefetch(group, kind, name);
 }
 
 void Assets::prefetchNext(const std::shared_ptr<AssetGroup>& group, const std::string& screen) {

@@ -96,6 +96,13 @@ struct Manifest {
     std::vector<std::string> next;
 };
 
+/// What a screen loads that follows the game's data, such as a man's face or the bundles on sale, which no manifest
+/// recorded from one game can hold. A screen declares it beside its drawing code, computed from the game's data by the
+/// function that its drawing uses.
+using Declaration = std::function<std::vector<std::pair<AssetKind, std::string>>()>;
+/// The same for what every screen may load, such as the speaker of its help, by the screen's name.
+using ScreenDeclaration = std::function<std::vector<std::pair<AssetKind, std::string>>(const std::string& screen)>;
+
 /// The game's one asset layer. Every kind of file that is read ahead is asked for here, by name, in a group. Pictures
 /// are decoded on workers and uploaded in bands of whole rows within a budget a frame; the other kinds are read on
 /// workers, and their readers take the result by name, when it was made from what they would read themselves.
@@ -122,7 +129,15 @@ public:
 
     /// What the manifests hold for `screen`; empty for one that they lack.
     const Manifest& manifest(const std::string& screen);
-    /// Prefetches what `screen` needs.
+    /// Adds a declaration of what `screen` loads beside its manifest, for as long as the program runs.
+    static void declare(const std::string& screen, Declaration declaration);
+    /// Adds a declaration that every screen's prefetch asks.
+    static void declareForEveryScreen(ScreenDeclaration declaration);
+    /// What the declarations of `screen` say it loads now.
+    static std::vector<std::pair<AssetKind, std::string>> declared(const std::string& screen);
+    /// Takes the declarations of `screen` alone away, and gives them, as for a test of a screen that declares nothing.
+    static std::vector<Declaration> withdraw(const std::string& screen);
+    /// Prefetches what `screen` needs: its manifest, and what its declarations say.
     void prefetchScreen(const std::shared_ptr<AssetGroup>& group, const std::string& screen);
     /// Prefetches what the screens that may open from `screen` need.
     void prefetchNext(const std::shared_ptr<AssetGroup>& group, const std::string& screen);

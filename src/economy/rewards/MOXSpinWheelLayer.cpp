@@ -38,12 +38,6 @@ MOXSpinWheelLayer* MOXSpinWheelLayer::create(const std::vector<WheelSegment>& a_
     return make<MOXSpinWheelLayer>(a_segments);
 }
 
-std::vector<std::string> MOXSpinWheelLayer::picturesDrawn() {
-    std::vector<std::string> pictures{kBase, kDividers, kTint, kCentre, kPointer};
-    std::ranges::copy(SpinWheelSegment::picturesDrawn(), std::back_inserter(pictures));
-    return pictures;
-}
-
 void MOXSpinWheelLayer::addWheel() {
     const Vec2 hub = KZLayoutManager::getInstance()->getPosition(0.5F, 0.5F);
     const auto add = [&](const char* a_strImage) {

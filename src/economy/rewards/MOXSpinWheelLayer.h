@@ -14,8 +14,6 @@ class MOXSpinWheelLayer : public engine::Layer {
 public:
     explicit MOXSpinWheelLayer(const std::vector<WheelSegment>& a_segments);
     static MOXSpinWheelLayer* create(const std::vector<WheelSegment>& a_segments);
-    /// The wheel's own pictures, without its segments'.
-    static std::vector<std::string> picturesDrawn();
 
     void updateSpinWheel(const std::vector<WheelSegment>& a_segments);
     /// Only a spinning wheel can be stopped.

@@ -68,12 +68,6 @@ SpinWheelSegment::SpinWheelSegment(SpinWheelRewardType a_eReward) : m_eReward(a_
     conceal();
 }
 
-std::vector<std::string> SpinWheelSegment::picturesDrawn() {
-    std::vector<std::string> pictures{kMysteryCurrency, kSkillPrize};
-    for (const Look& look : kLooks) pictures.insert(pictures.end(), {look.segment, look.icon});
-    return pictures;
-}
-
 void SpinWheelSegment::addOnFace(Node* a_ptrNode, const char* a_strName) {
     a_ptrNode->setName(a_strName);
     a_ptrNode->setAnchor(anchor::kCentre);

@@ -10,8 +10,6 @@
 class SpinWheelSegment : public engine::Sprite {
 public:
     explicit SpinWheelSegment(SpinWheelRewardType a_eReward);
-    /// What the segments of every kind show before the wheel stops.
-    static std::vector<std::string> picturesDrawn();
 
     SpinWheelRewardType getReward() const { return m_eReward; }
     /// A skill's segment ignores the prize and shows its point.

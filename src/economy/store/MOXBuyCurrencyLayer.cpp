@@ -1,20 +1,25 @@
 #include "economy/store/MOXBuyCurrencyLayer.h"
 
+#include "data/controllers/MOXUserDataController.h"
+#include "data/economy/MOXCurrencyData.h"
 #include "data/economy/MOXUserCurrencyData.h"
 #include "economy/CurrencyFlight.h"
 #include "economy/store/CurrencyBundleView.h"
 #include "framework/EventNames.h"
 #include "framework/KZSoundManager.h"
+#include "framework/screens/DeclaredPictures.h"
 #include "framework/screens/KZLayoutManager.h"
 #include "services/analytics/KZEventLogger.h"
 #include "services/host/Helper.h"
 #include "services/store/KZPurchaseManager.h"
 #include "services/store/Purchases.h"
+#include "shell/ShellGameData.h"
 
 using namespace engine;
 
 namespace {
 
+constexpr const char* kLayout = "currency_buy_screen";
 constexpr const char* kFlight = "current_anim";
 /// Gives the tiles' rows their size.
 constexpr const char* kRowPanel = "PANEL_buy_currency.png";
@@ -27,9 +32,6 @@ constexpr int kBundlePriority = 1;
 constexpr int kProductsPriority = 30;
 constexpr float kRowGap = 15;
 constexpr float kRowsInView = 6.5F;
-/// The rows that the list shows as it opens, the last of them in part.
-constexpr std::size_t kRowsFirstShown = 7;
-static_assert(kRowsFirstShown - 1 < kRowsInView && kRowsInView <= kRowsFirstShown);
 constexpr float kTableTop = 0.8789F;
 constexpr float kScrollbarOffset = -10;
 
@@ -51,23 +53,19 @@ BundleList bundlesOnSale(const MOXUserCurrencyData& a_wallet, const MOXCurrencyD
     return bundles;
 }
 
-/// The pictures of the tiles from row `a_first` on, up to but not including `a_end`.
-std::vector<std::string> tilePictures(const BundleList& a_bundles, std::size_t a_first, std::size_t a_end) {
+/// The tiles of every bundle that the game's wallet and catalogue put on sale; opened from a match, the store shows
+/// only some of them.
+std::vector<std::string> drawnFromData() {
     std::vector<std::string> pictures;
-    for (std::size_t row = a_first; row < std::min(a_end, a_bundles.size()); ++row)
-        std::ranges::copy(CurrencyBundleView::picturesDrawn(*a_bundles[row]), std::back_inserter(pictures));
+    const ShellGameData* game = loadedGame();
+    if (!game || !game->currency) return pictures;
+    for (const auto& bundle : bundlesOnSale(*game->user->getUserCurrencyData(), *game->currency, false))
+        std::ranges::copy(CurrencyBundleView::picturesDrawn(*bundle), std::back_inserter(pictures));
     return pictures;
 }
+const DeclaredPictures kDeclared{kLayout, drawnFromData};
 
 } // namespace
-
-std::vector<std::string> MOXBuyCurrencyLayer::picturesDrawn(const MOXUserCurrencyData& a_wallet,
-                                                            const MOXCurrencyData& a_catalogue) {
-    std::vector<std::string> pictures{kRowPanel};
-    std::ranges::copy(tilePictures(bundlesOnSale(a_wallet, a_catalogue, false), 0, kRowsFirstShown),
-                      std::back_inserter(pictures));
-    return pictures;
-}
 
 MOXBuyCurrencyLayer* MOXBuyCurrencyLayer::create(NavigationCallback a_navigation, HUDCallback a_hud,
                                                  MOXUserCurrencyData* a_ptrWallet, MOXCurrencyData* a_ptrCatalogue,
@@ -90,12 +88,10 @@ bool MOXBuyCurrencyLayer::init(NavigationCallback a_navigation, HUDCallback a_hu
         transitionOutAllChildren();
         timers().once("play", kPlaySeconds, [this] { reportDone(); });
     });
-    buildScreen("currency_buy_screen");
+    buildScreen(kLayout);
     blockTouchesToLowerLayers(true);
     loadDataForTable();
     addTable();
-    // The rows further down are read while the first are looked at, so that scrolling to them does not stall.
-    readPicturesAhead(tilePictures(m_bundles, kRowsFirstShown, m_bundles.size()));
 
     listenInScene(
         EventName::kBundleBought, [this](Object* a_ptrBundle) { bundleBought(cast<CurrencyBundleData>(a_ptrBundle)); },

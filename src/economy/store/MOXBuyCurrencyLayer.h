@@ -16,11 +16,6 @@ public:
                                        bool a_bFromMatch);
     bool init(NavigationCallback a_navigation, HUDCallback a_hud, MOXUserCurrencyData* a_ptrWallet,
               MOXCurrencyData* a_ptrCatalogue, bool a_bFromMatch);
-    /// What the store's list first shows for this wallet, outside the store's layout, for the screens that open the
-    /// store to read ahead: the tiles in view, and what the list is measured with. The store reads the rest of its
-    /// list ahead itself.
-    static std::vector<std::string> picturesDrawn(const MOXUserCurrencyData& a_wallet,
-                                                  const MOXCurrencyData& a_catalogue);
 
     void setBuyBundleCallback(BuyBundleCallback a_callback) { m_buyBundle = std::move(a_callback); }
     /// The bundle that an offer's product pays out; the store's own tiles have no need of it.

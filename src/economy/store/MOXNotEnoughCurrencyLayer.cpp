@@ -59,8 +59,7 @@ bool MOXNotEnoughCurrencyLayer::init(currency_type a_eCurrency, int a_iRequired,
     setElementVisible(kBuyButton, !lacksTokens);
     setElementVisible(kStoreButton, lacksTokens);
     if (lacksTokens) setImage(kOfferImage, "HUD_currency_tokens_03.png");
-    // Its button opens the store, whose list is built in code.
-    if (lacksTokens) readPicturesAhead(MOXBuyCurrencyLayer::picturesDrawn(*m_ptrWallet, *m_ptrCatalogue));
+    if (lacksTokens) prefetchScreenOpened(e_ScreenName::CurrencyBuy);
     for (const char* label : {kStatement, kQuestion}) setTextBox(label, sizeOf(kPanel).scaled(0.5F, 0.25F));
     setText(kStatement, m_eCurrency == currency_type::ZeltoDollars ? "YOU NEED MORE\n CASH" : "YOU NEED MORE\n TOKENS");
     showOffer();

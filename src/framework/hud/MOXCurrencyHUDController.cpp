@@ -17,10 +17,8 @@ constexpr int kListenerPriority = 30;
 } // namespace
 
 MOXCurrencyHUDController* MOXCurrencyHUDController::create(NavigationCallback a_navigation,
-                                                           MOXUserCurrencyData* a_ptrWallet,
-                                                           PicturesDrawn a_storePictures) {
+                                                           MOXUserCurrencyData* a_ptrWallet) {
     auto* bar = make<MOXCurrencyHUDController>();
-    bar->m_storePictures = std::move(a_storePictures);
     bar->m_ptrModel = MOXCurrencyHUDModel::create(a_ptrWallet);
     bar->m_ptrView = MOXCurrencyHUDView::create(std::move(a_navigation), bar->m_ptrModel);
     if (bar->m_ptrView) {
@@ -48,11 +46,11 @@ void MOXCurrencyHUDController::showOn(Node* a_ptrLayer, bool a_bStoreAvailable, 
         KZCommonController::getInstance()->getFirstRunProcessController()->getFirstRunState());
     m_ptrView->setStoreBtnAvailability(a_bStoreAvailable, true);
     m_ptrView->setSettingsBtnAvailability(a_bSettingsAvailable, true);
-    // The store builds its list in code, out of pictures that its layout, read ahead with the bar's, does not list.
-    // Over a screen without the button they stay held, as they are while the store itself is open.
-    if (!m_storePictures || !a_bStoreAvailable || m_ptrView->getIsFirstRunMode()) return;
+    // The store button opens the store over any screen. Over a screen without the button what it needs stays held,
+    // as it is while the store itself is open.
+    if (!a_bStoreAvailable || m_ptrView->getIsFirstRunMode()) return;
     auto keeper = std::make_shared<AssetGroup>();
-    for (const std::string& picture : m_storePictures()) assets().prefetch(keeper, AssetKind::Picture, picture);
+    assets().prefetchScreen(keeper, screenTypeToString(e_ScreenName::CurrencyBuy));
     m_ptrStorePictures = std::move(keeper);
 }
 

@@ -15,13 +15,9 @@ class MOXUserCurrencyData;
 /// Owns the currency bar, keeps it up with the wallet, and shows it when a screen asks.
 class MOXCurrencyHUDController : public engine::Object {
 public:
-    /// What the store draws in code for the wallet as it is now.
-    using PicturesDrawn = std::function<std::vector<std::string>()>;
-
-    /// Without a wallet the controller has no bar to show. While the bar offers the store, it holds the store's
-    /// `a_storePictures` read ahead, as they are when the bar was last shown, and until it is hidden.
-    static MOXCurrencyHUDController* create(NavigationCallback a_navigation, MOXUserCurrencyData* a_ptrWallet,
-                                            PicturesDrawn a_storePictures = nullptr);
+    /// Without a wallet the controller has no bar to show. While the bar offers the store, it holds what the store
+    /// needs prefetched, as it was when the bar was last shown, and until it is hidden.
+    static MOXCurrencyHUDController* create(NavigationCallback a_navigation, MOXUserCurrencyData* a_ptrWallet);
     /// Takes the bar off the screen.
     ~MOXCurrencyHUDController() override;
 
@@ -40,6 +36,5 @@ private:
     engine::Ref<MOXCurrencyHUDModel> m_ptrModel;
     engine::Ref<MOXCurrencyHUDView> m_ptrView;
     engine::Subscription m_walletListener;
-    PicturesDrawn m_storePictures;
     std::shared_ptr<engine::AssetGroup> m_ptrStorePictures;
 };

@@ -4,9 +4,11 @@
 #include "data/staff/MOXStaffData.h"
 #include "framework/KZSoundManager.h"
 #include "framework/ScreenState.h"
+#include "framework/screens/DeclaredPictures.h"
 #include "framework/screens/KZScreensManager.h"
 #include "framework/support/TextUtils.h"
 #include "framework/widgets/KZMenuItemSprite.h"
+#include "shell/ShellGameData.h"
 #include "team/avatar/MOXPlayerNode.h"
 #include "team/avatar/MOXTeamOwnerAvatar.h"
 
@@ -51,17 +53,43 @@ std::string speakerLogo(const std::string& a_strSpeaker) {
     return engine::format("LOGO_staff_%s.png", a_strSpeaker.c_str());
 }
 
+/// The picture of who speaks, when he has one: the staff's from their records.
+std::string speakerImage(const std::string& a_strSpeaker, const MOXHelpHUDData& a_data) {
+    if (a_strSpeaker == kBigWig) return kBigWigImage;
+    for (const auto& [name, role] : kStaffCharacters)
+        if (name == a_strSpeaker && a_data.getStaffData())
+            if (const MOXStaffModel* member = a_data.getStaffData()->getCurrentMember(role))
+                return member->getHelpImage();
+    return {};
+}
+
+bool isCaptainInHighResolution() {
+    return ScreenState::getInstance()->getIsUsingHDAssets();
+}
+
+/// The speaker of each screen's help, as the game's data has him.
+std::vector<std::string> drawnFromData(const std::string& a_strScreen) {
+    const ShellGameData* game = loadedGame();
+    const Dictionary* help =
+        game && game->help ? KZScreensManager::sharedManager()->getHelpDataDictionaryForScreen(a_strScreen) : nullptr;
+    return help ? MOXHelpHUD::picturesDrawn(*help, *game->help) : std::vector<std::string>{};
+}
+const DeclaredPictures kDeclared{drawnFromData};
+
 } // namespace
 
 const char* MOXHelpHUD::layoutOf(const Dictionary& a_help) {
     return layoutFor(a_help.flag("screen_flipped"));
 }
 
-std::vector<std::string> MOXHelpHUD::picturesDrawn(const Dictionary& a_help) {
+std::vector<std::string> MOXHelpHUD::picturesDrawn(const Dictionary& a_help, const MOXHelpHUDData& a_data) {
     const std::string speaker = a_help.text(kSpeaker);
     if (speaker.empty()) return {};
     std::vector<std::string> pictures{speakerLogo(speaker)};
-    if (speaker == kBigWig) pictures.emplace_back(kBigWigImage);
+    if (std::string image = speakerImage(speaker, a_data); !image.empty()) pictures.push_back(std::move(image));
+    if (const CPlayerData* captain = speaker == "captain" ? a_data.getUserCaptainData() : nullptr)
+        std::ranges::copy(MOXPlayerNode::picturesDrawn(*captain, true, isCaptainInHighResolution()),
+                          std::back_inserter(pictures));
     return pictures;
 }
 
@@ -108,20 +136,16 @@ bool MOXHelpHUD::init(VisibilityCallback a_onVisibility, const Dictionary* a_ptr
 
 MOXHelpHUD::Character MOXHelpHUD::chooseCharacter(const std::string& a_strName, const MOXHelpHUDData& a_data) {
     Character character;
-    if (a_strName == kBigWig) character.image = kBigWigImage;
+    character.image = speakerImage(a_strName, a_data);
     if (a_strName == "owner" && a_data.getTeamOwnerData())
         character.portrait = MOXTeamOwnerAvatar::create(a_data.getTeamOwnerData(), true);
     if (a_strName == "captain" && a_data.getUserCaptainData()) {
-        const bool highResolution = ScreenState::getInstance()->getIsUsingHDAssets();
-        character.portrait = MOXPlayerNode::create(a_data.getUserCaptainData(), true, highResolution);
+        character.portrait = MOXPlayerNode::create(a_data.getUserCaptainData(), true, isCaptainInHighResolution());
         character.isCaptain = true;
     }
-    for (const auto& [name, role] : kStaffCharacters) {
-        if (name != a_strName || !a_data.getStaffData()) continue;
-        if (const MOXStaffModel* member = a_data.getStaffData()->getCurrentMember(role))
-            character.image = member->getHelpImage();
-        character.isCoach = role != StaffMemberTag::Assistant && role != StaffMemberTag::Agent;
-    }
+    for (const auto& [name, role] : kStaffCharacters)
+        if (name == a_strName && a_data.getStaffData())
+            character.isCoach = role != StaffMemberTag::Assistant && role != StaffMemberTag::Agent;
     return character;
 }
 

@@ -20,9 +20,8 @@ public:
                               const CTeamData* a_ptrTeam = nullptr);
     bool init(VisibilityCallback a_onVisibility, const engine::Dictionary* a_ptrHelp, const MOXHelpHUDData* a_ptrData,
               bool a_bSeen, bool a_bFlipped, bool a_bScrollingScreen, const CTeamData* a_ptrTeam);
-    /// The pictures of a help entry's speaker that no record chooses: the name under him and, for the one who is
-    /// nobody's staff, his picture. The staff's own pictures are read while the game starts.
-    static std::vector<std::string> picturesDrawn(const engine::Dictionary& a_help);
+    /// The pictures of a help entry's speaker, as `a_data` has him: the name under him, and his picture or portrait.
+    static std::vector<std::string> picturesDrawn(const engine::Dictionary& a_help, const MOXHelpHUDData& a_data);
     /// The layout that a help entry's panel is built from.
     static const char* layoutOf(const engine::Dictionary& a_help);
 

@@ -102,9 +102,9 @@ public:
     engine::Vec2 positionInContent(std::string_view a_strName) const;
 
 protected:
-    /// Has pictures that the next screen draws from code decoded ahead, and kept while this screen lives. Those of
-    /// its layout are read ahead already.
-    void readPicturesAhead(const std::vector<std::string>& a_pictures);
+    /// Prefetches, while this screen lives, what a screen that it opens needs, as `buildScreen` does for those that the
+    /// manifests see open from it: for a screen that the tour does not open from here.
+    void prefetchScreenOpened(e_ScreenName a_eScreen);
     /// Says what a button or toggle of the layout does. Only buttons bound before the screen is built are made, and
     /// "BTN_back", which leads to `backButtonPressed`.
     void bindButton(const std::string& a_strName, engine::MenuCallback a_callback, int a_iZ = ZOrder::kElement);
@@ -194,7 +194,7 @@ private:
     LoaderCallback m_loader;
     std::string m_strLayout;
     engine::Ref<engine::Dictionary> m_ptrEntries;
-    /// The pictures of the screens that this one's buttons lead to, decoded while it is open.
+    /// What this screen and those that may open from it need, prefetched while it is open.
     std::shared_ptr<engine::AssetGroup> m_ptrTargetPictures = std::make_shared<engine::AssetGroup>();
     std::map<std::string, engine::Ref<engine::Node>, std::less<>> m_elements;
     std::map<std::string, Binding> m_buttons;

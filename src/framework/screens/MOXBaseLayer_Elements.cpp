@@ -72,13 +72,14 @@ void MOXBaseLayer::populateBaseScreen(const std::string& a_strLayout) {
     }
     populateHelpData(a_strLayout);
     checkAndDisplayHUDs();
-    // What it loads later, of its own, and what the screens that may open from it load.
+    // What it loads later, of its own, and what the screens that may open from it load, with what their declarations
+    // say they draw from the game's data.
     assets().prefetchScreen(m_ptrTargetPictures, a_strLayout);
     assets().prefetchNext(m_ptrTargetPictures, a_strLayout);
 }
 
-void MOXBaseLayer::readPicturesAhead(const std::vector<std::string>& a_pictures) {
-    for (const std::string& picture : a_pictures) assets().prefetch(m_ptrTargetPictures, AssetKind::Picture, picture);
+void MOXBaseLayer::prefetchScreenOpened(e_ScreenName a_eScreen) {
+    assets().prefetchScreen(m_ptrTargetPictures, screenTypeToString(a_eScreen));
 }
 
 bool MOXBaseLayer::applyFlag(const std::string& a_strType) {

@@ -55,10 +55,6 @@ void showIfPresent(Label* a_ptrLabel, const std::string& a_strText) {
 
 } // namespace
 
-std::vector<std::string> MOXPlayerCardNode::picturesDrawn(PlayerCardType a_eType) {
-    return {styleOf(a_eType).panel, kBattingIcon, kBowlingIcon, kFieldingIcon, kStarIcon, kCaptainBadge};
-}
-
 MOXPlayerCardNode* MOXPlayerCardNode::create(PlayerCardType a_eType) {
     return makeInitialised<MOXPlayerCardNode>(a_eType);
 }

@@ -23,8 +23,6 @@ public:
     static constexpr const char* kAvatarName = "KEY_player_avatar";
 
     static MOXPlayerCardNode* create(PlayerCardType a_eType);
-    /// The panel and icons that such a card shows, whoever is on it.
-    static std::vector<std::string> picturesDrawn(PlayerCardType a_eType);
     bool init(PlayerCardType a_eType);
 
     void setPlayerData(CPlayerData* a_ptrPlayer, const CTeamData* a_ptrTeam = nullptr);

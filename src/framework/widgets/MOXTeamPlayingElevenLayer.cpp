@@ -50,15 +50,6 @@ MOXTeamPlayingElevenLayer* MOXTeamPlayingElevenLayer::create(const std::vector<R
     return makeInitialised<MOXTeamPlayingElevenLayer>(a_players, a_bUserIsBatting);
 }
 
-std::vector<std::string> MOXTeamPlayingElevenLayer::picturesDrawn() {
-    std::vector<std::string> pictures = MOXPlayerCardNode::picturesDrawn(PlayerCardType::SmallTeam);
-    pictures.push_back(MOXPlayerCardNode::picturesDrawn(PlayerCardType::SmallDefault).front());
-    for (const char* button : {kCancelButton, kMorePlayersButton})
-        for (const char* variant : {"", "_pressed", "_disabled"})
-            pictures.push_back(removeExtension(button) + variant + ".png");
-    return pictures;
-}
-
 bool MOXTeamPlayingElevenLayer::init(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrTeam,
                                      bool a_bReorder) {
     if (!a_ptrTeam || !MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;

@@ -26,8 +26,6 @@ public:
                                              bool a_bReorder);
     /// The form used between overs: every card is a button, and there are no others.
     static MOXTeamPlayingElevenLayer* create(const std::vector<engine::Ref<Player>>& a_players, bool a_bUserIsBatting);
-    /// What a squad's grid draws beyond its layout: the cards and the two corner buttons.
-    static std::vector<std::string> picturesDrawn();
     bool init(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrTeam, bool a_bReorder);
     bool init(const std::vector<engine::Ref<Player>>& a_players, bool a_bUserIsBatting);
     /// Reports the goal of changing the batting order, if it has changed.

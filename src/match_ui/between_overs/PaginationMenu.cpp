@@ -93,8 +93,6 @@ void PaginationMenu::addPlayButtons() {
     m_ptrPlayMenu->setName("pm_autoFast_btn_menu");
     m_ptrFastTrackButton = addCornerButton(m_ptrPlayMenu, "FAST_TRACK", "BTN_fast_track.png", anchor::kBottomLeft,
                                            [this] { openFastTrack(); });
-    for (const char* picture : MOXFastTrackLayer::picturesDrawn())
-        assets().prefetch(m_ptrFastTrackPictures, AssetKind::Picture, picture);
     m_ptrNextOverButton = controller().isUserBatting()
                               ? addCornerButton(m_ptrPlayMenu, "PLAY", "BTN_play.png", anchor::kBottomRight,
                                                 [this] { removePaginationMenu(); })

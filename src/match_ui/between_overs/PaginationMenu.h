@@ -63,8 +63,6 @@ private:
     ScrollLayer* m_ptrPager = nullptr;
     MOXChangeLineupMenu* m_ptrLineup = nullptr;
     MOXHelpHUD* m_ptrHelp = nullptr;
-    /// The fast-track screen's, decoded while its button shows.
-    std::shared_ptr<engine::AssetGroup> m_ptrFastTrackPictures = std::make_shared<engine::AssetGroup>();
 };
 
 /// Whether these are the results of a whole over that went badly enough to offer a new player help.

@@ -69,13 +69,6 @@ void addSide(Node* a_ptrPanel, const Side& a_side, const CTeamData& a_team, int 
 
 } // namespace
 
-std::vector<const char*> MOXFastTrackLayer::picturesDrawn() {
-    std::vector<const char*> pictures{kTitle, kStartImage, kBackImage, kTeamsPanel};
-    for (const Side& side : {kUserSide, kOppositionSide})
-        pictures.insert(pictures.end(), {side.m_strHelmet, side.m_strOutline, side.m_strMeter});
-    return pictures;
-}
-
 MOXFastTrackLayer::MOXFastTrackLayer() {
     setName("fast_track_screen");
     setKeysEnabled(true);
@@ -90,10 +83,6 @@ MOXFastTrackLayer::MOXFastTrackLayer() {
 
     m_ptrHelp = createMatchHelp("fast_track_screen");
     addChild(m_ptrHelp);
-
-    for (const std::string& picture :
-         MOXFastTrackWormGraphLayer::picturesDrawn(MOXMatchController::getInstance()->getCurrentMatchPhase()))
-        assets().prefetch(m_ptrGraphPictures, AssetKind::Picture, picture);
 }
 
 void MOXFastTrackLayer::addTeamAttributes() {

@@ -10,8 +10,6 @@ class MOXFastTrackLayer : public engine::Layer {
 public:
     MOXFastTrackLayer();
     static MOXFastTrackLayer* create() { return engine::make<MOXFastTrackLayer>(); }
-    /// Every picture that the screen shows.
-    static std::vector<const char*> picturesDrawn();
 
 protected:
     void onKeyReleased(engine::Key a_eKey) override;
@@ -23,6 +21,4 @@ private:
     void logFirstRunPress();
 
     MOXHelpHUD* m_ptrHelp = nullptr;
-    /// The fast-track graph's, decoded while this screen asks; the graph holds them once it opens.
-    std::shared_ptr<engine::AssetGroup> m_ptrGraphPictures = std::make_shared<engine::AssetGroup>();
 };

@@ -2,6 +2,7 @@
 
 #include "framework/KZSoundManager.h"
 #include "framework/ScreenState.h"
+#include "framework/screens/DeclaredPictures.h"
 #include "framework/screens/ZOrder.h"
 #include "match/FirstRun.h"
 #include "match/MOXMatchController.h"
@@ -51,6 +52,15 @@ constexpr const char* kGrid = "graphArea.png";
 const MatchStartData& match() {
     return *MOXMatchController::getInstance()->getMatchStartData();
 }
+
+/// The graph of either innings may be opened in any match, and each has its own base.
+std::vector<std::string> drawnFromData() {
+    std::vector<std::string> pictures;
+    for (match_phase phase : {match_phase::FirstInnings, match_phase::SecondInnings})
+        std::ranges::copy(MOXFastTrackWormGraphLayer::picturesDrawn(phase), std::back_inserter(pictures));
+    return pictures;
+}
+const DeclaredPictures kDeclared{GamePlay::kSceneName, drawnFromData};
 
 } // namespace
 

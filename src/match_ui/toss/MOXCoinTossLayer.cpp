@@ -70,10 +70,6 @@ MOXCoinTossLayer::~MOXCoinTossLayer() {
     engine::log("DESTRUCTOR finished MOXCoinTossLayer");
 }
 
-std::vector<std::string> MOXCoinTossLayer::picturesDrawn() {
-    return {kHeading, kHeadsImage, kTailsImage};
-}
-
 MOXCoinTossLayer* MOXCoinTossLayer::create(NavigationCallback a_navigation, HUDCallback a_hud,
                                            CPlayerData* a_ptrOppositionCaptain, const std::string& a_strSavedStep) {
     return createScreen<MOXCoinTossLayer>("MOXCoinTossLayer", std::move(a_navigation), std::move(a_hud),
@@ -88,8 +84,6 @@ bool MOXCoinTossLayer::init(NavigationCallback a_navigation, HUDCallback a_hud, 
     buildScreen("coin_toss_screen");
     m_ptrOppositionCaptain = a_ptrOppositionCaptain;
     addHeading(kHeading);
-    // The coin is tossed a second or more after the screen opens.
-    assets().prefetch(nullptr, AssetKind::Skeleton, engine::format("%s|%s", kCoinFile, kCoinSheet));
     listenToRewardedVideo();
     resumeAt(a_strSavedStep);
     return true;

@@ -18,8 +18,6 @@ public:
               const std::string& a_strSavedStep);
 
     void setDataForRewardedVideoLogs(int a_iDivisionNumber, int a_iSeasonNumber);
-    /// The pictures of the call, which show as the toss opens.
-    static std::vector<std::string> picturesDrawn();
 
 protected:
     void setHelpHUDVisible(bool a_bOpen) override;

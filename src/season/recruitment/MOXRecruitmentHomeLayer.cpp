@@ -1,13 +1,18 @@
 #include "season/recruitment/MOXRecruitmentHomeLayer.h"
 
+#include "data/controllers/MOXUserDataController.h"
+#include "data/staff/MOXUserStaffData.h"
 #include "framework/KZCommonController.h"
 #include "framework/KZSoundManager.h"
 #include "framework/hud/MOXHelpHUD.h"
+#include "framework/screens/DeclaredPictures.h"
 #include "framework/support/Labels.h"
 #include "framework/support/Placement.h"
 #include "framework/widgets/KZMenuItemSprite.h"
+#include "season/MOXAllStarDataController.h"
 #include "season/recruitment/MOXPlayerRecruitmentBar.h"
 #include "services/analytics/KZEventLogger.h"
+#include "shell/ShellGameData.h"
 #include "team/avatar/MOXPlayerNode.h"
 #include "team/staff/StaffRoles.h"
 
@@ -15,6 +20,7 @@ using namespace engine;
 
 namespace {
 
+constexpr const char* kLayout = "recruit_home_layer";
 constexpr const char* kHeaderImage = "PANEL_upgrade_agent.png";
 constexpr float kRowGap = 10;
 constexpr float kScrollbarOffset = 10;
@@ -31,6 +37,20 @@ std::string getAgentImageForLevel(int a_iLevel) {
 std::string getAgentLevelAssetForLevel(int a_iLevel) {
     return staffShieldImage(a_iLevel);
 }
+
+/// The faces of the stars in the rows of the agent's own level, which open once the screen is in, beneath the agent's
+/// offer when it shows.
+std::vector<std::string> drawnFromData() {
+    std::vector<std::string> pictures;
+    const ShellGameData* game = loadedGame();
+    const MOXUserStaffData* staff = game && game->stars ? game->user->getUserStaffData() : nullptr;
+    if (!staff) return pictures;
+    for (const auto& star : game->stars->getAllStarPlayersPool())
+        if (star->getCanRecruit() && star->getPlayerAgentLevel() == staff->getTeamAgentLevel() && !hasWalkedOff(*star))
+            std::ranges::copy(MOXPlayerNode::picturesDrawn(*star, false, false), std::back_inserter(pictures));
+    return pictures;
+}
+const DeclaredPictures kDeclared{kLayout, drawnFromData};
 
 } // namespace
 
@@ -56,11 +76,7 @@ bool MOXRecruitmentHomeLayer::init(NavigationCallback a_navigation, HUDCallback 
     setScreenName(e_ScreenName::RecruitHome);
     bindButton(
         kNextButton, [this] { nextBtnCallback(); }, ZOrder::kAboveSiblings);
-    buildScreen("recruit_home_layer");
-    // The rows of the agent's own level open once the screen is in, beneath the agent's offer when it shows.
-    for (const auto& star : m_stars)
-        if (star->getPlayerAgentLevel() == a_ptrStaff->getTeamAgentLevel() && !hasWalkedOff(*star))
-            readPicturesAhead(MOXPlayerNode::picturesDrawn(*star, false, false));
+    buildScreen(kLayout);
 
     m_headerSize = spriteOf(kHeaderImage)->size();
     m_playerRowSize = MOXPlayerRecruitmentBar::rowSize();

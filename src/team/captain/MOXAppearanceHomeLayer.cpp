@@ -6,7 +6,6 @@
 #include "shell/ShellCallbacks.h"
 #include "team/captain/AppearanceRules.h"
 #include "team/captain/ColorSwatches.h"
-#include "team/captain/MOXEditFeatureLayer.h"
 
 using namespace engine;
 
@@ -61,8 +60,6 @@ void MOXAppearanceHomeLayer::setAppearanceData(MOXAppearanceData* a_ptrAppearanc
     };
     m_ptrSkinTones = make<ColorSwatches>(a_ptrAppearance->getSkinTonesList(), kSkinToneColumns, onChosen);
     getContentNode()->addChild(m_ptrSkinTones, ZOrder::kElement);
-    // Its tiles open the editor from code, whose pages show every option at once.
-    readPicturesAhead(MOXEditFeatureLayer::picturesDrawn(*a_ptrAppearance));
     refresh();
 }
 

@@ -1,8 +1,6 @@
 #include "team/captain/MOXCaptainHomeLayer.h"
 
 #include "services/analytics/KZEventLogger.h"
-#include "team/captain/MOXCaptainStatsLayer.h"
-#include "team/captain/MOXShareProfilePopup.h"
 
 using namespace engine;
 
@@ -26,9 +24,5 @@ bool MOXCaptainHomeLayer::init(NavigationCallback a_navigation, HUDCallback a_hu
     addAvatar();
     showCaptainName("skill_captain_name", "StarIcon");
     blockTouchesToLowerLayers(true);
-    // Its share button opens a popup of large portraits, which this screen holds while it is open.
-    readPicturesAhead(MOXShareProfilePopup::picturesDrawn(*a_ptrCaptain));
-    // The stats screen builds its rows in code, out of pictures that its layout does not list.
-    readPicturesAhead(MOXCaptainStatsLayer::picturesDrawn());
     return true;
 }

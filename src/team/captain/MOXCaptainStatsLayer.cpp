@@ -1,11 +1,14 @@
 #include "team/captain/MOXCaptainStatsLayer.h"
 
 #include "data/goals/GoalIds.h"
+#include "data/records/MOXUserData.h"
 #include "framework/ScreenState.h"
+#include "framework/screens/DeclaredPictures.h"
 #include "framework/screens/KZLayoutManager.h"
 #include "framework/support/GoalEvents.h"
 #include "framework/widgets/KZMenuItemSprite.h"
 #include "services/host/GameServices.h"
+#include "shell/ShellGameData.h"
 #include "team/captain/MOXCareerStatsCell.h"
 #include "team/captain/MOXSeasonStatsCell.h"
 
@@ -27,18 +30,26 @@ constexpr float kReloadDelay = 0.1F;
 
 constexpr const char* kSignInImages[] = {"BTN_signin.png", "BTN_sign_GPGS.png"};
 
+/// Each season's division and awards.
+std::vector<std::string> drawnFromData() {
+    std::vector<std::string> pictures;
+    const ShellGameData* game = loadedGame();
+    const CPlayerData* captain = game ? game->captain() : nullptr;
+    if (!captain) return pictures;
+    for (const auto& season : game->profile().getSeasonStatsList())
+        std::ranges::copy(MOXSeasonStatsCell::picturesDrawn(*season, false), std::back_inserter(pictures));
+    if (const SeasonStatsModel* current = captain->getPlayerStatsForDivision())
+        std::ranges::copy(MOXSeasonStatsCell::picturesDrawn(*current, true), std::back_inserter(pictures));
+    return pictures;
+}
+const DeclaredPictures kDeclared{kLayout, drawnFromData};
+
 Size sizeOfRow(int a_iRow) {
     const Sprite* picture = Sprite::create(kRowImages[std::min<int>(a_iRow, kFirstSeasonRow)]);
     return picture ? picture->size() : Size{};
 }
 
 } // namespace
-
-std::vector<std::string> MOXCaptainStatsLayer::picturesDrawn() {
-    std::vector<std::string> pictures(std::begin(kRowImages), std::end(kRowImages));
-    pictures.insert(pictures.end(), std::begin(kSignInImages), std::end(kSignInImages));
-    return pictures;
-}
 
 MOXCaptainStatsLayer* MOXCaptainStatsLayer::create(NavigationCallback a_navigation, HUDCallback a_hud,
                                                    const SeasonList& a_seasons, CPlayerData* a_ptrCaptain) {

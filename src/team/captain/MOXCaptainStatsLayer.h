@@ -7,8 +7,6 @@
 /// The captain's career, the way to his achievements, and then his seasons, newest first.
 class MOXCaptainStatsLayer : public CaptainScreen {
 public:
-    /// The pictures of its rows and of the way to sign in, which it draws whatever seasons were played.
-    static std::vector<std::string> picturesDrawn();
     /// `a_seasons` are the finished ones, oldest first.
     static MOXCaptainStatsLayer* create(NavigationCallback a_navigation, HUDCallback a_hud, const SeasonList& a_seasons,
                                         CPlayerData* a_ptrCaptain);

@@ -1,7 +1,10 @@
 #include "team/captain/MOXEditFeatureLayer.h"
 
+#include "data/appearance/MOXAppearanceDataController.h"
 #include "data/goals/GoalIds.h"
+#include "framework/screens/DeclaredPictures.h"
 #include "framework/support/GoalEvents.h"
+#include "shell/ShellGameData.h"
 #include "team/captain/AppearanceRules.h"
 #include "team/captain/ColorSwatches.h"
 
@@ -11,6 +14,14 @@ namespace {
 
 constexpr ColorSwatches::Columns kHairColorColumns{.length = 4, .firstX = 0.75F, .secondX = 0.25F, .step = 0.065F};
 constexpr const char* kDefaultTileColor = "ffb366";
+
+/// The editor's pages, in the screen that holds them, show every option of the game's appearance data at once.
+std::vector<std::string> drawnFromData() {
+    const ShellGameData* game = loadedGame();
+    const MOXAppearanceData* appearance = game && game->appearance ? game->appearance->getAppearanceData() : nullptr;
+    return appearance ? MOXEditFeatureLayer::picturesDrawn(*appearance) : std::vector<std::string>{};
+}
+const DeclaredPictures kDeclared{"appearance_pagination_layer", drawnFromData};
 
 } // namespace
 

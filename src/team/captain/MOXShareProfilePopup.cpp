@@ -2,14 +2,17 @@
 
 #include "data/goals/GoalIds.h"
 #include "framework/ScreenState.h"
+#include "framework/screens/DeclaredPictures.h"
 #include "framework/support/GoalEvents.h"
 #include "services/analytics/KZEventLogger.h"
+#include "shell/ShellGameData.h"
 #include "team/avatar/MOXPlayerNode.h"
 
 using namespace engine;
 
 namespace {
 
+constexpr const char* kLayout = "share_profile_popup";
 /// Like the portrait's parts it is taken in the large size, so that the picture is the same on every screen.
 constexpr const char* kBackground = "EngineResources/hdr/PlayerComposite/avatar_bg.png";
 constexpr float kShareDelay = 1;
@@ -23,6 +26,16 @@ constexpr float kPreviewScale = 0.9F;
 constexpr float kLargePicturesScale = 1.78F;
 constexpr float kCloseDelay = 0.05F;
 constexpr int kListenerPriority = 1;
+constexpr bool kExtended = false;
+constexpr bool kHighResolution = true;
+
+/// The captain's portrait, whose parts follow his looks.
+std::vector<std::string> drawnFromData() {
+    const ShellGameData* game = loadedGame();
+    const CPlayerData* captain = game ? game->captain() : nullptr;
+    return captain ? MOXPlayerNode::picturesDrawn(*captain, kExtended, kHighResolution) : std::vector<std::string>{};
+}
+const DeclaredPictures kDeclared{kLayout, drawnFromData};
 
 } // namespace
 
@@ -34,7 +47,7 @@ bool MOXShareProfilePopup::init(NavigationCallback a_navigation, CPlayerData* a_
     if (!a_ptrCaptain || !MOXBaseLayer::init(std::move(a_navigation), {})) return false;
     setScreenName(e_ScreenName::ShareProfilePopup);
     m_ptrCaptain = a_ptrCaptain;
-    buildScreen("share_profile_popup");
+    buildScreen(kLayout);
     blockTouchesToLowerLayers(true);
     addPreview();
 
@@ -50,15 +63,9 @@ bool MOXShareProfilePopup::init(NavigationCallback a_navigation, CPlayerData* a_
     return true;
 }
 
-std::vector<std::string> MOXShareProfilePopup::picturesDrawn(const CPlayerData& a_captain) {
-    std::vector<std::string> pictures = MOXPlayerNode::picturesDrawn(a_captain, false, true);
-    pictures.emplace_back(kBackground);
-    return pictures;
-}
-
 Node* MOXShareProfilePopup::createPlayerAvatarForSharing() const {
     Sprite* picture = Sprite::create(kBackground);
-    MOXPlayerNode* portrait = MOXPlayerNode::create(m_ptrCaptain, false, true);
+    MOXPlayerNode* portrait = MOXPlayerNode::create(m_ptrCaptain, kExtended, kHighResolution);
     if (!picture || !portrait) return nullptr;
     picture->setAnchor({0, 0});
     // As large as the background, so that the shared picture has all the pixels of both.

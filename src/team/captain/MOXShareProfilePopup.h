@@ -9,8 +9,6 @@ class MOXShareProfilePopup : public MOXBaseLayer {
 public:
     static MOXShareProfilePopup* create(NavigationCallback a_navigation, CPlayerData* a_ptrCaptain);
     bool init(NavigationCallback a_navigation, CPlayerData* a_ptrCaptain);
-    /// Its large pictures of `a_captain`, to be decoded ahead for a popup that may open soon.
-    static std::vector<std::string> picturesDrawn(const CPlayerData& a_captain);
 
     void setCallbackForShare(ShareCallback a_callback) { m_share = std::move(a_callback); }
 

@@ -3,6 +3,7 @@
 #include "data/staff/MOXStaffDataController.h"
 #include "framework/FileNames.h"
 #include "framework/FrameworkTest.h"
+#include "framework/screens/KZScreensManager.h"
 #include "support/GameData.h"
 
 using namespace engine;
@@ -35,7 +36,7 @@ protected:
         screen->keepElement("BTN_below", Menu::create({button}), screen->getContentNode());
         screen->keepElement("BTN_next", Node::create(), screen->getContentNode());
 
-        auto* data = MOXHelpHUDData::create(nullptr, makePlayer("captain"), staff.getStaffDataModel());
+        data = MOXHelpHUDData::create(nullptr, makePlayer("captain"), staff.getStaffDataModel());
         data->setUpdateUserScreensInfoCallback([this](const std::string& key) { seen->setText(key, "true"); });
         screen->displayHelpBottomHUD(data, seen);
     }
@@ -49,6 +50,7 @@ protected:
     GameData game;
     MOXStaffDataController staff{game.user->getUserStaffData()};
     Ref<Dictionary> seen = Dictionary::create();
+    Ref<MOXHelpHUDData> data;
     HelpedScreen* screen;
     MenuItem* button;
     int taps = 0;
@@ -74,6 +76,18 @@ TEST_P(Help, OpensByItsCharacterOrBubbleAndTakesTheNextTapOrBackKey) {
     pressKey(Key::Back);
     runSeconds(0.15);
     EXPECT_FALSE(help->getHudIsBlocking());
+}
+
+/// What a screen declares of its help's speaker, drawn from the game's data, is what the help draws of him.
+TEST_P(Help, ItsSpeakersPicturesFromTheGamesDataAreThoseThatItDraws) {
+    for (const char* key : {"plain", "first", "always", "untouchable"}) {
+        MOXHelpHUD* help = show(key);
+        ASSERT_NE(help, nullptr) << key;
+        const auto declared =
+            MOXHelpHUD::picturesDrawn(*KZScreensManager::sharedManager()->getHelpDataDictionaryForScreen(key), *data);
+        EXPECT_GT(declared.size(), 1U) << key << ": his picture or his portrait, besides his name";
+        EXPECT_THAT(picturesUnder(*help), testing::IsSupersetOf(declared)) << key;
+    }
 }
 
 TEST_P(Help, OpensByItselfTheFirstTimeOrAlways) {

@@ -132,14 +132,14 @@ TEST_F(CaptainScreens, TheEditorOpensAtTheChosenFeatureAndItsChangesAreSaved) {
     EXPECT_THAT(goals, Contains(GoalId::kAppearanceChanged).Times(4));
 }
 
-TEST_F(CaptainScreens, TheEditorsOptionsAreAllReadAheadByTheAppearanceScreen) {
+TEST_F(CaptainScreens, TheEditorDeclaresEveryOptionThatItsPagesShow) {
     for (const char* step : {"BTN_edit_appearance", "feature_hair_style"}) touch(step);
-    const std::vector<std::string> ahead = MOXEditFeatureLayer::picturesDrawn(*data().appearance->getAppearanceData());
+    const auto declared = Assets::declared(top().name());
     int options = 0;
     for (const std::string& picture : picturesUnder(top())) {
         if (!picture.starts_with("IMAGE_avatar_feature")) continue;
         ++options;
-        EXPECT_THAT(ahead, Contains(picture));
+        EXPECT_THAT(declared, Contains(std::pair{AssetKind::Picture, picture}));
     }
     EXPECT_GT(options, 30);
 }

@@ -64,10 +64,6 @@ MOXLeagueTableLayer* MOXLeagueTableLayer::create(NavigationCallback a_navigation
     return makeInitialised<MOXLeagueTableLayer>(std::move(a_navigation), std::move(a_hud));
 }
 
-std::vector<std::string> MOXLeagueTableLayer::picturesDrawn() {
-    return {kRowImage, kRowShade, kUserRowShade, kBoardImage};
-}
-
 bool MOXLeagueTableLayer::init(NavigationCallback a_navigation, HUDCallback a_hud) {
     if (!MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) {
         engine::log("MOXLeagueTableLayer failed in init");

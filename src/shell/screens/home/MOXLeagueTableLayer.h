@@ -8,8 +8,6 @@ class MOXLeagueTableLayer : public MOXBaseLayer {
 public:
     static MOXLeagueTableLayer* create(NavigationCallback a_navigation, HUDCallback a_hud);
     bool init(NavigationCallback a_navigation, HUDCallback a_hud);
-    /// What the table draws besides its layout's pictures, for the screen before the season home to read ahead.
-    static std::vector<std::string> picturesDrawn();
 
     /// Adds a row for each team, leader first.
     void updateLeagueTable(const TeamList& a_teams, const std::string& a_strUserTeamName);

@@ -4,8 +4,10 @@
 #include "data/records/CTeamData.h"
 #include "framework/EventNames.h"
 #include "framework/hud/MOXHelpHUD.h"
+#include "framework/screens/DeclaredPictures.h"
 #include "framework/support/TextUtils.h"
-#include "match_ui/toss/MOXCoinTossLayer.h"
+#include "season/MOXDivisionController.h"
+#include "shell/ShellGameData.h"
 #include "team/avatar/MOXPlayerNode.h"
 
 using namespace engine;
@@ -25,6 +27,19 @@ constexpr float kMeterGap = 20;
 constexpr int kCertain = 100;
 constexpr float kNoRunRate = -1;
 
+/// The captains of the next match, whose portraits the page holds, as the navigator finds its teams.
+std::vector<std::string> drawnFromData() {
+    std::vector<std::string> pictures;
+    const ShellGameData* game = loadedGame();
+    const CTeamData* opposition = game && game->division ? game->division->getOppositionTeam() : nullptr;
+    if (!opposition || !game->userTeam()) return pictures;
+    for (const CTeamData* team : {static_cast<const CTeamData*>(game->userTeam()), opposition})
+        if (const CPlayerData* captain = team->getTeamCaptain())
+            std::ranges::copy(MOXPlayerNode::picturesDrawn(*captain, false, false), std::back_inserter(pictures));
+    return pictures;
+}
+const DeclaredPictures kDeclared{"scrollable_pre_match", drawnFromData};
+
 } // namespace
 
 void fillFirstFinalHelp(MOXHelpHUD& a_help, const CTeamData& a_userTeam) {
@@ -39,14 +54,6 @@ MOXPreMatchLayer* MOXPreMatchLayer::create(NavigationCallback a_navigation, HUDC
                                           a_ptrOpposition);
 }
 
-std::vector<std::string> MOXPreMatchLayer::picturesDrawn(const CTeamData& a_userTeam, const CTeamData& a_opposition) {
-    std::vector<std::string> pictures;
-    for (const CTeamData* team : {&a_userTeam, &a_opposition})
-        if (const CPlayerData* captain = team->getTeamCaptain())
-            std::ranges::copy(MOXPlayerNode::picturesDrawn(*captain, false, false), std::back_inserter(pictures));
-    return pictures;
-}
-
 bool MOXPreMatchLayer::initializeMainScreen(NavigationCallback a_navigation, HUDCallback a_hud,
                                             CTeamData* a_ptrUserTeam, CTeamData* a_ptrOpposition) {
     if (!MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;
@@ -54,7 +61,6 @@ bool MOXPreMatchLayer::initializeMainScreen(NavigationCallback a_navigation, HUD
     bindButton(
         kDetailsButton, [this] { moreDetailsButtonCallback(); }, ZOrder::kAboveSiblings);
     buildScreen("pre_match");
-    readPicturesAhead(MOXCoinTossLayer::picturesDrawn());
     blockTouchesToLowerLayers(false);
     setScreenName(e_ScreenName::PreMatch);
     addTeamAttributes(a_ptrUserTeam, a_ptrOpposition);

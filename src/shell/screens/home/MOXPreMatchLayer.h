@@ -17,8 +17,6 @@ public:
 
     static MOXPreMatchLayer* create(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrUserTeam,
                                     CTeamData* a_ptrOpposition);
-    /// What the page draws from code for these teams: their captains' portraits.
-    static std::vector<std::string> picturesDrawn(const CTeamData& a_userTeam, const CTeamData& a_opposition);
     bool init(NavigationCallback a_navigation, HUDCallback a_hud, CTeamData* a_ptrUserTeam,
               CTeamData* a_ptrOpposition) {
         return initializeMainScreen(std::move(a_navigation), std::move(a_hud), a_ptrUserTeam, a_ptrOpposition);

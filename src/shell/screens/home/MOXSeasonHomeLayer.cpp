@@ -6,14 +6,11 @@
 #include "data/models/MOXSeasonHomePresentationModel.h"
 #include "framework/EventNames.h"
 #include "framework/screens/MOXConfirmationLayer.h"
-#include "framework/widgets/MOXTeamPlayingElevenLayer.h"
 #include "match/FirstRun.h"
 #include "services/analytics/KZEventLogger.h"
 #include "services/promotions/PromoTile.h"
 #include "shell/screens/home/MOXDuringFinalsLayer.h"
 #include "shell/screens/home/MOXLeagueTableLayer.h"
-#include "shell/screens/home/MOXPreMatchLayer.h"
-#include "shell/screens/home/SeasonLeadersLayer.h"
 
 using namespace engine;
 
@@ -61,7 +58,6 @@ bool MOXSeasonHomeLayer::initializeHomeScreen(MOXBonusDataController* a_ptrBonus
     m_ptrBonus = a_ptrBonus;
     bindButton(kPlayButton, [this](MenuItem* a_ptrSender) { playButtonPressCallback(a_ptrSender); });
     populateBaseScreen("season_home_layer");
-    readPicturesAhead(MOXTeamPlayingElevenLayer::picturesDrawn());
     setText(kCountdown, "00:00:00");
     setScreenName(e_ScreenName::SeasonHome);
     setUpdating(true);
@@ -79,14 +75,6 @@ void MOXSeasonHomeLayer::setPresentationModel(MOXSeasonHomePresentationModel* a_
     if (stage == DivisionState::SemiFinals || stage == DivisionState::Finals) addFinalsPanel(*a_ptrModel);
     setElementVisible(kNextMatchPanel, stage != DivisionState::Finals);
     setText("next_vs_team_label", a_ptrModel->getNextOpponent(), kOpponentWidth);
-}
-
-void MOXSeasonHomeLayer::readNextMatchAhead(const CTeamData& a_userTeam, const CTeamData& a_opposition) {
-    readPicturesAhead(MOXPreMatchLayer::picturesDrawn(a_userTeam, a_opposition));
-}
-
-void MOXSeasonHomeLayer::readRankingsAhead(const MOXSeasonRankingsData& a_rankings) {
-    readPicturesAhead(SeasonLeadersLayer::picturesDrawn(a_rankings));
 }
 
 void MOXSeasonHomeLayer::addLeagueTable(const MOXSeasonHomePresentationModel& a_model) {

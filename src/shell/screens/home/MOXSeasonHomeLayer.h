@@ -20,10 +20,6 @@ public:
 
     /// Call this before the screen is shown.
     void setPresentationModel(MOXSeasonHomePresentationModel* a_ptrModel);
-    /// Has what the pre-match screen of the next match draws from code decoded while this screen shows.
-    void readNextMatchAhead(const CTeamData& a_userTeam, const CTeamData& a_opposition);
-    /// Likewise for the faces of the season's leaders on the rankings screen.
-    void readRankingsAhead(const MOXSeasonRankingsData& a_rankings);
     /// Both popup callbacks tell whether they opened one. An upsell is offered only when no reward was.
     void setShowRewardPopUpCallback(std::function<bool()> a_callback) { m_fnShowReward = std::move(a_callback); }
     void setShowUpsellCallback(std::function<bool()> a_callback);

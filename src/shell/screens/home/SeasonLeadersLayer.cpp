@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <iterator>
 
+#include "data/models/MOXSeasonRankingsData.h"
 #include "data/records/CPlayerData.h"
+#include "framework/screens/DeclaredPictures.h"
 #include "framework/support/TextUtils.h"
+#include "shell/ShellGameData.h"
 #include "shell/screens/home/Leaderboards.h"
 #include "team/avatar/MOXPlayerNode.h"
 
@@ -30,15 +33,20 @@ constexpr LeaderPanel kPanels[]{
 
 constexpr float kNameWidth = 380;
 
-} // namespace
-
-std::vector<std::string> SeasonLeadersLayer::picturesDrawn(const MOXSeasonRankingsData& a_rankings) {
+/// The faces of the season's leaders, on the two screens of them.
+std::vector<std::string> leadersDrawn() {
     std::vector<std::string> pictures;
+    const ShellGameData* game = loadedGame();
+    if (!game || !game->rankings) return pictures;
     for (const LeaderPanel& panel : kPanels)
-        if (const CPlayerData* leader = seasonLeader(a_rankings, panel.type))
+        if (const CPlayerData* leader = seasonLeader(*game->rankings, panel.type))
             std::ranges::copy(MOXPlayerNode::picturesDrawn(*leader, false, false), std::back_inserter(pictures));
     return pictures;
 }
+const DeclaredPictures kDeclaredInSummary{"rankings_summary_layer", leadersDrawn};
+const DeclaredPictures kDeclaredAfterSeason{"post_season_summary", leadersDrawn};
+
+} // namespace
 
 void SeasonLeadersLayer::buildLeadersScreen(const std::string& a_strLayout,
                                             const MOXSeasonRankingsData* a_ptrRankings) {

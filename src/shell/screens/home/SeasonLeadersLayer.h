@@ -7,9 +7,6 @@ class MOXSeasonRankingsData;
 /// A screen with a panel for the leader of each leaderboard. A panel opens the whole board.
 class SeasonLeadersLayer : public MOXBaseLayer {
 public:
-    /// The pictures of the leaders' faces that the panels draw from code.
-    static std::vector<std::string> picturesDrawn(const MOXSeasonRankingsData& a_rankings);
-
 protected:
     /// `buildScreen`, with the panels bound and filled.
     void buildLeadersScreen(const std::string& a_strLayout, const MOXSeasonRankingsData* a_ptrRankings);

@@ -104,7 +104,7 @@ void MOXMatchEndAnimationScreen::setDataModels(MOXUserCurrencyData* a_ptrWallet,
                                                const MOXDivisionData* a_ptrDivision,
                                                DeductCurrencyCallback a_deductCurrency) {
     m_ptrWallet = a_ptrWallet;
-    if (a_ptrCatalogue) readPicturesAhead(MOXBuyCurrencyLayer::picturesDrawn(*a_ptrWallet, *a_ptrCatalogue));
+    if (a_ptrCatalogue) prefetchScreenOpened(e_ScreenName::CurrencyBuy);
     m_deductCurrency = std::move(a_deductCurrency);
     m_iRematchFee = rematchFee(*a_ptrDivision, m_eStage);
     setText("rematch_fee_value", formatNumberByAddingCommas(m_iRematchFee));

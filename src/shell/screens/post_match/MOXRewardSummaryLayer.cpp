@@ -13,8 +13,6 @@
 #include "framework/support/JsonFiles.h"
 #include "framework/support/SaveTransaction.h"
 #include "framework/support/TextUtils.h"
-#include "shell/screens/home/MOXLeagueTableLayer.h"
-#include "shell/screens/season_end/MOXSeasonSummaryScreen.h"
 
 using namespace engine;
 
@@ -95,15 +93,9 @@ bool MOXRewardSummaryLayer::initializeRewardSummaryLayer(NavigationCallback a_na
     bindButton(kCollectButton, collect);
     bindButton(kNextButton, collect, ZOrder::kAboveSiblings);
     buildScreen(kLayout);
-    // The season home comes next, and its table draws rows of its own.
-    readPicturesAhead(MOXLeagueTableLayer::picturesDrawn());
     loadScreenAssets(a_ptrModel);
     setElementVisible(hasRewards() ? kNextButton : kCollectButton, false);
     return true;
-}
-
-void MOXRewardSummaryLayer::readSeasonSummaryAhead(const CPlayerData& a_captain) {
-    readPicturesAhead(MOXSeasonSummaryScreen::picturesDrawn(a_captain));
 }
 
 /// Each reward's panel is a button that explains the reward.

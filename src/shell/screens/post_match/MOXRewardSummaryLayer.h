@@ -37,8 +37,6 @@ public:
     }
     int getDivisionNumberForLogs() const { return m_iDivisionNumber; }
     int getSeasonNumberForLogs() const { return m_iSeasonNumber; }
-    /// After the season's last match the season summary comes next, with pictures chosen by the captain's season.
-    void readSeasonSummaryAhead(const CPlayerData& a_captain);
 
 private:
     void onEnter() override;

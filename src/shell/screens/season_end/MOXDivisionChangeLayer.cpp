@@ -2,7 +2,6 @@
 
 #include <ranges>
 
-#include "economy/rewards/MOXSpinWheelLayer.h"
 #include "framework/EventNames.h"
 #include "framework/hud/MOXHelpHUD.h"
 #include "framework/screens/KZLayoutManager.h"
@@ -109,10 +108,6 @@ MOXDivisionChangeLayer* MOXDivisionChangeLayer::create(MOXPostDivisionData* a_pt
                                                 std::move(a_navigation), std::move(a_hud));
 }
 
-std::vector<std::string> MOXDivisionChangeLayer::picturesDrawn() {
-    return {kRowImage, kNextSeasonTitle, kThisSeasonTitle, kDivisionTitle, kResultBlur};
-}
-
 bool MOXDivisionChangeLayer::init(MOXPostDivisionData* a_ptrData, const std::string& a_strNextDivisionLogo,
                                   NavigationCallback a_navigation, HUDCallback a_hud) {
     if (!a_ptrData || !MOXBaseLayer::init(std::move(a_navigation), std::move(a_hud))) return false;
@@ -129,8 +124,6 @@ bool MOXDivisionChangeLayer::init(MOXPostDivisionData* a_ptrData, const std::str
     bindNavigationButton(kChangeTeamButton);
     buildScreen("division_change_layer");
     loadScreenAssets(a_strNextDivisionLogo);
-    // The prize wheel comes next in the season's first screens.
-    readPicturesAhead(MOXSpinWheelLayer::picturesDrawn());
     listen(
         EventName::kUserTeamChanged, [this](Object* a_ptrTeam) { userTeamChanged(cast<CTeamData>(a_ptrTeam)); },
         kListenerPriority);

@@ -11,9 +11,6 @@ public:
     bool init(MOXPostDivisionData* a_ptrData, const std::string& a_strNextDivisionLogo, NavigationCallback a_navigation,
               HUDCallback a_hud);
 
-    /// What it draws besides its layout.
-    static std::vector<std::string> picturesDrawn();
-
     void setDivisionChangeUICallback(std::function<void()> a_callback) { m_onNext = std::move(a_callback); }
     void setSavePostDivisionDataCallback(std::function<void(MOXPostDivisionData*)> a_callback) {
         m_saveData = std::move(a_callback);

@@ -4,7 +4,6 @@
 #include "data/records/CPlayerData.h"
 #include "framework/support/GoalEvents.h"
 #include "shell/screens/home/Leaderboards.h"
-#include "shell/screens/season_end/MOXDivisionChangeLayer.h"
 
 MOXPostSeasonSummaryLayer* MOXPostSeasonSummaryLayer::create(NavigationCallback a_navigation, HUDCallback a_hud,
                                                              const MOXSeasonRankingsData* a_ptrRankings) {
@@ -20,7 +19,6 @@ bool MOXPostSeasonSummaryLayer::init(NavigationCallback a_navigation, HUDCallbac
         kNextButton, [this](engine::MenuItem* a_ptrSender) { nextButtonPressCallback(a_ptrSender); },
         ZOrder::kAboveSiblings);
     buildLeadersScreen("post_season_summary", a_ptrRankings);
-    readPicturesAhead(MOXDivisionChangeLayer::picturesDrawn());
     return true;
 }
 

@@ -2,18 +2,26 @@
 
 #include "data/records/CPlayerData.h"
 #include "framework/ScreenState.h"
+#include "framework/screens/DeclaredPictures.h"
+#include "shell/ShellGameData.h"
 #include "team/captain/MOXSeasonStatsCell.h"
 
 using namespace engine;
 
 namespace {
-constexpr float kStatsHeightShare = 0.33F;
-} // namespace
 
-std::vector<std::string> MOXSeasonSummaryScreen::picturesDrawn(const CPlayerData& a_captain) {
-    const SeasonStatsModel* season = a_captain.getPlayerStatsForDivision();
+constexpr float kStatsHeightShare = 0.33F;
+
+/// The captain's season, the division's title and the awards.
+std::vector<std::string> drawnFromData() {
+    const ShellGameData* game = loadedGame();
+    const CPlayerData* captain = game ? game->captain() : nullptr;
+    const SeasonStatsModel* season = captain ? captain->getPlayerStatsForDivision() : nullptr;
     return season ? MOXSeasonStatsCell::picturesDrawn(*season, false) : std::vector<std::string>{};
 }
+const DeclaredPictures kDeclared{"season_summary_layer", drawnFromData};
+
+} // namespace
 
 MOXSeasonSummaryScreen* MOXSeasonSummaryScreen::create(NavigationCallback a_navigation, HUDCallback a_hud,
                                                        int a_iSeasonNumber, CPlayerData* a_ptrCaptain) {

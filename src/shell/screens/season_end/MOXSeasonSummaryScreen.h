@@ -10,8 +10,6 @@ public:
     static MOXSeasonSummaryScreen* create(NavigationCallback a_navigation, HUDCallback a_hud, int a_iSeasonNumber,
                                           CPlayerData* a_ptrCaptain);
     bool init(NavigationCallback a_navigation, HUDCallback a_hud, int a_iSeasonNumber, CPlayerData* a_ptrCaptain);
-    /// What the captain's season puts in the layout of its figures: the division's title and the awards.
-    static std::vector<std::string> picturesDrawn(const CPlayerData& a_captain);
 
 private:
     void addStatsCell(const CPlayerData& a_captain, int a_iSeasonNumber);
