@@ -126,14 +126,19 @@ void MOXAllStarDataController::sortAllStarsListByAgentLevel(StarList& a_stars) {
 }
 
 StarList MOXAllStarDataController::setupAndGetPlayersForReSign(const SingleSeasonStarList& a_contracts) {
-    StarList stars;
-    for (const auto& star : m_pool) {
-        const SingleSeasonStar* contract = findContract(a_contracts, *star);
-        if (!contract) continue;
-        star->setupStarPlayerForReSigning(contract->price);
-        star->setIsSignedForNextSeason(contract->reSigned);
-        stars.push_back(star);
+    StarList stars = playersForReSign(a_contracts);
+    for (const auto& star : stars) {
+        const SingleSeasonStar& contract = *findContract(a_contracts, *star);
+        star->setupStarPlayerForReSigning(contract.price);
+        star->setIsSignedForNextSeason(contract.reSigned);
     }
+    return stars;
+}
+
+StarList MOXAllStarDataController::playersForReSign(const SingleSeasonStarList& a_contracts) const {
+    StarList stars;
+    for (const auto& star : m_pool)
+        if (findContract(a_contracts, *star)) stars.push_back(star);
     return stars;
 }
 

@@ -42,6 +42,8 @@ public:
 
     /// Last season's signings, each priced at what was paid for him.
     StarList setupAndGetPlayersForReSign(const SingleSeasonStarList& a_contracts);
+    /// Who they are, in the same order, changing nothing.
+    StarList playersForReSign(const SingleSeasonStarList& a_contracts) const;
     /// Puts everybody back on the market, and the re-signed players back in the player's team.
     void setupInitialStateForStarPlayers(const SingleSeasonStarList& a_contracts);
     bool getIsRecruitmentInProgress() const { return m_bRecruitmentInProgress; }

@@ -26,6 +26,8 @@ public:
     void setGoalsPresentationData(const StarDictionary& a_stars, const StarList& a_rivals, CPlayerData* a_ptrCaptain,
                                   MOXStaffData* a_ptrStaff, float a_fDollarRate, int a_iDivisionLevel);
     MOXGoalsPresentationModel* getGoalsPresentationModel() const { return m_ptrPresentation.get(); }
+    /// The star whom the running race is against, of `a_stars`, as the presentation shows him; null with no race.
+    AllStarPlayerData* findRival(const StarDictionary& a_stars) const;
 
     /// Both are called after every match of the division, in this order.
     void setMatchEndDataForCalculation(MatchEndData* a_ptrResult);
@@ -43,8 +45,6 @@ private:
     void resetAllStarGoals();
     std::string getRandomizePlayerId(const std::string& a_strPlayerType) const;
     void updatePresentationModel();
-    AllStarPlayerData* findRival(const StarDictionary& a_stars) const;
-
     StarList m_rivals;
     /// Every star player there is.
     std::set<std::string> m_starIds;

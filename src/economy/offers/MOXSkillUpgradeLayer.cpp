@@ -1,5 +1,6 @@
 #include "economy/offers/MOXSkillUpgradeLayer.h"
 
+#include "framework/screens/DeclaredPictures.h"
 #include "team/captain/SkillPoints.h"
 
 using namespace engine;
@@ -13,6 +14,8 @@ constexpr Size kExplanationBox{0.65F, 0.15F};
 /// By `PlayerSkillType`.
 constexpr std::array kExplanations{"upgrade_bat_explanation_label", "upgrade_bowl_explanation_label",
                                    "upgrade_field_explanation_label"};
+
+const DeclaredPictures kDeclared{"skill_upgrade_layer", captainsSkillOfferPictures};
 
 } // namespace
 

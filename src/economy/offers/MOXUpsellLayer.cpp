@@ -10,6 +10,7 @@
 #include "economy/PriceTag.h"
 #include "framework/EventNames.h"
 #include "framework/hud/MOXHelpHUD.h"
+#include "framework/screens/DeclaredPictures.h"
 #include "framework/support/TextUtils.h"
 #include "services/LoadedGame.h"
 #include "services/analytics/KZEventLogger.h"
@@ -32,6 +33,9 @@ constexpr const char* kFlight = "iap_anim";
 
 constexpr int kProductsPriority = 30;
 constexpr int kLongestName = 16;
+
+/// The captain, whose portrait an offer of a skill point shows.
+const DeclaredPictures kDeclared{"upsell_layer", captainsSkillOfferPictures};
 
 /// The elements that belong to each kind of offer, by `UpsellType`.
 const std::array<std::vector<std::string_view>, 4> kOfferElements{{

@@ -5,6 +5,7 @@
 #include "data/goals/GoalIds.h"
 #include "data/goals/MOXAllStarsGoal.h"
 #include "data/goals/MOXBookmakersGoal.h"
+#include "data/goals/MOXGoalsDataController.h"
 #include "data/goals/MOXGoalsPresentationModel.h"
 #include "data/goals/MOXOwnersGoal.h"
 #include "data/records/AllStarPlayerData.h"
@@ -14,10 +15,13 @@
 #include "economy/CurrencyFlight.h"
 #include "economy/PriceTag.h"
 #include "framework/KZCommonController.h"
+#include "framework/screens/DeclaredPictures.h"
 #include "framework/support/Placement.h"
 #include "framework/support/SaveTransaction.h"
 #include "framework/support/TextUtils.h"
+#include "season/MOXAllStarDataController.h"
 #include "services/analytics/KZEventLogger.h"
+#include "shell/ShellGameData.h"
 #include "team/avatar/MOXPlayerNode.h"
 
 using namespace engine;
@@ -39,6 +43,17 @@ constexpr Vec2 kRivalPlace{0.15F, 0.082F};
 constexpr float kGiverScale = 0.7F;
 constexpr float kRivalScale = 0.8F;
 constexpr float kBookmakerLandingDrop = 100;
+// The rival's portrait, made empty and filled with whoever the race is against.
+constexpr bool kRivalExtended = false;
+
+/// The star whom the running race is against, as the navigator hands the screen its model.
+std::vector<std::string> drawnFromData() {
+    const ShellGameData* game = loadedGame();
+    const AllStarPlayerData* rival =
+        game && game->goals && game->stars ? game->goals->findRival(game->stars->getAllStarsDictionary()) : nullptr;
+    return rival ? MOXPlayerNode::picturesDrawn(*rival, kRivalExtended, false) : std::vector<std::string>{};
+}
+const DeclaredPictures kDeclared{"goals_layer", drawnFromData};
 
 constexpr std::pair<std::string_view, StaffMemberTag> kStaffGoals[] = {
     {GoalId::kBattingCoachUpgraded, StaffMemberTag::BattingCoach},
@@ -91,7 +106,8 @@ bool MOXGoalsLayer::init(MOXGoalsPresentationModel* a_ptrModel, NavigationCallba
     for (const GoalType type : kGoalTypes)
         setBalancedTextBox(nameOf(type, "_goal_label"), sizeOf("owner_collect").scaled(1.1F, 1));
     Node* panel = nodeNamed("PANEL_goals");
-    m_ptrRivalPortrait = placeIn(panel, MOXPlayerNode::create(false), kRivalPlace, anchor::kBottom, kRivalScale);
+    m_ptrRivalPortrait =
+        placeIn(panel, MOXPlayerNode::create(kRivalExtended), kRivalPlace, anchor::kBottom, kRivalScale);
     placeIn(panel, Sprite::create(m_ptrModel->getBookMakerImage()), kBookmakerPlace, anchor::kBottom, kGiverScale);
     placeIn(panel, Sprite::create(m_ptrModel->getTeamOwnerAvatar()), kOwnerPlace, anchor::kBottom, kGiverScale);
     return true;

@@ -1,13 +1,23 @@
 #include "economy/settings/MOXRatingPromptLayer.h"
 
+#include "framework/screens/DeclaredPictures.h"
 #include "services/ServiceSettings.h"
 #include "services/host/Helper.h"
+#include "shell/ShellGameData.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr const char* kNoButton = "BTN_no_thanks";
+
+/// The captain, whose portrait it holds, as the shell hands him over.
+std::vector<std::string> drawnFromData() {
+    const ShellGameData* game = loadedGame();
+    const CPlayerData* captain = game && game->user ? game->captain() : nullptr;
+    return captain ? MOXBaseLayer::portraitPictures(*captain) : std::vector<std::string>{};
+}
+const DeclaredPictures kDeclared{"rating_prompt_layer", drawnFromData};
 
 } // namespace
 

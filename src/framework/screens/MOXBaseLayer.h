@@ -89,6 +89,8 @@ public:
     void setImage(std::string_view a_strName, const std::string& a_strImage);
     void setTint(std::string_view a_strName, const std::string& a_strHexColor);
     void setPortrait(std::string_view a_strName, const CPlayerData* a_ptrPlayer);
+    /// The pictures that `setPortrait` draws for `a_player` in a layout's portrait.
+    static std::vector<std::string> portraitPictures(const CPlayerData& a_player);
     void setPlayerCard(std::string_view a_strName, CPlayerData* a_ptrPlayer, CTeamData* a_ptrTeam);
     /// Moves an icon to the left end of a sibling label's text. The icon's anchor leaves the gap between them.
     void placeBeforeLabel(std::string_view a_strIcon, std::string_view a_strLabel);

@@ -215,6 +215,11 @@ void MOXBaseLayer::setPortrait(std::string_view a_strName, const CPlayerData* a_
     if (auto* portrait = element<MOXPlayerNode>(a_strName)) portrait->setupPlayerNodeForPlayer(a_ptrPlayer);
 }
 
+std::vector<std::string> MOXBaseLayer::portraitPictures(const CPlayerData& a_player) {
+    // A layout's portrait is neither extended nor of the large pictures (`KZLayoutManager`).
+    return MOXPlayerNode::picturesDrawn(a_player, false, false);
+}
+
 void MOXBaseLayer::setPlayerCard(std::string_view a_strName, CPlayerData* a_ptrPlayer, CTeamData* a_ptrTeam) {
     if (auto* card = element<MOXPlayerCardNode>(a_strName)) card->setPlayerData(a_ptrPlayer, a_ptrTeam);
 }

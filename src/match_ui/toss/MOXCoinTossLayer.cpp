@@ -2,16 +2,20 @@
 
 #include "data/goals/GoalIds.h"
 #include "data/records/CPlayerData.h"
+#include "data/records/CTeamData.h"
 #include "framework/ScreenState.h"
+#include "framework/screens/DeclaredPictures.h"
 #include "framework/support/GoalEvents.h"
 #include "framework/widgets/MOXSkeletonAnimation.h"
 #include "match/FirstRun.h"
 #include "match_ui/MatchMenus.h"
 #include "match_ui/toss/CoinTossStep.h"
+#include "season/MOXDivisionController.h"
 #include "services/ads/RewardedVideoHelper.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/KZEventLogger.h"
 #include "services/host/Helper.h"
+#include "shell/ShellGameData.h"
 #include "skeleton/SkeletonData.h"
 #include "team/avatar/MOXPlayerNode.h"
 
@@ -32,6 +36,18 @@ constexpr const char* kCoinFile = "coin.json";
 constexpr const char* kCoinSheet = "coin.atlas";
 constexpr const char* kNoVideoHelp = "not_enough_energy_drinks_no_ads";
 constexpr const char* kTryAgainButton = "BTN_try_again";
+// The opposing captain's portrait, while he thinks over a lost toss.
+constexpr bool kExtended = false;
+constexpr bool kHighResolution = false;
+
+/// The opposing captain, as the shell finds him when it opens the toss.
+std::vector<std::string> drawnFromData() {
+    const ShellGameData* game = loadedGame();
+    const CTeamData* opposition = game && game->division ? game->division->getOppositionTeam() : nullptr;
+    const CPlayerData* captain = opposition ? opposition->getTeamCaptain() : nullptr;
+    return captain ? MOXPlayerNode::picturesDrawn(*captain, kExtended, kHighResolution) : std::vector<std::string>{};
+}
+const DeclaredPictures kDeclared{"coin_toss_screen", drawnFromData};
 
 /// The new player's first toss is always lost, and he is always put in to bat.
 bool isScripted() {
@@ -179,7 +195,7 @@ void MOXCoinTossLayer::showCaptainThinking() {
     resetAllUIElements();
     Node* content = getContentNode();
     const Vec2 centre = ScreenState::getInstance()->getVisibleCenter();
-    if (auto* portrait = place(content, MOXPlayerNode::create(m_ptrOppositionCaptain, false, false),
+    if (auto* portrait = place(content, MOXPlayerNode::create(m_ptrOppositionCaptain, kExtended, kHighResolution),
                                {centre.x, centre.y * 0.6F}, anchor::kBottom)) {
         portrait->setScale(1.7F);
         portrait->setFlippedX(true);

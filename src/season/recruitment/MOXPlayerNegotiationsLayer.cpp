@@ -2,10 +2,12 @@
 
 #include "data/goals/GoalIds.h"
 #include "framework/ScreenState.h"
+#include "framework/screens/DeclaredPictures.h"
 #include "framework/support/GoalEvents.h"
 #include "framework/support/TextUtils.h"
 #include "framework/widgets/MOXSkeletonAnimation.h"
 #include "framework/widgets/PlayerTexts.h"
+#include "season/recruitment/MOXRecruitmentHomeLayer.h"
 #include "services/social/AchievementsManager.h"
 
 using namespace engine;
@@ -27,6 +29,9 @@ constexpr float kDragSlack = 25;
 constexpr float kBarFoot = 50;
 constexpr float kBarLength = 880;
 constexpr float kBarOvershoot = 70;
+
+/// The star is the one whose card was opened from a row of the market, and his portrait the one of his row.
+const DeclaredPictures kDeclared{"player_negotiations_screen", MOXRecruitmentHomeLayer::picturesDrawn};
 
 } // namespace
 

@@ -62,8 +62,11 @@ void MOXPlayerRecruitmentBar::setupBarForPlayer(const AllStarPlayerData& a_star)
             formatNumberByAddingCommas(m_bAskingPrice ? a_star.getPlayerPrice() : a_star.getPointPrice()));
     setText("player_name_label", touppercc(a_star.getFullPlayerNameUptoSize(kNameLength)), kNameWidth);
     setElementVisible("player_gone", hasWalkedOff(a_star));
-    auto* portrait = element<MOXPlayerNode>("player_recruitment_avatar");
-    if (portrait && !hasWalkedOff(a_star)) portrait->setupPlayerNodeForPlayer(&a_star);
+    if (!hasWalkedOff(a_star)) setPortrait("player_recruitment_avatar", &a_star);
+}
+
+std::vector<std::string> MOXPlayerRecruitmentBar::picturesDrawn(const AllStarPlayerData& a_star) {
+    return hasWalkedOff(a_star) ? std::vector<std::string>{} : portraitPictures(a_star);
 }
 
 void MOXPlayerRecruitmentBar::addUIElement(Node* a_ptrNode, Vec2 a_fractions, Vec2 a_anchor) {

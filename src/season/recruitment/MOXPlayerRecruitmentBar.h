@@ -17,6 +17,8 @@ public:
     static engine::Size rowSize();
 
     void setupBarForPlayer(const AllStarPlayerData& a_star);
+    /// The pictures of the portrait that `setupBarForPlayer` draws for `a_star`.
+    static std::vector<std::string> picturesDrawn(const AllStarPlayerData& a_star);
     /// At fractions of the panel.
     void addUIElement(engine::Node* a_ptrNode, engine::Vec2 a_fractions, engine::Vec2 a_anchor);
     void disableForOffendedPlayer(int a_iOpacity);

@@ -3,11 +3,14 @@
 #include "data/controllers/MOXUserDataController.h"
 #include "data/economy/MOXUserCurrencyData.h"
 #include "framework/ScreenState.h"
+#include "framework/screens/DeclaredPictures.h"
 #include "framework/support/Placement.h"
 #include "framework/widgets/KZMenuItemSprite.h"
+#include "season/MOXAllStarDataController.h"
 #include "season/recruitment/MOXPlayerRecruitmentBar.h"
 #include "services/analytics/KZEventLogger.h"
 #include "shell/KZShellController.h"
+#include "shell/ShellGameData.h"
 
 using namespace engine;
 
@@ -32,6 +35,17 @@ void logDropped(const StarList& a_stars) {
                                                 balance);
     }
 }
+
+/// The faces in the rows: last season's signings, as the navigator finds them.
+std::vector<std::string> drawnFromData() {
+    std::vector<std::string> pictures;
+    const ShellGameData* game = loadedGame();
+    if (!game || !game->stars || !game->user) return pictures;
+    for (const auto& star : game->stars->playersForReSign(game->profile().getSingleSeasonStarPlayersList()))
+        std::ranges::copy(MOXPlayerRecruitmentBar::picturesDrawn(*star), std::back_inserter(pictures));
+    return pictures;
+}
+const DeclaredPictures kDeclared{"re_sign_players_layer", drawnFromData};
 
 } // namespace
 

@@ -38,19 +38,9 @@ std::string getAgentLevelAssetForLevel(int a_iLevel) {
     return staffShieldImage(a_iLevel);
 }
 
-/// The faces of the stars in the rows of the agent's own level, which open once the screen is in, beneath the agent's
-/// offer when it shows.
-std::vector<std::string> drawnFromData() {
-    std::vector<std::string> pictures;
-    const ShellGameData* game = loadedGame();
-    const MOXUserStaffData* staff = game && game->stars ? game->user->getUserStaffData() : nullptr;
-    if (!staff) return pictures;
-    for (const auto& star : game->stars->getAllStarPlayersPool())
-        if (star->getCanRecruit() && star->getPlayerAgentLevel() == staff->getTeamAgentLevel() && !hasWalkedOff(*star))
-            std::ranges::copy(MOXPlayerNode::picturesDrawn(*star, false, false), std::back_inserter(pictures));
-    return pictures;
-}
-const DeclaredPictures kDeclared{kLayout, drawnFromData};
+// The rows open once the screen is in, beneath the agent's offer when it shows, under whose name they are loaded then.
+const DeclaredPictures kDeclared{kLayout, MOXRecruitmentHomeLayer::picturesDrawn};
+const DeclaredPictures kDeclaredBeneathOffer{"recruitment_upsell_layer", MOXRecruitmentHomeLayer::picturesDrawn};
 
 } // namespace
 
@@ -58,6 +48,17 @@ MOXRecruitmentHomeLayer* MOXRecruitmentHomeLayer::create(NavigationCallback a_na
                                                          const StarList& a_pool, MOXUserStaffData* a_ptrStaff) {
     return createScreen<MOXRecruitmentHomeLayer>("MOXRecruitmentHomeLayer", std::move(a_navigation), std::move(a_hud),
                                                  a_pool, a_ptrStaff);
+}
+
+std::vector<std::string> MOXRecruitmentHomeLayer::picturesDrawn() {
+    std::vector<std::string> pictures;
+    const ShellGameData* game = loadedGame();
+    const MOXUserStaffData* staff = game && game->stars ? game->user->getUserStaffData() : nullptr;
+    if (!staff) return pictures;
+    for (const auto& star : game->stars->getAllStarPlayersPool())
+        if (star->getCanRecruit() && star->getPlayerAgentLevel() == staff->getTeamAgentLevel())
+            std::ranges::copy(MOXPlayerRecruitmentBar::picturesDrawn(*star), std::back_inserter(pictures));
+    return pictures;
 }
 
 bool MOXRecruitmentHomeLayer::init(NavigationCallback a_navigation, HUDCallback a_hud, const StarList& a_pool,

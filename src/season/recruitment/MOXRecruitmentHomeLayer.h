@@ -10,6 +10,9 @@ public:
     static MOXRecruitmentHomeLayer* create(NavigationCallback a_navigation, HUDCallback a_hud, const StarList& a_pool,
                                            MOXUserStaffData* a_ptrStaff);
     bool init(NavigationCallback a_navigation, HUDCallback a_hud, const StarList& a_pool, MOXUserStaffData* a_ptrStaff);
+    /// The faces of the stars in the rows of the agent's own level, as the loaded game stands, which open once the
+    /// screen is in; a star's card and his negotiations are opened from these rows.
+    static std::vector<std::string> picturesDrawn();
 
     void setShowRecruitUpsellIfAvailableCallback(std::function<bool()> a_callback) {
         m_showUpsell = std::move(a_callback);

@@ -12,6 +12,8 @@ constexpr const char* kHighResolutionFolder = "EngineResources/hdr/PlayerComposi
 constexpr const char* kHairName = "avatar_hair";
 constexpr const char* kHairRenderName = "avatar_hair_render";
 constexpr int kTallestHairUnderHeadwear = 2;
+constexpr const char* kHairUnderHeadwear = "avatar_hair_2_clr.png";
+constexpr const char* kHairRenderUnderHeadwear = "avatar_hair_2_render_clr.png";
 constexpr int kHeadwearZ = 22;
 constexpr int kListenerPriority = 1;
 
@@ -77,6 +79,17 @@ std::vector<std::string> MOXPlayerNode::picturesDrawn(const CPlayerData& a_playe
     return pictures;
 }
 
+std::vector<std::string> MOXPlayerNode::picturesDrawnUnderHeadwear(const CPlayerData& a_player, bool a_bExtended,
+                                                                   bool a_bHighResolution) {
+    std::vector<std::string> pictures = picturesDrawn(a_player, a_bExtended, a_bHighResolution);
+    if (a_player.getAvatarHair() > kTallestHairUnderHeadwear) {
+        const std::string folder = a_bHighResolution ? kHighResolutionFolder : "";
+        pictures.push_back(folder + kHairUnderHeadwear);
+        pictures.push_back(folder + kHairRenderUnderHeadwear);
+    }
+    return pictures;
+}
+
 bool MOXPlayerNode::init(const CPlayerData* a_ptrPlayerData, bool a_bExtended, bool a_bHighResolution) {
     if (!setImage("avatar_base.png")) return false;
     m_bExtended = a_bExtended;
@@ -110,9 +123,8 @@ bool MOXPlayerNode::setupPlayerNodeForPlayer(const CPlayerData* a_ptrPlayerData)
 void MOXPlayerNode::setAvatarHairWithHeadwear(bool a_bFullHair) {
     m_bFullHair = a_bFullHair;
     if (!m_ptrPlayerData || m_ptrPlayerData->getAvatarHair() <= kTallestHairUnderHeadwear) return;
-    if (auto* hair = child<Sprite>(kHairName)) hair->setImage(m_strImageFolder + "avatar_hair_2_clr.png");
-    if (auto* render = child<Sprite>(kHairRenderName))
-        render->setImage(m_strImageFolder + "avatar_hair_2_render_clr.png");
+    if (auto* hair = child<Sprite>(kHairName)) hair->setImage(m_strImageFolder + kHairUnderHeadwear);
+    if (auto* render = child<Sprite>(kHairRenderName)) render->setImage(m_strImageFolder + kHairRenderUnderHeadwear);
 }
 
 void MOXPlayerNode::setAvatarHeadwear(Sprite* a_ptrHeadwear) {

@@ -20,6 +20,9 @@ public:
     /// The part pictures of such a portrait.
     static std::vector<std::string> picturesDrawn(const CPlayerData& a_player, bool a_bExtended,
                                                   bool a_bHighResolution);
+    /// The same for a portrait that wears headwear (`setAvatarHeadwear`), whose big hair is swapped for a crop.
+    static std::vector<std::string> picturesDrawnUnderHeadwear(const CPlayerData& a_player, bool a_bExtended,
+                                                               bool a_bHighResolution);
 
     /// Builds all layers afresh. False, changing nothing, for a null player.
     bool setupPlayerNodeForPlayer(const CPlayerData* a_ptrPlayerData);

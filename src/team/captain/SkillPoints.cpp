@@ -5,6 +5,7 @@
 #include "framework/support/GoalEvents.h"
 #include "framework/support/SaveTransaction.h"
 #include "services/social/AchievementsManager.h"
+#include "shell/ShellGameData.h"
 
 namespace {
 
@@ -46,6 +47,16 @@ bool buySkillPoint(CPlayerData& a_captain, PlayerSkillType a_eSkill, int a_iToke
 
 std::string getSkillPointReason(const CPlayerData& a_captain, PlayerSkillType a_eSkill) {
     return engine::format(textsFor(a_eSkill).reason, a_captain.getSkill(a_eSkill) + 1);
+}
+
+std::vector<std::string> skillOfferPictures(const CPlayerData& a_captain) {
+    return MOXBaseLayer::portraitPictures(a_captain);
+}
+
+std::vector<std::string> captainsSkillOfferPictures() {
+    const ShellGameData* game = loadedGame();
+    const CPlayerData* captain = game && game->user ? game->captain() : nullptr;
+    return captain ? skillOfferPictures(*captain) : std::vector<std::string>{};
 }
 
 void showSkillOffer(MOXBaseLayer& a_screen, const CPlayerData& a_captain, PlayerSkillType a_eSkill, int a_iNextLevel) {

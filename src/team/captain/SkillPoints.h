@@ -15,3 +15,7 @@ std::string getSkillPointReason(const CPlayerData& a_captain, PlayerSkillType a_
 
 /// Fills the portrait, skill and levels of a popup that sells a point.
 void showSkillOffer(MOXBaseLayer& a_screen, const CPlayerData& a_captain, PlayerSkillType a_eSkill, int a_iNextLevel);
+/// The pictures that `showSkillOffer` draws from the game's data: the captain's portrait.
+std::vector<std::string> skillOfferPictures(const CPlayerData& a_captain);
+/// The same for the loaded game's captain, for a screen to declare.
+std::vector<std::string> captainsSkillOfferPictures();

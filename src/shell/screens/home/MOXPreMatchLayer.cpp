@@ -39,6 +39,8 @@ std::vector<std::string> drawnFromData() {
     return pictures;
 }
 const DeclaredPictures kDeclared{"scrollable_pre_match", drawnFromData};
+// The navigator builds the pre-match while the season home, whose button opens it, is still the top screen.
+const DeclaredPictures kDeclaredFromHome{"season_home_layer", drawnFromData};
 
 } // namespace
 

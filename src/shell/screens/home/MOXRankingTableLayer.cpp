@@ -39,6 +39,13 @@ void addTeam(Node* a_ptrRow, const CPlayerData& a_player, Color a_color, float a
     placeIn(a_ptrRow, createLabel(team, FontSize::Title5, FontStyle::Plain, a_color), {a_fX, 0.3}, anchor::kLeft);
 }
 
+/// The table's players, best first. A board on which nobody has a figure yet has nobody on it, rather than ten players
+/// level on nothing.
+const PlayerList& shownPlayers(const MOXSeasonRankingsData& a_rankings, RankingType a_eType) {
+    static const PlayerList kNobody;
+    return seasonLeader(a_rankings, a_eType) ? rankedPlayers(a_rankings, a_eType) : kNobody;
+}
+
 } // namespace
 
 MOXRankingTableLayer* MOXRankingTableLayer::create(NavigationCallback a_navigation, RankingType a_eType,
@@ -66,10 +73,7 @@ void MOXRankingTableLayer::updateRankingTable() {
 }
 
 void MOXRankingTableLayer::createTableCells() {
-    // A board on which nobody has a figure yet has nobody on it, rather than ten players level on nothing.
-    static const PlayerList kNobody;
-    const PlayerList& players =
-        seasonLeader(*m_ptrRankings, m_eType) ? rankedPlayers(*m_ptrRankings, m_eType) : kNobody;
+    const PlayerList& players = shownPlayers(*m_ptrRankings, m_eType);
     setElementVisible("no_entries", players.empty());
     Vec2 top = KZLayoutManager::getInstance()->getPosition(0.5F, 0.82F);
     for (std::size_t i = 0; i < std::min(players.size(), MOXSeasonRankingsData::kPlaces); ++i) {
@@ -80,6 +84,13 @@ void MOXRankingTableLayer::createTableCells() {
         getContentNode()->addChild(row, ZOrder::kElement);
         top.y -= row->height();
     }
+}
+
+std::vector<std::string> MOXRankingTableLayer::picturesDrawn(const MOXSeasonRankingsData& a_rankings,
+                                                             RankingType a_eType) {
+    const PlayerList& players = shownPlayers(a_rankings, a_eType);
+    return players.empty() ? std::vector<std::string>{}
+                           : MOXPlayerNode::picturesDrawnUnderHeadwear(*players.front(), false, false);
 }
 
 Node* MOXRankingTableLayer::createLeaderRow(const CPlayerData& a_player) const {

@@ -16,6 +16,8 @@ public:
     bool init(NavigationCallback a_navigation, RankingType a_eType, const MOXSeasonRankingsData* a_ptrRankings);
 
     void updateRankingTable();
+    /// The pictures of the leader's portrait, the one portrait of the table.
+    static std::vector<std::string> picturesDrawn(const MOXSeasonRankingsData& a_rankings, RankingType a_eType);
 
 private:
     void createTableCells();

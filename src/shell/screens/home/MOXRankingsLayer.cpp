@@ -1,6 +1,8 @@
 #include "shell/screens/home/MOXRankingsLayer.h"
 
 #include "framework/EventNames.h"
+#include "framework/screens/DeclaredPictures.h"
+#include "shell/ShellGameData.h"
 #include "shell/screens/home/Leaderboards.h"
 
 using namespace engine;
@@ -8,6 +10,18 @@ using namespace engine;
 namespace {
 constexpr float kPageTurnSeconds = 0.2F;
 constexpr int kListenerPriority = 30;
+
+/// The leaders of its tables, of the season's rankings that the navigator hands it.
+std::vector<std::string> drawnFromData() {
+    std::vector<std::string> pictures;
+    const ShellGameData* game = loadedGame();
+    if (!game || !game->rankings) return pictures;
+    for (RankingType type : kRankingTypes)
+        std::ranges::copy(MOXRankingTableLayer::picturesDrawn(*game->rankings, type), std::back_inserter(pictures));
+    return pictures;
+}
+const DeclaredPictures kDeclared{"rankings_layer", drawnFromData};
+
 } // namespace
 
 MOXRankingsLayer* MOXRankingsLayer::create(NavigationCallback a_navigation, HUDCallback a_hud,
