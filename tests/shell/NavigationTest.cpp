@@ -1,6 +1,7 @@
 #include "data/models/animation_type.h"
 #include "data/records/MOXUserData.h"
 #include "host/Host.h"
+#include "season/MOXAllStarDataController.h"
 #include "season/MOXDivisionController.h"
 #include "services/social/AchievementsManager.h"
 #include "shell/screens/home/MOXRankingsSummaryLayer.h"
@@ -255,5 +256,70 @@ TEST_F(Navigation, ACaptainUnlikeTheRecordedOnesIsPrefetchedBecauseHisScreenDecl
     std::vector<std::string> expected;
     for (const std::string& part : parts()) expected.push_back("main-thread decode: picture " + part);
     EXPECT_THAT(takeProblems(), testing::IsSupersetOf(expected));
+    setGraphics(before);
+}
+
+/// The manifests were recorded from one career, and none of its men has the hair that everybody has here. Each screen
+/// that draws a man's face declares it, so the screen before it prefetches his parts; else they would be decoded on the
+/// main thread as it opens.
+TEST_F(Navigation, FacesUnlikeTheRecordedOnesArePrefetchedForEachScreenThatDrawsThem) {
+    using enum e_ScreenName;
+    constexpr int kHair = 5;
+    Graphics* const before = graphics();
+    ASSERT_TRUE(graphicsForCapture());
+    saveCareer();
+    director().launch(application);
+    runSeconds(2.1);
+    shell().state().screens.top()->reportDone();
+    runFrames(1);
+    const auto settle = [] {
+        for (int frame = 0; !assets().isIdle() && frame < 60 * kFramesPerSecond; ++frame) {
+            finishBackgroundWork();
+            runFrames(1);
+        }
+        ASSERT_TRUE(assets().isIdle());
+    };
+    const MOXStaticGameDataController& league = *data().league;
+    for (const std::string& division : league.getDivisionIDsList())
+        for (CTeamData* team : league.getTeamsPlayingInDivision(division))
+            for (const auto& player : team->getAllPlayers()) player->setAvatarHair(kHair);
+    for (CTeamData* team : {data().userTeam(), data().division->getOppositionTeam()}) {
+        for (const auto& player : team->getAllPlayers()) player->setAvatarHair(kHair);
+        team->getTeamCaptain()->setAvatarHair(kHair);
+    }
+    for (const auto& star : data().stars->getAllStarPlayersPool()) star->setAvatarHair(kHair);
+    data().captain()->setAvatarHair(kHair);
+    const std::string hair = format("avatar_hair_%d_clr.png", kHair);
+
+    const auto press = [](e_ScreenName target, Object* payload = nullptr) {
+        return [target, payload] { shell().UIButtonPressedCallback(nullptr, target, payload); };
+    };
+    const auto toHome = press(SeasonHome);
+    struct Row {
+        e_ScreenName screen;
+        std::function<void()> from, open;
+    };
+    const Row rows[] = {
+        {RatingPrompt, toHome, [] { shell().displayRatingPrompt(); }},
+        {Goals, toHome, press(Goals)},
+        {SkillUpgrade, press(CaptainSkill), [] { top().navigateTo(SkillUpgrade, make<Integer>(0)); }},
+        {CoinToss, press(PreMatch), [] { top().reportDone(); }},
+    };
+    for (const Row& row : rows) {
+        const std::string screen = screenTypeToString(row.screen);
+        SCOPED_TRACE(screen);
+        row.from();
+        runFrames(1);
+        settle();
+        const auto& recorded = assets().manifest(screen).assets;
+        ASSERT_EQ(std::ranges::count(recorded, std::pair{AssetKind::Picture, hair}), 0) << "was recorded";
+        ASSERT_EQ(std::ranges::count(Assets::declared(screen), std::pair{AssetKind::Picture, hair}), 1) << "is drawn";
+        assets().setWatchingDecodes(true);
+        row.open();
+        runFrames(1);
+        assets().setWatchingDecodes(false);
+        EXPECT_EQ(topScreen(), row.screen);
+        EXPECT_THAT(takeProblems(), testing::IsEmpty()) << "nothing is decoded as it opens";
+    }
     setGraphics(before);
 }
