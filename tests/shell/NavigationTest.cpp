@@ -1,9 +1,11 @@
+#include "data/goals/MOXGoalsDataController.h"
 #include "data/models/animation_type.h"
 #include "data/records/MOXUserData.h"
 #include "host/Host.h"
 #include "season/MOXAllStarDataController.h"
 #include "season/MOXDivisionController.h"
 #include "services/social/AchievementsManager.h"
+#include "shell/screens/home/Leaderboards.h"
 #include "shell/screens/home/MOXRankingsSummaryLayer.h"
 #include "shell/screens/post_match/MOXMatchSummaryLayer.h"
 #include "shell/screens/post_match/MOXRewardSummaryLayer.h"
@@ -259,12 +261,12 @@ TEST_F(Navigation, ACaptainUnlikeTheRecordedOnesIsPrefetchedBecauseHisScreenDecl
     setGraphics(before);
 }
 
-/// The manifests were recorded from one career, and none of its men has the hair that everybody has here. Each screen
-/// that draws a man's face declares it, so the screen before it prefetches his parts; else they would be decoded on the
-/// main thread as it opens.
+/// The manifests were recorded from one career. Here the man whom each screen draws has, alone in the league, hair
+/// that no man drawn before has (the toss, which prefetches the match and so every face of it, comes last). The screen
+/// declares his face, so the screen before it prefetches his parts; else they would be decoded on the main thread as it
+/// opens.
 TEST_F(Navigation, FacesUnlikeTheRecordedOnesArePrefetchedForEachScreenThatDrawsThem) {
     using enum e_ScreenName;
-    constexpr int kHair = 5;
     Graphics* const before = graphics();
     ASSERT_TRUE(graphicsForCapture());
     saveCareer();
@@ -272,6 +274,11 @@ TEST_F(Navigation, FacesUnlikeTheRecordedOnesArePrefetchedForEachScreenThatDraws
     runSeconds(2.1);
     shell().state().screens.top()->reportDone();
     runFrames(1);
+    for (int match = 0; match < 2; ++match) {
+        endMatch(true);
+        data().division->updateDivisionAfterMatchEnd();
+        shell().destroyPostMatchScreensModel();
+    }
     const auto settle = [] {
         for (int frame = 0; !assets().isIdle() && frame < 60 * kFramesPerSecond; ++frame) {
             finishBackgroundWork();
@@ -279,47 +286,64 @@ TEST_F(Navigation, FacesUnlikeTheRecordedOnesArePrefetchedForEachScreenThatDraws
         }
         ASSERT_TRUE(assets().isIdle());
     };
+    // Everybody else has the first hair.
     const MOXStaticGameDataController& league = *data().league;
     for (const std::string& division : league.getDivisionIDsList())
         for (CTeamData* team : league.getTeamsPlayingInDivision(division))
-            for (const auto& player : team->getAllPlayers()) player->setAvatarHair(kHair);
+            for (const auto& player : team->getAllPlayers()) player->setAvatarHair(1);
     for (CTeamData* team : {data().userTeam(), data().division->getOppositionTeam()}) {
-        for (const auto& player : team->getAllPlayers()) player->setAvatarHair(kHair);
-        team->getTeamCaptain()->setAvatarHair(kHair);
+        for (const auto& player : team->getAllPlayers()) player->setAvatarHair(1);
+        team->getTeamCaptain()->setAvatarHair(1);
     }
-    for (const auto& star : data().stars->getAllStarPlayersPool()) star->setAvatarHair(kHair);
-    data().captain()->setAvatarHair(kHair);
-    const std::string hair = format("avatar_hair_%d_clr.png", kHair);
+    for (const auto& star : data().stars->getAllStarPlayersPool()) star->setAvatarHair(1);
 
-    const auto press = [](e_ScreenName target, Object* payload = nullptr) {
-        return [target, payload] { shell().UIButtonPressedCallback(nullptr, target, payload); };
+    const auto press = [](e_ScreenName target) {
+        return [target] { shell().UIButtonPressedCallback(nullptr, target, nullptr); };
     };
-    const auto toHome = press(SeasonHome);
+    const auto captain = [] { return data().captain(); };
+    const auto marketStar = []() -> AllStarPlayerData* {
+        for (const auto& star : data().stars->getAllStarPlayersPool())
+            if (star->getCanRecruit() && star->getPlayerAgentLevel() == data().agentLevel()) return star.get();
+        return nullptr;
+    };
     struct Row {
         e_ScreenName screen;
+        std::function<CPlayerData*()> man;
         std::function<void()> from, open;
     };
     const Row rows[] = {
-        {RatingPrompt, toHome, [] { shell().displayRatingPrompt(); }},
-        {Goals, toHome, press(Goals)},
-        {SkillUpgrade, press(CaptainSkill), [] { top().navigateTo(SkillUpgrade, make<Integer>(0)); }},
-        {CoinToss, press(PreMatch), [] { top().reportDone(); }},
+        {Goals, [] { return data().goals->findRival(data().stars->getAllStarsDictionary()); }, press(SeasonHome),
+         press(Goals)},
+        {Rankings, [] { return const_cast<CPlayerData*>(seasonLeader(*data().rankings, RankingType::MostRuns)); },
+         press(RankingsSummary),
+         [] { top().navigateTo(Rankings, make<Integer>(static_cast<int>(RankingType::MostRuns))); }},
+        {PlayerNegotiations, marketStar, [&] { shell().UIButtonPressedCallback(nullptr, AllStarCard, marketStar()); },
+         [&] { top().navigateTo(PlayerNegotiations, marketStar()); }},
+        {RatingPrompt, captain, press(SeasonHome), [] { shell().displayRatingPrompt(); }},
+        {SkillUpgrade, captain, press(CaptainSkill), [] { top().navigateTo(SkillUpgrade, make<Integer>(0)); }},
+        {CoinToss, [] { return data().division->getOppositionTeam()->getTeamCaptain(); }, press(PreMatch),
+         [] { top().reportDone(); }},
     };
+    int hair = 2;
     for (const Row& row : rows) {
         const std::string screen = screenTypeToString(row.screen);
         SCOPED_TRACE(screen);
+        CPlayerData* man = row.man();
+        ASSERT_TRUE(man);
+        man->setAvatarHair(++hair);
+        const std::string part = format("avatar_hair_%d_clr.png", hair);
         row.from();
         runFrames(1);
         settle();
-        const auto& recorded = assets().manifest(screen).assets;
-        ASSERT_EQ(std::ranges::count(recorded, std::pair{AssetKind::Picture, hair}), 0) << "was recorded";
-        ASSERT_EQ(std::ranges::count(Assets::declared(screen), std::pair{AssetKind::Picture, hair}), 1) << "is drawn";
+        ASSERT_EQ(std::ranges::count(assets().manifest(screen).assets, std::pair{AssetKind::Picture, part}), 0)
+            << "was recorded";
         assets().setWatchingDecodes(true);
         row.open();
         runFrames(1);
         assets().setWatchingDecodes(false);
-        EXPECT_EQ(topScreen(), row.screen);
+        EXPECT_EQ(top().name(), screen);
         EXPECT_THAT(takeProblems(), testing::IsEmpty()) << "nothing is decoded as it opens";
+        man->setAvatarHair(1);
     }
     setGraphics(before);
 }

@@ -46,6 +46,13 @@ const PlayerList& shownPlayers(const MOXSeasonRankingsData& a_rankings, RankingT
     return seasonLeader(a_rankings, a_eType) ? rankedPlayers(a_rankings, a_eType) : kNobody;
 }
 
+/// The panel of a row below the leader's, which marks the player's own captain.
+const char* rowPanel(const MOXSeasonRankingsData& a_rankings, const CPlayerData& a_player) {
+    const CPlayerData* captain = a_rankings.getCaptain();
+    const bool isUser = captain && captain->getPlayerID() == a_player.getPlayerID();
+    return isUser ? "PANEL_rankings_small_captain.png" : "PANEL_rankings_small.png";
+}
+
 } // namespace
 
 MOXRankingTableLayer* MOXRankingTableLayer::create(NavigationCallback a_navigation, RankingType a_eType,
@@ -89,8 +96,11 @@ void MOXRankingTableLayer::createTableCells() {
 std::vector<std::string> MOXRankingTableLayer::picturesDrawn(const MOXSeasonRankingsData& a_rankings,
                                                              RankingType a_eType) {
     const PlayerList& players = shownPlayers(a_rankings, a_eType);
-    return players.empty() ? std::vector<std::string>{}
-                           : MOXPlayerNode::picturesDrawnUnderHeadwear(*players.front(), false, false);
+    if (players.empty()) return {};
+    std::vector<std::string> pictures = MOXPlayerNode::picturesDrawnUnderHeadwear(*players.front(), false, false);
+    for (std::size_t i = 1; i < std::min(players.size(), MOXSeasonRankingsData::kPlaces); ++i)
+        pictures.emplace_back(rowPanel(a_rankings, *players[i]));
+    return pictures;
 }
 
 Node* MOXRankingTableLayer::createLeaderRow(const CPlayerData& a_player) const {
@@ -113,9 +123,7 @@ Node* MOXRankingTableLayer::createLeaderRow(const CPlayerData& a_player) const {
 }
 
 Node* MOXRankingTableLayer::createRow(const CPlayerData& a_player, int a_iRank) const {
-    const CPlayerData* captain = m_ptrRankings->getCaptain();
-    const bool isUser = captain && captain->getPlayerID() == a_player.getPlayerID();
-    Sprite* row = spriteOf(isUser ? "PANEL_rankings_small_captain.png" : "PANEL_rankings_small.png");
+    Sprite* row = spriteOf(rowPanel(*m_ptrRankings, a_player));
     placeIn(row, createLabel(std::to_string(a_iRank), FontSize::Title3, FontStyle::Display, kBlack), {0.17, 0.5});
     addName(row, a_player, kBlack, {0.25, 0.7}, anchor::kLeft);
     addTeam(row, a_player, kGrey, 0.25F);

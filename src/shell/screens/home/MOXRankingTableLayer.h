@@ -16,7 +16,8 @@ public:
     bool init(NavigationCallback a_navigation, RankingType a_eType, const MOXSeasonRankingsData* a_ptrRankings);
 
     void updateRankingTable();
-    /// The pictures of the leader's portrait, the one portrait of the table.
+    /// The pictures that follow the rankings: the leader's portrait, and the panels of the rows, one of which may mark
+    /// the player's captain.
     static std::vector<std::string> picturesDrawn(const MOXSeasonRankingsData& a_rankings, RankingType a_eType);
 
 private:
