@@ -35,6 +35,7 @@ Walk walk(Sitting& sitting, const Leg& leg, const std::function<bool(const Stop&
         recorder.afterFrame();
     };
     assets().setWatchingDecodes(kept != nullptr);
+    sitting.driver.pacesPrefetching = kept != nullptr;
     for (auto stop = leg.stops.begin(); std::any_of(stop, leg.stops.end(), wanted); ++stop) {
         std::vector<std::string> faults;
         try {

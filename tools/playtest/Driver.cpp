@@ -4,6 +4,7 @@
 #include <ranges>
 #include <thread>
 
+#include "engine/assets/Assets.h"
 #include "engine/base/BackgroundWork.h"
 #include "engine/base/SaveQueue.h"
 #include "engine/scene/ScenePainter.h"
@@ -95,7 +96,7 @@ void Driver::runFrames(int frames) {
     while (frames-- > 0) {
         // A real server answers in real time.
         if (http().busy()) std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
-        if (pacesWaitsForWorkers && isWaitingForWorkers())
+        if ((pacesWaitsForWorkers && isWaitingForWorkers()) || (pacesPrefetching && !assets().isIdle()))
             std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
         if (pacesWaitsForWorkers && saveQueue().isAwaited()) saveQueue().finish();
         if (!director().isAnimating()) engine::clock().advance(kFrameSeconds);

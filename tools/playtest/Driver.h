@@ -46,6 +46,9 @@ public:
     /// ends at the same moment of the game's time in every run; and while it waits on the writer, which in play is done
     /// within a frame, the next frame waits for it.
     bool pacesWaitsForWorkers = true;
+    /// While the workers prefetch, frames come at the game's own rate, as in play, so that a screen opened on a busy
+    /// machine finds what it would find in play; what the game shows at each frame stays the same.
+    bool pacesPrefetching = false;
     /// Runs one frame. The default only steps; a benchmark also draws and times it.
     std::function<void()> frame = [] { engine::director().step(); };
 };
