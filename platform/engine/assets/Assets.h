@@ -33,6 +33,8 @@ enum class AssetKind {
     ItemSheet,
     /// A data table or save, by the name it is read under.
     Table,
+    /// A sound effect, decoded for the sound card.
+    Sound,
 };
 
 /// "picture", "sheet" and so on, as a manifest names the kinds.
@@ -191,6 +193,8 @@ private:
     struct Job {
         std::string stamp;
         std::vector<std::weak_ptr<AssetGroup>> groups;
+        /// Asked for by a group alone: dropped, with what it made, once they have all gone.
+        bool grouped = true;
         std::shared_ptr<AssetHandle::State> handle = std::make_shared<AssetHandle::State>();
         BackgroundWork<std::shared_ptr<void>> work;
     };

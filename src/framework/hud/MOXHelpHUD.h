@@ -23,6 +23,8 @@ public:
     /// The pictures of a help entry's speaker that no record chooses: the name under him and, for the one who is
     /// nobody's staff, his picture. The staff's own pictures are read while the game starts.
     static std::vector<std::string> picturesDrawn(const engine::Dictionary& a_help);
+    /// The pictures of the staff who may speak, as they are now.
+    static std::vector<std::string> staffPicturesDrawn(const MOXStaffData& a_staff);
     /// The layout that a help entry's panel is built from.
     static const char* layoutOf(const engine::Dictionary& a_help);
 
