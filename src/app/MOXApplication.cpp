@@ -65,7 +65,7 @@ void cancelInactivityReminders() {
 /// the division's title and the portraits of the staff who speak in the help, are decoded during the wait too: kept,
 /// so that those that the first screen does not show wait until it is up.
 void readFirstScreenAhead(const KZShellController& a_shell) {
-    static const auto kCareers = std::make_shared<AssetGroup>();
+    static const auto kCareers = std::make_shared<AssetGroup>(Priority::Later);
     const auto prefetch = [](const std::string& a_strPicture) {
         assets().prefetch(kCareers, AssetKind::Picture, a_strPicture);
     };
@@ -97,6 +97,7 @@ bool MOXApplication::launch() {
     assets().setStarting(true);
     setParsedTreesKept(true);
     director().replaceScene(MOXSplashScreen::createScene());
+    assets().prefetchManifests();
     eventLogger().startFlurrySession("Analytics");
     cancelInactivityReminders();
     settings().flush();

@@ -80,7 +80,8 @@ void Assets::defineKind(AssetKind kind, AssetStarter starter) {
 }
 
 AssetHandle Assets::prefetch(const std::shared_ptr<AssetGroup>& group, AssetKind kind, const std::string& name) {
-    if (isPictureKind(kind)) return prefetchPicture(group, name, kind == AssetKind::Sheet);
+    if (isPictureKind(kind))
+        return prefetchPicture(group, name, kind == AssetKind::Sheet, group ? group->priority : Priority::First);
     return prefetchJob(group, kind, name, std::nullopt);
 }
 
@@ -89,7 +90,8 @@ AssetHandle Assets::prefetch(const std::shared_ptr<AssetGroup>& group, AssetKind
     return prefetchJob(group, kind, name, std::move(job));
 }
 
-AssetHandle Assets::prefetchPicture(const std::shared_ptr<AssetGroup>& group, const std::string& name, bool isSheet) {
+AssetHandle Assets::prefetchPicture(const std::shared_ptr<AssetGroup>& group, const std::string& name, bool isSheet,
+                                    Priority priority) {
     if (!graphics()) return {};
     if (Texture* loaded = textures().loaded(name, isSheet)) {
         if (group) group->held.emplace_back(loaded);
@@ -98,7 +100,6 @@ AssetHandle Assets::prefetchPicture(const std::shared_ptr<AssetGroup>& group, co
     auto queued = std::ranges::find_if(
         ahead_, [&](const Ahead& ahead) { return ahead.name == name && ahead.isSheet == isSheet; });
     if (queued == ahead_.end()) queued = ahead_.insert(ahead_.end(), Ahead{.name = name, .isSheet = isSheet});
-    const Priority priority = group ? group->priority : Priority::First;
     queued->priority = std::min(queued->priority, priority);
     queued->grouped = queued->grouped || group;
     join(queued->groups, group);
@@ -159,7 +160,7 @@ bool Assets::isIdle() const {
 }
 
 bool Assets::waits(const Ahead& ahead) const {
-    return starting_ && ahead.decoding && ahead.grouped && ahead.priority == Priority::Later;
+    return starting_ && ahead.decoding && ahead.priority == Priority::Later;
 }
 
 void Assets::upload() {
@@ -310,20 +311,40 @@ const Manifest& Assets::manifest(const std::string& screen) {
 }
 
 void Assets::prefetchScreen(const std::shared_ptr<AssetGroup>& group, const std::string& screen) {
-    for (const auto& [kind, name] : manifest(screen).assets) prefetch(group, kind, name);
+    prefetchScreen(group, screen, group ? group->priority : Priority::First);
+}
+
+void Assets::prefetchScreen(const std::shared_ptr<AssetGroup>& group, const std::string& screen, Priority priority) {
+    for (const auto& [kind, name] : manifest(screen).assets) {
+        if (isPictureKind(kind))
+            prefetchPicture(group, name, kind == AssetKind::Sheet,
+                            std::max(priority, group ? group->priority : priority));
+        else
+            prefetch(group, kind, name);
+    }
 }
 
 void Assets::prefetchNext(const std::shared_ptr<AssetGroup>& group, const std::string& screen) {
-    for (const std::string& next : manifest(screen).next) prefetchScreen(group, next);
+    // Uploaded, while the game starts, only once the first screen is up.
+    for (const std::string& next : manifest(screen).next) prefetchScreen(group, next, Priority::Later);
 }
 
 void Assets::setManifests(std::map<std::string, Manifest> manifests) {
+    manifestsRead_.reset();
     manifests_ = std::move(manifests);
 }
 
+void Assets::prefetchManifests() {
+    if (manifests_ || manifestsRead_) return;
+    manifestsRead_.emplace([file = files().findResource(kManifestsFile)] {
+        const auto text = file.empty() ? std::nullopt : files().read(file);
+        return text ? manifestsFrom(*text) : std::nullopt;
+    });
+}
+
 void Assets::loadManifests() {
-    const auto text = files().readResource(kManifestsFile);
-    manifests_ = text ? manifestsFrom(*text) : std::nullopt;
+    prefetchManifests();
+    manifests_ = std::exchange(manifestsRead_, std::nullopt)->take();
     if (!manifests_) {
         log("ERROR: the manifests of the screens are missing or damaged");
         manifests_.emplace();

@@ -126,10 +126,13 @@ public:
     const Manifest& manifest(const std::string& screen);
     /// Prefetches what `screen` needs.
     void prefetchScreen(const std::shared_ptr<AssetGroup>& group, const std::string& screen);
-    /// Prefetches what the screens that may open from `screen` need.
+    /// Prefetches what the screens that may open from `screen` need, with the priority `Later`: while the game starts,
+    /// the first screen comes before what it does not show.
     void prefetchNext(const std::shared_ptr<AssetGroup>& group, const std::string& screen);
     /// Reads the manifests from a file, in place of those of the resources.
     void setManifests(std::map<std::string, Manifest> manifests);
+    /// Has a worker read and parse the manifests of the resources, ahead of the first screen that asks for them.
+    void prefetchManifests();
 
     /// While set, the game is starting: requests of the priority `Later` wait to be uploaded, and nothing done on the
     /// main thread counts as a problem.
@@ -199,7 +202,9 @@ private:
         BackgroundWork<std::shared_ptr<void>> work;
     };
 
-    AssetHandle prefetchPicture(const std::shared_ptr<AssetGroup>& group, const std::string& name, bool isSheet);
+    AssetHandle prefetchPicture(const std::shared_ptr<AssetGroup>& group, const std::string& name, bool isSheet,
+                                Priority priority);
+    void prefetchScreen(const std::shared_ptr<AssetGroup>& group, const std::string& screen, Priority priority);
     AssetHandle prefetchJob(const std::shared_ptr<AssetGroup>& group, AssetKind kind, const std::string& name,
                             std::optional<AssetJob> given);
     std::shared_ptr<void> takeJob(AssetKind kind, const std::string* name, const std::string& stamp);
@@ -216,6 +221,7 @@ private:
     float pixelsAhead_ = 0;
     std::map<std::pair<AssetKind, std::string>, Job> jobs_;
     std::optional<std::map<std::string, Manifest>> manifests_;
+    std::optional<BackgroundWork<std::optional<std::map<std::string, Manifest>>>> manifestsRead_;
     std::vector<std::pair<AssetKind, std::string>> uses_;
     std::thread::id mainThread_ = std::this_thread::get_id();
     bool starting_ = false;
