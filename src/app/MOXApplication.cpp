@@ -65,7 +65,7 @@ void cancelInactivityReminders() {
 /// the division's title and the portraits of the staff who speak in the help, are decoded during the wait too: kept,
 /// so that those that the first screen does not show wait until it is up.
 void readFirstScreenAhead(const KZShellController& a_shell) {
-    static const auto kCareers = std::make_shared<AssetGroup>(Priority::Later);
+    static const auto kCareers = std::make_shared<AssetGroup>();
     const auto prefetch = [](const std::string& a_strPicture) {
         assets().prefetch(kCareers, AssetKind::Picture, a_strPicture);
     };

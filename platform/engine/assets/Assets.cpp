@@ -80,8 +80,7 @@ void Assets::defineKind(AssetKind kind, AssetStarter starter) {
 }
 
 AssetHandle Assets::prefetch(const std::shared_ptr<AssetGroup>& group, AssetKind kind, const std::string& name) {
-    if (isPictureKind(kind))
-        return prefetchPicture(group, name, kind == AssetKind::Sheet, group ? group->priority : Priority::First);
+    if (isPictureKind(kind)) return prefetchPicture(group, name, kind == AssetKind::Sheet);
     return prefetchJob(group, kind, name, std::nullopt);
 }
 
@@ -90,8 +89,7 @@ AssetHandle Assets::prefetch(const std::shared_ptr<AssetGroup>& group, AssetKind
     return prefetchJob(group, kind, name, std::move(job));
 }
 
-AssetHandle Assets::prefetchPicture(const std::shared_ptr<AssetGroup>& group, const std::string& name, bool isSheet,
-                                    Priority priority) {
+AssetHandle Assets::prefetchPicture(const std::shared_ptr<AssetGroup>& group, const std::string& name, bool isSheet) {
     if (!graphics()) return {};
     if (Texture* loaded = textures().loaded(name, isSheet)) {
         if (group) group->held.emplace_back(loaded);
@@ -100,6 +98,7 @@ AssetHandle Assets::prefetchPicture(const std::shared_ptr<AssetGroup>& group, co
     auto queued = std::ranges::find_if(
         ahead_, [&](const Ahead& ahead) { return ahead.name == name && ahead.isSheet == isSheet; });
     if (queued == ahead_.end()) queued = ahead_.insert(ahead_.end(), Ahead{.name = name, .isSheet = isSheet});
+    const Priority priority = group ? group->priority : Priority::First;
     queued->priority = std::min(queued->priority, priority);
     queued->grouped = queued->grouped || group;
     join(queued->groups, group);
@@ -160,7 +159,7 @@ bool Assets::isIdle() const {
 }
 
 bool Assets::waits(const Ahead& ahead) const {
-    return starting_ && ahead.decoding && ahead.priority == Priority::Later;
+    return starting_ && ahead.decoding && ahead.grouped && ahead.priority == Priority::Later;
 }
 
 void Assets::upload() {
@@ -311,22 +310,11 @@ const Manifest& Assets::manifest(const std::string& screen) {
 }
 
 void Assets::prefetchScreen(const std::shared_ptr<AssetGroup>& group, const std::string& screen) {
-    prefetchScreen(group, screen, group ? group->priority : Priority::First);
-}
-
-void Assets::prefetchScreen(const std::shared_ptr<AssetGroup>& group, const std::string& screen, Priority priority) {
-    for (const auto& [kind, name] : manifest(screen).assets) {
-        if (isPictureKind(kind))
-            prefetchPicture(group, name, kind == AssetKind::Sheet,
-                            std::max(priority, group ? group->priority : priority));
-        else
-            prefetch(group, kind, name);
-    }
+    for (const auto& [kind, name] : manifest(screen).assets) prefetch(group, kind, name);
 }
 
 void Assets::prefetchNext(const std::shared_ptr<AssetGroup>& group, const std::string& screen) {
-    // Uploaded, while the game starts, only once the first screen is up.
-    for (const std::string& next : manifest(screen).next) prefetchScreen(group, next, Priority::Later);
+    for (const std::string& next : manifest(screen).next) prefetchScreen(group, next);
 }
 
 void Assets::setManifests(std::map<std::string, Manifest> manifests) {

@@ -126,8 +126,7 @@ public:
     const Manifest& manifest(const std::string& screen);
     /// Prefetches what `screen` needs.
     void prefetchScreen(const std::shared_ptr<AssetGroup>& group, const std::string& screen);
-    /// Prefetches what the screens that may open from `screen` need, with the priority `Later`: while the game starts,
-    /// the first screen comes before what it does not show.
+    /// Prefetches what the screens that may open from `screen` need.
     void prefetchNext(const std::shared_ptr<AssetGroup>& group, const std::string& screen);
     /// Reads the manifests from a file, in place of those of the resources.
     void setManifests(std::map<std::string, Manifest> manifests);
@@ -202,9 +201,7 @@ private:
         BackgroundWork<std::shared_ptr<void>> work;
     };
 
-    AssetHandle prefetchPicture(const std::shared_ptr<AssetGroup>& group, const std::string& name, bool isSheet,
-                                Priority priority);
-    void prefetchScreen(const std::shared_ptr<AssetGroup>& group, const std::string& screen, Priority priority);
+    AssetHandle prefetchPicture(const std::shared_ptr<AssetGroup>& group, const std::string& name, bool isSheet);
     AssetHandle prefetchJob(const std::shared_ptr<AssetGroup>& group, AssetKind kind, const std::string& name,
                             std::optional<AssetJob> given);
     std::shared_ptr<void> takeJob(AssetKind kind, const std::string* name, const std::string& stamp);
