@@ -119,7 +119,7 @@ void KZShellController::initMOXGameDataUtility() {
 }
 
 void KZShellController::loadSoundEffects() {
-    KZSoundManager::sharedManager()->preloadAllSoundEffects();
+    KZSoundManager::sharedManager()->turnOnSoundEffects();
     state().appLoading = false;
 }
 

@@ -6,10 +6,9 @@
 #include <memory>
 #include <vector>
 
-namespace engine {
+#include "engine/device/Audio.h"
 
-/// Sound as the card plays it: two channels interleaved, 16 bits, at the card's rate.
-using Samples = std::vector<std::int16_t>;
+namespace engine {
 
 /// Music as the card's thread takes it.
 class MusicSource {
