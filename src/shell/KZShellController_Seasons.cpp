@@ -107,6 +107,8 @@ void KZShellController::initiatePreDivisionFlow() {
         storeRecoveryState(RecoveryState::Valid);
     }
     data().closeSeason();
+    // The star market starts again from its table as the screens after this one set the next season up.
+    prefetchTable(FileName::kStarPlayerData);
 
     const auto ended = static_cast<long>(engine::clock().seconds());
     engine::log("Time at the end of initiatePreDivisionFlow : %ld", ended);

@@ -66,6 +66,11 @@ MOXPlayerNode* MOXPlayerNode::create(const CPlayerData* a_ptrPlayerData, bool a_
     return makeInitialised<MOXPlayerNode>(a_ptrPlayerData, a_bExtended, a_bHighResolution);
 }
 
+void MOXPlayerNode::readPicturesAhead(const CPlayerData& a_player, bool a_bExtended, bool a_bHighResolution) {
+    for (const std::string& picture : picturesDrawn(a_player, a_bExtended, a_bHighResolution))
+        assets().prefetch(nullptr, AssetKind::Picture, picture);
+}
+
 std::vector<std::string> MOXPlayerNode::picturesDrawn(const CPlayerData& a_player, bool a_bExtended,
                                                       bool a_bHighResolution) {
     const std::string folder = a_bHighResolution ? kHighResolutionFolder : "";

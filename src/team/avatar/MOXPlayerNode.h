@@ -15,6 +15,8 @@ public:
     /// `a_bHighResolution` takes the large part pictures whatever the screen.
     static MOXPlayerNode* create(const CPlayerData* a_ptrPlayerData, bool a_bExtended, bool a_bHighResolution);
     bool init(const CPlayerData* a_ptrPlayerData, bool a_bExtended, bool a_bHighResolution);
+    /// Has the part pictures of such a portrait decoded ahead, so that building it soon costs little.
+    static void readPicturesAhead(const CPlayerData& a_player, bool a_bExtended, bool a_bHighResolution);
     /// The part pictures of such a portrait.
     static std::vector<std::string> picturesDrawn(const CPlayerData& a_player, bool a_bExtended,
                                                   bool a_bHighResolution);
