@@ -5,20 +5,21 @@
 #include "data/controllers/MOXFirstRunProcessController.h"
 #include "data/controllers/MOXStaticGameDataController.h"
 #include "data/economy/MOXEnergySystemController.h"
-#include "data/models/MOXSeasonHomePresentationModel.h"
 #include "data/records/MOXDivisionData.h"
 #include "data/records/MOXUserData.h"
 #include "data/staff/MOXStaffData.h"
+#include "data/staff/MOXStaffModel.h"
+#include "data/staff/StaffMemberTag.h"
 #include "economy/rewards/WelcomeBackGift.h"
 #include "framework/EventNames.h"
 #include "framework/FileNames.h"
 #include "framework/KZCommonController.h"
 #include "framework/ScreenState.h"
-#include "framework/hud/MOXHelpHUD.h"
 #include "framework/screens/MOXShellBGScene.h"
 #include "framework/support/JsonFiles.h"
 #include "framework/support/SaveTransaction.h"
 #include "match/MOXMatchController.h"
+#include "match/delivery/HittingMatrix.h"
 #include "services/analytics/KZEventLogger.h"
 #include "services/cloud/Firebase.h"
 #include "services/host/Helper.h"
@@ -61,21 +62,38 @@ void cancelInactivityReminders() {
     for (const auto& reminder : kInactivityReminders) LocalNotification::cancel(reminder.tag);
 }
 
+/// The files that the start sequence parses, all but the smallest: their parsing goes on behind the splash. A save is
+/// read as the start reads it, its packaged copy standing in for one that the career lacks; one with neither is not.
+void readStartUpFilesAhead() {
+    for (const char* save :
+         {FileName::kTeamData, FileName::kStarPlayerData, FileName::kActiveTeamsData, FileName::kUserTeam,
+          FileName::kUserData, FileName::kStaffData, FileName::kDivisionData, FileName::kAppearanceData,
+          FileName::kActiveGoalData, FileName::kGoalData, FileName::kActiveDailyBonusData, FileName::kDivisionActive,
+          FileName::kSpineSlotAttachments, FileName::kSpineSlotColoring})
+        if (doesFileExist(save, true, true) || doesFileExist(save, false, false)) prefetchTable(save, save);
+    for (const char* table :
+         {FileName::kScreenLayouts, FileName::kAutoPlayData, FileName::kHelpCopyData, FileName::kShotSounds,
+          FileName::kBowlCodes, FileName::kBowlCodesZero, FileName::kCurrencyData, FileName::kDivisionDataParameters,
+          FileName::kDivisionEnergySystemData})
+        prefetchTable(table);
+    HittingMatrix::prefetch();
+}
+
 /// The first screen's offers show the captain, once the wait screen has gone. Its pictures that depend on the career,
 /// the division's title and the portraits of the staff who speak in the help, are decoded during the wait too: kept,
 /// so that those that the first screen does not show wait until it is up.
 void readFirstScreenAhead(const KZShellController& a_shell) {
-    static const auto kCareers = std::make_shared<AssetGroup>();
-    const auto prefetch = [](const std::string& a_strPicture) {
-        assets().prefetch(kCareers, AssetKind::Picture, a_strPicture);
-    };
     const ShellGameData& data = a_shell.state().data;
     if (const CPlayerData* captain = data.profile().getCaptainsData())
-        std::ranges::for_each(MOXPlayerNode::picturesDrawn(*captain, false, false), prefetch);
+        MOXPlayerNode::readPicturesAhead(*captain, false, false);
+    static const auto kCareers = std::make_shared<AssetGroup>();
     if (const MOXDivisionData* division = data.league->getDivisionDataForID(data.profile().getCurrentDivisionId()))
-        prefetch(MOXSeasonHomePresentationModel::badgeOf(division->getDivisionImage()));
+        assets().prefetch(kCareers, AssetKind::Picture, division->getDivisionImage() + ".png");
     if (const MOXStaffData* staff = data.staffData())
-        std::ranges::for_each(MOXHelpHUD::staffPicturesDrawn(*staff), prefetch);
+        for (StaffMemberTag role : {StaffMemberTag::Assistant, StaffMemberTag::Agent, StaffMemberTag::BattingCoach,
+                                    StaffMemberTag::BowlingCoach, StaffMemberTag::FieldingCoach})
+            if (const MOXStaffModel* member = staff->getCurrentMember(role))
+                assets().prefetch(kCareers, AssetKind::Picture, member->getHelpImage());
 }
 
 void reportMusicCrash() {
@@ -92,13 +110,14 @@ bool MOXApplication::launch() {
     social::network().init();
     listenToHostNotices();
     setResourceDirectoryPaths();
-    // What the start reads ahead for screens that may open later waits until the first screen is up, and so does the
-    // freeing of what it parses.
+    // The splash's picture is decoded on a worker while the files are read. What the start reads ahead for screens
+    // that may open later waits until the first screen is up, and so does the freeing of what it parses.
+    assets().prefetch(std::make_shared<AssetGroup>(Priority::Now), AssetKind::Picture, MOXSplashScreen::kPicture);
     assets().setStarting(true);
     setParsedTreesKept(true);
-    director().replaceScene(MOXSplashScreen::createScene());
-    assets().prefetchManifests();
+    readStartUpFilesAhead();
     eventLogger().startFlurrySession("Analytics");
+    director().replaceScene(MOXSplashScreen::createScene());
     cancelInactivityReminders();
     settings().flush();
     return true;

@@ -25,8 +25,7 @@ void prefetchFirstScreens() {
 } // namespace
 
 MOXSplashScreen::MOXSplashScreen() {
-    // Decoded on a worker from here until the first frame is drawn, which waits for it only if it must.
-    assets().prefetch(std::make_shared<AssetGroup>(Priority::Now), AssetKind::Picture, kPicture);
+    // Its decoding, begun at launch, has until the first frame is drawn.
     textures().loadPrefetching(kPicture);
     if (Sprite* picture = Sprite::create(kPicture)) {
         picture->setPosition(director().visibleCentre());

@@ -15,8 +15,8 @@ KZCommonController* KZCommonController::getInstance() {
 
 namespace {
 
-/// The display texts are read on a worker, prefetched by the name "texts|copyData.json".
-constexpr const char* kTexts = "texts";
+/// The name, and the mark of the stamp, of the display texts prefetched: not a parse that any other reader could take.
+constexpr const char* kTextsName = "texts|copyData";
 
 /// Touches nothing but the entries.
 KZCommonController::Texts textsOf(const Array& a_entries) {
@@ -26,27 +26,21 @@ KZCommonController::Texts textsOf(const Array& a_entries) {
     return texts;
 }
 
-std::string textsFile() {
-    return getDataFromJson(FileName::kCopyData, FileName::kCopyData, true);
-}
-
-const bool kPrefetchable = [] {
-    defineTableReading(kTexts, {[](const std::string&) { return textsFile(); },
-                                [](const Object& a_root) -> std::shared_ptr<void> {
-                                    const auto* entries = cast<Array>(&a_root);
-                                    return entries ? std::make_shared<KZCommonController::Texts>(textsOf(*entries))
-                                                   : nullptr;
-                                }});
-    return true;
-}();
-
 } // namespace
 
 KZCommonController::KZCommonController()
     : m_ptrEventLogger(std::make_unique<KZEventLogger>()),
       m_ptrFirstRun(std::make_unique<MOXFirstRunProcessController>()),
-      // Read now, parsed when the first text is shown: the texts are those of the game's start.
-      m_strTextsRead(textsFile()) {}
+      m_strTextsRead(getDataFromJson(FileName::kCopyData, FileName::kCopyData, true)) {
+    // Made at the start, long before the first text is shown. The tree is made, read and freed on the worker.
+    assets().prefetch(
+        nullptr, AssetKind::Table, kTextsName,
+        {kTextsName + m_strTextsRead, [text = m_strTextsRead]() -> std::shared_ptr<void> {
+             const Ref<Object> root = parseJsonQuietly(text);
+             const auto* entries = root ? cast<Array>(root.get()) : nullptr;
+             return std::make_shared<std::optional<Texts>>(entries ? std::optional(textsOf(*entries)) : std::nullopt);
+         }});
+}
 
 KZCommonController::~KZCommonController() = default;
 
@@ -67,10 +61,11 @@ std::string KZCommonController::getTextFromCopyData(const std::string& a_strId) 
 
 const KZCommonController::Texts& KZCommonController::texts() const {
     if (!m_texts) {
-        const std::string text = std::exchange(m_strTextsRead, {});
-        if (const auto texts = takeTableReading<Texts>(kTexts, FileName::kCopyData, text)) m_texts = std::move(*texts);
-        // Parsed here, it says what is wrong with it.
-        if (const Array* entries = m_texts || text.empty() ? nullptr : convertJsonStringToArray(text))
+        if (const auto texts = assets().take<std::optional<Texts>>(AssetKind::Table, kTextsName,
+                                                                   kTextsName + std::exchange(m_strTextsRead, {})))
+            m_texts = std::move(*texts);
+        // The file is read again here to say what is wrong with it.
+        if (const Array* entries = m_texts ? nullptr : parseJSONFileAsArray(FileName::kCopyData, FileName::kCopyData))
             m_texts = textsOf(*entries);
         if (!m_texts) m_texts.emplace();
     }

@@ -54,20 +54,21 @@ void KZSoundManager::stopAllEffects() {
     audio().stopAllEffects();
 }
 
-void KZSoundManager::turnOnSoundEffects() {
+void KZSoundManager::preloadAllSoundEffects() {
     if (isSwitchedOn(SettingKey::kIsSound)) audio().setEffectsVolume(1);
+    engine::log("Sound Effects Loaded");
+    for (const std::string& file : filesOf(activeTable())) audio().preloadEffect(file);
 }
 
-void KZSoundManager::prefetchEffects(const std::shared_ptr<AssetGroup>& a_group, bool a_bShell) const {
-    for (const std::string& file : filesOf(table(a_bShell))) assets().prefetch(a_group, AssetKind::Sound, file);
+void KZSoundManager::unloadAllSoundEffects() {
+    engine::log("Shell Sound effects Unloaded");
+    for (const std::string& file : filesOf(activeTable())) audio().unloadEffect(file);
 }
 
 void KZSoundManager::switchSoundEffects(bool a_bShell) {
-    const std::set<std::string> kept = filesOf(table(a_bShell));
-    for (const std::string& file : filesOf(activeTable()))
-        if (!kept.contains(file)) audio().unloadEffect(file);
+    unloadAllSoundEffects();
     m_bShellActive = a_bShell;
-    turnOnSoundEffects();
+    preloadAllSoundEffects();
 }
 
 void KZSoundManager::setShellSoundEffects(Dictionary* a_ptrTable) {

@@ -18,11 +18,8 @@ public:
     void playSoundEffect(const std::string& a_strName);
     void playSound(const std::string& a_strFile, bool a_bLoop);
     void stopAllEffects();
-    /// Gives the effects their volume again, unless the player has switched them off.
-    void turnOnSoundEffects();
-    /// Prefetches in `a_group` every effect of the shell's table or the match's, which chance chooses among.
-    void prefetchEffects(const std::shared_ptr<engine::AssetGroup>& a_group, bool a_bShell) const;
-    /// Makes the other table the active one, and lets go of the effects that only the one before held.
+    void preloadAllSoundEffects();
+    void unloadAllSoundEffects();
     void switchSoundEffects(bool a_bShell);
     /// Each table maps a sound's name to its file.
     const engine::Dictionary* getShellSoundEffects() const { return m_ptrShellTable; }
@@ -45,8 +42,7 @@ private:
 
     void fadeOutBackgroundMusic(float a_fSeconds);
     void stopFadeSchedulers();
-    const engine::Dictionary& table(bool a_bShell) const { return a_bShell ? *m_ptrShellTable : *m_ptrEngineTable; }
-    const engine::Dictionary& activeTable() const { return table(m_bShellActive); }
+    const engine::Dictionary& activeTable() const { return m_bShellActive ? *m_ptrShellTable : *m_ptrEngineTable; }
 
     engine::Ref<engine::Dictionary> m_ptrShellTable;
     engine::Ref<engine::Dictionary> m_ptrEngineTable;

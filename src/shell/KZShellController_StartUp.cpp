@@ -119,7 +119,7 @@ void KZShellController::initMOXGameDataUtility() {
 }
 
 void KZShellController::loadSoundEffects() {
-    KZSoundManager::sharedManager()->turnOnSoundEffects();
+    KZSoundManager::sharedManager()->preloadAllSoundEffects();
     state().appLoading = false;
 }
 

@@ -85,19 +85,6 @@ TEST_F(AssetLayer, WhatWasMadeFromSomethingElseIsStaleAndDropped) {
     assets().forget(AssetKind::Table);
     EXPECT_EQ(assets().take<std::string>(AssetKind::Table, "forgotten", "v1"), nullptr);
     EXPECT_TRUE(assets().isIdle());
-
-    // What only groups that have gone asked for is dropped; what was asked for by nobody waits for its reader.
-    auto screen = std::make_shared<AssetGroup>();
-    assets().prefetch(screen, AssetKind::Table, "abandoned", heldJob("v1", released, runs));
-    assets().prefetch(screen, AssetKind::Table, "kept", heldJob("v1", released, runs));
-    assets().prefetch(nullptr, AssetKind::Table, "kept", heldJob("v1", released, runs));
-    assets().prefetch(screen, AssetKind::Table, "taken", heldJob("v1", released, runs));
-    runFrames(1);
-    EXPECT_NE(assets().take<std::string>(AssetKind::Table, "taken", "v1"), nullptr) << "kept while its group lives";
-    screen.reset();
-    runFrames(1);
-    EXPECT_EQ(assets().take<std::string>(AssetKind::Table, "abandoned", "v1"), nullptr);
-    EXPECT_NE(assets().take<std::string>(AssetKind::Table, "kept", "v1"), nullptr);
 }
 
 TEST_F(AssetLayer, APictureThatTheNextScreensManifestLacksIsDecodedOnTheMainThreadAndThatIsAProblem) {

@@ -4,11 +4,8 @@
 
 #include "engine/sdl/Window.h"
 #include "support/EngineTest.h"
-#include "support/TestWorkers.h"
 
 using namespace engine;
-using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
@@ -69,11 +66,11 @@ TEST_F(Device, ADamagedSoundIsOnlyLogged) {
     EXPECT_FALSE(logged("ERROR"));
     writeSave("noise.wav", "RIFF....");
     writeSave("hiss.wav", "RIFF....");
-    assets().prefetch(nullptr, AssetKind::Sound, files().writablePath("hiss.wav"));
+    audio().preloadEffect(files().writablePath("hiss.wav"));
     audio().playEffect(files().writablePath("noise.wav"));
     EXPECT_TRUE(logged("noise.wav is damaged"));
     audio().playEffect(files().writablePath("hiss.wav"));
-    EXPECT_TRUE(logged("hiss.wav is damaged")) << "when first played, once prefetched";
+    EXPECT_TRUE(logged("hiss.wav is damaged")) << "when first played, once preloaded";
     audio().setBackend(nullptr);
 }
 
@@ -122,11 +119,11 @@ TEST_F(Device, TheCardPlaysEachSoundAtItsOwnLengthWhateverItsRateAndMusicComesRo
     writeSave("ramp.wav", waveFile(44100, ramp));
     const auto played = heard([] { audio().playEffect(files().writablePath("ramp.wav")); });
     EXPECT_FALSE(std::ranges::search(played, ramp).empty());
-    const auto prefetched = heard([] {
-        assets().prefetch(nullptr, AssetKind::Sound, files().writablePath("ramp.wav"));
+    const auto preloaded = heard([] {
+        audio().preloadEffect(files().writablePath("ramp.wav"));
         audio().playEffect(files().writablePath("ramp.wav"));
     });
-    EXPECT_FALSE(std::ranges::search(prefetched, ramp).empty()) << "decoded on a worker";
+    EXPECT_FALSE(std::ranges::search(preloaded, ramp).empty()) << "decoded on a worker";
 
     writeSave("slow.wav", waveFile(22050, std::vector<std::int16_t>(1000, 1000)));
     const auto slow = heard([] { audio().playEffect(files().writablePath("slow.wav")); });
@@ -139,39 +136,6 @@ TEST_F(Device, TheCardPlaysEachSoundAtItsOwnLengthWhateverItsRateAndMusicComesRo
     twice.insert(twice.end(), shortRamp.begin(), shortRamp.end());
     const auto music = heard([] { audio().playMusic(files().writablePath("music.wav")); });
     EXPECT_FALSE(std::ranges::search(music, twice, [](int a, int b) { return std::abs(a - b) <= 1; }).empty());
-}
-
-TEST_F(Device, AnEffectIsPrefetchedInAGroupDecodedByAWorkerAndKeptOnceItPlays) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    openSoundCard();
-    writeSave("tick.wav", waveFile(44100, std::vector<std::int16_t>(100, 500)));
-    writeSave("tock.wav", waveFile(44100, std::vector<std::int16_t>(100, 500)));
-    const std::string tick = files().writablePath("tick.wav"), tock = files().writablePath("tock.wav");
-    assets().setWatchingDecodes(true);
-    assets().setRecording(true);
-    {
-        TestWorkers workers;
-        const auto group = std::make_shared<AssetGroup>();
-        const AssetHandle handle = assets().prefetch(group, AssetKind::Sound, tick);
-        EXPECT_FALSE(assets().isReady(group));
-        EXPECT_EQ(workers.run(), 1U);
-        EXPECT_TRUE(handle.isReady());
-        EXPECT_TRUE(assets().isReady(group));
-        audio().playEffect(tick);
-        EXPECT_THAT(takeProblems(), IsEmpty()) << "played what the worker decoded";
-        assets().prefetch(group, AssetKind::Sound, tick);
-        EXPECT_EQ(workers.waiting(), 0U) << "kept once played";
-
-        audio().playEffect(tock);
-        EXPECT_THAT(takeProblems(), ElementsAre("main-thread decode: sound " + tock));
-        audio().unloadEffect(tock);
-        assets().prefetch(group, AssetKind::Sound, tock);
-        EXPECT_EQ(workers.waiting(), 1U) << "decoded again once let go";
-    }
-    EXPECT_THAT(assets().takeUses(), ElementsAre(std::pair(AssetKind::Sound, tick), std::pair(AssetKind::Sound, tock)));
-    assets().setRecording(false);
-    assets().setWatchingDecodes(false);
-    audio().setBackend(nullptr);
 }
 
 TEST_F(Device, TheLogIsCapped) {

@@ -1,10 +1,8 @@
-#include "engine/sdl/Window.h"
 #include "framework/FileNames.h"
 #include "framework/FrameworkTest.h"
 #include "framework/KZCommonController.h"
 #include "framework/KZSoundManager.h"
 #include "framework/SettingKeys.h"
-#include "support/TestWorkers.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -88,32 +86,6 @@ TEST_F(Sounds, NamesArePlayedFromTheActiveTableAndStayMutedAcrossASwitch) {
     manager->playSoundEffect("ping");
     EXPECT_THAT(sounds, ElementsAre("tick.wav", "whoosh.wav", "appeal.wav"));
     EXPECT_EQ(audio().effectsVolume(), KZSoundManager::kMutedVolume);
-}
-
-TEST_F(Sounds, ATableIsPrefetchedOnWorkersAndASwitchLetsGoOfOnlyWhatTheNewTableLacks) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    openSoundCard();
-    overrideResource(FileName::kShellSounds, R"({"click": "button_standard.wav", "tick": "tick.wav"})");
-    overrideResource(FileName::kEngineSounds, R"({"click": "button_standard.wav", "go": "forward.wav"})");
-    {
-        TestWorkers workers;
-        KZSoundManager* manager = KZSoundManager::sharedManager();
-        manager->playSoundEffect("click");
-        manager->playSoundEffect("tick");
-        const auto loader = std::make_shared<AssetGroup>();
-        manager->prefetchEffects(loader, false);
-        EXPECT_EQ(workers.waiting(), 1U) << "what plays already is kept";
-        EXPECT_FALSE(assets().isReady(loader));
-        workers.run();
-        EXPECT_TRUE(assets().isReady(loader));
-
-        manager->switchSoundEffects(false);
-        manager->playSoundEffect("go");
-        EXPECT_TRUE(assets().prefetch(nullptr, AssetKind::Sound, "button_standard.wav").isReady()) << "kept";
-        EXPECT_FALSE(assets().prefetch(nullptr, AssetKind::Sound, "tick.wav").isReady()) << "let go";
-        EXPECT_THAT(sounds, ElementsAre("button_standard.wav", "tick.wav", "forward.wav"));
-    }
-    audio().setBackend(nullptr);
 }
 
 TEST_F(Sounds, ABrokenTableIsShownAndIsSilent) {

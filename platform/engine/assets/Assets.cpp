@@ -25,13 +25,12 @@ constexpr float kAheadPixelBudget = 24e6F;
 constexpr std::chrono::microseconds kUploadTime{1500};
 constexpr const char* kManifestsFile = "manifests.json";
 
-constexpr std::array<std::pair<AssetKind, const char*>, 7> kKindNames{{{AssetKind::Picture, "picture"},
+constexpr std::array<std::pair<AssetKind, const char*>, 6> kKindNames{{{AssetKind::Picture, "picture"},
                                                                        {AssetKind::Sheet, "sheet"},
                                                                        {AssetKind::Skeleton, "skeleton"},
                                                                        {AssetKind::Sequence, "sequence"},
                                                                        {AssetKind::ItemSheet, "items"},
-                                                                       {AssetKind::Table, "table"},
-                                                                       {AssetKind::Sound, "sound"}}};
+                                                                       {AssetKind::Table, "table"}}};
 
 float pixelsPerPoint() {
     return director().contentScale();
@@ -135,7 +134,6 @@ AssetHandle Assets::prefetchJob(const std::shared_ptr<AssetGroup>& group, AssetK
         jobs_.erase(found);
     if (const auto found = jobs_.find({kind, name}); found != jobs_.end()) {
         join(found->second.groups, group);
-        found->second.grouped = found->second.grouped && group;
         handle.state_ = found->second.handle;
         return handle;
     }
@@ -150,8 +148,7 @@ AssetHandle Assets::prefetchJob(const std::shared_ptr<AssetGroup>& group, AssetK
         return made;
     });
     Job& added =
-        jobs_.insert_or_assign({kind, name}, Job{std::move(job->stamp), {}, group != nullptr, state, std::move(work)})
-            .first->second;
+        jobs_.insert_or_assign({kind, name}, Job{std::move(job->stamp), {}, state, std::move(work)}).first->second;
     join(added.groups, group);
     handle.state_ = state;
     return handle;
@@ -175,14 +172,6 @@ bool Assets::waits(const Ahead& ahead) const {
 
 void Assets::upload() {
     const auto start = std::chrono::steady_clock::now();
-    // What no group wants any longer is not kept for a reader that will not come.
-    std::erase_if(jobs_, [](const auto& entry) {
-        const Job& job = entry.second;
-        const bool abandoned =
-            job.grouped && std::ranges::all_of(job.groups, [](const auto& group) { return group.expired(); });
-        if (abandoned) job.handle->ready = true;
-        return abandoned;
-    });
     std::size_t bytes = kUploadBytesPerFrame;
     // What waits would have been uploaded by now, and costs no more memory in the queue.
     float pixelsWaiting = 0;
@@ -355,21 +344,12 @@ void Assets::prefetchNext(const std::shared_ptr<AssetGroup>& group, const std::s
 }
 
 void Assets::setManifests(std::map<std::string, Manifest> manifests) {
-    manifestsRead_.reset();
     manifests_ = std::move(manifests);
 }
 
-void Assets::prefetchManifests() {
-    if (manifests_ || manifestsRead_) return;
-    manifestsRead_.emplace([file = files().findResource(kManifestsFile)] {
-        const auto text = file.empty() ? std::nullopt : files().read(file);
-        return text ? manifestsFrom(*text) : std::nullopt;
-    });
-}
-
 void Assets::loadManifests() {
-    prefetchManifests();
-    manifests_ = std::exchange(manifestsRead_, std::nullopt)->take();
+    const auto text = files().readResource(kManifestsFile);
+    manifests_ = text ? manifestsFrom(*text) : std::nullopt;
     if (!manifests_) {
         log("ERROR: the manifests of the screens are missing or damaged");
         manifests_.emplace();

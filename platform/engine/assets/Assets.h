@@ -33,8 +33,6 @@ enum class AssetKind {
     ItemSheet,
     /// A data table or save, by the name it is read under.
     Table,
-    /// A sound effect, decoded for the sound card.
-    Sound,
 };
 
 /// "picture", "sheet" and so on, as a manifest names the kinds.
@@ -145,8 +143,6 @@ public:
     void prefetchNext(const std::shared_ptr<AssetGroup>& group, const std::string& screen);
     /// Reads the manifests from a file, in place of those of the resources.
     void setManifests(std::map<std::string, Manifest> manifests);
-    /// Has a worker read and parse the manifests of the resources, ahead of the first screen that asks for them.
-    void prefetchManifests();
 
     /// While set, the game is starting: requests of the priority `Later` wait to be uploaded, and nothing done on the
     /// main thread counts as a problem.
@@ -210,8 +206,6 @@ private:
     struct Job {
         std::string stamp;
         std::vector<std::weak_ptr<AssetGroup>> groups;
-        /// Asked for by a group alone: dropped, with what it made, once they have all gone.
-        bool grouped = true;
         std::shared_ptr<AssetHandle::State> handle = std::make_shared<AssetHandle::State>();
         BackgroundWork<std::shared_ptr<void>> work;
     };
@@ -233,7 +227,6 @@ private:
     float pixelsAhead_ = 0;
     std::map<std::pair<AssetKind, std::string>, Job> jobs_;
     std::optional<std::map<std::string, Manifest>> manifests_;
-    std::optional<BackgroundWork<std::optional<std::map<std::string, Manifest>>>> manifestsRead_;
     std::vector<std::pair<AssetKind, std::string>> uses_;
     std::thread::id mainThread_ = std::this_thread::get_id();
     bool starting_ = false;

@@ -6,9 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/device/Audio.h"
-
 namespace engine {
+
+/// Sound as the card plays it: two channels interleaved, 16 bits, at the card's rate.
+using Samples = std::vector<std::int16_t>;
 
 /// Music as the card's thread takes it.
 class MusicSource {

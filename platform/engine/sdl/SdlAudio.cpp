@@ -3,9 +3,11 @@
 
 #include <atomic>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <thread>
 
+#include "engine/base/BackgroundWork.h"
 #include "engine/base/Log.h"
 #include "engine/device/Audio.h"
 #include "engine/device/Files.h"
@@ -81,6 +83,12 @@ struct Decoder {
 void logDamaged(const std::filesystem::path& file, const std::string& error) {
     log("ERROR: the sound %s is damaged: %s", file.c_str(), error.c_str());
 }
+
+/// An effect as a worker leaves it: the samples, or for a damaged file none and why.
+struct DecodedEffect {
+    std::shared_ptr<const Samples> samples;
+    std::string error;
+};
 
 std::shared_ptr<const Samples> decodeWhole(const std::filesystem::path& path, std::string& error);
 
@@ -297,16 +305,21 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    std::function<DecodedEffect()> effectDecoder(const std::filesystem::path& file) const override {
-        return [file] { return decodeEffect(file); };
+    /// Decoded on a worker thread, which the first play waits for if it must.
+    void loadEffect(const std::filesystem::path& file) override {
+        if (const auto [entry, isNew] = effects_.try_emplace(file); isNew)
+            entry->second.decoding.emplace([file] { return decodeEffect(file); });
     }
 
-    void playEffect(std::shared_ptr<const Samples> effect, bool loop) override {
-        locked([&] { mixer_.play(std::move(effect), loop); });
+    void unloadEffect(const std::filesystem::path& file) override {
+        const auto found = effects_.find(file);
+        if (found == effects_.end()) return;
+        if (found->second.samples) locked([&] { mixer_.stopEffect(*found->second.samples); });
+        effects_.erase(found);
     }
 
-    void stopEffect(const Samples& effect) override {
-        locked([&] { mixer_.stopEffect(effect); });
+    void playEffect(const std::filesystem::path& file, bool loop) override {
+        if (auto samples = effect(file)) locked([&] { mixer_.play(std::move(samples), loop); });
     }
 
     void stopAllEffects() override {
@@ -351,8 +364,26 @@ private:
         SDL_UnlockAudioDevice(device_);
     }
 
+    std::shared_ptr<const Samples> effect(const std::filesystem::path& file) {
+        const auto [entry, isNew] = effects_.try_emplace(file);
+        Effect& effect = entry->second;
+        if (isNew || effect.decoding) {
+            DecodedEffect decoded = isNew ? decodeEffect(file) : std::exchange(effect.decoding, std::nullopt)->take();
+            effect.samples = std::move(decoded.samples);
+            if (!effect.samples) logDamaged(file, decoded.error);
+        }
+        return effect.samples;
+    }
+
+    struct Effect {
+        std::optional<BackgroundWork<DecodedEffect>> decoding;
+        /// Null for a damaged file.
+        std::shared_ptr<const Samples> samples;
+    };
+
     Mixer mixer_;
     SDL_AudioDeviceID device_ = 0;
+    std::map<std::filesystem::path, Effect> effects_;
 };
 
 } // namespace

@@ -20,11 +20,9 @@ public:
 
     static MOXSeasonHomePresentationModel* create() { return engine::make<MOXSeasonHomePresentationModel>(); }
 
-    /// The file of the badge of a division's image.
-    static std::string badgeOf(const std::string& a_strDivisionImage) { return a_strDivisionImage + ".png"; }
     /// The badge's file name.
     const std::string& getDivisionImage() const { return m_strDivisionImage; }
-    void setDivisionImage(const std::string& a_strName) { m_strDivisionImage = badgeOf(a_strName); }
+    void setDivisionImage(const std::string& a_strName) { m_strDivisionImage = a_strName + ".png"; }
     DivisionState getCurrentDivisionState() const { return m_eState; }
     void setCurrentDivisionState(DivisionState a_eState) { m_eState = a_eState; }
     /// The points table, leader first.

@@ -93,13 +93,6 @@ std::vector<std::string> MOXHelpHUD::picturesDrawn(const Dictionary& a_help, con
     return pictures;
 }
 
-std::vector<std::string> MOXHelpHUD::staffPicturesDrawn(const MOXStaffData& a_staff) {
-    std::vector<std::string> pictures;
-    for (const auto& [name, role] : kStaffCharacters)
-        if (const MOXStaffModel* member = a_staff.getCurrentMember(role)) pictures.push_back(member->getHelpImage());
-    return pictures;
-}
-
 /// Who speaks: a picture, or else a portrait drawn from a record.
 struct MOXHelpHUD::Character {
     std::string image;

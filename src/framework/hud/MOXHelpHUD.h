@@ -22,8 +22,6 @@ public:
               bool a_bSeen, bool a_bFlipped, bool a_bScrollingScreen, const CTeamData* a_ptrTeam);
     /// The pictures of a help entry's speaker, as `a_data` has him: the name under him, and his picture or portrait.
     static std::vector<std::string> picturesDrawn(const engine::Dictionary& a_help, const MOXHelpHUDData& a_data);
-    /// The pictures of the staff who may speak, as they are now.
-    static std::vector<std::string> staffPicturesDrawn(const MOXStaffData& a_staff);
     /// The layout that a help entry's panel is built from.
     static const char* layoutOf(const engine::Dictionary& a_help);
 

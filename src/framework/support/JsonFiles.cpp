@@ -3,7 +3,6 @@
 #include <json/json.h>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -46,43 +45,10 @@ std::optional<Ref<Object>> takePrefetched(const std::string& a_strText) {
     return parsed ? *parsed : std::nullopt;
 }
 
-std::map<std::string, TableReading>& tableReadings() {
-    static std::map<std::string, TableReading> defined;
-    return defined;
+/// The name under which a table is prefetched: its resource's, and "|" and the save's when it has one.
+std::string prefetchName(const std::string& a_strResourceName, const std::string& a_strWritableName) {
+    return a_strWritableName.empty() ? a_strResourceName : a_strResourceName + "|" + a_strWritableName;
 }
-
-/// Marked with the reading, so that no parse of the same text takes what a reading made of it.
-std::string readingStamp(const std::string& a_strReading, const std::string& a_strText) {
-    return a_strReading + "|" + a_strText;
-}
-
-std::string readForParsing(const std::string& a_strResourceName, const std::string& a_strWritableName);
-
-/// A table is prefetched by the name "RESOURCE", "RESOURCE|SAVE" or "READING|FILE". Its text is read here, on the
-/// main thread, as its reader would read it now; a worker parses it.
-std::optional<AssetJob> tableJob(const std::string& a_strName) {
-    const auto bar = a_strName.find('|');
-    const std::string first = a_strName.substr(0, bar);
-    const std::string rest = bar == std::string::npos ? "" : a_strName.substr(bar + 1);
-    if (const auto reading = tableReadings().find(first); reading != tableReadings().end() && !rest.empty()) {
-        std::string text = reading->second.text(rest);
-        if (text.empty()) return std::nullopt;
-        return AssetJob{readingStamp(first, text), [text, read = reading->second.read]() -> std::shared_ptr<void> {
-                            const auto root = parseQuietly(text);
-                            return root && *root ? read(**root) : nullptr;
-                        }};
-    }
-    std::string text = readForParsing(first, rest);
-    if (text.empty()) return std::nullopt;
-    return AssetJob{text, [text]() -> std::shared_ptr<void> {
-                        return std::make_shared<std::optional<Ref<Object>>>(parseQuietly(text));
-                    }};
-}
-
-const bool kPrefetchable = [] {
-    Assets::defineKind(AssetKind::Table, tableJob);
-    return true;
-}();
 
 struct KeptTrees {
     bool keeping = false;
@@ -222,23 +188,14 @@ std::string getDataFromJson(const std::string& a_strResourceName) {
     return files().readResource(a_strResourceName).value_or("");
 }
 
-std::string tableName(const std::string& a_strResourceName, const std::string& a_strWritableName) {
-    return a_strWritableName.empty() ? a_strResourceName : a_strResourceName + "|" + a_strWritableName;
-}
-
 void prefetchTable(const std::string& a_strResourceName, const std::string& a_strWritableName) {
-    assets().prefetch(nullptr, AssetKind::Table, tableName(a_strResourceName, a_strWritableName));
-}
-
-void defineTableReading(const std::string& a_strReading, TableReading a_reading) {
-    tableReadings()[a_strReading] = std::move(a_reading);
-}
-
-std::shared_ptr<void> takeTableReading(const std::string& a_strReading, const std::string& a_strFile,
-                                       const std::string& a_strText) {
-    const std::string name = a_strReading + "|" + a_strFile;
-    assets().noteUse(AssetKind::Table, name);
-    return assets().take<void>(AssetKind::Table, name, readingStamp(a_strReading, a_strText));
+    std::string text = readForParsing(a_strResourceName, a_strWritableName);
+    if (text.empty()) return;
+    auto parsing = [text]() -> std::shared_ptr<void> {
+        return std::make_shared<std::optional<Ref<Object>>>(parseQuietly(text));
+    };
+    assets().prefetch(nullptr, AssetKind::Table, prefetchName(a_strResourceName, a_strWritableName),
+                      {std::move(text), std::move(parsing)});
 }
 
 std::size_t takeLongestTextParsedHere() {
@@ -263,7 +220,6 @@ Dictionary* parseJSONFileAsDict(const std::string& a_strResourceName, const std:
         reportDictionaryFailure("ERROR: Invalid input argument passed to parseJSONFileAsDict routine in support.h\n");
         return nullptr;
     }
-    assets().noteUse(AssetKind::Table, tableName(a_strResourceName, a_strWritableName));
     const std::string text = readForParsing(a_strResourceName, a_strWritableName);
     if (text.empty()) {
         reportDictionaryFailure(readFailure("parseJSONFileAsDict", a_strResourceName, a_strWritableName));
@@ -277,7 +233,6 @@ Array* parseJSONFileAsArray(const std::string& a_strResourceName, const std::str
         engine::log("ERROR: Invalid input argument passed to parseJSONFileAsArray routine in support.h\n");
         return nullptr;
     }
-    assets().noteUse(AssetKind::Table, tableName(a_strResourceName, a_strWritableName));
     const std::string text = readForParsing(a_strResourceName, a_strWritableName);
     if (text.empty()) {
         engine::log("%s", readFailure("parseJSONFileAsArray", a_strResourceName, a_strWritableName).c_str());
@@ -287,7 +242,6 @@ Array* parseJSONFileAsArray(const std::string& a_strResourceName, const std::str
 }
 
 Dictionary* parseEssentialResource(const std::string& a_strResourceName) {
-    assets().noteUse(AssetKind::Table, a_strResourceName);
     const std::string text = getDataFromJson(a_strResourceName);
     const Parsed parsed = text.empty() ? Parsed{} : parse(text);
     if (!parsed.errors.empty()) showMessageBox(parsed.errors, "Error");

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -52,31 +51,10 @@ engine::Array* parseJSONFileAsArray(const std::string& a_strResourceName, const 
 /// A packaged table that the game cannot do without: a parse error is shown in a message box. Never null.
 engine::Dictionary* parseEssentialResource(const std::string& a_strResourceName);
 
-/// Tables are prefetched through the asset layer by the name that the manifests record: "RESOURCE", or
-/// "RESOURCE|SAVE" for one read with a writable name, from what the file holds when asked for; the parse that later
-/// reads the same text takes the worker's tree instead of parsing it again. What is prefetched and never taken is
-/// dropped with `engine::assets().forget(engine::AssetKind::Table)`.
-std::string tableName(const std::string& a_strResourceName, const std::string& a_strWritableName = "");
+/// Prefetches a large file that is about to be parsed, from what it holds now: the parse that later reads the same text
+/// takes the worker's result instead of parsing it again. With a writable name it is read as `parseJSONFileAsDict`
+/// reads it. What is prefetched and never taken is dropped with `engine::assets().forget(engine::AssetKind::Table)`.
 void prefetchTable(const std::string& a_strResourceName, const std::string& a_strWritableName = "");
-
-/// A reader that makes a value of its own of a table on a worker, in place of the tree: `read` is given the tree of
-/// the text and must touch nothing else; `text` gives the text that the reader would read now. A table read so is
-/// prefetched by the name "READING|FILE".
-struct TableReading {
-    std::function<std::string(const std::string& a_strFile)> text;
-    std::function<std::shared_ptr<void>(const engine::Object& a_root)> read;
-};
-void defineTableReading(const std::string& a_strReading, TableReading a_reading);
-/// What a worker made of `a_strFile` by the reading, if it was made from `a_strText`, the text that the reader holds;
-/// null otherwise. Notes the use, for the manifests.
-std::shared_ptr<void> takeTableReading(const std::string& a_strReading, const std::string& a_strFile,
-                                       const std::string& a_strText);
-template <class T>
-std::shared_ptr<T> takeTableReading(const std::string& a_strReading, const std::string& a_strFile,
-                                    const std::string& a_strText) {
-    return std::static_pointer_cast<T>(takeTableReading(a_strReading, a_strFile, a_strText));
-}
-
 /// The length of the longest text that a parse took no worker's result for, since this was last called: how much of
 /// its parsing the start leaves to the main thread.
 std::size_t takeLongestTextParsedHere();

@@ -5,7 +5,6 @@
 using namespace engine;
 
 Dictionary* readSlotTables(const std::string& a_strFileName) {
-    assets().noteUse(AssetKind::Table, tableName(a_strFileName, a_strFileName));
     const std::string text = getDataFromJson(a_strFileName, a_strFileName, true);
     if (text.empty()) {
         engine::log("failed to read file: %s", a_strFileName.c_str());

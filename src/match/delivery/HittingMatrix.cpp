@@ -9,8 +9,8 @@ namespace {
 
 using Readings = std::vector<BallData::Reading>;
 
-/// A matrix's deliveries are read on a worker, prefetched by the name "readings|FILE".
-constexpr const char* kReadings = "readings";
+/// Marks the name and stamp of a matrix's readings, which are not a parse that any other reader could take.
+constexpr const char* kReadings = "readings|";
 
 Dictionary* readTable(const char* a_strFile) {
     Dictionary* table = parseJSONFileAsDict(a_strFile);
@@ -25,17 +25,29 @@ Readings readDefinitions(const Array& a_definitions) {
     return readings;
 }
 
-const bool kPrefetchable = [] {
-    defineTableReading(kReadings, {[](const std::string& a_strFile) { return getDataFromJson(a_strFile); },
-                                   [](const Object& a_root) -> std::shared_ptr<void> {
-                                       const auto* definitions = cast<Array>(&a_root);
-                                       return definitions ? std::make_shared<Readings>(readDefinitions(*definitions))
-                                                          : nullptr;
-                                   }});
-    return true;
-}();
+/// What a worker made of the file, if it holds what the worker read.
+std::optional<Readings> takePrefetched(const char* a_strFile) {
+    const auto readings = assets().take<std::optional<Readings>>(AssetKind::Table, kReadings + std::string(a_strFile),
+                                                                 kReadings + getDataFromJson(a_strFile));
+    return readings ? *readings : std::nullopt;
+}
 
 } // namespace
+
+void HittingMatrix::prefetch() {
+    for (const char* file : {FileName::kHittingMatrixLeft, FileName::kHittingMatrixRight, FileName::kHittingMatrix}) {
+        std::string text = getDataFromJson(file);
+        if (text.empty()) continue;
+        auto reading = [text]() -> std::shared_ptr<void> {
+            const Ref<Object> root = parseJsonQuietly(text);
+            const auto* definitions = root ? cast<Array>(root.get()) : nullptr;
+            return std::make_shared<std::optional<Readings>>(definitions ? std::optional(readDefinitions(*definitions))
+                                                                         : std::nullopt);
+        };
+        assets().prefetch(nullptr, AssetKind::Table, kReadings + std::string(file),
+                          {kReadings + text, std::move(reading)});
+    }
+}
 
 HittingMatrix::HittingMatrix()
     : m_matrices{parseMatrix(FileName::kHittingMatrixLeft), parseMatrix(FileName::kHittingMatrixRight),
@@ -46,9 +58,7 @@ HittingMatrix::HittingMatrix()
       m_ptrBowlingHands(readTable(FileName::kBowlingHands)) {}
 
 HittingMatrix::Matrix HittingMatrix::parseMatrix(const char* a_strFile) {
-    std::optional<Readings> readings;
-    if (const auto made = takeTableReading<Readings>(kReadings, a_strFile, getDataFromJson(a_strFile)))
-        readings = std::move(*made);
+    std::optional<Readings> readings = takePrefetched(a_strFile);
     if (!readings) {
         const Array* definitions = parseJSONFileAsArray(a_strFile);
         readings = definitions ? readDefinitions(*definitions) : Readings();

@@ -9,6 +9,10 @@ class HittingMatrix {
 public:
     HittingMatrix();
 
+    /// Prefetches the deliveries from what their files hold now, for the next matrix made: it reads a file again only
+    /// if it changed in the meantime.
+    static void prefetch();
+
     /// Null when the style has no deliveries.
     BallData* getRandomBallDataObjectForBowlerType(const std::string& a_strStyle, e_BatsmanStepped a_eStepping) const;
     /// The same, from the deliveries that are harmless when left alone.

@@ -35,18 +35,6 @@ constexpr std::array<FieldingPosition, 3> kFieldingPositions{{
 
 constexpr float kSecondQuackSeconds = 0.4f;
 
-/// The pictures of this match's ground.
-struct Ground {
-    std::string field;
-    std::string sightScreen;
-    std::string bowlersStumps;
-};
-
-Ground groundOfMatch() {
-    return {"Stadium/" + match().getStadiumFieldAsset(), "Stadium/" + match().getStadiumSightScreenAsset(),
-            "Stadium/Bowling_" + match().getStadiumStumpsAsset()};
-}
-
 template <class T>
 T* addAtCentre(Node* a_ptrParent, T* a_ptrNode, Vec2 a_offset = {}, int a_iZ = 0) {
     if (a_ptrNode) a_ptrNode->setPosition(a_ptrParent->size().centre() + a_offset);
@@ -63,35 +51,32 @@ T* add(Node* a_ptrParent, T* a_ptrNode, int a_iZ = 0) {
 } // namespace
 
 void GamePlay::showLoader() {
-    // What the match loads, as the tour recorded it; and what depends on this match, each as the code that draws or
-    // plays it names it: its ground, its ball, its hit buttons, its sounds, and each man's face and items, for
-    // whenever he comes in to bat or on to bowl.
-    const auto& group = m_ptrLoaderAssets;
-    assets().prefetchScreen(group, kLoaderName);
-    assets().prefetchNext(group, kLoaderName);
-    const auto prefetch = [&group](AssetKind a_eKind, const std::string& a_strName) {
-        assets().prefetch(group, a_eKind, a_strName);
-    };
-    const Ground ground = groundOfMatch();
-    for (const std::string* picture : {&ground.field, &ground.sightScreen, &ground.bowlersStumps})
-        prefetch(AssetKind::Picture, *picture);
-    Ball::prefetch(group, match().getBallColour());
+    // What the match loads, as the tour recorded it; and what depends on this match: its ground, its ball, its hit
+    // buttons and each man's face and items, for whenever he comes in to bat or on to bowl.
+    assets().prefetchScreen(m_ptrLoaderAssets, kLoaderName);
+    assets().prefetchNext(m_ptrLoaderAssets, kLoaderName);
+    Ball::prefetch(m_ptrLoaderAssets, match().getBallColour());
+    for (const std::string& picture :
+         {"Stadium/" + match().getStadiumFieldAsset(), "Stadium/" + match().getStadiumSightScreenAsset(),
+          "Stadium/Bowling_" + match().getStadiumStumpsAsset()})
+        assets().prefetch(m_ptrLoaderAssets, AssetKind::Picture, picture);
     for (const std::string& picture : HitButtons::picturesFor(match().getButtonForLevel()))
-        prefetch(AssetKind::Picture, picture);
-    sounds().prefetchEffects(group, false);
+        assets().prefetch(m_ptrLoaderAssets, AssetKind::Picture, picture);
     for (const auto& [item, index] : Batsman::selectedItems())
-        prefetch(AssetKind::ItemSheet, SpineSlotAttachments::prefetchName(item, index, e_SpineType::Batsman));
+        assets().prefetch(m_ptrLoaderAssets, AssetKind::ItemSheet,
+                          SpineSlotAttachments::prefetchName(item, index, e_SpineType::Batsman));
     for (const Team* team : {people().getBattingTeam(), people().getBowlingTeam()}) {
         if (!team) continue;
         for (const auto& player : team->getBatsmenList()) {
             const CPlayerData* record = player->getPlayerDataModel();
             if (!record) continue;
-            for (const std::string& picture : MOXPlayerNode::picturesDrawn(*record, false, false))
-                prefetch(AssetKind::Picture, picture);
+            MOXPlayerNode::readPicturesAhead(*record, false, false);
             for (const auto& [item, index] : Batsman::itemsOf(*record))
-                prefetch(AssetKind::ItemSheet, SpineSlotAttachments::prefetchName(item, index, e_SpineType::Batsman));
+                assets().prefetch(m_ptrLoaderAssets, AssetKind::ItemSheet,
+                                  SpineSlotAttachments::prefetchName(item, index, e_SpineType::Batsman));
             for (const auto& [item, index] : Bowler::itemsOf(*record))
-                prefetch(AssetKind::ItemSheet, SpineSlotAttachments::prefetchName(item, index, e_SpineType::Bowler));
+                assets().prefetch(m_ptrLoaderAssets, AssetKind::ItemSheet,
+                                  SpineSlotAttachments::prefetchName(item, index, e_SpineType::Bowler));
         }
     }
     auto* loader = MOXSkeletonAnimation::create("ShellBackground.json", "ShellBackground.atlas");
@@ -118,15 +103,15 @@ void GamePlay::setupStadium() {
     m_ptrStadium->setSkin("stadium_end_01");
     m_ptrStadiumFront = add(ground, Layer::create());
 
-    const Ground pictures = groundOfMatch();
-    addAtCentre(m_ptrStadiumBack, Sprite::create(pictures.field), kFieldOffset);
+    addAtCentre(m_ptrStadiumBack, Sprite::create("Stadium/" + match().getStadiumFieldAsset()), kFieldOffset);
 
     Node* field = m_ptrStadiumFront;
-    addAtCentre(field, Sprite::create(pictures.sightScreen), kSightScreenOffset);
+    addAtCentre(field, Sprite::create("Stadium/" + match().getStadiumSightScreenAsset()), kSightScreenOffset);
     m_ptrFlairIndicator = addAtCentre(field, Sprite::create(kFootworkIndicator), kFlairIndicatorOffset);
     m_ptrFlairIndicator->setOpacity(0);
     m_ptrUmpire = add(field, Umpire::create(match().getBallColour()), FieldZ::kUmpire);
-    addAtCentre(field, Sprite::create(pictures.bowlersStumps), kBowlersStumpsOffset, FieldZ::kBowlersStumps);
+    addAtCentre(field, Sprite::create("Stadium/Bowling_" + match().getStadiumStumpsAsset()), kBowlersStumpsOffset,
+                FieldZ::kBowlersStumps);
     setupAllFielders();
     m_ptrBowler = add(field, Bowler::create(), FieldZ::kBowler);
     m_ptrBowler->colorBowler();

@@ -31,15 +31,6 @@ std::array<Placement, 2> placementsFor(controlsType a_eControls) {
     }
 }
 
-std::string imageBaseFor(const std::string& a_strLevelButton) {
-    return "IngameTapButtons/" + a_strLevelButton;
-}
-
-/// A button's picture, as it is drawn and prefetched.
-std::string lookOf(const std::string& a_strImageBase, const Placement& a_placement, bool a_bPressed) {
-    return a_strImageBase + a_placement.m_strImage + (a_bPressed ? "_Pressed.png" : ".png");
-}
-
 Sprite* createLook(const std::string& a_strImage, bool a_bMirrored) {
     Sprite* look = Sprite::create(a_strImage);
     if (look) look->setFlippedX(a_bMirrored);
@@ -53,7 +44,7 @@ HitButtons* HitButtons::create(const std::string& a_strLevelButton, const MenuCa
     auto* right = make<MenuItem>();
     auto* menu = createWithItems<HitButtons>(left, right);
     menu->m_buttons = {left, right};
-    menu->m_strImageBase = imageBaseFor(a_strLevelButton);
+    menu->m_strImageBase = "IngameTapButtons/" + a_strLevelButton;
     for (MenuItem* button : menu->m_buttons) button->setCallback(a_callback);
     menu->getLeft()->setName(kLeftName);
     menu->getRight()->setName(kRightName);
@@ -64,8 +55,8 @@ HitButtons* HitButtons::create(const std::string& a_strLevelButton, const MenuCa
 std::vector<std::string> HitButtons::picturesFor(const std::string& a_strLevelButton) {
     std::vector<std::string> pictures;
     for (const Placement& placement : placementsFor(ScreenState::getInstance()->getControlsType()))
-        for (bool pressed : {false, true})
-            pictures.push_back(lookOf(imageBaseFor(a_strLevelButton), placement, pressed));
+        for (const char* look : {".png", "_Pressed.png"})
+            pictures.push_back("IngameTapButtons/" + a_strLevelButton + placement.m_strImage + look);
     return pictures;
 }
 
@@ -80,8 +71,8 @@ void HitButtons::applyControlScheme(float a_fSeconds) {
         const auto& [image, mirrored, corner, offset] = placements[i];
         MenuItem* button = m_buttons[i];
         button->stopAction(kSlideTag);
-        button->setNormalImage(createLook(lookOf(m_strImageBase, placements[i], false), mirrored));
-        button->setPressedImage(createLook(lookOf(m_strImageBase, placements[i], true), mirrored));
+        button->setNormalImage(createLook(m_strImageBase + image + ".png", mirrored));
+        button->setPressedImage(createLook(m_strImageBase + image + "_Pressed.png", mirrored));
         button->setX(button->position().x + (corner.x - button->anchor().x) * button->width());
         button->setAnchor(corner);
 

@@ -237,12 +237,6 @@ std::string describe(const BallData* a_delivery) {
 
 using Matrices = FrameworkTest;
 
-/// As the manifests name them.
-void prefetchMatrices() {
-    for (const char* file : {FileName::kHittingMatrixLeft, FileName::kHittingMatrixRight, FileName::kHittingMatrix})
-        assets().prefetch(nullptr, AssetKind::Table, std::string("readings|") + file);
-}
-
 TEST_F(Matrices, TheDeliveriesReadOnAWorkerAreThoseReadOnTheSpotFromTheFileAsItIsThen) {
     const auto matrix = [](const char* a_strGround, int a_iCode) {
         return format(R"([{"BALL_CODE": %d, "STYLE": "Seam", "LEFT_BUTTON": ["hit"], "RIGHT_BUTTON": ["miss"],
@@ -264,7 +258,7 @@ TEST_F(Matrices, TheDeliveriesReadOnAWorkerAreThoseReadOnTheSpotFromTheFileAsItI
           Case{matrix(R"(["push"])", 7), matrix(R"(["push"])", 8), ""}, Case{matrix("[]", 7), "", ""},
           Case{"[{", "", ""}, Case{"[{", matrix(R"(["cut"])", 7), "cut"}, Case{matrix(R"(["push"])", 7), "{", ""}}) {
         overrideResource(FileName::kHittingMatrix, test.before);
-        prefetchMatrices();
+        HittingMatrix::prefetch();
         if (!test.after.empty()) overrideResource(FileName::kHittingMatrix, test.after);
         const HittingMatrix ahead;
         const HittingMatrix onTheSpot;
@@ -280,7 +274,7 @@ TEST_F(Matrices, TheDeliveriesReadOnAWorkerAreThoseReadOnTheSpotFromTheFileAsItI
 
     // And the game's own, in all three matrices.
     files().setSearchPaths({"json"});
-    prefetchMatrices();
+    HittingMatrix::prefetch();
     HittingMatrix ahead;
     HittingMatrix onTheSpot;
     ahead.setUnlockedShots();
