@@ -26,6 +26,23 @@ protected:
 
     static UIOverlay& top() { return *shell().state().screens.top(); }
 
+    /// Launches the game through the splash, which prefetches what every run needs, to the first screen.
+    void launchPastTheSplash() {
+        director().launch(application);
+        runSeconds(2.1);
+        top().reportDone();
+        runFrames(1);
+    }
+
+    /// Runs frames until the workers have prefetched and uploaded all that was asked for.
+    static void finishPrefetching() {
+        for (int frame = 0; !assets().isIdle() && frame < 60 * kFramesPerSecond; ++frame) {
+            finishBackgroundWork();
+            runFrames(1);
+        }
+        ASSERT_TRUE(assets().isIdle());
+    }
+
     std::string link;
 };
 
@@ -171,16 +188,9 @@ TEST_F(Navigation, APlayersEnergyFindsItsPicturesReadAheadByTheHome) {
     ASSERT_TRUE(graphicsForCapture());
     saveCareer();
     // Through the splash, which reads ahead what every run needs, the captain's face among it.
-    director().launch(application);
-    runSeconds(2.1);
-    shell().state().screens.top()->reportDone();
-    runFrames(1);
+    launchPastTheSplash();
     ASSERT_THAT(screens(), testing::Contains(SeasonHome)) << "under the day's bonus";
-    for (int frame = 0; !assets().isIdle() && frame < 60 * kFramesPerSecond; ++frame) {
-        finishBackgroundWork();
-        runFrames(1);
-    }
-    ASSERT_FALSE(!assets().isIdle());
+    finishPrefetching();
 
     const int reads = files().readCount();
     shell().UIButtonPressedCallback(nullptr, PlayerEnergy, data().captain());
@@ -199,17 +209,7 @@ TEST_F(Navigation, ACaptainUnlikeTheRecordedOnesIsPrefetchedBecauseHisScreenDecl
     Graphics* const before = graphics();
     ASSERT_TRUE(graphicsForCapture());
     saveCareer();
-    director().launch(application);
-    runSeconds(2.1);
-    shell().state().screens.top()->reportDone();
-    runFrames(1);
-    const auto settle = [] {
-        for (int frame = 0; !assets().isIdle() && frame < 60 * kFramesPerSecond; ++frame) {
-            finishBackgroundWork();
-            runFrames(1);
-        }
-        ASSERT_TRUE(assets().isIdle());
-    };
+    launchPastTheSplash();
     const auto parts = [] {
         std::vector<std::string> drawn;
         for (const std::string& part : MOXPlayerNode::picturesDrawn(*data().captain(), false, true))
@@ -222,7 +222,7 @@ TEST_F(Navigation, ACaptainUnlikeTheRecordedOnesIsPrefetchedBecauseHisScreenDecl
         shell().UIButtonPressedCallback(nullptr, CaptainHome, nullptr);
         runFrames(1);
         ASSERT_EQ(top().name(), "captain_home_layer");
-        settle();
+        finishPrefetching();
         assets().setWatchingDecodes(true);
         top().navigateTo(ShareProfilePopup);
         runFrames(1);
@@ -270,22 +270,12 @@ TEST_F(Navigation, FacesUnlikeTheRecordedOnesArePrefetchedForEachScreenThatDraws
     Graphics* const before = graphics();
     ASSERT_TRUE(graphicsForCapture());
     saveCareer();
-    director().launch(application);
-    runSeconds(2.1);
-    shell().state().screens.top()->reportDone();
-    runFrames(1);
+    launchPastTheSplash();
     for (int match = 0; match < 2; ++match) {
         endMatch(true);
         data().division->updateDivisionAfterMatchEnd();
         shell().destroyPostMatchScreensModel();
     }
-    const auto settle = [] {
-        for (int frame = 0; !assets().isIdle() && frame < 60 * kFramesPerSecond; ++frame) {
-            finishBackgroundWork();
-            runFrames(1);
-        }
-        ASSERT_TRUE(assets().isIdle());
-    };
     // Everybody else has the first hair.
     const MOXStaticGameDataController& league = *data().league;
     for (const std::string& division : league.getDivisionIDsList())
@@ -334,7 +324,7 @@ TEST_F(Navigation, FacesUnlikeTheRecordedOnesArePrefetchedForEachScreenThatDraws
         const std::string part = format("avatar_hair_%d_clr.png", hair);
         row.from();
         runFrames(1);
-        settle();
+        finishPrefetching();
         ASSERT_EQ(std::ranges::count(assets().manifest(screen).assets, std::pair{AssetKind::Picture, part}), 0)
             << "was recorded";
         assets().setWatchingDecodes(true);
